@@ -1,0 +1,39 @@
+# Debian 12 packages of the build and the tests, and the one function that installs the missing ones.
+# Sourced by tools/test and tools/run.
+
+ZQ_BUILD_PACKAGES=(
+    cmake ninja-build g++ pkg-config ccache
+    libprotobuf-dev protobuf-compiler
+    nlohmann-json3-dev
+    libreaderwriterqueue-dev
+    libhidapi-dev libudev-dev
+    liblz4-dev
+    libsqlite3-dev
+    libsndfile1-dev libsoxr-dev
+)
+
+ZQ_TEST_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+)
+
+# Installs only what dpkg does not already have; a machine that has everything touches no network.
+zq_ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg -s "$package" >/dev/null 2>&1; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo="sudo"
+    fi
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
