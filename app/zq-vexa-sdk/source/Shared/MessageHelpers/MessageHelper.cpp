@@ -25,6 +25,7 @@ struct SecretField
 // Fields whose values never reach a log line or a debug string.
 constexpr SecretField kSecretFields[] = {
     {"WifiConnect", "passphrase"},
+    {"BluetoothPairRequest", "pin"},
 };
 
 // Byte payloads longer than this are shown as their length.
