@@ -1,8 +1,8 @@
+#include "MessageChecks.h"
 #include "Shared/MessageHelpers/ConnectionMessageHelper.h"
 #include "Shared/MessageHelpers/MessageHelper.h"
 #include "Shared/MessageHelpers/TestMessageHelper.h"
 
-#include <google/protobuf/text_format.h>
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
 
@@ -78,16 +78,9 @@ TEST(MessageFactoryTest, GoldenBytes)
     }
 }
 
-struct RoundTripCase
-{
-    const char* factory;
-    Factory build;
-    const char* expected; // the envelope in text form, as the factory must fill it
-};
-
 // Every factory with distinct, non-default arguments, so that a swapped argument or a field set from the
 // wrong argument shows.
-const RoundTripCase kRoundTrips[] = {
+const std::vector<zorv::test::FactoryCase> kRoundTrips = {
     {"getConnectionRequest", [] { return ConnectionMessageHelper::getConnectionRequest(); },
      R"(connectionMessage { connectionRequest { dummy: true } })"},
     {"getConnectionResponse", [] { return ConnectionMessageHelper::getConnectionResponse(-7); },
@@ -220,21 +213,47 @@ const RoundTripCase kRoundTrips[] = {
 
 TEST(MessageFactoryTest, EveryFactoryFillsItsLeafFromItsArguments)
 {
-    for (const auto& row : kRoundTrips) {
-        SCOPED_TRACE(row.factory);
-        const auto envelope = row.build();
-        ASSERT_TRUE(envelope);
-        QuarneMessageZQV expected;
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(row.expected, &expected));
+    zorv::test::expectFactoriesBuild(kRoundTrips);
+}
 
-        const std::string bytes = envelope->SerializeAsString();
-        QuarneMessageZQV parsed;
-        ASSERT_TRUE(parsed.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())));
-        google::protobuf::util::MessageDifferencer differencer;
-        std::string difference;
-        differencer.ReportDifferencesToString(&difference);
-        EXPECT_TRUE(differencer.Compare(expected, parsed)) << difference;
-    }
+TEST(MessageSchemaTest, ConnectionGroupAndEnvelope)
+{
+    zorv::test::expectSchema({
+        {"QuarneMessageZQV", "testMessage", 1, "TestMessage"},
+        {"QuarneMessageZQV", "presetMessage", 2, "PresetMessage"},
+        {"QuarneMessageZQV", "settingsMessage", 3, "SettingsMessage"},
+        {"QuarneMessageZQV", "connectionMessage", 4, "ConnectionMessage"},
+        {"QuarneMessageZQV", "mixerMessage", 5, "MixerMessage"},
+        {"QuarneMessageZQV", "tunerMessage", 6, "TunerMessage"},
+        {"QuarneMessageZQV", "looperMessage", 7, "LooperMessage"},
+        {"QuarneMessageZQV", "backupMessage", 8, "BackupMessage"},
+        {"QuarneMessageZQV", "wifiMessage", 9, "WifiMessage"},
+        {"QuarneMessageZQV", "batchStatus", 10, "int32"},
+        {"QuarneMessageZQV", "songMessage", 11, "SongMessage"},
+        {"QuarneMessageZQV", "setlistMessage", 12, "SetlistMessage"},
+        {"QuarneMessageZQV", "userIRMessage", 13, "UserIRMessage"},
+        {"QuarneMessageZQV", "midiMessage", 14, "MidiMessage"},
+        {"ConnectionMessage", "connectionRequest", 1, "ConnectionRequest"},
+        {"ConnectionMessage", "connectionResponse", 2, "ConnectionResponse"},
+        {"ConnectionMessage", "connectionError", 3, "ConnectionError"},
+        {"ConnectionMessage", "connectionHeartbeat", 4, "ConnectionHeartbeat"},
+        {"ConnectionRequest", "dummy", 1, "bool"},
+        {"ConnectionResponse", "clientId", 1, "int32"},
+        {"ConnectionError", "errorEnum", 1, "int32"},
+        {"ConnectionHeartbeat", "dummy", 1, "bool"},
+        {"LoopbackTest", "data", 1, "string"},
+        {"CpuTemperatureResponse", "dummy", 1, "bool"},
+        {"CpuTemperatureResponse", "temperature", 2, "repeated float"},
+        {"SystemInfoResponse", "systemFwVersion", 1, "string"},
+        {"SystemInfoResponse", "frontPanelFwVersion", 2, "string"},
+        {"SystemInfoResponse", "rearPanelFwVersion", 3, "string"},
+        {"SystemInfoResponse", "xmosFwVersion", 4, "string"},
+        {"SystemInfoResponse", "ubootVersion", 5, "string"},
+        {"SystemInfoResponse", "rtcHvacStatus", 6, "bool"},
+        {"SystemInfoResponse", "startupSeconds", 7, "uint32"},
+        {"SystemInfoResponse", "serverRestarts", 8, "uint32"},
+        {"SystemInfoResponse", "clientRestarts", 9, "uint32"},
+    });
 }
 
 TEST(MessageDebugStringTest, ShortTextOfAnEnvelope)
