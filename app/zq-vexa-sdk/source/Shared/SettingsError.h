@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zorv {
+
+// The settings request the device refused. Codes count from 1; 44 is not used by the device.
+enum class SettingsError : uint32_t
+{
+    BluetoothUnpairAllDevices = 1,
+    SetAmpControl1Polarity = 2,
+    SetAmpControl2Polarity = 3,
+    SetBluetoothDeviceName = 4,
+    SetBluetoothEnabled = 5,
+    SetDefaultFootswitchColorActive = 6,
+    SetDefaultFootswitchColorInactive = 7,
+    SetDefaultPresetFootswitchColor = 8,
+    SetDefaultPresetFootswitchColorInactive = 9,
+    SetDisplayBrightnessAuto = 10,
+    SetDisplayBrightnessLevel = 11,
+    SetEffectsFootswitchModeLayout = 12,
+    SetExpression1Polarity = 13,
+    SetExpression2Polarity = 14,
+    SetExpressionGlobalVolume = 15,
+    SetExpressionToeSwitch = 16,
+    SetFootswitchLeds = 17,
+    SetInSignalChainView = 18,
+    SetInstrumentInputPadActive = 19,
+    SetLineInputGain = 20,
+    SetLoop3Level = 21,
+    SetLoop4Level = 22,
+    SetLooperPosition = 23,
+    SetMicInputGain = 24,
+    SetMidiMapping = 25,
+    SetMidiOutThruMerge = 26,
+    SetMidiReceiveChannel = 27,
+    SetMidiReceiveClock = 28,
+    SetMidiReceiveControlChange = 29,
+    SetMidiReceivePresetChange = 30,
+    SetMidiSendClock = 31,
+    SetMidiSendPresetControlChange = 32,
+    SetOutputs1 = 33,
+    SetOutputs1Level = 34,
+    SetOutputs2 = 35,
+    SetOutputs2Level = 36,
+    SetPlus45PhantomPower = 37,
+    SetPresetFootswitchModeLayout = 38,
+    SetReampModeActive = 39,
+    SetRetainGlobalEq = 40,
+    SetSampleRate = 41,
+    SetSceneBehavior = 42,
+    SetShowSavePrompt = 43,
+    SetSongsFootswitchModeLayoutAuto = 45,
+    SetSongsLabelDisplay = 46,
+    SetTapLed = 47,
+    SetTapTempoBpm = 48,
+    SetTapTempoMode = 49,
+    SetWifiEnabled = 50,
+    SetWrapAroundSignalChain = 51,
+    SetMidiChannelName = 52,
+    SetSwipeToLoadPreset = 53,
+    ProductIdRequest = 54,
+    SetTunerDisplay = 55,
+};
+
+} // namespace zorv
