@@ -1,0 +1,500 @@
+#include "dsp4-math/BiQuad.h"
+
+#include "dsp4-utility/QuarneDebug.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kPi = 3.1415927f;
+
+float angularFrequency(float freqHz, float sampleRate)
+{
+    return 2.0f * kPi * freqHz / sampleRate;
+}
+
+float frequencyOf(float w0, float sampleRate)
+{
+    return w0 * sampleRate * 0.5f / kPi;
+}
+
+float dbToGain(float gainDb)
+{
+    return std::pow(10.0f, gainDb / 20.0f);
+}
+
+float dbToShelfGain(float gainDb)
+{
+    return std::pow(10.0f, gainDb / 40.0f);
+}
+
+// The low-pass, high-pass and peak constructors accept anything below Nyquist unchanged.
+float clampedAtNyquist(float freqHz, float sampleRate)
+{
+    if (freqHz >= 0.5f * sampleRate) {
+        const double limit = static_cast<double>(sampleRate) * 0.99 * 0.5;
+        QuarneDebug::standardInfo("Warn", __FILE__, __LINE__, "truncating freqHz=%fHz to %fHz",
+                                  static_cast<double>(freqHz), limit);
+        return static_cast<float>(limit);
+    }
+    return freqHz;
+}
+
+float shelfLimit(float sampleRate)
+{
+    return 0.99f * sampleRate * 0.5f;
+}
+
+float clampedForShelfWithWarning(float freqHz, float sampleRate)
+{
+    const float limit = shelfLimit(sampleRate);
+    if (freqHz > limit) {
+        QuarneDebug::standardInfo("Warn", __FILE__, __LINE__, "truncating freqHz=%fHz to %fHz",
+                                  static_cast<double>(freqHz), static_cast<double>(limit));
+        return limit;
+    }
+    return freqHz;
+}
+
+// Normalises by a0 into the stored order {a1, a2, b2, b1, b0}.
+void normalise(BiQuad::Coefs& out, float b0, float b1, float b2, float a0, float a1, float a2)
+{
+    out = {a1 / a0, a2 / a0, b2 / a0, b1 / a0, b0 / a0};
+}
+
+} // namespace
+
+void BiQuad::setAllParameters(float, float, float)
+{
+    QuarneDebug::standardInfo("Warn", __FILE__, __LINE__,
+                              "setAllParameters : No implementation for BiQuad base class.");
+}
+
+void BiQuad::getCoefs(Coefs& out)
+{
+    out = mCoefs;
+}
+
+float BiQuad::getGain()
+{
+    QuarneDebug::standardInfo("Warn", __FILE__, __LINE__,
+                              "getGain : No implementation for BiQuad base class.");
+    return 0.0f;
+}
+
+float BiQuad::getFreq()
+{
+    QuarneDebug::standardInfo("Warn", __FILE__, __LINE__,
+                              "getFreq : No implementation for BiQuad base class.");
+    return 0.0f;
+}
+
+float BiQuad::getQ()
+{
+    QuarneDebug::standardInfo("Warn", __FILE__, __LINE__, "getQ : No implementation for BiQuad base class.");
+    return 0.0f;
+}
+
+void BiQuad::setCoefs(const float* coefs)
+{
+    std::copy(coefs, coefs + mCoefs.size(), mCoefs.begin());
+}
+
+void BiQuad::clearState()
+{
+    mState.fill(0.0f);
+}
+
+// ---- Low-pass
+
+BqLpf::BqLpf(float sampleRate) : mSampleRate(sampleRate) {}
+
+BqLpf::BqLpf(float gainDb, float freqHz, float q, float sampleRate)
+    : mGain(dbToGain(gainDb)), mW0(angularFrequency(clampedAtNyquist(freqHz, sampleRate), sampleRate)), mQ(q),
+      mSampleRate(sampleRate)
+{
+    calcCoefs();
+}
+
+void BqLpf::setAllParameters(float gain, float freqHz, float q)
+{
+    mGain = gain;
+    mW0 = angularFrequency(freqHz, mSampleRate);
+    mQ = q;
+    calcCoefs();
+}
+
+void BqLpf::getCoefs(Coefs& out)
+{
+    out = mCoefs;
+}
+
+float BqLpf::getGain()
+{
+    return 20.0f * std::log10(mGain);
+}
+
+float BqLpf::getFreq()
+{
+    return frequencyOf(mW0, mSampleRate);
+}
+
+float BqLpf::getQ()
+{
+    return mQ;
+}
+
+void BqLpf::setGain(float gainDb)
+{
+    mGain = dbToGain(gainDb);
+    calcCoefs();
+}
+
+void BqLpf::setFreq(float freqHz)
+{
+    mW0 = angularFrequency(freqHz, mSampleRate);
+    calcCoefs();
+}
+
+void BqLpf::setQ(float q)
+{
+    mQ = q;
+    calcCoefs();
+}
+
+void BqLpf::calcCoefs()
+{
+    const float cs = std::cos(mW0);
+    const float sn = std::sin(mW0);
+    const float alpha = sn / (2.0f * mQ);
+    const float b1 = mGain * (1.0f - cs);
+    normalise(mCoefs, b1 / 2.0f, b1, b1 / 2.0f, 1.0f + alpha, -2.0f * cs, 1.0f - alpha);
+    setCoefs(mCoefs.data());
+}
+
+// ---- High-pass
+
+BqHpf::BqHpf(float sampleRate) : mSampleRate(sampleRate) {}
+
+BqHpf::BqHpf(float gainDb, float freqHz, float q, float sampleRate)
+    : mGain(dbToGain(gainDb)), mW0(angularFrequency(clampedAtNyquist(freqHz, sampleRate), sampleRate)), mQ(q),
+      mSampleRate(sampleRate)
+{
+    calcCoefs();
+}
+
+void BqHpf::setAllParameters(float gain, float freqHz, float q)
+{
+    mGain = gain;
+    mW0 = angularFrequency(freqHz, mSampleRate);
+    mQ = q;
+    calcCoefs();
+}
+
+void BqHpf::getCoefs(Coefs& out)
+{
+    out = mCoefs;
+}
+
+float BqHpf::getGain()
+{
+    return 20.0f * std::log10(mGain);
+}
+
+float BqHpf::getFreq()
+{
+    return frequencyOf(mW0, mSampleRate);
+}
+
+float BqHpf::getQ()
+{
+    return mQ;
+}
+
+void BqHpf::setGain(float gainDb)
+{
+    mGain = dbToGain(gainDb);
+    calcCoefs();
+}
+
+void BqHpf::setFreq(float freqHz)
+{
+    mW0 = angularFrequency(freqHz, mSampleRate);
+    calcCoefs();
+}
+
+void BqHpf::setQ(float q)
+{
+    mQ = q;
+    calcCoefs();
+}
+
+void BqHpf::calcCoefs()
+{
+    const float cs = std::cos(mW0);
+    const float sn = std::sin(mW0);
+    const float alpha = sn / (2.0f * mQ);
+    const float onePlusCs = mGain * (1.0f + cs);
+    normalise(mCoefs, onePlusCs / 2.0f, -onePlusCs, onePlusCs / 2.0f, 1.0f + alpha, -2.0f * cs, 1.0f - alpha);
+    setCoefs(mCoefs.data());
+}
+
+// ---- Peak
+
+BqPeak::BqPeak() : mGain(0.0f), mW0(angularFrequency(100.0f, 32000.0f)), mQ(1.0f), mSampleRate(32000.0f) {}
+
+BqPeak::BqPeak(float sampleRate) : mSampleRate(sampleRate) {}
+
+BqPeak::BqPeak(float gainDb, float freqHz, float q, float sampleRate)
+    : mGain(dbToShelfGain(gainDb)), mW0(angularFrequency(clampedAtNyquist(freqHz, sampleRate), sampleRate)),
+      mQ(q), mSampleRate(sampleRate)
+{
+    calcCoefs();
+}
+
+void BqPeak::setAllParameters(float gainCoefficient, float freqHz, float q)
+{
+    mGain = gainCoefficient;
+    mW0 = angularFrequency(freqHz, mSampleRate);
+    mQ = q;
+    calcCoefs();
+}
+
+void BqPeak::getCoefs(Coefs& out)
+{
+    out = mCoefs;
+}
+
+float BqPeak::getGain()
+{
+    return 40.0f * std::log10(mGain);
+}
+
+float BqPeak::getFreq()
+{
+    return frequencyOf(mW0, mSampleRate);
+}
+
+float BqPeak::getQ()
+{
+    return mQ;
+}
+
+void BqPeak::setGain(float gainDb)
+{
+    mGain = dbToShelfGain(gainDb);
+    calcCoefs();
+}
+
+void BqPeak::setGainCoefficient(float a)
+{
+    mGain = a;
+    calcCoefs();
+}
+
+void BqPeak::setFreq(float freqHz)
+{
+    mW0 = angularFrequency(freqHz, mSampleRate);
+    calcCoefs();
+}
+
+void BqPeak::setQ(float q)
+{
+    mQ = q;
+    calcCoefs();
+}
+
+void BqPeak::setFs(float sampleRate)
+{
+    mSampleRate = sampleRate;
+}
+
+void BqPeak::calcCoefs()
+{
+    const float cs = std::cos(mW0);
+    const float sn = std::sin(mW0);
+    const float alpha = sn / (2.0f * mQ);
+    const float a = mGain;
+    normalise(mCoefs, 1.0f + alpha * a, -2.0f * cs, 1.0f - alpha * a, 1.0f + alpha / a, -2.0f * cs,
+              1.0f - alpha / a);
+    setCoefs(mCoefs.data());
+}
+
+// ---- Low shelf
+
+BqLowShelfSVQ::BqLowShelfSVQ(float gainDb, float freqHz, float q, float sampleRate)
+    : mGain(dbToShelfGain(gainDb)),
+      mW0(angularFrequency(clampedForShelfWithWarning(freqHz, sampleRate), sampleRate)), mQ(q),
+      mSampleRate(sampleRate)
+{
+    calcCoefs();
+}
+
+void BqLowShelfSVQ::setAllParameters(float gainCoefficient, float freqHz, float q)
+{
+    mGain = gainCoefficient;
+    mW0 = angularFrequency(freqHz, mSampleRate);
+    mQ = q;
+    calcCoefs();
+}
+
+void BqLowShelfSVQ::getCoefs(Coefs& out)
+{
+    out = mCoefs;
+}
+
+float BqLowShelfSVQ::getGain()
+{
+    return 40.0f * std::log10(mGain);
+}
+
+float BqLowShelfSVQ::getFreq()
+{
+    return frequencyOf(mW0, mSampleRate);
+}
+
+float BqLowShelfSVQ::getQ()
+{
+    return mQ;
+}
+
+void BqLowShelfSVQ::setGain(float gainDb)
+{
+    mGain = dbToShelfGain(gainDb);
+    calcCoefs();
+}
+
+void BqLowShelfSVQ::setGainCoefficient(float a)
+{
+    mGain = a;
+    calcCoefs();
+}
+
+void BqLowShelfSVQ::setFreq(float freqHz)
+{
+    mW0 = angularFrequency(std::min(freqHz, shelfLimit(mSampleRate)), mSampleRate);
+    calcCoefs();
+}
+
+void BqLowShelfSVQ::setFc(float freqHz)
+{
+    setFreq(freqHz);
+}
+
+void BqLowShelfSVQ::setQ(float q)
+{
+    mQ = q;
+    calcCoefs();
+}
+
+void BqLowShelfSVQ::setAll(float gainDb, float freqHz, float q)
+{
+    setAllParameters(dbToShelfGain(gainDb), freqHz, q);
+}
+
+void BqLowShelfSVQ::calcCoefs()
+{
+    const float cs = std::cos(mW0);
+    const float sn = std::sin(mW0);
+    const float alpha = sn / (2.0f * mQ);
+    const float a = mGain;
+    const float twoSqrtAAlpha = 2.0f * std::sqrt(a) * alpha;
+    const float b0 = a * ((a + 1.0f) - (a - 1.0f) * cs + twoSqrtAAlpha);
+    const float b1 = 2.0f * a * ((a - 1.0f) - (a + 1.0f) * cs);
+    const float b2 = a * ((a + 1.0f) - (a - 1.0f) * cs - twoSqrtAAlpha);
+    const float a0 = (a + 1.0f) + (a - 1.0f) * cs + twoSqrtAAlpha;
+    const float a1 = -2.0f * ((a - 1.0f) + (a + 1.0f) * cs);
+    const float a2 = (a + 1.0f) + (a - 1.0f) * cs - twoSqrtAAlpha;
+    normalise(mCoefs, b0, b1, b2, a0, a1, a2);
+    setCoefs(mCoefs.data());
+}
+
+// ---- High shelf
+
+BqHighShelfSVQ::BqHighShelfSVQ(float gainDb, float freqHz, float q, float sampleRate)
+    : mGain(dbToShelfGain(gainDb)),
+      mW0(angularFrequency(clampedForShelfWithWarning(freqHz, sampleRate), sampleRate)), mQ(q),
+      mSampleRate(sampleRate)
+{
+    calcCoefs();
+}
+
+void BqHighShelfSVQ::setAllParameters(float gainCoefficient, float freqHz, float q)
+{
+    mGain = gainCoefficient;
+    mW0 = angularFrequency(freqHz, mSampleRate);
+    mQ = q;
+    calcCoefs();
+}
+
+void BqHighShelfSVQ::getCoefs(Coefs& out)
+{
+    out = mCoefs;
+}
+
+float BqHighShelfSVQ::getGain()
+{
+    return 40.0f * std::log10(mGain);
+}
+
+float BqHighShelfSVQ::getFreq()
+{
+    return frequencyOf(mW0, mSampleRate);
+}
+
+float BqHighShelfSVQ::getQ()
+{
+    return mQ;
+}
+
+void BqHighShelfSVQ::setGain(float gainDb)
+{
+    mGain = dbToShelfGain(gainDb);
+    calcCoefs();
+}
+
+void BqHighShelfSVQ::setGainCoefficient(float a)
+{
+    mGain = a;
+    calcCoefs();
+}
+
+void BqHighShelfSVQ::setFreq(float freqHz)
+{
+    mW0 = angularFrequency(std::min(freqHz, shelfLimit(mSampleRate)), mSampleRate);
+    calcCoefs();
+}
+
+void BqHighShelfSVQ::setFc(float freqHz)
+{
+    setFreq(freqHz);
+}
+
+void BqHighShelfSVQ::setQ(float q)
+{
+    mQ = q;
+    calcCoefs();
+}
+
+void BqHighShelfSVQ::setAll(float gainDb, float freqHz, float q)
+{
+    setAllParameters(dbToShelfGain(gainDb), freqHz, q);
+}
+
+void BqHighShelfSVQ::calcCoefs()
+{
+    const float cs = std::cos(mW0);
+    const float sn = std::sin(mW0);
+    const float alpha = sn / (2.0f * mQ);
+    const float a = mGain;
+    const float twoSqrtAAlpha = 2.0f * std::sqrt(a) * alpha;
+    const float b0 = a * ((a + 1.0f) + (a - 1.0f) * cs + twoSqrtAAlpha);
+    const float b1 = -2.0f * a * ((a - 1.0f) + (a + 1.0f) * cs);
+    const float b2 = a * ((a + 1.0f) + (a - 1.0f) * cs - twoSqrtAAlpha);
+    const float a0 = (a + 1.0f) - (a - 1.0f) * cs + twoSqrtAAlpha;
+    const float a1 = 2.0f * ((a - 1.0f) - (a + 1.0f) * cs);
+    const float a2 = (a + 1.0f) - (a - 1.0f) * cs - twoSqrtAAlpha;
+    normalise(mCoefs, b0, b1, b2, a0, a1, a2);
+    setCoefs(mCoefs.data());
+}

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <array>
+
+// Second-order section coefficients for drawing and editing equaliser and filter curves.
+//
+// Coefficients are normalised by a0 and kept in the order {a1, a2, b2, b1, b0}, so that
+//   H(z) = (c[4] + c[3] z^-1 + c[2] z^-2) / (1 + c[0] z^-1 + c[1] z^-2).
+// All arithmetic is single precision; the editor's curves must match what the device computes.
+class BiQuad
+{
+public:
+    using Coefs = std::array<float, 5>;
+
+    BiQuad() = default;
+
+    // Gain is linear here: g for the low- and high-pass, A = 10^(dB/40) for the peak and the shelves.
+    virtual void setAllParameters(float gain, float freqHz, float q);
+    virtual void getCoefs(Coefs& out);
+    virtual float getGain();
+    virtual float getFreq();
+    virtual float getQ();
+    virtual ~BiQuad() = default;
+
+    void setCoefs(const float* coefs);
+    void clearState();
+
+protected:
+    std::array<float, 2> mState{};
+    Coefs mCoefs{};
+};
+
+// Low-pass; the gain scales the numerator only (an output gain).
+class BqLpf : public BiQuad
+{
+public:
+    explicit BqLpf(float sampleRate);
+    BqLpf(float gainDb, float freqHz, float q, float sampleRate);
+
+    void setAllParameters(float gain, float freqHz, float q) override;
+    void getCoefs(Coefs& out) override;
+    float getGain() override;
+    float getFreq() override;
+    float getQ() override;
+
+    void setGain(float gainDb);
+    void setFreq(float freqHz);
+    void setQ(float q);
+    void calcCoefs();
+
+private:
+    float mGain = 0.0f;
+    float mW0 = 0.0f;
+    float mQ = 0.0f;
+    float mSampleRate = 0.0f;
+    Coefs mCoefs{};
+};
+
+// High-pass; the gain scales the numerator only (an output gain).
+class BqHpf : public BiQuad
+{
+public:
+    explicit BqHpf(float sampleRate);
+    BqHpf(float gainDb, float freqHz, float q, float sampleRate);
+
+    void setAllParameters(float gain, float freqHz, float q) override;
+    void getCoefs(Coefs& out) override;
+    float getGain() override;
+    float getFreq() override;
+    float getQ() override;
+
+    void setGain(float gainDb);
+    void setFreq(float freqHz);
+    void setQ(float q);
+    void calcCoefs();
+
+private:
+    float mGain = 0.0f;
+    float mW0 = 0.0f;
+    float mQ = 0.0f;
+    float mSampleRate = 0.0f;
+    Coefs mCoefs{};
+};
+
+class BqPeak : public BiQuad
+{
+public:
+    // 100 Hz at 32 kHz, Q 1, A 0; no coefficients until a setter runs.
+    BqPeak();
+    explicit BqPeak(float sampleRate);
+    BqPeak(float gainDb, float freqHz, float q, float sampleRate);
+
+    void setAllParameters(float gainCoefficient, float freqHz, float q) override;
+    void getCoefs(Coefs& out) override;
+    float getGain() override;
+    float getFreq() override;
+    float getQ() override;
+
+    void setGain(float gainDb);
+    void setGainCoefficient(float a);
+    void setFreq(float freqHz);
+    void setQ(float q);
+    // Stores the rate only: the next recomputation uses it.
+    void setFs(float sampleRate);
+    void calcCoefs();
+
+private:
+    float mGain = 0.0f;
+    float mW0 = 0.0f;
+    float mQ = 0.0f;
+    float mSampleRate = 0.0f;
+    Coefs mCoefs{};
+};
+
+// Shelves take their alpha from Q (not from a slope). Their frequency setters keep below 0.99 of Nyquist.
+class BqLowShelfSVQ : public BiQuad
+{
+public:
+    BqLowShelfSVQ(float gainDb, float freqHz, float q, float sampleRate);
+
+    void setAllParameters(float gainCoefficient, float freqHz, float q) override;
+    void getCoefs(Coefs& out) override;
+    float getGain() override;
+    float getFreq() override;
+    float getQ() override;
+
+    void setGain(float gainDb);
+    void setGainCoefficient(float a);
+    void setFreq(float freqHz);
+    void setFc(float freqHz);
+    void setQ(float q);
+    void setAll(float gainDb, float freqHz, float q);
+    void calcCoefs();
+
+private:
+    float mGain = 0.0f;
+    float mW0 = 0.0f;
+    float mQ = 0.0f;
+    float mSampleRate = 0.0f;
+    Coefs mCoefs{};
+};
+
+class BqHighShelfSVQ : public BiQuad
+{
+public:
+    BqHighShelfSVQ(float gainDb, float freqHz, float q, float sampleRate);
+
+    void setAllParameters(float gainCoefficient, float freqHz, float q) override;
+    void getCoefs(Coefs& out) override;
+    float getGain() override;
+    float getFreq() override;
+    float getQ() override;
+
+    void setGain(float gainDb);
+    void setGainCoefficient(float a);
+    void setFreq(float freqHz);
+    void setFc(float freqHz);
+    void setQ(float q);
+    void setAll(float gainDb, float freqHz, float q);
+    void calcCoefs();
+
+private:
+    float mGain = 0.0f;
+    float mW0 = 0.0f;
+    float mQ = 0.0f;
+    float mSampleRate = 0.0f;
+    Coefs mCoefs{};
+};
