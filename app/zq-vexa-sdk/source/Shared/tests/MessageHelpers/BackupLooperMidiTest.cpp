@@ -15,20 +15,6 @@ using namespace zorv;
 
 namespace {
 
-std::string hex(const std::string& bytes)
-{
-    static const char* digits = "0123456789ABCDEF";
-    std::string text;
-    for (unsigned char byte : bytes) {
-        if (!text.empty()) {
-            text += ' ';
-        }
-        text += digits[byte >> 4];
-        text += digits[byte & 0x0F];
-    }
-    return text;
-}
-
 const std::vector<test::FactoryCase> kFactories = {
     {"getBackupRequest", [] { return BackupMessageHelper::getBackupRequest(); },
      R"(backupMessage { backupRequest { dummy: true } })"},
@@ -133,15 +119,8 @@ TEST(BackupLooperMidiFactoryTest, EveryFactoryFillsItsLeafFromItsArguments)
     test::expectFactoriesBuild(kFactories);
 }
 
-struct GoldenCase
-{
-    const char* name;
-    test::Factory factory;
-    const char* bytes;
-};
-
 // The unbypass requests are the only leaves sent empty: the member is present with length 0.
-const GoldenCase kGolden[] = {
+const std::vector<test::GoldenCase> kGolden = {
     {"unbypass expression 3", [] { return MidiMessageHelper::getSetUnbypassMidiExp3Effects(); },
      "72 02 22 00"},
     {"unbypass expression 4", [] { return MidiMessageHelper::getSetUnbypassMidiExp4Effects(); },
@@ -150,10 +129,7 @@ const GoldenCase kGolden[] = {
 
 TEST(BackupLooperMidiWireTest, GoldenBytes)
 {
-    for (const auto& golden : kGolden) {
-        SCOPED_TRACE(golden.name);
-        EXPECT_EQ(hex(golden.factory()->SerializeAsString()), golden.bytes);
-    }
+    test::expectGoldenBytes(kGolden);
 }
 
 TEST(BackupDebugStringTest, ChunkPayloadShownByItsLengthOnly)

@@ -16,20 +16,6 @@ namespace {
 
 using Factory = std::function<std::unique_ptr<QuarneMessageZQV>()>;
 
-std::string hex(const std::string& bytes)
-{
-    static const char* digits = "0123456789ABCDEF";
-    std::string text;
-    for (unsigned char byte : bytes) {
-        if (!text.empty()) {
-            text += ' ';
-        }
-        text += digits[byte >> 4];
-        text += digits[byte & 0x0F];
-    }
-    return text;
-}
-
 struct GoldenCase
 {
     const char* name;
@@ -70,7 +56,7 @@ TEST(MessageFactoryTest, GoldenBytes)
             envelope->set_batchstatus(golden.batchStatus);
         }
         const std::string bytes = envelope->SerializeAsString();
-        EXPECT_EQ(hex(bytes), golden.bytes);
+        EXPECT_EQ(zorv::test::hex(bytes), golden.bytes);
 
         QuarneMessageZQV parsed;
         ASSERT_TRUE(parsed.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())));

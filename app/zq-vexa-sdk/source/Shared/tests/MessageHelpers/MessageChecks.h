@@ -51,6 +51,45 @@ inline void expectFactoriesBuild(const std::vector<FactoryCase>& cases)
     }
 }
 
+// Bytes as upper-case hexadecimal pairs separated by blanks: "22 04 0A 02 08 01".
+inline std::string hex(const std::string& bytes)
+{
+    static const char* digits = "0123456789ABCDEF";
+    std::string text;
+    for (unsigned char byte : bytes) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += digits[byte >> 4];
+        text += digits[byte & 0x0F];
+    }
+    return text;
+}
+
+// One envelope and its exact bytes on the wire.
+struct GoldenCase
+{
+    const char* name;
+    Factory factory;
+    const char* bytes;
+};
+
+// Each envelope encodes to exactly its bytes and parses back to the same message.
+inline void expectGoldenBytes(const std::vector<GoldenCase>& cases)
+{
+    for (const auto& golden : cases) {
+        SCOPED_TRACE(golden.name);
+        const auto envelope = golden.factory();
+        ASSERT_TRUE(envelope);
+        const std::string bytes = envelope->SerializeAsString();
+        EXPECT_EQ(hex(bytes), golden.bytes);
+
+        QuarneMessageZQV parsed;
+        ASSERT_TRUE(parsed.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())));
+        EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(parsed, *envelope));
+    }
+}
+
 // One field of the schema: message, field, number and type as protoc spells it ("bool", "uint32",
 // "string", "bytes", "float", "int32", "sint32", or the message type's name), with "repeated " in front
 // for a repeated field and "map<K, V>" for a map.

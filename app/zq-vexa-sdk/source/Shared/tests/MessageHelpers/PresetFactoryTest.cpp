@@ -602,31 +602,10 @@ TEST(PresetMessageFactoryTest, EdgeValuesAreCopiedUnchanged)
     });
 }
 
-std::string hex(const std::string& bytes)
-{
-    static const char* digits = "0123456789ABCDEF";
-    std::string text;
-    for (unsigned char byte : bytes) {
-        if (!text.empty()) {
-            text += ' ';
-        }
-        text += digits[byte >> 4];
-        text += digits[byte & 0x0F];
-    }
-    return text;
-}
-
-struct PresetGolden
-{
-    const char* name;
-    test::Factory factory;
-    const char* bytes;
-};
-
 // Exact envelopes on the wire: the flag of a request is always written, a value at its default is still sent
 // as the member of its one-of, members above 15 take two-byte tags, and negative numbers in unsigned fields
 // keep their 32-bit pattern.
-const PresetGolden kPresetGolden[] = {
+const std::vector<test::GoldenCase> kPresetGolden = {
     {"current preset info request", [] { return PresetMessageHelper::getCurrentPresetInfoRequest(); },
      "12 04 0A 02 08 01"},
     {"current preset data request", [] { return PresetMessageHelper::getCurrentPresetDataRequest(); },
@@ -699,17 +678,7 @@ const PresetGolden kPresetGolden[] = {
 
 TEST(PresetMessageFactoryTest, GoldenBytes)
 {
-    for (const auto& golden : kPresetGolden) {
-        SCOPED_TRACE(golden.name);
-        const auto envelope = golden.factory();
-        ASSERT_TRUE(envelope);
-        const std::string bytes = envelope->SerializeAsString();
-        EXPECT_EQ(hex(bytes), golden.bytes);
-
-        QuarneMessageZQV parsed;
-        ASSERT_TRUE(parsed.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())));
-        EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(parsed, *envelope));
-    }
+    test::expectGoldenBytes(kPresetGolden);
 }
 
 } // namespace

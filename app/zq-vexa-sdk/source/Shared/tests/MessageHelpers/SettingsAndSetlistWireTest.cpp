@@ -12,32 +12,11 @@ namespace GS = zorv::GlobalSettings;
 
 namespace {
 
-std::string hexBytes(const std::string& bytes)
-{
-    static const char* digits = "0123456789ABCDEF";
-    std::string text;
-    for (unsigned char byte : bytes) {
-        if (!text.empty()) {
-            text += ' ';
-        }
-        text += digits[byte >> 4];
-        text += digits[byte & 0x0F];
-    }
-    return text;
-}
-
-struct WireCase
-{
-    const char* name;
-    zorv::test::Factory factory;
-    const char* bytes;
-};
-
 // Exact envelopes of the settings (envelope field 3, tag 1A) and setlist (field 12, tag 62) groups, worked
 // out by hand from the encoding rules. They pin what a schema or factory slip would change on the wire:
 // members above 15 with two-byte tags, member 90 declared out of order, zig-zag gains, a snapshot setting at
 // its default still present, a request flag that keeps its leaf from being empty.
-const WireCase kWire[] = {
+const std::vector<zorv::test::GoldenCase> kWire = {
     {"current BPM request (member 66)", [] { return SettingsMessageHelper::getCurrentBPMRequest(); },
      "1A 05 92 04 02 08 01"},
     {"user preferences request (member 45)",
@@ -73,17 +52,7 @@ const WireCase kWire[] = {
 
 TEST(SettingsAndSetlistWireTest, GoldenBytes)
 {
-    for (const auto& golden : kWire) {
-        SCOPED_TRACE(golden.name);
-        const auto envelope = golden.factory();
-        ASSERT_TRUE(envelope);
-        const std::string bytes = envelope->SerializeAsString();
-        EXPECT_EQ(hexBytes(bytes), golden.bytes);
-
-        QuarneMessageZQV parsed;
-        ASSERT_TRUE(parsed.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())));
-        EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(parsed, *envelope));
-    }
+    zorv::test::expectGoldenBytes(kWire);
 }
 
 // A snapshot received without some settings reads them as their defaults.
