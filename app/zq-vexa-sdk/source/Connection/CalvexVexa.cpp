@@ -1,0 +1,318 @@
+#include "Connection/CalvexVexa.h"
+
+#include "Connection/ConnectionManager.h"
+#include "Handlers/HandlerLog.h"
+#include "Shared/MessageHelpers/ConnectionMessageHelper.h"
+#include "Shared/MessageHelpers/MessageHelper.h"
+#include "Shared/MessageHelpers/PresetMessageHelper.h"
+#include "Shared/MessageHelpers/SettingsMessageHelper.h"
+#include "Shared/MessageHelpers/UserIRMessageHelper.h"
+#include "Shared/PresetTypes.h"
+#include "dsp4-utility/QuarneDebug.h"
+#include "dsp4-utility/QuarneLogger.h"
+
+#include <chrono>
+#include <exception>
+#include <vector>
+
+namespace zorv {
+
+namespace {
+
+constexpr std::chrono::milliseconds kPassSleep{1};
+// Heartbeats keep the link alive once the device has gone this long without a message from us.
+constexpr double kHeartbeatIdleSeconds = 0.25;
+// The device that assigns client id 3 takes at most one frame per 30 ms.
+constexpr int kPacedClientId = 3;
+constexpr float kPacedFrameSeconds = 0.03f;
+
+enum BatchStatus : int32_t
+{
+    kSingleMessage = 0,
+    kBatchStart = 1,
+    kBatchContinue = 2,
+    kBatchEnd = 3,
+};
+
+} // namespace
+
+CalvexVexa::CalvexVexa(ConnectionManager& manager,
+                       std::unique_ptr<MessageManager<QuarneMessageZQV>> messageManager)
+    : mMixerInterface(mMixerHandler, mCommandQueue),
+      mPresetInterface(mPresetHandler, mCommandQueue, mModelRefs),
+      mSettingsInterface(mSettingsHandler, mCommandQueue), mTestInterface(mTestHandler, mCommandQueue),
+      mWifiInterface(mWifiHandler, mCommandQueue), mTunerInterface(mTunerHandler, mCommandQueue),
+      mBackupInterface(mBackupHandler, mCommandQueue), mSetlistsInterface(mSetlistsHandler, mCommandQueue),
+      mSongsInterface(mSongsHandler, mCommandQueue), mUserIRInterface(mUserIRHandler, mCommandQueue),
+      mMidiInterface(mMidiHandler, mCommandQueue), mLooperInterface(mLooperHandler, mCommandQueue),
+      mUpdateInterface(mBackupHandler, mCommandQueue), mClock(manager.clock()), mLastFrameTime(mClock->now()),
+      mManager(manager),
+      mServerComm(std::move(messageManager), manager, *this), mModelRefs{mPresetListModel,
+                                                                         mCurrentPresetModel, mTunerModel},
+      mMixerHandler(mServerComm, mMixerInterface, mModelRefs),
+      mPresetHandler(mServerComm, mPresetInterface, mModelRefs),
+      mSettingsHandler(mServerComm, mSettingsInterface, mModelRefs),
+      mTestHandler(mServerComm, mTestInterface, mModelRefs),
+      mTunerHandler(mServerComm, mTunerInterface, mModelRefs),
+      mBackupHandler(mServerComm, mBackupInterface, mUpdateInterface, mModelRefs),
+      mWifiHandler(mServerComm, mWifiInterface, mModelRefs),
+      mSetlistsHandler(mServerComm, mSetlistsInterface, mModelRefs),
+      mSongsHandler(mServerComm, mSongsInterface, mModelRefs),
+      mUserIRHandler(mServerComm, mUserIRInterface, mModelRefs), mMidiHandler(mServerComm, mMidiInterface),
+      mLooperHandler(mServerComm, mLooperInterface, mModelRefs)
+{
+    // Started last: every member the worker touches is complete by now.
+    mWorker = std::thread(&CalvexVexa::workerThread, this);
+}
+
+CalvexVexa::~CalvexVexa()
+{
+    mStop.store(true);
+    if (mWorker.joinable()) {
+        mWorker.join();
+    }
+    // The backup thread may still queue work; it goes before the queues it could reach.
+    mBackupHandler.stop();
+}
+
+bool CalvexVexa::getIsConnected() const
+{
+    return mIsConnected.load();
+}
+
+bool CalvexVexa::getIsSynced() const
+{
+    return mIsSynced.load();
+}
+
+void CalvexVexa::workerThread()
+{
+    log::info(TAG, "%s", "CalvexVexa worker thread started.");
+    try {
+        sendConnectionRequest();
+    } catch (const std::exception& e) {
+        ZQ_ERROR("Failed to send the connection request: %s", e.what());
+    } catch (...) {
+        ZQ_ERROR("Failed to send the connection request: unknown exception.");
+    }
+    if (mStop.load()) {
+        return;
+    }
+    do {
+        try {
+            runPass();
+        } catch (const std::exception& e) {
+            ZQ_ERROR("Device worker pass failed: %s", e.what());
+        } catch (...) {
+            ZQ_ERROR("Device worker pass failed with an unknown exception.");
+        }
+        mClock->sleepFor(kPassSleep);
+    } while (!mStop.load());
+}
+
+void CalvexVexa::runPass()
+{
+    checkIfSynced();
+    runQueuedFunction();
+    sendHeartbeatIfNecessary();
+    processWaitingFrames();
+    dispatchWaitingMessages();
+}
+
+void CalvexVexa::sendConnectionRequest()
+{
+    if (!mServerComm.encodeAndSend(ConnectionMessageHelper::getConnectionRequest())) {
+        ZQ_ERROR("Failed to send message.");
+        mManager.DeviceCommunicationFailed();
+    }
+}
+
+void CalvexVexa::checkIfSynced()
+{
+    if (!mIsSynced.load() && mPresetListModel.isFullyInitialized() &&
+        mCurrentPresetModel.isFullyInitialized()) {
+        mIsSynced.store(true);
+    }
+}
+
+void CalvexVexa::runQueuedFunction()
+{
+    CommandQueue::Command command;
+    if (!mCommandQueue.tryDequeue(command) || !command) {
+        return;
+    }
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ZQ_ERROR("Queued command failed: %s", e.what());
+    } catch (...) {
+        ZQ_ERROR("Queued command failed with an unknown exception.");
+    }
+}
+
+void CalvexVexa::sendHeartbeatIfNecessary()
+{
+    if (mServerComm.getIsConnected() && mServerComm.getTimeSinceLastSend() > kHeartbeatIdleSeconds) {
+        mServerComm.encodeAndSend(ConnectionMessageHelper::getConnectionHeartbeat());
+    }
+}
+
+void CalvexVexa::processWaitingFrames()
+{
+    TransportStatus status = TransportStatus::Success;
+    if (mServerComm.getClientId() == kPacedClientId) {
+        const Clock::TimePoint now = mClock->now();
+        if (static_cast<float>(secondsBetween(mLastFrameTime, now)) >= kPacedFrameSeconds) {
+            status = mServerComm.sendNextFrame();
+            mLastFrameTime = now;
+        }
+    } else {
+        status = mServerComm.sendNextFrame();
+    }
+
+    if (status == TransportStatus::Success || status == TransportStatus::NoData) {
+        status = mServerComm.pollForNewFrames();
+        // The stop check keeps a peer that never pauses from holding up a teardown.
+        while (status == TransportStatus::Success && !mStop.load()) {
+            mServerComm.retrieveNextFrame();
+            status = mServerComm.pollForNewFrames();
+        }
+    }
+
+    if (status == TransportStatus::Error) {
+        ZQ_ERROR("Failed to poll for frames.");
+    } else if (status == TransportStatus::CommunicationProblem) {
+        ZQ_WARN("Transport communication problem.");
+    } else {
+        return;
+    }
+    mServerComm.clearOldMessages();
+    mManager.DeviceCommunicationFailed();
+}
+
+void CalvexVexa::dispatchWaitingMessages()
+{
+    while (mServerComm.isMsgWaiting()) {
+        std::unique_ptr<QuarneMessageZQV> message = mServerComm.retrieveDecodedMessage();
+        if (!message) {
+            ZQ_ERROR("Received a nullptr message.");
+            continue;
+        }
+        switch (message->batchstatus()) {
+        case kSingleMessage:
+            handleMessage(std::move(message));
+            break;
+        case kBatchStart:
+        case kBatchContinue:
+        case kBatchEnd:
+            handleBatchedMessage(std::move(message));
+            break;
+        default:
+            // Not a batch status of this protocol: dropped.
+            break;
+        }
+    }
+}
+
+void CalvexVexa::handleMessage(std::unique_ptr<QuarneMessageZQV> message)
+{
+    log::info(TAG, "Received %s", MessageHelper::getMessageDebugString(*message, kMessageLogLimit).c_str());
+    try {
+        dispatch(*message);
+    } catch (const std::exception& e) {
+        ZQ_ERROR("Failed to handle a received message: %s", e.what());
+    } catch (...) {
+        ZQ_ERROR("Failed to handle a received message: unknown exception.");
+    }
+}
+
+void CalvexVexa::handleBatchedMessage(std::unique_ptr<QuarneMessageZQV> message)
+{
+    const bool batchEnds = message->batchstatus() == kBatchEnd;
+    mBatchQueue.push_back(std::move(message));
+    if (!batchEnds) {
+        return;
+    }
+    while (!mBatchQueue.empty()) {
+        std::unique_ptr<QuarneMessageZQV> held = std::move(mBatchQueue.front());
+        mBatchQueue.pop_front();
+        handleMessage(std::move(held));
+    }
+}
+
+void CalvexVexa::dispatch(const QuarneMessageZQV& message)
+{
+    switch (message.type_case()) {
+    case QuarneMessageZQV::kTestMessage:
+        mTestHandler.handleTestMessage(message.testmessage());
+        break;
+    case QuarneMessageZQV::kPresetMessage:
+        mPresetHandler.handlePresetMessage(message.presetmessage());
+        break;
+    case QuarneMessageZQV::kSettingsMessage:
+        mSettingsHandler.handleSettingsMessage(message.settingsmessage());
+        break;
+    case QuarneMessageZQV::kConnectionMessage:
+        mServerComm.handleConnectionMessage(message.connectionmessage());
+        break;
+    case QuarneMessageZQV::kMixerMessage:
+        mMixerHandler.handleMixerMessage(message.mixermessage());
+        break;
+    case QuarneMessageZQV::kTunerMessage:
+        mTunerHandler.handleTunerMessage(message.tunermessage());
+        break;
+    case QuarneMessageZQV::kLooperMessage:
+        mLooperHandler.handleLooperMessage(message.loopermessage());
+        break;
+    case QuarneMessageZQV::kBackupMessage:
+        mBackupHandler.handleBackupMessage(message.backupmessage());
+        break;
+    case QuarneMessageZQV::kWifiMessage:
+        mWifiHandler.handleWifiMessage(message.wifimessage());
+        break;
+    case QuarneMessageZQV::kSongMessage:
+        mSongsHandler.handleSongMessage(message.songmessage());
+        break;
+    case QuarneMessageZQV::kSetlistMessage:
+        mSetlistsHandler.handleSetlistMessage(message.setlistmessage());
+        break;
+    case QuarneMessageZQV::kUserIRMessage:
+        mUserIRHandler.handleUserIRMessage(message.userirmessage());
+        break;
+    case QuarneMessageZQV::kMidiMessage:
+        mMidiHandler.handleMidiMessage(message.midimessage());
+        break;
+    default:
+        ZQ_ERROR("Received unexpected message type while waiting for control message. Type: %u",
+                 static_cast<unsigned int>(message.type_case()));
+        break;
+    }
+}
+
+void CalvexVexa::startDataSync()
+{
+    mIsConnected.store(true);
+    mCommandQueue.enqueue([this] { sendDataSyncRequests(); });
+}
+
+void CalvexVexa::sendDataSyncRequests()
+{
+    std::vector<std::unique_ptr<QuarneMessageZQV>> requests;
+    requests.push_back(PresetMessageHelper::getPresetListRequest(PresetListType::UserPresets));
+    requests.push_back(PresetMessageHelper::getFavoriteListRequest());
+    requests.push_back(PresetMessageHelper::getPresetListRequest(PresetListType::FactoryPresets));
+    requests.push_back(PresetMessageHelper::getPresetListRequest(PresetListType::CloudPresets));
+    requests.push_back(PresetMessageHelper::getProductProfileRequest());
+    requests.push_back(PresetMessageHelper::getCurrentPresetInfoRequest());
+    requests.push_back(SettingsMessageHelper::getCurrentBPMRequest());
+    requests.push_back(UserIRMessageHelper::getUserIRListRequest());
+    requests.push_back(PresetMessageHelper::getCurrentPresetDataRequest());
+
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const int32_t status = i == 0 ? kBatchStart : (i + 1 == requests.size() ? kBatchEnd : kBatchContinue);
+        requests[i]->set_batchstatus(status);
+        mServerComm.encodeAndSend(std::move(requests[i]));
+    }
+}
+
+} // namespace zorv

@@ -1,0 +1,312 @@
+#include "Connection/ConnectionManager.h"
+
+#include "Connection/CalvexVexa.h"
+#include "Connection/FrontPanel.h"
+#include "DemoDevice/DemoDeviceReceiver.h"
+#include "DemoDevice/DemoDeviceSender.h"
+#include "dsp4-core/Messaging/PbCodec.h"
+#include "dsp4-core/Messaging/Platform/Linux/HidapiReceiver.h"
+#include "dsp4-core/Messaging/Platform/Linux/HidapiSender.h"
+#include "dsp4-utility/Exception.h"
+#include "dsp4-utility/QuarneDebug.h"
+#include "dsp4-utility/QuarneLogger.h"
+
+#include <chrono>
+#include <exception>
+#include <utility>
+
+namespace zorv {
+
+namespace {
+
+constexpr uint16_t kProductId = 0x0044;
+constexpr uint16_t kHidReportSize = 64;
+constexpr uint32_t kHidReadTimeout = 0;
+constexpr uint16_t kDemoMaxFrameSize = 65535;
+constexpr uint16_t kMaxMessageSize = 65535;
+constexpr uint16_t kQueueSize = 1000;
+
+constexpr double kConnectionTimeoutSeconds = 0.25;
+constexpr double kSyncTimeoutSeconds = 5.0;
+constexpr std::chrono::milliseconds kConnectionPoll{1};
+constexpr std::chrono::milliseconds kSyncPoll{10};
+
+void joinThread(std::thread& thread)
+{
+    if (thread.joinable()) {
+        thread.join();
+    }
+}
+
+void runMissingDemoDevice(FrameQueue& /*framesToDevice*/, FrameQueue& /*framesFromDevice*/,
+                          std::atomic<bool>& /*stop*/)
+{
+    ZQ_THROW("The simulated device is not part of this build.");
+}
+
+std::unique_ptr<MessageManager<QuarneMessageZQV>> makePipeline(std::unique_ptr<ISender> sender,
+                                                               std::unique_ptr<IReceiver> receiver,
+                                                               MessageComposer::CompositionMode mode)
+{
+    return std::make_unique<MessageManager<QuarneMessageZQV>>(
+        std::move(sender), std::move(receiver), std::make_unique<PbEncoder<QuarneMessageZQV>>(),
+        std::make_unique<PbDecoder<QuarneMessageZQV>>(), kMaxMessageSize, kQueueSize, kQueueSize, mode);
+}
+
+} // namespace
+
+ConnectionManager::ConnectionManager() : ConnectionManager(Options{}) {}
+
+ConnectionManager::ConnectionManager(Options options)
+    : mClock(options.clock ? std::move(options.clock) : Clock::steady()),
+      mDemoDeviceRunner(options.demoDeviceRunner ? std::move(options.demoDeviceRunner) : runMissingDemoDevice)
+{
+}
+
+ConnectionManager::~ConnectionManager()
+{
+    mStop.store(true);
+    std::thread connectThread;
+    std::thread disconnectThread;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mCancelledThrough.store(mLastAttempt);
+        connectThread = std::move(mConnectThread);
+        disconnectThread = std::move(mDisconnectThread);
+    }
+    // Each of these joined every thread started before it.
+    joinThread(connectThread);
+    joinThread(disconnectThread);
+    joinThread(mDemoDeviceThread);
+    mFrontPanel.reset();
+    teardownCurrentDevice();
+}
+
+std::vector<DeviceInfo> ConnectionManager::enumerateDevices()
+{
+    std::vector<DeviceInfo> devices;
+    for (const uint16_t productId : HidapiDevice::enumerateDevices()) {
+        if (productId == kProductId) {
+            devices.push_back({TransportType::Hid, productId, {}, {}});
+        }
+    }
+    return devices;
+}
+
+void ConnectionManager::initiateDeviceConnection(const DeviceInfo& info)
+{
+    switch (info.transportType) {
+    case TransportType::Hid:
+    case TransportType::Ble:
+    case TransportType::Pmq:
+    case TransportType::Demo:
+        break;
+    default:
+        ZQ_ERROR("Attempted to connect using invalid transport.");
+        return;
+    }
+
+    std::lock_guard<std::mutex> lock(mMutex);
+    const uint64_t attempt = ++mLastAttempt;
+    ++mAttemptsUnderWay;
+    std::thread previousConnect = std::move(mConnectThread);
+    std::thread previousDisconnect = std::move(mDisconnectThread);
+    // The new thread joins its predecessors itself, so a caller running on one of them (a slot of a
+    // connection signal) never joins its own thread.
+    mConnectThread = std::thread([this, info, attempt, previousConnect = std::move(previousConnect),
+                                  previousDisconnect = std::move(previousDisconnect)]() mutable {
+        joinThread(previousConnect);
+        joinThread(previousDisconnect);
+        const AttemptResult result = runConnectAttempt(info, attempt);
+        {
+            // Counted as over before its signal goes out, so that a slot sees the state it reports.
+            std::lock_guard<std::mutex> doneLock(mMutex);
+            --mAttemptsUnderWay;
+        }
+        // A slot's exception must not end the process from this thread.
+        try {
+            if (result.outcome == AttemptOutcome::Established) {
+                DeviceConnectionEstablished(result.device);
+            } else if (result.outcome == AttemptOutcome::Failed) {
+                DeviceConnectionFailed();
+            }
+        } catch (const std::exception& e) {
+            ZQ_ERROR("A connection slot failed: %s", e.what());
+        } catch (...) {
+            ZQ_ERROR("A connection slot failed with an unknown exception.");
+        }
+    });
+}
+
+bool ConnectionManager::disconnectDevice()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (!mDevice && mAttemptsUnderWay == 0) {
+        return false;
+    }
+    mCancelledThrough.store(mLastAttempt);
+    std::thread previousConnect = std::move(mConnectThread);
+    std::thread previousDisconnect = std::move(mDisconnectThread);
+    mDisconnectThread = std::thread([this, previousConnect = std::move(previousConnect),
+                                     previousDisconnect = std::move(previousDisconnect)]() mutable {
+        joinThread(previousConnect);
+        joinThread(previousDisconnect);
+        teardownCurrentDevice();
+    });
+    return true;
+}
+
+DeviceInfo ConnectionManager::createDemoDevice(const std::filesystem::path& /*storagePath*/)
+{
+    return {TransportType::Demo, 0, {}, {}};
+}
+
+void ConnectionManager::initiateFrontPanelConnection() {}
+
+void ConnectionManager::configureBleAndroidDevice(void* /*environment*/, void* /*context*/) {}
+
+ConnectionManager::AttemptResult ConnectionManager::runConnectAttempt(const DeviceInfo& info,
+                                                                      uint64_t attempt)
+{
+    if (isCancelled(attempt)) {
+        return {};
+    }
+    try {
+        switch (info.transportType) {
+        case TransportType::Hid:
+            return connectHid(info.identifier, attempt);
+        case TransportType::Ble:
+            connectBle(info.address);
+            return {};
+        case TransportType::Pmq:
+            connectPmq();
+            return {};
+        case TransportType::Demo:
+            return connectDemoDevice(attempt);
+        }
+    } catch (const std::exception& e) {
+        ZQ_ERROR("Connection attempt failed: %s", e.what());
+        teardownCurrentDevice();
+        return {AttemptOutcome::Failed, nullptr};
+    }
+    return {};
+}
+
+ConnectionManager::AttemptResult ConnectionManager::connectHid(int productId, uint64_t attempt)
+{
+    // The old device object must be gone before the USB device is opened again, or its worker would read
+    // the new connection's reports.
+    teardownCurrentDevice();
+    if (!mUsbDevice.openDevice(std::to_string(productId))) {
+        ZQ_WARN("Failed to open the device connection.");
+        return {AttemptOutcome::Failed, nullptr};
+    }
+    auto pipeline =
+        makePipeline(std::make_unique<HidapiSender>(mUsbDevice, kHidReportSize),
+                     std::make_unique<HidapiReceiver>(mUsbDevice, kHidReportSize, kHidReadTimeout),
+                     MessageComposer::CompositionMode::Fragmented);
+    pipeline->clearOldMessages();
+    auto device = std::make_unique<CalvexVexa>(*this, std::move(pipeline));
+    CalvexVexa& current = *device;
+    installDevice(std::move(device));
+    return waitForDevice(current, attempt);
+}
+
+void ConnectionManager::connectBle(const std::string& /*address*/) {}
+
+void ConnectionManager::connectPmq() {}
+
+ConnectionManager::AttemptResult ConnectionManager::connectDemoDevice(uint64_t attempt)
+{
+    // Both frame queues allow one reader each: the old worker must be gone before a new pipeline drains them.
+    teardownCurrentDevice();
+    auto pipeline =
+        makePipeline(std::make_unique<DemoDeviceSender>(mFramesToDemoDevice, kDemoMaxFrameSize),
+                     std::make_unique<DemoDeviceReceiver>(mFramesFromDemoDevice, kDemoMaxFrameSize),
+                     MessageComposer::CompositionMode::Streaming);
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        // One simulated device for the manager's whole life; later connections reuse it.
+        if (!mDemoDeviceThread.joinable()) {
+            mDemoDeviceThread = std::thread(&ConnectionManager::runDemoDevice, this);
+        }
+    }
+    auto device = std::make_unique<CalvexVexa>(*this, std::move(pipeline));
+    CalvexVexa& current = *device;
+    installDevice(std::move(device));
+    return waitForDevice(current, attempt);
+}
+
+ConnectionManager::AttemptResult ConnectionManager::waitForDevice(CalvexVexa& device, uint64_t attempt)
+{
+    log::info(TAG, "%s", "waitForDevice");
+
+    Clock::TimePoint start = mClock->now();
+    while (!device.getIsConnected()) {
+        if (isCancelled(attempt)) {
+            return {};
+        }
+        if (secondsBetween(start, mClock->now()) > kConnectionTimeoutSeconds) {
+            ZQ_WARN("Device connection timed out after %.3f seconds.", kConnectionTimeoutSeconds);
+            teardownCurrentDevice();
+            return {AttemptOutcome::Failed, nullptr};
+        }
+        mClock->sleepFor(kConnectionPoll);
+    }
+
+    start = mClock->now();
+    while (!device.getIsSynced()) {
+        if (isCancelled(attempt)) {
+            return {};
+        }
+        if (secondsBetween(start, mClock->now()) > kSyncTimeoutSeconds) {
+            ZQ_WARN("Data sync timed out after %.3f seconds.", kSyncTimeoutSeconds);
+            teardownCurrentDevice();
+            return {AttemptOutcome::Failed, nullptr};
+        }
+        mClock->sleepFor(kSyncPoll);
+    }
+
+    if (isCancelled(attempt)) {
+        return {};
+    }
+    return {AttemptOutcome::Established, &device};
+}
+
+void ConnectionManager::runDemoDevice()
+{
+    try {
+        mDemoDeviceRunner(mFramesToDemoDevice, mFramesFromDemoDevice, mStop);
+    } catch (const Exception& e) {
+        ZQ_ERROR("Error running demo device. Reason: %s", e.what());
+    } catch (const std::exception& e) {
+        ZQ_ERROR("Error running demo device. Reason: %s", e.what());
+    }
+}
+
+void ConnectionManager::installDevice(std::unique_ptr<CalvexVexa> device)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mDevice = std::move(device);
+}
+
+void ConnectionManager::teardownCurrentDevice()
+{
+    std::unique_ptr<CalvexVexa> device;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        device = std::move(mDevice);
+    }
+    // Destroyed outside the lock: a slot on its worker may still call into the manager until it is joined.
+    device.reset();
+    if (mUsbDevice.isOpen()) {
+        mUsbDevice.closeDevice();
+    }
+}
+
+bool ConnectionManager::isCancelled(uint64_t attempt) const
+{
+    return attempt <= mCancelledThrough.load();
+}
+
+} // namespace zorv

@@ -1,0 +1,328 @@
+#include "Connection/ConnectionManager.h"
+#include "Connection/CalvexVexa.h"
+#include "Connection/tests/DeviceTestSupport.h"
+#include "Connection/tests/FakeClock.h"
+#include "Connection/tests/LogCapture.h"
+#include "Connection/tests/ScriptedPeer.h"
+#include "Shared/MessageHelpers/ConnectionMessageHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zorv::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const DeviceInfo kDemo{TransportType::Demo, 0, {}, {}};
+
+// A connection manager whose simulated device is a scripted peer that the test drives itself.
+class ConnectionManagerTest : public ::testing::Test
+{
+protected:
+    ConnectionManagerTest()
+    {
+        ConnectionManager::Options options;
+        options.clock = clock;
+        options.demoDeviceRunner = [this](FrameQueue& toDevice, FrameQueue& fromDevice, std::atomic<bool>&) {
+            peer.attach(toDevice, fromDevice);
+            attached.set_value();
+        };
+        manager = std::make_unique<ConnectionManager>(std::move(options));
+        manager->DeviceConnectionEstablished.connect(
+            [this](CalvexVexa* device) { established.push(device); });
+        manager->DeviceConnectionFailed.connect([this] { failures.push(1); });
+    }
+
+    ~ConnectionManagerTest() override { manager.reset(); }
+
+    void connect()
+    {
+        manager->initiateDeviceConnection(kDemo);
+        if (!peerReady) {
+            ASSERT_EQ(attached.get_future().wait_for(30s), std::future_status::ready);
+            peerReady = true;
+        }
+    }
+
+    // Waits for the next connection request, unanswered.
+    void awaitConnectionRequest()
+    {
+        const size_t before =
+            countIf(received, [](const QuarneMessageZQV& m) { return isConnectionRequest(m); });
+        ASSERT_TRUE(pumpUntil(
+            peer, received,
+            [&] {
+                return countIf(received, [](const QuarneMessageZQV& m) { return isConnectionRequest(m); }) >
+                       before;
+            },
+            false));
+    }
+
+    // The connecting thread polls every millisecond while it waits for the link, every 10 ms for the sync.
+    void awaitLinkWait() { ASSERT_TRUE(clock->waitForSleepers(1ms, 2, 2)); }
+    void awaitSyncWait(size_t times = 2) { ASSERT_TRUE(clock->waitForSleepers(10ms, 1, times)); }
+
+    bool pump(const std::function<bool()>& done, bool answer = true)
+    {
+        return pumpUntil(peer, received, done, answer);
+    }
+
+    LogCapture log;
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    ScriptedPeer peer;
+    std::promise<void> attached;
+    bool peerReady = false;
+    std::vector<std::unique_ptr<QuarneMessageZQV>> received;
+    Inbox<CalvexVexa*> established;
+    Inbox<int> failures;
+    std::unique_ptr<ConnectionManager> manager;
+};
+
+TEST_F(ConnectionManagerTest, ConnectsAndSyncsInOneBatchOfNine)
+{
+    connect();
+    awaitConnectionRequest();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_TRUE(isConnectionRequest(*received.front()));
+
+    peer.send(ConnectionMessageHelper::getConnectionResponse(0));
+    ASSERT_TRUE(pump([this] { return established.size() == 1; }));
+    ASSERT_NE(established.values().front(), nullptr);
+    EXPECT_TRUE(established.values().front()->getIsSynced());
+    EXPECT_EQ(failures.size(), 0u);
+
+    ASSERT_GE(received.size(), 10u);
+    struct Expected
+    {
+        const char* what;
+        std::function<bool(const QuarneMessageZQV&)> matches;
+        int32_t batchStatus;
+    };
+    auto list = [](uint32_t type) {
+        return [type](const QuarneMessageZQV& m) {
+            return m.presetmessage().has_presetlistrequest() &&
+                   m.presetmessage().presetlistrequest().listenum() == type;
+        };
+    };
+    const std::vector<Expected> expected = {
+        {"user presets", list(1), 1},
+        {"favourites", [](const QuarneMessageZQV& m) { return m.presetmessage().has_favoritelistrequest(); },
+         2},
+        {"factory presets", list(4), 2},
+        {"cloud presets", list(3), 2},
+        {"product profile",
+         [](const QuarneMessageZQV& m) { return m.presetmessage().has_productprofilerequest(); }, 2},
+        {"preset info",
+         [](const QuarneMessageZQV& m) { return m.presetmessage().has_currentpresetinforequest(); }, 2},
+        {"tempo", [](const QuarneMessageZQV& m) { return m.has_settingsmessage(); }, 2},
+        {"user IRs", [](const QuarneMessageZQV& m) { return m.has_userirmessage(); }, 2},
+        {"preset data",
+         [](const QuarneMessageZQV& m) { return m.presetmessage().has_currentpresetdatarequest(); }, 3},
+    };
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const QuarneMessageZQV& message = *received[i + 1];
+        EXPECT_TRUE(expected[i].matches(message)) << expected[i].what << ": " << message.ShortDebugString();
+        EXPECT_EQ(message.batchstatus(), expected[i].batchStatus) << expected[i].what;
+    }
+}
+
+TEST_F(ConnectionManagerTest, ResponseAfterTheLinkWaitIsTooLate)
+{
+    connect();
+    awaitConnectionRequest();
+    awaitLinkWait();
+    clock->advance(300ms);
+    ASSERT_TRUE(failures.waitForSize(1));
+    EXPECT_TRUE(log.contains("Device connection timed out after 0.250 seconds."));
+
+    peer.send(ConnectionMessageHelper::getConnectionResponse(0));
+    EXPECT_FALSE(manager->disconnectDevice()) << "the timed-out device object is gone";
+    EXPECT_EQ(established.size(), 0u);
+}
+
+TEST_F(ConnectionManagerTest, LinkWaitFailsOnlyWhenStrictlyExceeded)
+{
+    connect();
+    awaitConnectionRequest();
+    awaitLinkWait();
+    clock->advance(250ms);
+    awaitLinkWait();
+    EXPECT_EQ(failures.size(), 0u);
+
+    peer.send(ConnectionMessageHelper::getConnectionResponse(0));
+    ASSERT_TRUE(pump([this] { return established.size() == 1; }));
+    EXPECT_EQ(failures.size(), 0u);
+}
+
+TEST_F(ConnectionManagerTest, SyncMayTakeFiveSecondsButNoLonger)
+{
+    peer.answerSync = false;
+    connect();
+    awaitConnectionRequest();
+    peer.send(ConnectionMessageHelper::getConnectionResponse(0));
+    ASSERT_TRUE(pump([this] { return received.size() == 10; }));
+    awaitSyncWait();
+
+    clock->advance(5s);
+    awaitSyncWait();
+    EXPECT_EQ(failures.size(), 0u);
+
+    clock->advance(1ms);
+    ASSERT_TRUE(failures.waitForSize(1));
+    EXPECT_TRUE(log.contains("Data sync timed out after 5.000 seconds."));
+    EXPECT_EQ(established.size(), 0u);
+}
+
+TEST_F(ConnectionManagerTest, SyncCompletingInTimeEstablishes)
+{
+    peer.answerSync = false;
+    connect();
+    awaitConnectionRequest();
+    peer.send(ConnectionMessageHelper::getConnectionResponse(0));
+    ASSERT_TRUE(pump([this] { return received.size() == 10; }));
+    awaitSyncWait();
+    clock->advance(4900ms);
+
+    for (size_t i = 1; i < received.size(); ++i) {
+        peer.answerSync = true;
+        peer.answerLikeDevice(*received[i]);
+    }
+    ASSERT_TRUE(established.waitForSize(1));
+    EXPECT_EQ(failures.size(), 0u);
+}
+
+TEST_F(ConnectionManagerTest, InvalidTransportStartsNothing)
+{
+    manager->initiateDeviceConnection({static_cast<TransportType>(7), 0, {}, {}});
+    EXPECT_TRUE(log.contains("Attempted to connect using invalid transport."));
+    EXPECT_FALSE(manager->disconnectDevice());
+}
+
+TEST_F(ConnectionManagerTest, UnavailableTransportsEndWithoutADevice)
+{
+    manager->initiateDeviceConnection({TransportType::Ble, 0, "00:11:22:33:44:55", {}});
+    manager->initiateDeviceConnection({TransportType::Pmq, 0, {}, {}});
+    manager.reset();
+    EXPECT_EQ(established.size() + failures.size(), 0u);
+}
+
+TEST_F(ConnectionManagerTest, DisconnectDuringTheWaitAbandonsTheAttempt)
+{
+    connect();
+    awaitConnectionRequest();
+    EXPECT_TRUE(manager->disconnectDevice());
+
+    // The next attempt starts only once the teardown is done; the peer answers it.
+    connect();
+    awaitConnectionRequest();
+    peer.send(ConnectionMessageHelper::getConnectionResponse(1));
+    ASSERT_TRUE(pump([this] { return established.size() == 1; }));
+    EXPECT_EQ(failures.size(), 0u) << "an abandoned attempt reports nothing";
+}
+
+TEST_F(ConnectionManagerTest, SlotsMayReconnectFromInsideConnectionSignals)
+{
+    std::atomic<int> failureSlotCalls{0};
+    std::atomic<int> establishedSlotCalls{0};
+    manager->DeviceConnectionFailed.connect([this, &failureSlotCalls] {
+        if (failureSlotCalls++ == 0) {
+            manager->initiateDeviceConnection(kDemo);
+        }
+    });
+    manager->DeviceConnectionEstablished.connect([this, &establishedSlotCalls](CalvexVexa*) {
+        if (establishedSlotCalls++ == 0) {
+            manager->disconnectDevice();
+            manager->initiateDeviceConnection(kDemo);
+        }
+    });
+
+    connect();
+    awaitConnectionRequest();
+    awaitLinkWait();
+    clock->advance(1s);
+    ASSERT_TRUE(failures.waitForSize(1));
+
+    // The attempt started by the failure slot, then the one started by the first established slot.
+    ASSERT_TRUE(pump([&] { return established.size() == 2; }));
+    EXPECT_EQ(countIf(received, [](const QuarneMessageZQV& m) { return isConnectionRequest(m); }), 3u);
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+// Reconnects and tears down while commands are queued from several threads and the peer keeps sending.
+// The sanitizer builds catch any use of a torn-down device object; a late slot call is counted here.
+TEST(ConnectionManagerStress, ReconnectAndDestroyWhileBusy)
+{
+    LogCapture log;
+    auto clock = std::make_shared<FakeClock>();
+    std::atomic<bool> managerGone{false};
+    std::atomic<int> lateCalls{0};
+    std::atomic<int> loopbacksSeen{0};
+
+    ConnectionManager::Options options;
+    options.clock = clock;
+    options.demoDeviceRunner = [](FrameQueue& toDevice, FrameQueue& fromDevice, std::atomic<bool>& stop) {
+        ScriptedPeer peer;
+        peer.attach(toDevice, fromDevice);
+        int sent = 0;
+        while (!stop.load()) {
+            for (auto& message : peer.receive()) {
+                peer.answerLikeDevice(*message);
+            }
+            peer.send(TestMessageHelper::getLoopbackTest("peer " + std::to_string(sent++)));
+            std::this_thread::sleep_for(1ms);
+        }
+    };
+    auto manager = std::make_unique<ConnectionManager>(std::move(options));
+
+    Inbox<CalvexVexa*> established;
+    manager->DeviceConnectionEstablished.connect([&](CalvexVexa* device) {
+        device->mTestInterface.LoopbackReceived.connect([&](const std::string&) {
+            if (managerGone.load()) {
+                ++lateCalls;
+            }
+            ++loopbacksSeen;
+        });
+        established.push(device);
+    });
+
+    for (size_t round = 1; round <= 3; ++round) {
+        manager->initiateDeviceConnection(kDemo);
+        ASSERT_TRUE(established.waitForSize(round));
+        CalvexVexa* device = established.values().back();
+        std::vector<std::thread> producers;
+        for (int t = 0; t < 3; ++t) {
+            producers.emplace_back([device] {
+                for (int i = 0; i < 200; ++i) {
+                    device->mTestInterface.loopback("command " + std::to_string(i));
+                }
+            });
+        }
+        for (auto& producer : producers) {
+            producer.join();
+        }
+        if (round == 2) {
+            // Replacing a connection tears the old one down first.
+            continue;
+        }
+        EXPECT_TRUE(manager->disconnectDevice());
+    }
+    manager->initiateDeviceConnection(kDemo);
+    ASSERT_TRUE(established.waitForSize(4));
+    established.values().back()->mTestInterface.loopback("queued at the end");
+    manager.reset();
+    managerGone.store(true);
+
+    EXPECT_EQ(lateCalls.load(), 0);
+    EXPECT_GT(loopbacksSeen.load(), 0);
+}
+
+} // namespace
+} // namespace zorv::test
