@@ -103,9 +103,8 @@ void QuarneDebug::info(const std::string& category, const char* format, ...)
 
 void QuarneDebug::vinfo(const char* category, const char* format, va_list args)
 {
-    if (infoCategoryIndex == 0) {
-        clearCategorySlots();
-    }
+    // Logging only reads the category table: it is written at start-up by the enable and disable calls
+    // alone, so lines may be logged from any thread.
     if (!allNonStandardCategoriesEnabled) {
         bool enabled = false;
         for (const char* slot : infoCategoryList) {

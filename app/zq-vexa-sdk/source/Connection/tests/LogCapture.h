@@ -26,9 +26,6 @@ public:
         }
         DEBUG_FILE_OUTPUT = mPath.c_str();
         QuarneDebug::enableStandardInfoCategories();
-        // With no category enabled at all, every info line rewrites the category table, which would race
-        // between the worker and the connecting thread.
-        QuarneDebug::enableInfoCategory("ZqDeviceTest");
     }
 
     ~LogCapture()
