@@ -1,6 +1,6 @@
 #include "dsp4-math/BiQuad.h"
 
-#include "LogCapture.h"
+#include "dsp4-utility/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +114,7 @@ TEST(BiQuadTest, FrequencyClampAtNyquist)
          true},
     };
     for (const Case& c : cases) {
-        LogCapture capture;
+        LogCapture capture(LogCapture::Lines::All);
         auto filter = c.make();
         const std::string log = capture.finish();
         EXPECT_NEAR(filter->getFreq(), c.reportedFreq, 0.05f) << c.label;
@@ -122,7 +122,7 @@ TEST(BiQuadTest, FrequencyClampAtNyquist)
     }
 
     // The shelves' setters clamp silently; the others do not clamp at all.
-    LogCapture capture;
+    LogCapture capture(LogCapture::Lines::All);
     BqLowShelfSVQ shelf(0.0f, 1000.0f, kQ, kFs);
     shelf.setFreq(30000.0f);
     EXPECT_NEAR(shelf.getFreq(), 21829.5f, 0.05f);
@@ -193,7 +193,7 @@ TEST(BiQuadTest, BaseClassReportsMissingImplementation)
     BiQuad base;
     std::string log;
     {
-        LogCapture capture;
+        LogCapture capture(LogCapture::Lines::All);
         base.setAllParameters(1.0f, 2.0f, 3.0f);
         EXPECT_EQ(base.getGain(), 0.0f);
         EXPECT_EQ(base.getFreq(), 0.0f);

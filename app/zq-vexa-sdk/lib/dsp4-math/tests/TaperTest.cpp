@@ -1,6 +1,6 @@
 #include "dsp4-math/Taper.h"
 
-#include "LogCapture.h"
+#include "dsp4-utility/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST(StandardTaperTest, EveryCodeRunsFromZeroToOneAndInverts)
 {
     const auto codes = allCodes();
     ASSERT_EQ(codes.size(), 73u);
-    LogCapture capture;
+    LogCapture capture(LogCapture::Lines::All);
     for (const std::string& code : codes) {
         StandardTaper taper(code.c_str());
         EXPECT_NEAR(taper.calc(0.0f), 0.0f, 1e-5f) << code;
@@ -98,7 +98,7 @@ TEST(StandardTaperTest, KnownValues)
 TEST(StandardTaperTest, UnknownCodesAreLoggedAndLinear)
 {
     for (const char* code : {"t55", "T20", "", " t20", "t20 ", "t20x", "t0"}) {
-        LogCapture capture;
+        LogCapture capture(LogCapture::Lines::All);
         StandardTaper taper(code);
         const std::string log = capture.finish();
         EXPECT_TRUE(contains(log, "Error")) << code;
@@ -106,7 +106,7 @@ TEST(StandardTaperTest, UnknownCodesAreLoggedAndLinear)
         EXPECT_EQ(taper.calc(0.3f), 0.3f) << code;
         EXPECT_EQ(taper.invert(0.7f), 0.7f) << code;
     }
-    LogCapture capture;
+    LogCapture capture(LogCapture::Lines::All);
     StandardTaper linear("t50");
     StandardTaper missing(nullptr);
     const std::string log = capture.finish();
@@ -138,14 +138,14 @@ TEST(TaperPiecewiseLinearTest, MisuseIsLoggedAndHarmless)
 {
     TaperPiecewiseLinear unset;
     {
-        LogCapture capture;
+        LogCapture capture(LogCapture::Lines::All);
         EXPECT_EQ(unset.calc(0.5f), 0.0f);
         EXPECT_TRUE(contains(capture.finish(), "calc called before endpoints initialized"));
     }
 
     TaperPiecewiseLinear single;
     {
-        LogCapture capture;
+        LogCapture capture(LogCapture::Lines::All);
         single.addSegmentEndpoints({5.0f});
         const std::string log = capture.finish();
         EXPECT_TRUE(contains(log, "need at least 2 segment endpoints to use this class")) << log;
@@ -155,7 +155,7 @@ TEST(TaperPiecewiseLinearTest, MisuseIsLoggedAndHarmless)
     }
 
     TaperPiecewiseLinear logged;
-    LogCapture capture;
+    LogCapture capture(LogCapture::Lines::All);
     logged.addSegmentEndpoints({0.0f, 2.0f});
     logged.calc(0.5f);
     const std::string log = capture.finish();

@@ -3,7 +3,7 @@
 
 #include "dsp4-acd/AcdDatabase/AcdDspUnitDatabase.h"
 #include "dsp4-core/DspUnitBypassStereo/DspUnitBypassStereo.h"
-#include "dsp4-core/DspUnitSystem/tests/LogCapture.h"
+#include "dsp4-utility/testing/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

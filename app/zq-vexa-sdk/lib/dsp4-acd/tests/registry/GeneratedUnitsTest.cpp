@@ -8,7 +8,7 @@
 #include "dsp4-core/DspUnitBypassStereo/DspUnitBypassStereo.h"
 #include "dsp4-core/DspUnitBypassStereo/amp/DspUnitACDAmpCabsim.h"
 #include "dsp4-core/DspUnitSystem/DspArchive.h"
-#include "dsp4-core/DspUnitSystem/tests/LogCapture.h"
+#include "dsp4-utility/testing/LogCapture.h"
 #include "dsp4-utility/QuarneDebug.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "dsp4-core/DspUnit/DspUnit.h"
 #include "dsp4-core/DspUnit/QuarneWait.h"
-#include "dsp4-core/DspUnitSystem/tests/LogCapture.h"
+#include "dsp4-utility/testing/LogCapture.h"
 #include "dsp4-core/Parameter/Parameter.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 #include "dsp4-core/DspUnitBypassStereo/DspUnitACDConvolutionEffect.h"
 #include "dsp4-core/DspUnitBypassStereo/MixTaper.h"
 #include "dsp4-core/DspUnitSystem/DspArchive.h"
-#include "dsp4-core/DspUnitSystem/tests/LogCapture.h"
+#include "dsp4-utility/testing/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "dsp4-core/DspUnitSystem/DspArchive.h"
 #include "dsp4-core/DspUnitSystem/DspFileJSON.h"
-#include "dsp4-core/DspUnitSystem/tests/LogCapture.h"
+#include "dsp4-utility/testing/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "dsp4-core/DspUnitSystem/DspUnitDatabase.h"
 #include "dsp4-core/DspUnit/DspUnit.h"
-#include "dsp4-core/DspUnitSystem/tests/LogCapture.h"
+#include "dsp4-utility/testing/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "Shared/MessageHelpers/TestMessageHelper.h"
 #include "dsp4-utility/QuarneDebug.h"
+#include "dsp4-utility/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,45 +15,6 @@
 namespace zorv::test {
 
 using Bytes = std::vector<uint8_t>;
-
-// Captures what the SDK log prints while it lives; warning and error lines are switched on meanwhile.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        QuarneDebug::enableStandardInfoCategories();
-        testing::internal::CaptureStdout();
-    }
-    ~LogCapture()
-    {
-        if (!mTaken) {
-            testing::internal::GetCapturedStdout();
-        }
-        QuarneDebug::disableStandardInfoCategories();
-    }
-    const std::string& text()
-    {
-        if (!mTaken) {
-            mText = testing::internal::GetCapturedStdout();
-            mTaken = true;
-        }
-        return mText;
-    }
-    bool has(const std::string& needle) { return text().find(needle) != std::string::npos; }
-    size_t count(const std::string& needle)
-    {
-        size_t n = 0;
-        for (size_t at = text().find(needle); at != std::string::npos; at = text().find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
-
-private:
-    bool mTaken = false;
-    std::string mText;
-};
 
 inline std::unique_ptr<Bytes> owned(Bytes bytes)
 {

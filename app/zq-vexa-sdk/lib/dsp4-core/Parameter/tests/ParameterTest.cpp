@@ -1,4 +1,5 @@
 #include "dsp4-core/Parameter/Parameter.h"
+#include "dsp4-utility/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -324,36 +325,6 @@ TEST_F(ParameterTest, WrongControlTypesAreRefused)
     EXPECT_TRUE(intControl.getClients().empty());
 }
 
-// Collects what the SDK log prints while it is alive, with every category switched on.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        mSavedFile = DEBUG_FILE_OUTPUT;
-        DEBUG_FILE_OUTPUT = "/nonexistent-dir/zq-test.log";
-        QuarneDebug::enableAllInfoCategories();
-        testing::internal::CaptureStdout();
-    }
-    ~LogCapture() { finish(); }
-
-    std::string finish()
-    {
-        if (mOpen) {
-            mText = testing::internal::GetCapturedStdout();
-            QuarneDebug::disableAllInfoCategories();
-            DEBUG_FILE_OUTPUT = mSavedFile;
-            mOpen = false;
-        }
-        return mText;
-    }
-
-private:
-    const char* mSavedFile;
-    bool mOpen = true;
-    std::string mText;
-};
-
 TEST_F(ParameterTest, LogLines)
 {
     CountingControl control;
@@ -361,7 +332,7 @@ TEST_F(ParameterTest, LogLines)
     RecordingObserver<int> intObserver(log, "i");
     std::string text;
     {
-        LogCapture capture;
+        LogCapture capture(LogCapture::Lines::All);
         level.set(0.1f);
         mode.init(1);
         level.connectControl(base);

@@ -5,6 +5,7 @@
 #include "dsp4-core/DspUnitSystem/DspUnitDatabase.h"
 #include "dsp4-core/DspUnitSystem/Host/DspUnitHost.h"
 #include "dsp4-utility/QuarneDebug.h"
+#include "dsp4-utility/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,41 +18,6 @@ namespace hosttest {
 
 constexpr int kBlockSize = 8;
 constexpr float kSampleRate = 44100.0f;
-
-// Collects what the SDK log prints while it lives: warnings and errors, and the info lines of categories
-// the test enables.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        DEBUG_FILE_OUTPUT = "";
-        QuarneDebug::disableAllInfoCategories();
-        QuarneDebug::enableStandardInfoCategories();
-        testing::internal::CaptureStdout();
-    }
-    ~LogCapture()
-    {
-        if (!mStopped) {
-            testing::internal::GetCapturedStdout();
-        }
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::string text()
-    {
-        if (!mStopped) {
-            mText = testing::internal::GetCapturedStdout();
-            mStopped = true;
-        }
-        return mText;
-    }
-
-private:
-    bool mStopped = false;
-    std::string mText;
-};
 
 // A unit with a float "gain" and a string "mode", any port counts, and a record of the global bypass flag.
 class TestUnit : public DspUnit

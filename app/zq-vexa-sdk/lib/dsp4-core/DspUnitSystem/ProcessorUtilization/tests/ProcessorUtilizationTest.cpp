@@ -2,7 +2,7 @@
 #include "dsp4-core/DspUnitSystem/ProcessorUtilization/PU_ZQ_PRO.h"
 #include "dsp4-core/DspUnitSystem/ProcessorUtilization/ProcessorUtilizationManager.h"
 
-#include "LogCapture.h"
+#include "dsp4-utility/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -128,7 +128,7 @@ TEST(ProcessorUtilizationDataTest, BadSourcesFallBackToBudget100AndAnEmptyTable)
         {noModules.path(), 60.0f, 0, "modules array is missing"},
     };
     for (const Case& c : cases) {
-        LogCapture capture;
+        LogCapture capture(LogCapture::Lines::All);
         ProcessorUtilizationManager manager(c.path);
         const std::string log = capture.finish();
         EXPECT_FLOAT_EQ(manager.getUtilizationBudget(), c.budget) << c.path;
@@ -137,7 +137,7 @@ TEST(ProcessorUtilizationDataTest, BadSourcesFallBackToBudget100AndAnEmptyTable)
         EXPECT_EQ(manager.getPercentInUse(), 0.0f);
     }
 
-    LogCapture capture;
+    LogCapture capture(LogCapture::Lines::All);
     const ProcessorUtilizationData data{DspArchive(std::string(kTestDocument))};
     data.getUtilizationPercentage("ACD_Mystery");
     const std::string log = capture.finish();
@@ -276,7 +276,7 @@ TEST(ProcessorUtilizationManagerTest, HostPresetSumsEveryGroup)
     for (const Case& c : cases) {
         ProcessorUtilizationManager manager = testManager();
         manager.addItem("ACD_Seventy");
-        LogCapture capture;
+        LogCapture capture(LogCapture::Lines::All);
         EXPECT_EQ(manager.addPresetCheckOk(c.preset), c.fits) << c.label;
         const std::string log = capture.finish();
         EXPECT_NEAR(manager.getPercentInUse(), c.sum, 1e-5f) << c.label;
@@ -288,7 +288,7 @@ TEST(ProcessorUtilizationManagerTest, HostPresetSumsEveryGroup)
     }
 
     ProcessorUtilizationManager manager = testManager();
-    LogCapture capture;
+    LogCapture capture(LogCapture::Lines::All);
     manager.addPresetCheckOk(
         hostPreset(groups({{"G1", nodes({unit("ACD_Seventy"), unit("ACD_SixFive")})}}), json::object()));
     EXPECT_TRUE(contains(capture.finish(), "Preset is over budget at 76.5%\n"));
@@ -346,7 +346,7 @@ TEST(ProcessorUtilizationManagerTest, GraphDocumentSumsNodesAndNumberedGroups)
         ProcessorUtilizationManager manager = testManager();
         manager.addItem("ACD_SixFour");
         DspArchive preset{std::string(c.document)};
-        LogCapture capture;
+        LogCapture capture(LogCapture::Lines::All);
         EXPECT_EQ(manager.addPresetCheckOk(preset), c.fits) << c.label;
         const std::string log = capture.finish();
         EXPECT_NEAR(manager.getPercentInUse(), c.sum, 1e-5f) << c.label;
@@ -359,7 +359,7 @@ TEST(ProcessorUtilizationManagerTest, GraphDocumentSumsNodesAndNumberedGroups)
     ProcessorUtilizationManager manager = testManager();
     DspArchive preset{
         std::string(R"({"audioGraph": {"micNodes": {"group1": [{}]}, "guitarNodes": {"group1": [{}]}}})")};
-    LogCapture capture;
+    LogCapture capture(LogCapture::Lines::All);
     manager.addPresetCheckOk(preset);
     const std::string log = capture.finish();
     EXPECT_TRUE(contains(log, "ProcessorUtilizationManager: No node in this guitar group.")) << log;

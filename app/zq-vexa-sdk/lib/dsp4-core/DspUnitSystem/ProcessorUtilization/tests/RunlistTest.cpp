@@ -1,7 +1,7 @@
 #include "dsp4-core/DspUnitSystem/ProcessorUtilization/Runlist.h"
 #include "dsp4-core/DspUnit/IDspUnit.h"
 
-#include "LogCapture.h"
+#include "dsp4-utility/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +122,7 @@ TEST_F(RunlistTest, ReplacingAnAbsentUnitIsLoggedAndChangesNothing)
 {
     runlist.push_back(&a);
     runlist.push_back(&a);
-    LogCapture capture;
+    LogCapture capture(LogCapture::Lines::All);
     runlist.replace(&x, &c);
     const std::string log = capture.finish();
     EXPECT_TRUE(contains(log, "Error")) << log;
