@@ -199,6 +199,19 @@ TEST(PresetListTables, TabsShowTheirPresetList)
     EXPECT_EQ(outOfRangeText([] { getPresetListTypeOfTab(-1); }), "map::at:  key not found");
 }
 
+TEST(PresetListTables, TabEqualsTheListItShows)
+{
+    using zorv::PresetListType;
+    using zorv::TabType;
+    EXPECT_TRUE(TabType::FavoritePresets == PresetListType::UserPresets);
+    EXPECT_TRUE(PresetListType::UserPresets == TabType::Setlists);
+    EXPECT_TRUE(TabType::CloudPresets == PresetListType::CloudPresets);
+    EXPECT_FALSE(TabType::FavoritePresets == PresetListType::FavoritePresets);
+    EXPECT_FALSE(PresetListType::FactoryPresets == TabType::Songs);
+    EXPECT_EQ(outOfRangeText([] { (void)(static_cast<TabType>(7) == PresetListType::UserPresets); }),
+              "map::at:  key not found");
+}
+
 TEST(UnitIds, Values)
 {
     EXPECT_EQ(kUnknownUnitId, "PLOV_Unknown");
