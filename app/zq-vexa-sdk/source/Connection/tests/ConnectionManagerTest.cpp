@@ -230,15 +230,17 @@ TEST_F(ConnectionManagerTest, DisconnectDuringTheWaitAbandonsTheAttempt)
 
 TEST_F(ConnectionManagerTest, SlotsMayReconnectFromInsideConnectionSignals)
 {
-    std::atomic<int> failureSlotCalls{0};
-    std::atomic<int> establishedSlotCalls{0};
-    manager->DeviceConnectionFailed.connect([this, &failureSlotCalls] {
-        if (failureSlotCalls++ == 0) {
+    // The slots may still be running on the connect thread when the test body returns: they own their
+    // counters.
+    auto failureSlotCalls = std::make_shared<std::atomic<int>>(0);
+    auto establishedSlotCalls = std::make_shared<std::atomic<int>>(0);
+    manager->DeviceConnectionFailed.connect([this, failureSlotCalls] {
+        if ((*failureSlotCalls)++ == 0) {
             manager->initiateDeviceConnection(kDemo);
         }
     });
-    manager->DeviceConnectionEstablished.connect([this, &establishedSlotCalls](CalvexVexa*) {
-        if (establishedSlotCalls++ == 0) {
+    manager->DeviceConnectionEstablished.connect([this, establishedSlotCalls](CalvexVexa*) {
+        if ((*establishedSlotCalls)++ == 0) {
             manager->disconnectDevice();
             manager->initiateDeviceConnection(kDemo);
         }
