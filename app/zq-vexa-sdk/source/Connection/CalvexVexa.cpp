@@ -1,6 +1,7 @@
 #include "Connection/CalvexVexa.h"
 
 #include "Connection/ConnectionManager.h"
+#include "Connection/ExtraUnitDefinitions.h"
 #include "Handlers/HandlerLog.h"
 #include "Shared/MessageHelpers/ConnectionMessageHelper.h"
 #include "Shared/MessageHelpers/MessageHelper.h"
@@ -8,6 +9,7 @@
 #include "Shared/MessageHelpers/SettingsMessageHelper.h"
 #include "Shared/MessageHelpers/UserIRMessageHelper.h"
 #include "Shared/PresetTypes.h"
+#include "dsp4-acd/Acds/AcdLists.h"
 #include "dsp4-utility/QuarneDebug.h"
 #include "dsp4-utility/QuarneLogger.h"
 
@@ -46,9 +48,8 @@ CalvexVexa::CalvexVexa(ConnectionManager& manager,
       mSongsInterface(mSongsHandler, mCommandQueue), mUserIRInterface(mUserIRHandler, mCommandQueue),
       mMidiInterface(mMidiHandler, mCommandQueue), mLooperInterface(mLooperHandler, mCommandQueue),
       mUpdateInterface(mBackupHandler, mCommandQueue), mClock(manager.clock()), mLastFrameTime(mClock->now()),
-      mManager(manager),
-      mServerComm(std::move(messageManager), manager, *this), mModelRefs{mPresetListModel,
-                                                                         mCurrentPresetModel, mTunerModel},
+      mManager(manager), mServerComm(std::move(messageManager), manager, *this),
+      mTranslator(CddList, AcdList), mModelRefs{mPresetListModel, mCurrentPresetModel, mTunerModel},
       mMixerHandler(mServerComm, mMixerInterface, mModelRefs),
       mPresetHandler(mServerComm, mPresetInterface, mModelRefs),
       mSettingsHandler(mServerComm, mSettingsInterface, mModelRefs),
@@ -61,7 +62,8 @@ CalvexVexa::CalvexVexa(ConnectionManager& manager,
       mUserIRHandler(mServerComm, mUserIRInterface, mModelRefs), mMidiHandler(mServerComm, mMidiInterface),
       mLooperHandler(mServerComm, mLooperInterface, mModelRefs)
 {
-    // Started last: every member the worker touches is complete by now.
+    addExtraUnitDefinitions();
+    // Started last: every member the worker touches is complete by now, the translator's units included.
     mWorker = std::thread(&CalvexVexa::workerThread, this);
 }
 
@@ -73,6 +75,18 @@ CalvexVexa::~CalvexVexa()
     }
     // The backup thread may still queue work; it goes before the queues it could reach.
     mBackupHandler.stop();
+}
+
+void CalvexVexa::addExtraUnitDefinitions()
+{
+    for (const UnitDefinitionTexts& unit : extraUnitDefinitions()) {
+        // A unit whose definitions do not read only lacks its controls; the connection goes on without it.
+        try {
+            mTranslator.addCddAcdToDatabase(unit.controlDefinition, unit.unitDefinition);
+        } catch (const std::exception& e) {
+            ZQ_ERROR("Failed to add a built-in unit definition: %s", e.what());
+        }
+    }
 }
 
 bool CalvexVexa::getIsConnected() const

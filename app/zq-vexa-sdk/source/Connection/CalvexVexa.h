@@ -32,6 +32,7 @@
 #include "Models/ModelRefs.h"
 #include "Models/PresetListModel.h"
 #include "Models/TunerModel.h"
+#include "dsp4-core/CddAcdTranslator/CddAcdTranslator.h"
 #include "dsp4-core/Messaging/MessageManager.h"
 
 #include "QuarneMessageZQV.pb.h"
@@ -48,7 +49,8 @@ class ConnectionManager;
 // The SDK's handle on one connected device (a USB device or the simulated device).
 //
 // It owns the command facades through which the application gives commands, the handler of each message
-// group, the server link with its message pipeline, the models of the device state and one worker thread.
+// group, the server link with its message pipeline, the control translator, the models of the device state
+// and one worker thread.
 // The worker runs the queued commands one per pass, pumps frames, keeps the link alive with heartbeats and
 // hands each received message to the handler of its group. Built by the connection manager only.
 class CalvexVexa
@@ -87,6 +89,7 @@ public:
     UpdateInterface mUpdateInterface;
 
 private:
+    void addExtraUnitDefinitions();
     void workerThread();
     void runPass();
     void sendConnectionRequest();
@@ -104,6 +107,8 @@ private:
     Clock::TimePoint mLastFrameTime;
     ConnectionManager& mManager;
     ServerComm mServerComm;
+    // Built from the catalogue lists, then completed with the split, mix and effects-loop units.
+    CddAcdTranslator mTranslator;
     PresetListModel mPresetListModel;
     CurrentPresetModel mCurrentPresetModel;
     TunerModel mTunerModel;

@@ -1,0 +1,83 @@
+#include "dsp4-core/CddAcdTranslator/CddAcdDatabase.h"
+
+#include "dsp4-utility/QuarneDebug.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <utility>
+
+namespace zorv {
+
+namespace {
+
+constexpr const char* kSearchCategory = "CddAcdTranslatorSearch";
+
+// Parses and reads one embedded text; on failure returns nothing and leaves the reason in error.
+template <typename Record>
+std::optional<Record> readDefinition(const char* text, std::string& error)
+{
+    if (text == nullptr) {
+        error = "no definition text";
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::json::parse(text).get<Record>();
+    } catch (const nlohmann::json::exception& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+CddAcdDatabase::CddAcdDatabase(const std::vector<const char*>& cddList,
+                               const std::vector<const char*>& acdList)
+{
+    std::string error;
+    for (const char* text : cddList) {
+        std::optional<Cdd> cdd = readDefinition<Cdd>(text, error);
+        if (!cdd) {
+            ZQ_ERROR("Failed to parse CDD - %s\r\n%s\r\n", error.c_str(), text != nullptr ? text : "");
+            continue;
+        }
+        const std::string id = cdd->quarneId;
+        mCddDatabase[id] = std::move(*cdd);
+        QuarneDebug::info(kSearchCategory, "Adding ccd To translator:cddId = %s, QuarneId = %s", id.c_str(),
+                          id.c_str());
+    }
+    for (const char* text : acdList) {
+        std::optional<Acd> acd = readDefinition<Acd>(text, error);
+        if (!acd) {
+            ZQ_ERROR("Failed to parse ACD - %s\r\n%s\r\n", error.c_str(), text != nullptr ? text : "");
+            continue;
+        }
+        const std::string id = acd->quarneId;
+        mAcdDatabase[id] = std::move(*acd);
+        QuarneDebug::info(kSearchCategory, "Adding Acd Data To translator: QuarneId = %s ", id.c_str());
+    }
+}
+
+void CddAcdDatabase::addAcdCddPair(std::string controlDefinition, std::string unitDefinition)
+{
+    nlohmann::json cdd = nlohmann::json::parse(controlDefinition);
+    nlohmann::json acd = nlohmann::json::parse(unitDefinition);
+    addAcdCddPair(std::move(cdd), std::move(acd));
+}
+
+void CddAcdDatabase::addAcdCddPair(nlohmann::json controlDefinition, nlohmann::json unitDefinition)
+{
+    Cdd cdd = controlDefinition.get<Cdd>();
+    Acd acd = unitDefinition.get<Acd>();
+    addAcdCddPair(std::move(cdd), std::move(acd));
+}
+
+void CddAcdDatabase::addAcdCddPair(Cdd controlDefinition, Acd unitDefinition)
+{
+    const std::string cddId = controlDefinition.quarneId;
+    const std::string acdId = unitDefinition.quarneId;
+    mCddDatabase[cddId] = std::move(controlDefinition);
+    mAcdDatabase[acdId] = std::move(unitDefinition);
+}
+
+} // namespace zorv
