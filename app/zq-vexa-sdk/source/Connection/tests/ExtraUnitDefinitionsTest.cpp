@@ -1,4 +1,5 @@
 #include "Connection/ExtraUnitDefinitions.h"
+#include "dsp4-acd/Acds/AcdDefinitionTexts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -35,6 +36,20 @@ TEST(ExtraUnitDefinitions, NineUnitsInOrderWithMatchingIds)
     }
     EXPECT_EQ(definitions[0].controlDefinition, CDD_Split1);
     EXPECT_EQ(definitions[5].controlDefinition, CDD_Mix3);
+}
+
+// The catalogue keeps the same nine units among its definitions; the two must not drift apart.
+TEST(ExtraUnitDefinitions, MatchTheCatalogue)
+{
+    const auto definitions = extraUnitDefinitions();
+    ASSERT_EQ(definitions.size(), kBuiltInDefinitionPairCount);
+    for (size_t i = 0; i < definitions.size(); ++i) {
+        SCOPED_TRACE(kBuiltInDefinitionPairs[i].quarneId);
+        EXPECT_EQ(json::parse(definitions[i].controlDefinition),
+                  json::parse(kBuiltInDefinitionPairs[i].cddText));
+        EXPECT_EQ(json::parse(definitions[i].unitDefinition),
+                  json::parse(kBuiltInDefinitionPairs[i].acdText));
+    }
 }
 
 TEST(ExtraUnitDefinitions, SplitControlsAndParameters)

@@ -700,8 +700,8 @@ TEST(AcdDataBuiltInUnits, FollowTheirTable)
         EXPECT_EQ(acd.at("info").at("acdCategory"), "DspUnitACDAmp");
         EXPECT_EQ(acd.at("info").at("algoRootFolder"), "KV30");
         EXPECT_EQ(ownSignature(id), "balanceA(BalanceA):c[0,1] balanceB(BalanceB):c[0,1] "
-                                    "enableXover(EnableXover):b levelA(LevelA):c[0,1] levelB(LevelB):c[0,1] "
-                                    "xoverFreq(XoverFreq):c[20,15000]");
+                                    "enableXover(EnableCrossover):b levelA(LevelA):c[0,1] levelB(LevelB):c[0,1] "
+                                    "xoverFreq(CrossoverFrequency):c[20,15000]");
         const auto& cdd = unit(id).cdd;
         EXPECT_EQ(cdd.at("info").at("displayNames").at("name32"), "Splitter");
         EXPECT_EQ(control(cdd, "enableXover").at("displayType"), "2PositionToggle");

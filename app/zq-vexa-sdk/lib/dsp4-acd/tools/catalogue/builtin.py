@@ -42,16 +42,16 @@ def splitter(quarne_id):
     acd = _routing_acd(quarne_id, "ACD_SplitData", [
         _continuous("BalanceA", "balanceA", 0, 1),
         _continuous("BalanceB", "balanceB", 0, 1),
-        {"name": "EnableXover", "controlId": "enableXover", "controlType": "bool"},
+        {"name": "EnableCrossover", "controlId": "enableXover", "controlType": "bool"},
         _continuous("LevelA", "levelA", 0, 1),
         _continuous("LevelB", "levelB", 0, 1),
-        _continuous("XoverFreq", "xoverFreq", 20, 15000)])
+        _continuous("CrossoverFrequency", "xoverFreq", 20, 15000)])
     cdd = {"quarneId": quarne_id, "info": {"comments": "", "displayNames": names("Splitter", "Splitter")},
            "ui": [_switch("enableXover", "Xover"),
-                  _knob("xoverFreq", "Freq",
-                        {"min": 20, "max": 15000, "step": 1, "taper": "t50", "units": "Hz", "precision": 0}),
                   _knob("levelA", "Level A"),
                   _knob("balanceA", "Pan A", _pan_map()),
+                  _knob("xoverFreq", "Freq",
+                        {"min": 20, "max": 15000, "step": 1, "taper": "t50", "units": "Hz", "precision": 0}),
                   _knob("levelB", "Level B"),
                   _knob("balanceB", "Pan B", _pan_map())]}
     return FixedUnit(acd, cdd)
