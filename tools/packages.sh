@@ -2,7 +2,7 @@
 # Sourced by tools/test and tools/run.
 
 ZQ_BUILD_PACKAGES=(
-    cmake ninja-build g++ pkg-config ccache
+    cmake ninja-build g++ pkg-config ccache python3
     libprotobuf-dev protobuf-compiler
     nlohmann-json3-dev
     libreaderwriterqueue-dev
