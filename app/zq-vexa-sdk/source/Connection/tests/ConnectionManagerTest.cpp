@@ -274,11 +274,16 @@ TEST(ConnectionManagerStress, ReconnectAndDestroyWhileBusy)
         ScriptedPeer peer;
         peer.attach(toDevice, fromDevice);
         int sent = 0;
+        // Like a device, the peer talks only once it has answered a connection request.
+        bool linked = false;
         while (!stop.load()) {
             for (auto& message : peer.receive()) {
+                linked = linked || isConnectionRequest(*message);
                 peer.answerLikeDevice(*message);
             }
-            peer.send(TestMessageHelper::getLoopbackTest("peer " + std::to_string(sent++)));
+            if (linked) {
+                peer.send(TestMessageHelper::getLoopbackTest("peer " + std::to_string(sent++)));
+            }
             std::this_thread::sleep_for(1ms);
         }
     };
