@@ -321,17 +321,17 @@ void BqPeak::calcCoefs()
     setCoefs(mCoefs.data());
 }
 
-// ---- Low shelf
+// ---- Low and high shelf
 
-BqLowShelfSVQ::BqLowShelfSVQ(float gainDb, float freqHz, float q, float sampleRate)
-    : mGain(dbToShelfGain(gainDb)),
+BqShelfSVQ::BqShelfSVQ(Kind kind, float gainDb, float freqHz, float q, float sampleRate)
+    : mKind(kind), mGain(dbToShelfGain(gainDb)),
       mW0(angularFrequency(clampedForShelfWithWarning(freqHz, sampleRate), sampleRate)), mQ(q),
       mSampleRate(sampleRate)
 {
     calcCoefs();
 }
 
-void BqLowShelfSVQ::setAllParameters(float gainCoefficient, float freqHz, float q)
+void BqShelfSVQ::setAllParameters(float gainCoefficient, float freqHz, float q)
 {
     mGain = gainCoefficient;
     mW0 = angularFrequency(freqHz, mSampleRate);
@@ -339,162 +339,83 @@ void BqLowShelfSVQ::setAllParameters(float gainCoefficient, float freqHz, float 
     calcCoefs();
 }
 
-void BqLowShelfSVQ::getCoefs(Coefs& out)
+void BqShelfSVQ::getCoefs(Coefs& out)
 {
     out = mCoefs;
 }
 
-float BqLowShelfSVQ::getGain()
+float BqShelfSVQ::getGain()
 {
     return 40.0f * std::log10(mGain);
 }
 
-float BqLowShelfSVQ::getFreq()
+float BqShelfSVQ::getFreq()
 {
     return frequencyOf(mW0, mSampleRate);
 }
 
-float BqLowShelfSVQ::getQ()
+float BqShelfSVQ::getQ()
 {
     return mQ;
 }
 
-void BqLowShelfSVQ::setGain(float gainDb)
+void BqShelfSVQ::setGain(float gainDb)
 {
     mGain = dbToShelfGain(gainDb);
     calcCoefs();
 }
 
-void BqLowShelfSVQ::setGainCoefficient(float a)
+void BqShelfSVQ::setGainCoefficient(float a)
 {
     mGain = a;
     calcCoefs();
 }
 
-void BqLowShelfSVQ::setFreq(float freqHz)
+void BqShelfSVQ::setFreq(float freqHz)
 {
     mW0 = angularFrequency(std::min(freqHz, shelfLimit(mSampleRate)), mSampleRate);
     calcCoefs();
 }
 
-void BqLowShelfSVQ::setFc(float freqHz)
+void BqShelfSVQ::setFc(float freqHz)
 {
     setFreq(freqHz);
 }
 
-void BqLowShelfSVQ::setQ(float q)
+void BqShelfSVQ::setQ(float q)
 {
     mQ = q;
     calcCoefs();
 }
 
-void BqLowShelfSVQ::setAll(float gainDb, float freqHz, float q)
+void BqShelfSVQ::setAll(float gainDb, float freqHz, float q)
 {
     setAllParameters(dbToShelfGain(gainDb), freqHz, q);
 }
 
-void BqLowShelfSVQ::calcCoefs()
+void BqShelfSVQ::calcCoefs()
 {
     const float cs = std::cos(mW0);
     const float sn = std::sin(mW0);
     const float alpha = sn / (2.0f * mQ);
     const float a = mGain;
     const float twoSqrtAAlpha = 2.0f * std::sqrt(a) * alpha;
-    const float b0 = a * ((a + 1.0f) - (a - 1.0f) * cs + twoSqrtAAlpha);
-    const float b1 = 2.0f * a * ((a - 1.0f) - (a + 1.0f) * cs);
-    const float b2 = a * ((a + 1.0f) - (a - 1.0f) * cs - twoSqrtAAlpha);
-    const float a0 = (a + 1.0f) + (a - 1.0f) * cs + twoSqrtAAlpha;
-    const float a1 = -2.0f * ((a - 1.0f) + (a + 1.0f) * cs);
-    const float a2 = (a + 1.0f) + (a - 1.0f) * cs - twoSqrtAAlpha;
-    normalise(mCoefs, b0, b1, b2, a0, a1, a2);
-    setCoefs(mCoefs.data());
-}
-
-// ---- High shelf
-
-BqHighShelfSVQ::BqHighShelfSVQ(float gainDb, float freqHz, float q, float sampleRate)
-    : mGain(dbToShelfGain(gainDb)),
-      mW0(angularFrequency(clampedForShelfWithWarning(freqHz, sampleRate), sampleRate)), mQ(q),
-      mSampleRate(sampleRate)
-{
-    calcCoefs();
-}
-
-void BqHighShelfSVQ::setAllParameters(float gainCoefficient, float freqHz, float q)
-{
-    mGain = gainCoefficient;
-    mW0 = angularFrequency(freqHz, mSampleRate);
-    mQ = q;
-    calcCoefs();
-}
-
-void BqHighShelfSVQ::getCoefs(Coefs& out)
-{
-    out = mCoefs;
-}
-
-float BqHighShelfSVQ::getGain()
-{
-    return 40.0f * std::log10(mGain);
-}
-
-float BqHighShelfSVQ::getFreq()
-{
-    return frequencyOf(mW0, mSampleRate);
-}
-
-float BqHighShelfSVQ::getQ()
-{
-    return mQ;
-}
-
-void BqHighShelfSVQ::setGain(float gainDb)
-{
-    mGain = dbToShelfGain(gainDb);
-    calcCoefs();
-}
-
-void BqHighShelfSVQ::setGainCoefficient(float a)
-{
-    mGain = a;
-    calcCoefs();
-}
-
-void BqHighShelfSVQ::setFreq(float freqHz)
-{
-    mW0 = angularFrequency(std::min(freqHz, shelfLimit(mSampleRate)), mSampleRate);
-    calcCoefs();
-}
-
-void BqHighShelfSVQ::setFc(float freqHz)
-{
-    setFreq(freqHz);
-}
-
-void BqHighShelfSVQ::setQ(float q)
-{
-    mQ = q;
-    calcCoefs();
-}
-
-void BqHighShelfSVQ::setAll(float gainDb, float freqHz, float q)
-{
-    setAllParameters(dbToShelfGain(gainDb), freqHz, q);
-}
-
-void BqHighShelfSVQ::calcCoefs()
-{
-    const float cs = std::cos(mW0);
-    const float sn = std::sin(mW0);
-    const float alpha = sn / (2.0f * mQ);
-    const float a = mGain;
-    const float twoSqrtAAlpha = 2.0f * std::sqrt(a) * alpha;
-    const float b0 = a * ((a + 1.0f) + (a - 1.0f) * cs + twoSqrtAAlpha);
-    const float b1 = -2.0f * a * ((a - 1.0f) + (a + 1.0f) * cs);
-    const float b2 = a * ((a + 1.0f) + (a - 1.0f) * cs - twoSqrtAAlpha);
-    const float a0 = (a + 1.0f) - (a - 1.0f) * cs + twoSqrtAAlpha;
-    const float a1 = 2.0f * ((a - 1.0f) - (a + 1.0f) * cs);
-    const float a2 = (a + 1.0f) - (a - 1.0f) * cs - twoSqrtAAlpha;
-    normalise(mCoefs, b0, b1, b2, a0, a1, a2);
+    if (mKind == Kind::Low) {
+        const float b0 = a * ((a + 1.0f) - (a - 1.0f) * cs + twoSqrtAAlpha);
+        const float b1 = 2.0f * a * ((a - 1.0f) - (a + 1.0f) * cs);
+        const float b2 = a * ((a + 1.0f) - (a - 1.0f) * cs - twoSqrtAAlpha);
+        const float a0 = (a + 1.0f) + (a - 1.0f) * cs + twoSqrtAAlpha;
+        const float a1 = -2.0f * ((a - 1.0f) + (a + 1.0f) * cs);
+        const float a2 = (a + 1.0f) + (a - 1.0f) * cs - twoSqrtAAlpha;
+        normalise(mCoefs, b0, b1, b2, a0, a1, a2);
+    } else {
+        const float b0 = a * ((a + 1.0f) + (a - 1.0f) * cs + twoSqrtAAlpha);
+        const float b1 = -2.0f * a * ((a - 1.0f) + (a + 1.0f) * cs);
+        const float b2 = a * ((a + 1.0f) + (a - 1.0f) * cs - twoSqrtAAlpha);
+        const float a0 = (a + 1.0f) - (a - 1.0f) * cs + twoSqrtAAlpha;
+        const float a1 = 2.0f * ((a - 1.0f) - (a + 1.0f) * cs);
+        const float a2 = (a + 1.0f) - (a - 1.0f) * cs - twoSqrtAAlpha;
+        normalise(mCoefs, b0, b1, b2, a0, a1, a2);
+    }
     setCoefs(mCoefs.data());
 }

@@ -113,10 +113,15 @@ private:
 };
 
 // Shelves take their alpha from Q (not from a slope). Their frequency setters keep below 0.99 of Nyquist.
-class BqLowShelfSVQ : public BiQuad
+// The low and the high shelf differ only in their coefficient formula.
+class BqShelfSVQ : public BiQuad
 {
 public:
-    BqLowShelfSVQ(float gainDb, float freqHz, float q, float sampleRate);
+    enum class Kind
+    {
+        Low,
+        High,
+    };
 
     void setAllParameters(float gainCoefficient, float freqHz, float q) override;
     void getCoefs(Coefs& out) override;
@@ -132,7 +137,11 @@ public:
     void setAll(float gainDb, float freqHz, float q);
     void calcCoefs();
 
+protected:
+    BqShelfSVQ(Kind kind, float gainDb, float freqHz, float q, float sampleRate);
+
 private:
+    Kind mKind;
     float mGain = 0.0f;
     float mW0 = 0.0f;
     float mQ = 0.0f;
@@ -140,29 +149,20 @@ private:
     Coefs mCoefs{};
 };
 
-class BqHighShelfSVQ : public BiQuad
+class BqLowShelfSVQ : public BqShelfSVQ
 {
 public:
-    BqHighShelfSVQ(float gainDb, float freqHz, float q, float sampleRate);
+    BqLowShelfSVQ(float gainDb, float freqHz, float q, float sampleRate)
+        : BqShelfSVQ(Kind::Low, gainDb, freqHz, q, sampleRate)
+    {
+    }
+};
 
-    void setAllParameters(float gainCoefficient, float freqHz, float q) override;
-    void getCoefs(Coefs& out) override;
-    float getGain() override;
-    float getFreq() override;
-    float getQ() override;
-
-    void setGain(float gainDb);
-    void setGainCoefficient(float a);
-    void setFreq(float freqHz);
-    void setFc(float freqHz);
-    void setQ(float q);
-    void setAll(float gainDb, float freqHz, float q);
-    void calcCoefs();
-
-private:
-    float mGain = 0.0f;
-    float mW0 = 0.0f;
-    float mQ = 0.0f;
-    float mSampleRate = 0.0f;
-    Coefs mCoefs{};
+class BqHighShelfSVQ : public BqShelfSVQ
+{
+public:
+    BqHighShelfSVQ(float gainDb, float freqHz, float q, float sampleRate)
+        : BqShelfSVQ(Kind::High, gainDb, freqHz, q, sampleRate)
+    {
+    }
 };
