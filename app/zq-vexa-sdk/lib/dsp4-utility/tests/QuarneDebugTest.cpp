@@ -1,11 +1,11 @@
 #include "dsp4-utility/QuarneDebug.h"
 #include "dsp4-utility/QuarneLogger.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -60,14 +60,12 @@ TEST_F(QuarneDebugTest, WarningIsSilentUntilStandardCategoriesAreEnabled)
     testing::internal::CaptureStdout();
     QuarneDebug::standardInfo("Warn", "a", 7, "%s", "x");
     const std::string console = testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(std::regex_match(console, std::regex(R"(\[ *[0-9]+\.[0-9]{6}\] a: 7: Warn: x\r\n)")))
-        << console;
+    EXPECT_THAT(console, testing::MatchesRegex("\\[ *[0-9]+\\.[0-9]{6}\\] a: 7: Warn: x\r\n"));
     EXPECT_EQ(console.find('['), 0u);
     EXPECT_EQ(console.find(']'), 13u) << "time stamp is right-aligned in 12 characters";
 
     // The file line has no blank after the level's colon and ends in a bare line feed.
-    EXPECT_TRUE(std::regex_match(fileText(), std::regex(R"(\[ *[0-9]+\.[0-9]{6}\] a: 7: Warn:x\n)")))
-        << fileText();
+    EXPECT_THAT(fileText(), testing::MatchesRegex("\\[ *[0-9]+\\.[0-9]{6}\\] a: 7: Warn:x\n"));
 }
 
 TEST_F(QuarneDebugTest, TextFromOutsideIsNeverAFormat)
@@ -93,7 +91,7 @@ TEST_F(QuarneDebugTest, InfoLinesFollowTheirCategory)
     QuarneDebug::info("A", "two %d", 2);
     QuarneDebug::info("B", "hidden");
     const std::string shown = testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(std::regex_match(shown, std::regex(R"(\[ *[0-9]+\.[0-9]{6}\] A: two 2\r\n)"))) << shown;
+    EXPECT_THAT(shown, testing::MatchesRegex("\\[ *[0-9]+\\.[0-9]{6}\\] A: two 2\r\n"));
 
     QuarneDebug::disableInfoCategory("A");
     testing::internal::CaptureStdout();
