@@ -37,6 +37,24 @@ enum class OutputType : uint32_t
     USB12Input = 2,
 };
 
+// A node group of the current preset's graph: the split and mix points, the guitar groups and the mic
+// groups. Messages carry it as its text ("SplitMix", "G1" to "G7", "M1" to "M4").
+enum class GroupId : uint32_t
+{
+    SplitMix = 0,
+    G1 = 1,
+    G2 = 2,
+    G3 = 3,
+    G4 = 4,
+    G5 = 5,
+    G6 = 6,
+    G7 = 7,
+    M1 = 8,
+    M2 = 9,
+    M3 = 10,
+    M4 = 11,
+};
+
 // Why the device refused or failed a preset command. Codes without a name of their own are reported by the
 // device but have no known cause.
 enum class PresetError : uint32_t

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "dsp4-core/CddAcdTranslator/CddAcdRecords.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+// The two forms of a unit parameter's value. The wire value is what the device stores, sends and accepts;
+// the display data is what a control shows. Callers switch on the alternative index of both variants, so
+// the order of their alternatives must never change.
+//
+// Every display record starts as what a conversion returns when it cannot place a value: "?" texts and
+// zero for the rest (a cabinet selector also gets the id "?").
+
+namespace zorv {
+
+// int for "discrete", float for "continuous", text for "list" and "string", bool for "bool" parameters.
+using WireValueVariant = std::variant<int, float, std::string, bool>;
+
+inline DisplayNames unknownDisplayNames()
+{
+    return DisplayNames{"?", "?"};
+}
+
+struct KnobDisplayData
+{
+    DisplayNames displayValue = unknownDisplayNames();
+    float position = 0.0f; // travel 0..1 after the taper, or a list index when the value came from a list
+    std::string units;
+};
+
+struct MultiDisplayData
+{
+    DisplayNames displayValue = unknownDisplayNames();
+    int index = 0;
+};
+
+struct MultiPositionKnobDisplayData
+{
+    DisplayNames displayValue = unknownDisplayNames();
+    int index = 0;
+};
+
+struct TwoPositionSwitchDisplayData
+{
+    DisplayNames displayValue = unknownDisplayNames();
+    bool state = false; // false for the first entry of the switch's list, true for the second
+};
+
+struct ThreePositionSwitchDisplayData
+{
+    DisplayNames displayValue = unknownDisplayNames();
+    int index = 0;
+};
+
+struct SliderDisplayData
+{
+    DisplayNames displayValue = unknownDisplayNames();
+    float position = 0.0f;
+    std::string units;
+};
+
+struct CabDisplayData
+{
+    DisplayNames displayValue = unknownDisplayNames();
+    std::string cabId = "?";
+};
+
+struct MeterDisplayData
+{
+    DisplayNames displayValue = unknownDisplayNames();
+    float position = 0.0f;
+    std::string units;
+};
+
+using DisplayDataVariant = std::variant<KnobDisplayData, MultiDisplayData, MultiPositionKnobDisplayData,
+                                        TwoPositionSwitchDisplayData, ThreePositionSwitchDisplayData,
+                                        SliderDisplayData, CabDisplayData, MeterDisplayData>;
+
+// The numeric range of a control, copied from its display map.
+struct ControlMap
+{
+    float min = 0.0f;
+    float max = 0.0f;
+    float step = 0.0f;
+};
+
+// Everything a view needs for one control: its range, choices or cabinet ids, the current display data and
+// the control's own label. One record per display type, in the order of DisplayDataVariant.
+struct KnobControlData
+{
+    ControlMap controlMap;
+    KnobDisplayData displayData;
+    DisplayNames displayStrings;
+};
+
+struct MultiControlData
+{
+    std::vector<DisplayNames> controlList;
+    MultiDisplayData displayData;
+    DisplayNames displayStrings;
+};
+
+struct MultiPositionKnobControlData
+{
+    std::vector<DisplayNames> controlList;
+    MultiPositionKnobDisplayData displayData;
+    DisplayNames displayStrings;
+};
+
+struct TwoPositionSwitchControlData
+{
+    std::vector<DisplayNames> controlList;
+    TwoPositionSwitchDisplayData displayData;
+    DisplayNames displayStrings;
+};
+
+struct ThreePositionSwitchControlData
+{
+    std::vector<DisplayNames> controlList;
+    ThreePositionSwitchDisplayData displayData;
+    DisplayNames displayStrings;
+};
+
+struct SliderControlData
+{
+    ControlMap controlMap;
+    SliderDisplayData displayData;
+    DisplayNames displayStrings;
+};
+
+struct CabControlData
+{
+    std::vector<std::string> cabList;
+    CabDisplayData displayData;
+    DisplayNames displayStrings;
+};
+
+struct MeterControlData
+{
+    ControlMap controlMap;
+    MeterDisplayData displayData;
+    DisplayNames displayStrings;
+};
+
+using ControlDataVariant = std::variant<KnobControlData, MultiControlData, MultiPositionKnobControlData,
+                                        TwoPositionSwitchControlData, ThreePositionSwitchControlData,
+                                        SliderControlData, CabControlData, MeterControlData>;
+
+} // namespace zorv
