@@ -10,6 +10,7 @@ ZQ_BUILD_PACKAGES=(
     liblz4-dev
     libsqlite3-dev
     libsndfile1-dev libsoxr-dev
+    qtbase5-dev
 )
 
 ZQ_TEST_PACKAGES=(

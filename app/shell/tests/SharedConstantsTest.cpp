@@ -1,0 +1,40 @@
+#include "bridge/INodeInfoProvider.h"
+#include "library/UserIRs.h"
+#include "shell/FxLoopNodeIds.h"
+#include "shell/NodeCategory.h"
+
+#include "Shared/FxLoopNodes.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(SharedConstants, FxLoopNodesSitInTheFirstGuitarGroupUnderTheirUnitIds)
+{
+    EXPECT_EQ(QString(kFxLoop1NodeId), QStringLiteral("G1$ACD_FxLoop1"));
+    EXPECT_EQ(QString(kFxLoop2NodeId), QStringLiteral("G1$ACD_FxLoop2"));
+    EXPECT_EQ(kFxLoop1NodeId.id, zorv::kFxLoop1NodeData.quarneId);
+    EXPECT_EQ(kFxLoop2NodeId.id, zorv::kFxLoop2NodeData.quarneId);
+    EXPECT_EQ(groupToSdkGroup(kFxLoop1NodeId.group), zorv::GroupId::G1);
+}
+
+TEST(SharedConstants, ClassConstants)
+{
+    EXPECT_EQ(INodeInfoProvider::kFallbackDisplayName, QStringLiteral("?"));
+    EXPECT_EQ(UserIRs::kQuarneId, QStringLiteral("ACD_UserIRZQV"));
+}
+
+TEST(SharedConstants, CategoryTexts)
+{
+    EXPECT_EQ(NodeCategoryToString(NodeCategory::ComboAmps), QStringLiteral("Combo Amps"));
+    EXPECT_EQ(NodeCategoryToString(NodeCategory::Eq), QStringLiteral("EQ"));
+    EXPECT_EQ(NodeCategoryToString(NodeCategory::ImpulseResponse), QStringLiteral("Impulse Response"));
+    EXPECT_EQ(NodeCategoryToString(NodeCategory::TwoInOneOut), QStringLiteral("2 IN 1 OUT"));
+    EXPECT_EQ(NodeCategoryToString(NodeCategory::Unknown), QStringLiteral("Unknown"));
+    EXPECT_THROW(NodeCategoryToString(static_cast<NodeCategory>(19)), std::out_of_range);
+    EXPECT_THROW(NodeCategoryToString(static_cast<NodeCategory>(-1)), std::out_of_range);
+}
+
+} // namespace
