@@ -88,59 +88,34 @@ struct ControlMap
 
 // Everything a view needs for one control: its range, choices or cabinet ids, the current display data and
 // the control's own label. One record per display type, in the order of DisplayDataVariant.
-struct KnobControlData
+template <typename Display>
+struct RangeControlData
 {
     ControlMap controlMap;
-    KnobDisplayData displayData;
+    Display displayData;
     DisplayNames displayStrings;
 };
 
-struct MultiControlData
+template <typename Display>
+struct ListControlData
 {
-    std::vector<DisplayNames> controlList;
-    MultiDisplayData displayData;
+    std::vector<DisplayNames> controlList; // the control's choices
+    Display displayData;
     DisplayNames displayStrings;
 };
 
-struct MultiPositionKnobControlData
-{
-    std::vector<DisplayNames> controlList;
-    MultiPositionKnobDisplayData displayData;
-    DisplayNames displayStrings;
-};
-
-struct TwoPositionSwitchControlData
-{
-    std::vector<DisplayNames> controlList;
-    TwoPositionSwitchDisplayData displayData;
-    DisplayNames displayStrings;
-};
-
-struct ThreePositionSwitchControlData
-{
-    std::vector<DisplayNames> controlList;
-    ThreePositionSwitchDisplayData displayData;
-    DisplayNames displayStrings;
-};
-
-struct SliderControlData
-{
-    ControlMap controlMap;
-    SliderDisplayData displayData;
-    DisplayNames displayStrings;
-};
+using KnobControlData = RangeControlData<KnobDisplayData>;
+using MultiControlData = ListControlData<MultiDisplayData>;
+using MultiPositionKnobControlData = ListControlData<MultiPositionKnobDisplayData>;
+using TwoPositionSwitchControlData = ListControlData<TwoPositionSwitchDisplayData>;
+using ThreePositionSwitchControlData = ListControlData<ThreePositionSwitchDisplayData>;
+using SliderControlData = RangeControlData<SliderDisplayData>;
+using MeterControlData = RangeControlData<MeterDisplayData>;
 
 struct CabControlData
 {
-    std::vector<std::string> cabList;
+    std::vector<std::string> cabList; // the control's cabinet ids
     CabDisplayData displayData;
-    DisplayNames displayStrings;
-};
-
-struct MeterControlData
-{
-    ControlMap controlMap;
-    MeterDisplayData displayData;
     DisplayNames displayStrings;
 };
 
