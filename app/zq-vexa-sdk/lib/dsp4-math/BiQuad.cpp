@@ -106,18 +106,18 @@ void BiQuad::clearState()
     mState.fill(0.0f);
 }
 
-// ---- Low-pass
+// ---- Low- and high-pass
 
-BqLpf::BqLpf(float sampleRate) : mSampleRate(sampleRate) {}
+BqPassFilter::BqPassFilter(Kind kind, float sampleRate) : mKind(kind), mSampleRate(sampleRate) {}
 
-BqLpf::BqLpf(float gainDb, float freqHz, float q, float sampleRate)
-    : mGain(dbToGain(gainDb)), mW0(angularFrequency(clampedAtNyquist(freqHz, sampleRate), sampleRate)), mQ(q),
-      mSampleRate(sampleRate)
+BqPassFilter::BqPassFilter(Kind kind, float gainDb, float freqHz, float q, float sampleRate)
+    : mKind(kind), mGain(dbToGain(gainDb)),
+      mW0(angularFrequency(clampedAtNyquist(freqHz, sampleRate), sampleRate)), mQ(q), mSampleRate(sampleRate)
 {
     calcCoefs();
 }
 
-void BqLpf::setAllParameters(float gain, float freqHz, float q)
+void BqPassFilter::setAllParameters(float gain, float freqHz, float q)
 {
     mGain = gain;
     mW0 = angularFrequency(freqHz, mSampleRate);
@@ -125,118 +125,57 @@ void BqLpf::setAllParameters(float gain, float freqHz, float q)
     calcCoefs();
 }
 
-void BqLpf::getCoefs(Coefs& out)
+void BqPassFilter::getCoefs(Coefs& out)
 {
     out = mCoefs;
 }
 
-float BqLpf::getGain()
+float BqPassFilter::getGain()
 {
     return 20.0f * std::log10(mGain);
 }
 
-float BqLpf::getFreq()
+float BqPassFilter::getFreq()
 {
     return frequencyOf(mW0, mSampleRate);
 }
 
-float BqLpf::getQ()
+float BqPassFilter::getQ()
 {
     return mQ;
 }
 
-void BqLpf::setGain(float gainDb)
+void BqPassFilter::setGain(float gainDb)
 {
     mGain = dbToGain(gainDb);
     calcCoefs();
 }
 
-void BqLpf::setFreq(float freqHz)
+void BqPassFilter::setFreq(float freqHz)
 {
     mW0 = angularFrequency(freqHz, mSampleRate);
     calcCoefs();
 }
 
-void BqLpf::setQ(float q)
+void BqPassFilter::setQ(float q)
 {
     mQ = q;
     calcCoefs();
 }
 
-void BqLpf::calcCoefs()
+void BqPassFilter::calcCoefs()
 {
     const float cs = std::cos(mW0);
     const float sn = std::sin(mW0);
     const float alpha = sn / (2.0f * mQ);
-    const float b1 = mGain * (1.0f - cs);
-    normalise(mCoefs, b1 / 2.0f, b1, b1 / 2.0f, 1.0f + alpha, -2.0f * cs, 1.0f - alpha);
-    setCoefs(mCoefs.data());
-}
-
-// ---- High-pass
-
-BqHpf::BqHpf(float sampleRate) : mSampleRate(sampleRate) {}
-
-BqHpf::BqHpf(float gainDb, float freqHz, float q, float sampleRate)
-    : mGain(dbToGain(gainDb)), mW0(angularFrequency(clampedAtNyquist(freqHz, sampleRate), sampleRate)), mQ(q),
-      mSampleRate(sampleRate)
-{
-    calcCoefs();
-}
-
-void BqHpf::setAllParameters(float gain, float freqHz, float q)
-{
-    mGain = gain;
-    mW0 = angularFrequency(freqHz, mSampleRate);
-    mQ = q;
-    calcCoefs();
-}
-
-void BqHpf::getCoefs(Coefs& out)
-{
-    out = mCoefs;
-}
-
-float BqHpf::getGain()
-{
-    return 20.0f * std::log10(mGain);
-}
-
-float BqHpf::getFreq()
-{
-    return frequencyOf(mW0, mSampleRate);
-}
-
-float BqHpf::getQ()
-{
-    return mQ;
-}
-
-void BqHpf::setGain(float gainDb)
-{
-    mGain = dbToGain(gainDb);
-    calcCoefs();
-}
-
-void BqHpf::setFreq(float freqHz)
-{
-    mW0 = angularFrequency(freqHz, mSampleRate);
-    calcCoefs();
-}
-
-void BqHpf::setQ(float q)
-{
-    mQ = q;
-    calcCoefs();
-}
-
-void BqHpf::calcCoefs()
-{
-    const float cs = std::cos(mW0);
-    const float sn = std::sin(mW0);
-    const float alpha = sn / (2.0f * mQ);
-    const float onePlusCs = mGain * (1.0f + cs);
-    normalise(mCoefs, onePlusCs / 2.0f, -onePlusCs, onePlusCs / 2.0f, 1.0f + alpha, -2.0f * cs, 1.0f - alpha);
+    if (mKind == Kind::LowPass) {
+        const float b1 = mGain * (1.0f - cs);
+        normalise(mCoefs, b1 / 2.0f, b1, b1 / 2.0f, 1.0f + alpha, -2.0f * cs, 1.0f - alpha);
+    } else {
+        const float onePlusCs = mGain * (1.0f + cs);
+        normalise(mCoefs, onePlusCs / 2.0f, -onePlusCs, onePlusCs / 2.0f, 1.0f + alpha, -2.0f * cs,
+                  1.0f - alpha);
+    }
     setCoefs(mCoefs.data());
 }
 

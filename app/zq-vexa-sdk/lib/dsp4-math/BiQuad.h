@@ -30,12 +30,16 @@ protected:
     Coefs mCoefs{};
 };
 
-// Low-pass; the gain scales the numerator only (an output gain).
-class BqLpf : public BiQuad
+// Low- and high-pass; the gain scales the numerator only (an output gain). The two differ only in their
+// coefficient formula.
+class BqPassFilter : public BiQuad
 {
 public:
-    explicit BqLpf(float sampleRate);
-    BqLpf(float gainDb, float freqHz, float q, float sampleRate);
+    enum class Kind
+    {
+        LowPass,
+        HighPass,
+    };
 
     void setAllParameters(float gain, float freqHz, float q) override;
     void getCoefs(Coefs& out) override;
@@ -48,7 +52,12 @@ public:
     void setQ(float q);
     void calcCoefs();
 
+protected:
+    BqPassFilter(Kind kind, float sampleRate);
+    BqPassFilter(Kind kind, float gainDb, float freqHz, float q, float sampleRate);
+
 private:
+    Kind mKind;
     float mGain = 0.0f;
     float mW0 = 0.0f;
     float mQ = 0.0f;
@@ -56,30 +65,24 @@ private:
     Coefs mCoefs{};
 };
 
-// High-pass; the gain scales the numerator only (an output gain).
-class BqHpf : public BiQuad
+class BqLpf : public BqPassFilter
 {
 public:
-    explicit BqHpf(float sampleRate);
-    BqHpf(float gainDb, float freqHz, float q, float sampleRate);
+    explicit BqLpf(float sampleRate) : BqPassFilter(Kind::LowPass, sampleRate) {}
+    BqLpf(float gainDb, float freqHz, float q, float sampleRate)
+        : BqPassFilter(Kind::LowPass, gainDb, freqHz, q, sampleRate)
+    {
+    }
+};
 
-    void setAllParameters(float gain, float freqHz, float q) override;
-    void getCoefs(Coefs& out) override;
-    float getGain() override;
-    float getFreq() override;
-    float getQ() override;
-
-    void setGain(float gainDb);
-    void setFreq(float freqHz);
-    void setQ(float q);
-    void calcCoefs();
-
-private:
-    float mGain = 0.0f;
-    float mW0 = 0.0f;
-    float mQ = 0.0f;
-    float mSampleRate = 0.0f;
-    Coefs mCoefs{};
+class BqHpf : public BqPassFilter
+{
+public:
+    explicit BqHpf(float sampleRate) : BqPassFilter(Kind::HighPass, sampleRate) {}
+    BqHpf(float gainDb, float freqHz, float q, float sampleRate)
+        : BqPassFilter(Kind::HighPass, gainDb, freqHz, q, sampleRate)
+    {
+    }
 };
 
 class BqPeak : public BiQuad
