@@ -188,7 +188,94 @@ AcdParameter readParameter(const json& value)
     return parameter;
 }
 
+json writeDisplayNames(const DisplayNames& names)
+{
+    return json{{"name32", names.name32}, {"name8", names.name8}};
+}
+
+json writeUiElement(const UiElement& element)
+{
+    json written;
+    written["controlId"] = element.controlId;
+    written["displayNames"] = writeDisplayNames(element.displayNames);
+    written["displayType"] = element.displayType;
+    const DisplayMap& map = element.displayMap;
+    written["displayMap"] = json{{"max", map.max},     {"min", map.min},     {"step", map.step},
+                                 {"taper", map.taper}, {"units", map.units}, {"precision", map.precision}};
+    json choices = json::array();
+    for (const DisplayNames& choice : element.displayListItems) {
+        choices.push_back(writeDisplayNames(choice));
+    }
+    written["displayListItems"] = std::move(choices);
+    written["acdListMap"] = element.acdListMap;
+    // The reader takes a wire-range map only with both ends, so a map without ends is left out.
+    if (element.acdMap.min || element.acdMap.max) {
+        json acdMap = json::object();
+        if (element.acdMap.min) {
+            acdMap["min"] = *element.acdMap.min;
+        }
+        if (element.acdMap.max) {
+            acdMap["max"] = *element.acdMap.max;
+        }
+        written["acdMap"] = std::move(acdMap);
+    }
+    written["cabIds"] = element.cabIds;
+    return written;
+}
+
+json writeParameter(const AcdParameter& parameter)
+{
+    json written;
+    written["controlId"] = parameter.controlId;
+    written["controlType"] = parameter.controlType;
+    if (parameter.min) {
+        written["min"] = *parameter.min;
+    }
+    if (parameter.max) {
+        written["max"] = *parameter.max;
+    }
+    if (!parameter.listItems.empty()) {
+        written["listItems"] = parameter.listItems;
+    }
+    return written;
+}
+
 } // namespace
+
+void to_json(nlohmann::json& json, const Cdd& cdd)
+{
+    nlohmann::json info;
+    info["displayNames"] = writeDisplayNames(cdd.info.displayNames);
+    if (cdd.info.comments) {
+        info["comments"] = *cdd.info.comments;
+    }
+    if (cdd.info.graphic) {
+        info["graphic"] = *cdd.info.graphic;
+    }
+    nlohmann::json ui = nlohmann::json::array();
+    for (const UiElement& element : cdd.ui) {
+        ui.push_back(writeUiElement(element));
+    }
+    json = nlohmann::json{{"quarneId", cdd.quarneId}, {"info", std::move(info)}, {"ui", std::move(ui)}};
+}
+
+void to_json(nlohmann::json& json, const Acd& acd)
+{
+    nlohmann::json info{{"tapTempo", acd.info.tapTempo},
+                        {"tapTempoParam", acd.info.tapTempoParam},
+                        {"algoRootFolder", acd.info.algoRootFolder},
+                        {"comments", acd.info.comments}};
+    nlohmann::json io{
+        {"hasBypass", acd.io.hasBypass}, {"inputs", acd.io.inputs}, {"outputs", acd.io.outputs}};
+    nlohmann::json parameters = nlohmann::json::array();
+    for (const AcdParameter& parameter : acd.parameters) {
+        parameters.push_back(writeParameter(parameter));
+    }
+    json = nlohmann::json{{"QuarneId", acd.quarneId},
+                          {"info", std::move(info)},
+                          {"io", std::move(io)},
+                          {"parameters", std::move(parameters)}};
+}
 
 void from_json(const nlohmann::json& json, Cdd& cdd)
 {

@@ -18,6 +18,15 @@ struct DisplayNames
     std::string name8;  // the short text for small displays
 };
 
+inline bool operator==(const DisplayNames& left, const DisplayNames& right)
+{
+    return left.name32 == right.name32 && left.name8 == right.name8;
+}
+inline bool operator!=(const DisplayNames& left, const DisplayNames& right)
+{
+    return !(left == right);
+}
+
 // How a numeric control shows its value; the defaults are what a control without a display map shows.
 struct DisplayMap
 {
@@ -104,5 +113,12 @@ struct Acd
 // the shared cabinet and microphone tables.
 void from_json(const nlohmann::json& json, Cdd& cdd);
 void from_json(const nlohmann::json& json, Acd& acd);
+
+// Write a record back in the shape it was read from, so that a rewritten definition reads again into the
+// same record. Optional texts, ranges and the wire-range map appear only when set, a parameter's list only
+// when it has items; a control's display map, choices, list map and cabinet ids are always written (the
+// written cabinet ids keep the reader from appending the shared cabinet table a second time).
+void to_json(nlohmann::json& json, const Cdd& cdd);
+void to_json(nlohmann::json& json, const Acd& acd);
 
 } // namespace zorv

@@ -74,6 +74,78 @@ struct MeterDisplayData
     std::string units;
 };
 
+// Records compare field by field (positions exactly), so that a view can tell whether an update changes
+// what it shows.
+inline bool operator==(const KnobDisplayData& left, const KnobDisplayData& right)
+{
+    return left.displayValue == right.displayValue && left.position == right.position &&
+           left.units == right.units;
+}
+inline bool operator==(const MultiDisplayData& left, const MultiDisplayData& right)
+{
+    return left.displayValue == right.displayValue && left.index == right.index;
+}
+inline bool operator==(const MultiPositionKnobDisplayData& left, const MultiPositionKnobDisplayData& right)
+{
+    return left.displayValue == right.displayValue && left.index == right.index;
+}
+inline bool operator==(const TwoPositionSwitchDisplayData& left, const TwoPositionSwitchDisplayData& right)
+{
+    return left.displayValue == right.displayValue && left.state == right.state;
+}
+inline bool operator==(const ThreePositionSwitchDisplayData& left,
+                       const ThreePositionSwitchDisplayData& right)
+{
+    return left.displayValue == right.displayValue && left.index == right.index;
+}
+inline bool operator==(const SliderDisplayData& left, const SliderDisplayData& right)
+{
+    return left.displayValue == right.displayValue && left.position == right.position &&
+           left.units == right.units;
+}
+inline bool operator==(const CabDisplayData& left, const CabDisplayData& right)
+{
+    return left.displayValue == right.displayValue && left.cabId == right.cabId;
+}
+inline bool operator==(const MeterDisplayData& left, const MeterDisplayData& right)
+{
+    return left.displayValue == right.displayValue && left.position == right.position &&
+           left.units == right.units;
+}
+inline bool operator!=(const KnobDisplayData& left, const KnobDisplayData& right)
+{
+    return !(left == right);
+}
+inline bool operator!=(const MultiDisplayData& left, const MultiDisplayData& right)
+{
+    return !(left == right);
+}
+inline bool operator!=(const MultiPositionKnobDisplayData& left, const MultiPositionKnobDisplayData& right)
+{
+    return !(left == right);
+}
+inline bool operator!=(const TwoPositionSwitchDisplayData& left, const TwoPositionSwitchDisplayData& right)
+{
+    return !(left == right);
+}
+inline bool operator!=(const ThreePositionSwitchDisplayData& left,
+                       const ThreePositionSwitchDisplayData& right)
+{
+    return !(left == right);
+}
+inline bool operator!=(const SliderDisplayData& left, const SliderDisplayData& right)
+{
+    return !(left == right);
+}
+inline bool operator!=(const CabDisplayData& left, const CabDisplayData& right)
+{
+    return !(left == right);
+}
+inline bool operator!=(const MeterDisplayData& left, const MeterDisplayData& right)
+{
+    return !(left == right);
+}
+
 using DisplayDataVariant = std::variant<KnobDisplayData, MultiDisplayData, MultiPositionKnobDisplayData,
                                         TwoPositionSwitchDisplayData, ThreePositionSwitchDisplayData,
                                         SliderDisplayData, CabDisplayData, MeterDisplayData>;
