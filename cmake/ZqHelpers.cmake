@@ -49,10 +49,17 @@ function(zq_add_test name)
         string(APPEND label _threads)
         set_property(GLOBAL APPEND PROPERTY ZQ_THREADED_TESTS ${name})
     endif()
+    # Every test runs offscreen and never writes into the user's own data or settings: the application's
+    # log files, crash-report database and settings land under the build tree. The variables are set by
+    # running the test through env (ctest's ENVIRONMENT property takes only one variable through
+    # gtest_discover_tests).
+    set(home ${CMAKE_BINARY_DIR}/test-home)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+        "env;QT_QPA_PLATFORM=offscreen;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-        PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        PROPERTIES LABELS ${label})
 endfunction()
 
 # Aggregate targets so that a tree builds only what it runs: "threaded_tests" for the ThreadSanitizer tree.

@@ -10,7 +10,8 @@ ZQ_BUILD_PACKAGES=(
     liblz4-dev
     libsqlite3-dev
     libsndfile1-dev libsoxr-dev
-    qtbase5-dev
+    qtbase5-dev qtdeclarative5-dev
+    libspdlog-dev libfmt-dev
 )
 
 ZQ_TEST_PACKAGES=(

@@ -1,6 +1,9 @@
 #include "shell/NodeCategory.h"
 
+#include "log/Logger.h"
+
 #include <map>
+#include <unordered_map>
 
 QString NodeCategoryToString(NodeCategory category)
 {
@@ -26,4 +29,25 @@ QString NodeCategoryToString(NodeCategory category)
         {NodeCategory::Unknown, QStringLiteral("Unknown")},
     };
     return kTexts.at(category);
+}
+
+NodeCategory nodeCategoryFromSdkString(const std::string& text)
+{
+    static const std::unordered_map<std::string, NodeCategory> kBySdkString = {
+        {"combos", NodeCategory::ComboAmps},      {"halfstacks", NodeCategory::HalfStacks},
+        {"bassAmps", NodeCategory::BassAmps},     {"head", NodeCategory::AmpHeads},
+        {"vexabox", NodeCategory::Vexabox},       {"modulation", NodeCategory::Modulation},
+        {"delay", NodeCategory::Delay},           {"reverb", NodeCategory::Reverb},
+        {"dynamicRange", NodeCategory::Dynamics}, {"eq", NodeCategory::Eq},
+        {"filter", NodeCategory::Filter},         {"pitch", NodeCategory::Pitch},
+        {"synth", NodeCategory::Synth},           {"cabinets", NodeCategory::Cabinets},
+        {"IR", NodeCategory::ImpulseResponse},    {"fxLoops", NodeCategory::FxLoops},
+    };
+    const auto found = kBySdkString.find(text);
+    if (found == kBySdkString.end()) {
+        Logger::get().write(LogCategory::Backend, spdlog::level::critical,
+                            "Unknown SDK node category: " + text);
+        return NodeCategory::Unknown;
+    }
+    return found->second;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string>
+
 // The block categories of the block library.
 enum class NodeCategory
 {
@@ -28,3 +30,7 @@ enum class NodeCategory
 
 // The text the block library shows for a category; a value outside 0..18 throws std::out_of_range.
 QString NodeCategoryToString(NodeCategory category);
+
+// The category of a category word of the device's product profile, matched exactly and case-sensitively.
+// A word without a category is logged and gives Unknown; never throws.
+NodeCategory nodeCategoryFromSdkString(const std::string& text);

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 // The groups of a preset's signal graph: the split/mix section (always number 0), the guitar groups
 // G1..G7 (numbers 0..6) and the mic groups M1..M4 (numbers 0..3).
@@ -36,6 +37,14 @@ bool operator!=(const GroupIdVariant& left, const GroupIdVariant& right);
 
 // The number of a group value, whichever kind it is.
 uint32_t groupNumber(const GroupIdVariant& group);
+
+// A group value hashes as its number alone; groups of different kinds with one number collide and are told
+// apart by equality.
+template <>
+struct std::hash<GroupIdVariant>
+{
+    size_t operator()(const GroupIdVariant& group) const noexcept { return groupNumber(group); }
+};
 
 // A node of the current preset's graph: the node-id string the graph gave it and the group that holds it.
 // The node-id string is often the unit id, but the graph adds a suffix when that name is already taken.
@@ -85,4 +94,7 @@ GroupIdVariant getGroupId(GroupType::Type type, unsigned index);
 // The line kind and number of a guitar or mic group; a split/mix group throws std::bad_variant_access.
 std::pair<GroupType::Type, unsigned> parseGroupId(const GroupIdVariant& group);
 
+// NodeId and its lists travel in queued signals and view properties; start-up registers them by name.
+// QVector<NodeId> is declared by Qt's container support.
 Q_DECLARE_METATYPE(NodeId)
+Q_DECLARE_METATYPE(std::vector<NodeId>)

@@ -1,5 +1,8 @@
 #include "shell/NodeId.h"
 
+#include <QVariant>
+#include <QVector>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -54,6 +57,10 @@ TEST(NodeId, SameIdInGuitarAndMicGroupOfOneNumberCollideButDiffer)
     EXPECT_NE(guitar, mic);
     EXPECT_NE(guitar, (NodeId{"ACD_Reverb", GuitarGroupId{2}}));
     EXPECT_EQ(guitar, (NodeId{"ACD_Reverb", GuitarGroupId{1}}));
+
+    const std::hash<GroupIdVariant> groupHash;
+    EXPECT_EQ(groupHash(GuitarGroupId{3}), groupHash(MicGroupId{3}));
+    EXPECT_NE(GroupIdVariant{GuitarGroupId{3}}, GroupIdVariant{MicGroupId{3}});
 }
 
 TEST(NodeId, UserImpulseResponseMarkerIsCaseSensitive)
@@ -62,6 +69,16 @@ TEST(NodeId, UserImpulseResponseMarkerIsCaseSensitive)
     EXPECT_TRUE((NodeId{"ACD_UserIRZQV", MicGroupId{0}}.containQuarneIrId()));
     EXPECT_FALSE((NodeId{"ACD_UserIrZQV_3", GuitarGroupId{0}}.containQuarneIrId()));
     EXPECT_FALSE((NodeId{"", GuitarGroupId{0}}.containQuarneIrId()));
+}
+
+TEST(NodeId, TravelsInVariantsAloneAndInBothListTypes)
+{
+    const NodeId node{"ACD_Delay", MicGroupId{2}};
+    EXPECT_EQ(QVariant::fromValue(node).value<NodeId>(), node);
+    const std::vector<NodeId> list = {node, NodeId{"split1", SplitMixGroupId{0}}};
+    EXPECT_EQ(QVariant::fromValue(list).value<std::vector<NodeId>>(), list);
+    const QVector<NodeId> vector = {node};
+    EXPECT_EQ(QVariant::fromValue(vector).value<QVector<NodeId>>(), vector);
 }
 
 TEST(GroupTables, NamesAndDeviceGroupIds)

@@ -1,7 +1,9 @@
-#include "bridge/INodeInfoProvider.h"
+#include "device-bridge/INodeInfoProvider.h"
 #include "library/UserIRs.h"
 #include "shell/FxLoopNodeIds.h"
 #include "shell/NodeCategory.h"
+
+#include "LogCapture.h"
 
 #include "Shared/FxLoopNodes.h"
 
@@ -35,6 +37,36 @@ TEST(SharedConstants, CategoryTexts)
     EXPECT_EQ(NodeCategoryToString(NodeCategory::Unknown), QStringLiteral("Unknown"));
     EXPECT_THROW(NodeCategoryToString(static_cast<NodeCategory>(19)), std::out_of_range);
     EXPECT_THROW(NodeCategoryToString(static_cast<NodeCategory>(-1)), std::out_of_range);
+}
+
+TEST(SharedConstants, CategoriesOfTheProductProfile)
+{
+    const std::pair<const char*, NodeCategory> kCases[] = {
+        {"combos", NodeCategory::ComboAmps},      {"halfstacks", NodeCategory::HalfStacks},
+        {"bassAmps", NodeCategory::BassAmps},     {"head", NodeCategory::AmpHeads},
+        {"vexabox", NodeCategory::Vexabox},       {"modulation", NodeCategory::Modulation},
+        {"delay", NodeCategory::Delay},           {"reverb", NodeCategory::Reverb},
+        {"dynamicRange", NodeCategory::Dynamics}, {"eq", NodeCategory::Eq},
+        {"filter", NodeCategory::Filter},         {"pitch", NodeCategory::Pitch},
+        {"synth", NodeCategory::Synth},           {"cabinets", NodeCategory::Cabinets},
+        {"IR", NodeCategory::ImpulseResponse},    {"fxLoops", NodeCategory::FxLoops},
+    };
+    LogCapture log;
+    for (const auto& [text, category] : kCases) {
+        EXPECT_EQ(nodeCategoryFromSdkString(text), category) << text;
+    }
+    EXPECT_EQ(log.text(), "");
+}
+
+TEST(SharedConstants, UnknownProfileCategoriesAreLoggedAndShownAsUnknown)
+{
+    for (const char* text : {"ir", "Combos", "", "2 IN 1 OUT", "Unknown"}) {
+        LogCapture log;
+        EXPECT_EQ(nodeCategoryFromSdkString(text), NodeCategory::Unknown) << text;
+        EXPECT_EQ(log.linesContaining(std::string("[Backend] [critical] Unknown SDK node category: ") + text),
+                  1)
+            << text;
+    }
 }
 
 } // namespace
