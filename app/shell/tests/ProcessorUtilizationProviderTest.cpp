@@ -1,6 +1,6 @@
 #include "shell/ProcessorUtilizationProvider.h"
 
-#include "LogCapture.h"
+#include "log/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 

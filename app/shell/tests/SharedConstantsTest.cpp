@@ -3,7 +3,7 @@
 #include "shell/FxLoopNodeIds.h"
 #include "shell/NodeCategory.h"
 
-#include "LogCapture.h"
+#include "log/testing/LogCapture.h"
 
 #include "Shared/FxLoopNodes.h"
 

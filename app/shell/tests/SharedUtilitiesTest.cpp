@@ -1,4 +1,4 @@
-#include "LogCapture.h"
+#include "log/testing/LogCapture.h"
 
 #include "shell/FileUtils.h"
 #include "shell/MouseClicker.h"

@@ -1,6 +1,6 @@
 #include "signal-chain/AssetsProvider.h"
 
-#include "LogCapture.h"
+#include "log/testing/LogCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +17,6 @@
 #include <string>
 
 namespace {
-
-::testing::Environment* const kLogCapture = ::testing::AddGlobalTestEnvironment(new LogCapture);
 
 constexpr int kNoLimit = std::numeric_limits<int>::max();
 const QString kPlaceholder = AssetsProvider::kPlaceholderBlockId;
@@ -359,13 +357,13 @@ TEST_F(AssetsProviderFixture, LookupsThatFindNothingAreLogged)
 {
     const AssetsProvider& a = *mAssets;
     const std::string document = path("extender.json").toStdString();
-    LogCapture::clear();
+    LogCapture log;
 
     // Every lookup of a unit without a record warns, naming the document that was read.
     EXPECT_TRUE(a.getNode("ACD_Ghost").isUndefined());
     a.nodePanelStyle("ACD_Ghost");
-    EXPECT_EQ(LogCapture::take(),
-              Lines(2, {spdlog::level::warn, "No record for node: ACD_Ghost in " + document}));
+    EXPECT_EQ(log.take(),
+              Lines(2, {spdlog::level::warn, "No record for node: ACD_Ghost in " + document, "Generic"}));
 
     // Known units, the placeholder itself and the empty id are quiet.
     a.getNode("ACD_Amp");
@@ -373,28 +371,28 @@ TEST_F(AssetsProviderFixture, LookupsThatFindNothingAreLogged)
     a.getNode("");
     a.staticNodeImagePath("");
     a.parameterLegend(kPlaceholder, "param");
-    EXPECT_EQ(LogCapture::take(), Lines());
+    EXPECT_EQ(log.take(), Lines());
 
     // A mapping shorter than the choice asked for warns once per lookup; an unmapped control never does.
     a.mappedKnobPosition("ACD_Amp", "mode", 2);
     a.parameterImagePath("ACD_Amp", "toggle", 50);
     a.parameterImagePath("ACD_Amp", "mode", 3);
-    EXPECT_EQ(LogCapture::take(),
+    EXPECT_EQ(log.take(),
               Lines({{spdlog::level::warn,
-                      "Invalid knob positions configuration for node: ACD_Amp, parameter: mode"}}));
+                      "Invalid knob positions configuration for node: ACD_Amp, parameter: mode", "Generic"}}));
 }
 
 TEST_F(AssetsProviderFixture, LoadingReportsSuccessOrTheParsersError)
 {
-    LogCapture::clear();
+    LogCapture log;
     mAssets->setDataSource(path("extender.json"));
-    EXPECT_EQ(LogCapture::take(),
+    EXPECT_EQ(log.take(),
               Lines({{spdlog::level::info,
-                      "QJsonDocument (" + path("extender.json").toStdString() + ") init success"}}));
+                      "QJsonDocument (" + path("extender.json").toStdString() + ") init success", "Generic"}}));
 
     writeFile(path("broken.json"), "{\"modules\": {");
     mAssets->setDataSource(path("broken.json"));
-    const Lines lines = LogCapture::take();
+    const Lines lines = log.take();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].level, spdlog::level::critical);
     EXPECT_NE(lines[0].text.find(path("broken.json").toStdString()), std::string::npos) << lines[0].text;
@@ -402,7 +400,7 @@ TEST_F(AssetsProviderFixture, LoadingReportsSuccessOrTheParsersError)
 
     // A file that cannot be read leaves nothing in the log: the exception carries the text.
     EXPECT_THROW(mAssets->setDataSource(path("missing.json")), std::runtime_error);
-    EXPECT_EQ(LogCapture::take(), Lines());
+    EXPECT_EQ(log.take(), Lines());
 }
 
 // The built-in document.
