@@ -128,9 +128,12 @@ class Param:
         self.getter_body = None
         self.setter_body = None
         self.init_body = None
+        self.setter_tail = []
+        self.init_tail = []
         self.slot_target = None
         self.registration = "add"
         self.archive = self.member_parameter
+        self.archive_first = False
 
     @property
     def member_value(self):
@@ -177,10 +180,16 @@ class UnitClass:
         self.params = [Param(self.unit_id, raw) for raw in definition["parameters"]
                        if raw.get("controlId") not in owned]
         self.layer = None
+        self.layer_args = []
         self.includes = []
         self.extra_public = []
         self.extra_private = []
+        self.extra_source = []
         self.ctor_tail = []
+        self.load_tail = []
+        # Filled by the tempo binding: the tapped parameters and their note divisions, in order.
+        self.tap_rates = []
+        self.tap_divisions = []
         self.resistance = None
         self.capacitance = None
         if self.base.impedance and "impedance" in info:
@@ -191,6 +200,17 @@ class UnitClass:
     @property
     def parent(self):
         return self.layer.replace("{base}", self.base.name) if self.layer else self.base.name
+
+    def archive_params(self):
+        """The parameters that load and store handle, in their order."""
+        first = [p for p in self.params if p.archive is not None and p.archive_first]
+        return first + [p for p in self.params if p.archive is not None and not p.archive_first]
+
+    def param(self, control_id):
+        for p in self.params:
+            if p.control_id == control_id:
+                return p
+        raise DefinitionError(f"{self.unit_id} has no parameter {control_id!r}")
 
     def validate(self):
         seen_ids, seen_names = set(), set()

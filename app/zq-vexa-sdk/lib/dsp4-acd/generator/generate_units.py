@@ -105,13 +105,13 @@ def header_text(unit):
         out.append(f"    {p.cpp_type} get{p.name}() {{ {getter} }}\n")
         out.append(f"    void set{p.name}(const {p.cpp_type}& value);\n")
         out.append(f"    void init{p.name}(const {p.cpp_type}& value);\n")
-    out += [f"    {line}\n" for line in unit.extra_public]
+    out += [(f"    {line}" if line else "") + "\n" for line in unit.extra_public]
     out.append("\nprivate:\n")
     out.append(f"    template <typename T>\n    using PropertyOf = PropertySlot<T, {cls}>;\n\n")
     out += [f"    Parameter<{p.cpp_type}> {p.member_parameter};\n" for p in unit.params]
     out.append("    [[maybe_unused]] int mBlockSize;\n    [[maybe_unused]] float mSampleRate;\n")
     out += [f"    {p.cpp_type} {p.member_value};\n" for p in unit.params if p.has_member]
-    out += [f"    {line}\n" for line in unit.extra_private]
+    out += [(f"    {line}" if line else "") + "\n" for line in unit.extra_private]
     out.append("};\n")
     return "".join(out)
 
@@ -125,7 +125,7 @@ def _accessor_definitions(unit):
     for p in unit.params:
         if p.slot_target is not None:
             continue
-        for verb, body in (("set", p.setter_body), ("init", p.init_body)):
+        for verb, body, tail in (("set", p.setter_body, p.setter_tail), ("init", p.init_body, p.init_tail)):
             out.append(f"void {cls}::{verb}{p.name}(const {p.cpp_type}& value)\n{{\n")
             if body is None:
                 fmt = acd_model.c_string(f"{p.name} {verb}, {p.format}")
@@ -133,6 +133,7 @@ def _accessor_definitions(unit):
                 out.append(f"    {p.member_value} = value;\n")
             else:
                 out.append(f"    {body}\n")
+            out += [f"    {line}\n" for line in tail]
             out.append("}\n\n")
     return out
 
@@ -144,7 +145,7 @@ def _slot(unit, p):
 
 
 def _archive_call(unit, what):
-    names = [p.archive for p in unit.params if p.archive is not None]
+    names = [p.archive for p in unit.archive_params()]
     if not names:
         return ""
     return f"    acd{what}Parameters(archive, {', '.join(names)});\n"
@@ -153,7 +154,8 @@ def _archive_call(unit, what):
 def source_unit_text(unit):
     cls = unit.unit_id
     out = [f"// {cls}\n\n"]
-    inits = [f"{unit.parent}(std::move(quarneId), blockSize, sampleRate)"]
+    parent_args = ["std::move(quarneId)", "blockSize", "sampleRate"] + unit.layer_args
+    inits = [f"{unit.parent}({', '.join(parent_args)})"]
     inits += [f"{p.member_parameter}({acd_model.c_string(p.control_id)}, {_slot(unit, p)})" for p in unit.params]
     inits += ["mBlockSize(blockSize)", "mSampleRate(sampleRate)"]
     inits += [f"{p.member_value}({p.default})" for p in unit.params if p.has_member]
@@ -166,9 +168,11 @@ def source_unit_text(unit):
     out += [f"    {line}\n" for line in unit.ctor_tail]
     out.append("}\n\n")
     out.append(f"{cls}::~{cls}() = default;\n\n")
-    out.append(f"void {cls}::{unit.base.load}(DspArchive& archive)\n{{\n{_archive_call(unit, 'Load')}}}\n\n")
+    load_body = _archive_call(unit, "Load") + "".join(f"    {line}\n" for line in unit.load_tail)
+    out.append(f"void {cls}::{unit.base.load}(DspArchive& archive)\n{{\n{load_body}}}\n\n")
     out.append(f"void {cls}::{unit.base.store}(DspArchive& archive)\n{{\n{_archive_call(unit, 'Store')}}}\n\n")
     out += _accessor_definitions(unit)
+    out += [line + "\n" for line in unit.extra_source]
     return "".join(out)
 
 

@@ -8,8 +8,8 @@
 #include "dsp4-core/DspUnitBypassStereo/DspUnitBypassStereo.h"
 #include "dsp4-core/DspUnitBypassStereo/amp/DspUnitACDAmpCabsim.h"
 #include "dsp4-core/DspUnitSystem/DspArchive.h"
-#include "dsp4-utility/testing/LogCapture.h"
 #include "dsp4-utility/QuarneDebug.h"
+#include "dsp4-utility/testing/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,6 +29,7 @@ namespace {
 using nlohmann::json;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
+using testing::Not;
 
 // Unit models with a generated class; the three effects-loop units are added later by the preset model.
 constexpr size_t kGeneratedUnitCount = 352;
@@ -92,6 +93,38 @@ bool isTempoSynced(const json& definition)
 {
     const std::string tapTempo = definition.at("info").at("tapTempo").get<std::string>();
     return tapTempo == "time" || tapTempo == "frequency";
+}
+
+bool isSynth(const std::string& unitId)
+{
+    return unitId == "ACD_GuitarSynth" || unitId == "ACD_GuitarSynthLite" || unitId == "ACD_QuenNitSynth";
+}
+
+// The parameters whose values live in the tempo binding: the tapped times or rates and their note divisions.
+std::set<std::string> tempoBoundIds(const json& definition)
+{
+    std::set<std::string> ids;
+    if (!isTempoSynced(definition)) {
+        return ids;
+    }
+    const json& info = definition.at("info");
+    for (const char* key : {"tapTempoParam", "tapTempoParam2", "tapTempoParam3"}) {
+        if (!info.contains(key) || info.at(key) == "none") {
+            continue;
+        }
+        for (const json& parameter : definition.at("parameters")) {
+            if (parameter.at("name") == info.at(key)) {
+                ids.insert(parameter.at("controlId").get<std::string>());
+            }
+        }
+    }
+    for (const json& parameter : definition.at("parameters")) {
+        const std::string id = parameter.at("controlId").get<std::string>();
+        if (id.rfind("noteDivision", 0) == 0) {
+            ids.insert(id);
+        }
+    }
+    return ids;
 }
 
 std::vector<json> ownParameters(const json& definition)
@@ -159,8 +192,7 @@ json expectedDefault(const std::string& unitId, const json& parameter)
 {
     const std::string type = parameter.at("controlType").get<std::string>();
     const std::string id = parameter.at("controlId").get<std::string>();
-    const bool synth =
-        unitId == "ACD_GuitarSynth" || unitId == "ACD_GuitarSynthLite" || unitId == "ACD_QuenNitSynth";
+    const bool synth = isSynth(unitId);
     if (type == "continuous") {
         if (id == "spread" && (unitId == "ACD_GuitarSynth" || unitId == "ACD_GuitarSynthLite")) {
             return 0.7f;
@@ -275,12 +307,18 @@ TEST_F(GeneratedUnits, DefaultsFollowTheRule)
         SCOPED_TRACE(id);
         auto unit = create(id);
         const json stored = json::parse(::stored(*unit));
+        const std::set<std::string> tempoBound = tempoBoundIds(definition(id));
         for (const json& parameter : ownParameters(definition(id))) {
             const std::string controlId = parameter.at("controlId").get<std::string>();
             if (controlId == "tapTime") {
                 continue; // stored as the tempo; its value belongs to the tempo binding
             }
-            EXPECT_EQ(stored.at(controlId), expectedDefault(id, parameter)) << controlId;
+            // A tapped time or rate starts free at 1 s or 1 Hz, whatever its range.
+            const json expected =
+                tempoBound.count(controlId) != 0 && parameter.at("controlType") == "continuous"
+                    ? json(1.0f)
+                    : expectedDefault(id, parameter);
+            EXPECT_EQ(stored.at(controlId), expected) << controlId;
         }
     }
 }
@@ -291,8 +329,15 @@ TEST_F(GeneratedUnits, StoreWritesTheBaseKeysThenTheDefinitionOrder)
         SCOPED_TRACE(id);
         const json& def = definition(id);
         std::vector<std::string> expected = familyOf(def).storedKeys;
+        // A synthesizer's voice comes first, so that the values after it override what it writes.
+        if (isSynth(id)) {
+            expected.push_back("preset");
+        }
         for (const json& parameter : ownParameters(def)) {
             const std::string controlId = parameter.at("controlId").get<std::string>();
+            if (controlId == "preset" && isSynth(id)) {
+                continue;
+            }
             expected.push_back(controlId == "tapTime" && isTempoSynced(def) ? "tapTimeBPM" : controlId);
         }
         auto unit = create(id);
@@ -336,6 +381,7 @@ TEST_F(GeneratedUnits, AccessorsLogUnderTheUnitIdWithTheirName)
     for (const std::string& id : AcdDspUnitDatabase::instance()->getIds()) {
         SCOPED_TRACE(id);
         auto unit = create(id);
+        const std::set<std::string> tempoBound = tempoBoundIds(definition(id));
         for (const json& parameter : ownParameters(definition(id))) {
             const std::string controlId = parameter.at("controlId").get<std::string>();
             if (controlId == "tapTime") {
@@ -365,6 +411,11 @@ TEST_F(GeneratedUnits, AccessorsLogUnderTheUnitIdWithTheirName)
                 shown = "not listed";
             }
             const std::string text = log.text();
+            if (tempoBound.count(controlId) != 0) {
+                // The tempo binding's values change too often to log.
+                EXPECT_THAT(text, Not(HasSubstr(id + ": " + name + " "))) << controlId;
+                continue;
+            }
             EXPECT_THAT(text, HasSubstr(id + ": " + name + " set, " + shown)) << controlId;
             EXPECT_THAT(text, HasSubstr(id + ": " + name + " init, " + shown)) << controlId;
         }
