@@ -2,6 +2,7 @@
 
 #include "Connection/CalvexVexa.h"
 #include "Connection/FrontPanel.h"
+#include "DemoDevice/DemoDevice.h"
 #include "DemoDevice/DemoDeviceReceiver.h"
 #include "DemoDevice/DemoDeviceSender.h"
 #include "dsp4-core/Messaging/PbCodec.h"
@@ -38,10 +39,11 @@ void joinThread(std::thread& thread)
     }
 }
 
-void runMissingDemoDevice(FrameQueue& /*framesToDevice*/, FrameQueue& /*framesFromDevice*/,
-                          std::atomic<bool>& /*stop*/)
+// The simulated device, on the connection's device thread until the stop flag is set.
+void runSimulatedDevice(FrameQueue& framesToDevice, FrameQueue& framesFromDevice, std::atomic<bool>& stop)
 {
-    ZQ_THROW("The simulated device is not part of this build.");
+    DemoDevice device(framesToDevice, framesFromDevice, stop);
+    device.run();
 }
 
 std::unique_ptr<MessageManager<QuarneMessageZQV>> makePipeline(std::unique_ptr<ISender> sender,
@@ -59,7 +61,7 @@ ConnectionManager::ConnectionManager() : ConnectionManager(Options{}) {}
 
 ConnectionManager::ConnectionManager(Options options)
     : mClock(options.clock ? std::move(options.clock) : Clock::steady()),
-      mDemoDeviceRunner(options.demoDeviceRunner ? std::move(options.demoDeviceRunner) : runMissingDemoDevice)
+      mDemoDeviceRunner(options.demoDeviceRunner ? std::move(options.demoDeviceRunner) : runSimulatedDevice)
 {
 }
 
@@ -156,8 +158,9 @@ bool ConnectionManager::disconnectDevice()
     return true;
 }
 
-DeviceInfo ConnectionManager::createDemoDevice(const std::filesystem::path& /*storagePath*/)
+DeviceInfo ConnectionManager::createDemoDevice(const std::filesystem::path& storagePath)
 {
+    DemoDevice::setStoragePath(storagePath);
     return {TransportType::Demo, 0, {}, {}};
 }
 

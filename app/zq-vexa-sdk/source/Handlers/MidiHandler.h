@@ -9,8 +9,8 @@ namespace zorv {
 class ServerComm;
 class MidiInterface;
 
-// Turns MIDI commands into protocol messages and the device's MIDI messages into events.
-// Runs on the device object's worker thread.
+// Turns MIDI commands into protocol messages and the device's MIDI messages into the MIDI facade's
+// signals. Runs on the device object's worker thread.
 class MidiHandler
 {
 public:
@@ -20,14 +20,20 @@ public:
     MidiHandler(const MidiHandler&) = delete;
     MidiHandler& operator=(const MidiHandler&) = delete;
 
+    void sendMidiCCMessage(unsigned int channel, unsigned int controller, unsigned int value);
+    void sendMidiPCMessage(unsigned int channel, unsigned int program);
+    void sendMidiNoteOnMessage(unsigned int channel, unsigned int note, unsigned int velocity);
+
     // Logs the group message and passes the envelope on to the device; false when it was not queued.
     bool sendMidiMessage(std::unique_ptr<QuarneMessageZQV> message);
 
     void handleMidiMessage(const MidiMessage& message);
 
 private:
+    void handleMidiNoteOnReceived(const MidiNoteOnReceived& noteOn);
+
     ServerComm& mServerComm;
-    [[maybe_unused]] MidiInterface& mFacade;
+    MidiInterface& mFacade;
 };
 
 } // namespace zorv

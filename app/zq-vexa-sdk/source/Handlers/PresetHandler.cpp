@@ -49,10 +49,10 @@ void PresetHandler::handlePresetMessage(const PresetMessage& message)
         handleFavoriteListResponse(message.favoritelistresponse());
         break;
     case PresetMessage::kCurrentPresetInfoChanged:
-        mModels.currentPresetModel.setInfoReceived();
+        mModels.currentPresetModel.infoReceived = true;
         break;
     case PresetMessage::kCurrentPresetDataChanged:
-        mModels.currentPresetModel.setDataReceived();
+        mModels.currentPresetModel.dataReceived = true;
         break;
     default:
         ZQ_ERROR("Received unexpected message type while waiting for control message. Type: %u",

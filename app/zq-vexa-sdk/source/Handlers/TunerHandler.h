@@ -10,8 +10,8 @@ namespace zorv {
 class ServerComm;
 class TunerInterface;
 
-// Turns tuner commands into protocol messages and the device's tuner messages into events.
-// Runs on the device object's worker thread.
+// Turns tuner commands into protocol messages and the device's tuner messages into the tuner facade's
+// signals. Runs on the device object's worker thread.
 class TunerHandler
 {
 public:
@@ -21,6 +21,12 @@ public:
     TunerHandler(const TunerHandler&) = delete;
     TunerHandler& operator=(const TunerHandler&) = delete;
 
+    void setTunerIsActive(bool active);
+    void setTunerLineInputEnabled(bool enabled);
+    void setTunerMicInputEnabled(bool enabled);
+    void setTunerIsMuted(bool muted);
+    void setTunerReferenceFrequency(int frequency);
+
     // Logs the group message and passes the envelope on to the device; false when it was not queued.
     bool sendTunerMessage(std::unique_ptr<QuarneMessageZQV> message);
 
@@ -28,8 +34,8 @@ public:
 
 private:
     ServerComm& mServerComm;
-    [[maybe_unused]] TunerInterface& mFacade;
-    [[maybe_unused]] ModelRefs mModels;
+    TunerInterface& mFacade;
+    ModelRefs mModels;
 };
 
 } // namespace zorv

@@ -2,9 +2,14 @@
 
 #include "dsp4-utility/QuarneDebug.h"
 
+#include <cstdio>
 #include <unordered_map>
 
 namespace zorv {
+
+namespace {
+constexpr const char* kSourcePath = "app/zq-vexa-sdk/source/Shared/CurrentPresetStructs";
+} // namespace
 
 TemplateType templateTypeFromName(const std::string& templateName)
 {
@@ -24,7 +29,8 @@ TemplateType templateTypeFromName(const std::string& templateName)
     };
     const auto found = kTypes.find(templateName);
     if (found == kTypes.end()) {
-        ZQ_ERROR("Unknown TemplateType");
+        QuarneDebug::standardInfo("Error", kSourcePath, __LINE__, "Unknown TemplateType");
+        std::fflush(stdout);
         return TemplateType::GtrSeries;
     }
     return found->second;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Shared/ColorTypes.h"
+#include "Shared/PresetTypes.h"
+#include "Shared/SceneTypes.h"
 #include "dsp4-core/CddAcdTranslator/DisplayData.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The current preset as the application shows it: every node of every group with the control data of each
@@ -81,6 +84,41 @@ struct SignalChain
     std::vector<SplitMixData> mixes;  // mix1 to mix3
     RgbColor presetFootswitchColorActive = RgbColor::Off;
     RgbColor presetFootswitchColorInactive = RgbColor::Off;
+};
+
+// One category of units that the device offers, with its unit ids in the device's order.
+struct EffectCategory
+{
+    std::string categoryName;
+    std::vector<std::string> dspUnits;
+};
+
+// What the device reported about the units it offers.
+struct ProductProfile
+{
+    std::vector<EffectCategory> effectCategories;
+};
+
+// One parameter that the device's own display shows.
+struct DisplayParameterData
+{
+    std::string id;
+    std::string nodeId;
+    GroupId groupId = GroupId::SplitMix;
+    DisplayDataVariant displayData;
+};
+
+// The scene loaded on the device and which parts of the preset it edits.
+struct CurrentSceneData
+{
+    SceneSlot slot = SceneSlot::baseScene;
+    std::string name;
+    // Guitar-group and mic-group nodes whose scene edit is on: {node id, group text}.
+    std::vector<std::pair<std::string, std::string>> sceneEditNodes;
+    // Split and mix points whose scene edit is on.
+    std::vector<std::string> sceneEditSplitMixNodes;
+    bool fxLoop1SceneEdit = false;
+    bool fxLoop2SceneEdit = false;
 };
 
 } // namespace zorv

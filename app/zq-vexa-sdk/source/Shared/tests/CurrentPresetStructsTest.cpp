@@ -33,7 +33,8 @@ TEST(TemplateTypeFromName, UnknownNameLogsAndGivesTheSeriesTemplate)
         EXPECT_EQ(templateTypeFromName(name), TemplateType::GtrSeries) << name;
         const std::string text = log.finish();
         EXPECT_TRUE(contains(text, "Unknown TemplateType")) << text;
-        EXPECT_TRUE(contains(text, "Error")) << text;
+        EXPECT_TRUE(contains(text, "app/zq-vexa-sdk/source/Shared/CurrentPresetStructs: ")) << text;
+        EXPECT_TRUE(contains(text, ": Error: Unknown TemplateType")) << text;
     }
 }
 

@@ -1,0 +1,146 @@
+#include "DemoDevice/DemoDevice.h"
+
+#include "DemoDevice/DemoDeviceReceiver.h"
+#include "DemoDevice/DemoDeviceSender.h"
+#include "dsp4-core/Messaging/PbCodec.h"
+#include "dsp4-utility/QuarneDebug.h"
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace zorv {
+
+namespace {
+
+constexpr uint16_t kMaxFrameSize = 0xFFFF;
+constexpr uint16_t kMaxMessageSize = 0xFFFF;
+constexpr uint16_t kSendQueueSize = 1000;
+constexpr uint16_t kReceiveQueueSize = 1000;
+constexpr std::chrono::milliseconds kPassInterval{1};
+
+constexpr int32_t kSingleMessage = 0;
+constexpr int32_t kBatchStart = 1;
+constexpr int32_t kBatchContinue = 2;
+constexpr int32_t kBatchEnd = 3;
+
+// Set by the SDK's caller, read on the device's own thread when a device is built.
+std::mutex& storagePathMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::filesystem::path& storagePath()
+{
+    static std::filesystem::path path;
+    return path;
+}
+
+std::filesystem::path currentStoragePath()
+{
+    std::lock_guard<std::mutex> lock(storagePathMutex());
+    return storagePath();
+}
+
+} // namespace
+
+void DemoDevice::setStoragePath(const std::filesystem::path& path)
+{
+    std::lock_guard<std::mutex> lock(storagePathMutex());
+    storagePath() = path;
+}
+
+DemoDevice::DemoDevice(FrameQueue& framesToDevice, FrameQueue& framesFromDevice, std::atomic<bool>& stop)
+    : MessageManager<QuarneMessageZQV>(
+          std::make_unique<DemoDeviceSender>(framesFromDevice, kMaxFrameSize),
+          std::make_unique<DemoDeviceReceiver>(framesToDevice, kMaxFrameSize),
+          std::make_unique<PbEncoder<QuarneMessageZQV>>(), std::make_unique<PbDecoder<QuarneMessageZQV>>(),
+          kMaxMessageSize, kSendQueueSize, kReceiveQueueSize, MessageComposer::CompositionMode::Streaming),
+      mStorage(currentStoragePath()), mMessageHandler(*this, mStorage), mStop(stop)
+{
+}
+
+DemoDevice::~DemoDevice() = default;
+
+void DemoDevice::run()
+{
+    if (mStop.load()) {
+        return;
+    }
+    while (true) {
+        processWaitingFrames();
+        while (isMsgWaiting()) {
+            processMessage();
+        }
+        std::this_thread::sleep_for(kPassInterval);
+        if (mStop.load()) {
+            return;
+        }
+    }
+}
+
+void DemoDevice::processWaitingFrames()
+{
+    TransportStatus status = sendNextFrame();
+    if (status == TransportStatus::Success || status == TransportStatus::NoData) {
+        while ((status = pollAndQueueFrame()) == TransportStatus::Success) {
+            retrieveNextFrame();
+        }
+    }
+    if (status == TransportStatus::Error) {
+        ZQ_ERROR("Failed to poll for frames.");
+        clearOldMessages();
+    } else if (status == TransportStatus::CommunicationProblem) {
+        ZQ_WARN("Transport communication problem.");
+        clearOldMessages();
+    }
+}
+
+void DemoDevice::processMessage()
+{
+    auto message = retrieveDecodedMessage();
+    if (!message) {
+        return;
+    }
+    switch (message->batchstatus()) {
+    case kBatchStart:
+    case kBatchContinue:
+    case kBatchEnd:
+        handleBatchedMessage(std::move(message));
+        break;
+    case kSingleMessage:
+        mMessageHandler.handleMessage(*message);
+        break;
+    default:
+        // Not a status the protocol knows: dropped like a message that did not decode.
+        break;
+    }
+}
+
+void DemoDevice::handleMessage(std::unique_ptr<QuarneMessageZQV> message)
+{
+    if (message) {
+        mMessageHandler.handleMessage(*message);
+    }
+}
+
+void DemoDevice::handleBatchedMessage(std::unique_ptr<QuarneMessageZQV> message)
+{
+    if (!message) {
+        return;
+    }
+    const bool ends = message->batchstatus() == kBatchEnd;
+    mBatchHold.push_back(std::move(message));
+    if (!ends) {
+        return;
+    }
+    while (!mBatchHold.empty()) {
+        std::unique_ptr<QuarneMessageZQV> next = std::move(mBatchHold.front());
+        mBatchHold.pop_front();
+        mMessageHandler.handleMessage(*next);
+    }
+}
+
+} // namespace zorv

@@ -1,0 +1,173 @@
+#include "DemoDevice/DemoDeviceStorage.h"
+
+#include "DemoDevice/DemoDeviceStorageRequests.h"
+#include "dsp4-utility/Exception.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <utility>
+
+namespace zorv {
+
+namespace {
+
+// Read-write, created when missing, serialized threading mode.
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+
+// Run at every opening: existing tables and their rows stay.
+constexpr const char* kCreateTables =
+    "CREATE TABLE IF NOT EXISTS UserPresets ("
+    "id INTEGER PRIMARY KEY, "
+    "slot INTEGER CHECK (slot >= 0), "
+    "displayName TEXT, "
+    "createdAt INTEGER CHECK (createdAt >= 0), "
+    "isEmpty INTEGER CHECK (isEmpty BETWEEN 0 AND 1));"
+    "CREATE TABLE IF NOT EXISTS CurrentPreset ("
+    "id INTEGER PRIMARY KEY CHECK (id = 1), "
+    "presetId INTEGER NOT NULL, "
+    "name TEXT, "
+    "isDirty INTEGER CHECK (isDirty BETWEEN 0 and 1), "
+    "tabType INTEGER CHECK (tabType BETWEEN 0 and 6), "
+    "FOREIGN KEY (presetId) REFERENCES UserPresets(id) ON DELETE RESTRICT ON UPDATE RESTRICT);"
+    "CREATE TABLE IF NOT EXISTS FavoritePresets ("
+    "id INTEGER PRIMARY KEY, "
+    "presetId INTEGER NOT NULL UNIQUE, "
+    "slot INTEGER NOT NULL CHECK (slot >= 0), "
+    "FOREIGN KEY (presetId) REFERENCES UserPresets(id) ON DELETE CASCADE ON UPDATE CASCADE);";
+
+// The longest text or row the store reads or writes. Far above any name the device keeps, and low enough
+// that a whole preset list still fits one message: a larger value in the file is refused by SQLite instead
+// of being read into memory.
+constexpr int kMaxValueBytes = 4096;
+
+// Run only while CurrentPreset has no row, as one transaction: a seed that fails part-way must not leave a
+// second set of user presets behind, which the next opening would take for a seeded store.
+constexpr const char* kSeed =
+    "BEGIN;"
+    "INSERT INTO UserPresets(slot, displayName, createdAt, isEmpty) VALUES "
+    "(1, 'Guitar Mic Parallel', 1, 0), "
+    "(2, 'Guitar Series', 2, 0), "
+    "(3, 'Guitar Parallel 1', 3, 1), "
+    "(4, 'Guitar Parallel 2', 4, 0), "
+    "(5, 'Guitar Split', 5, 1), "
+    "(6, 'Mic Split', 6, 0), "
+    "(7, 'Mic Series', 7, 0), "
+    "(8, 'Guitar Mic Mix V1', 8, 0), "
+    "(9, 'Guitar Mic Mix V2', 9, 1), "
+    "(10, 'Guitar Mic Mix V3', 10, 0);"
+    "INSERT OR IGNORE INTO CurrentPreset(presetId, name, isDirty, tabType) VALUES "
+    "(1, 'Guitar Mic Parallel', 0, 1);"
+    "INSERT INTO FavoritePresets(presetId, slot) VALUES (1, 1), (2, 2), (4, 3), (6, 4), (7, 5);"
+    "COMMIT;";
+
+} // namespace
+
+DemoDeviceStorage::DemoDeviceStorage(const std::filesystem::path& path)
+{
+    const std::string file = path.string();
+    int result = sqlite3_open_v2(file.c_str(), &mConnection, kOpenFlags, nullptr);
+    if (result != SQLITE_OK) {
+        fail("Could not open demo device storage with path: " + file +
+             " and error: " + sqlite3_errstr(result));
+    }
+    sqlite3_limit(mConnection, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
+    result = sqlite3_exec(mConnection, kCreateTables, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) {
+        fail(std::string("Could not execute storage creation SQL: ") + sqlite3_errstr(result));
+    }
+    NumOfTableRowsRequest currentPresetRows(StorageTable::CurrentPreset);
+    if (execute(currentPresetRows) == 0) {
+        result = sqlite3_exec(mConnection, kSeed, nullptr, nullptr, nullptr);
+        if (result != SQLITE_OK) {
+            sqlite3_exec(mConnection, "ROLLBACK;", nullptr, nullptr, nullptr);
+            fail(std::string("Could not execute storage initialization SQL: ") + sqlite3_errstr(result));
+        }
+    }
+}
+
+DemoDeviceStorage::~DemoDeviceStorage()
+{
+    sqlite3_close_v2(mConnection);
+}
+
+void DemoDeviceStorage::fail(const std::string& text)
+{
+    // Closing a handle that failed to open is what SQLite asks for; null is harmless.
+    sqlite3_close_v2(mConnection);
+    mConnection = nullptr;
+    ZQ_THROW("%s", text.c_str());
+}
+
+void DemoDeviceStorage::StatementDeleter::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+DemoDeviceStorage::Statement DemoDeviceStorage::makeStatement(std::string_view sql, const Arguments& args)
+{
+    sqlite3_stmt* raw = nullptr;
+    // A statement that does not prepare stays null and yields no rows.
+    sqlite3_prepare_v2(mConnection, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
+    Statement statement(raw);
+    if (!statement) {
+        return statement;
+    }
+    for (const auto& [number, value] : args) {
+        int result = SQLITE_OK;
+        if (const bool* flag = std::get_if<bool>(&value)) {
+            result = sqlite3_bind_int64(raw, number, *flag ? 1 : 0);
+        } else if (const int* integer = std::get_if<int>(&value)) {
+            result = sqlite3_bind_int64(raw, number, *integer);
+        } else if (const double* real = std::get_if<double>(&value)) {
+            result = sqlite3_bind_double(raw, number, *real);
+        } else if (const std::string* text = std::get_if<std::string>(&value)) {
+            result =
+                sqlite3_bind_text64(raw, number, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        // An argument that did not bind (a text beyond the length limit) would run as NULL and overwrite a
+        // stored value: the statement does not run at all.
+        if (result != SQLITE_OK) {
+            return Statement();
+        }
+    }
+    return statement;
+}
+
+void DemoDeviceStorage::readCurrentRow(sqlite3_stmt* statement, Row& row)
+{
+    for (size_t i = 0; i < row.size(); ++i) {
+        const int column = static_cast<int>(i);
+        Value& value = row[i];
+        if (std::holds_alternative<bool>(value)) {
+            value = sqlite3_column_int64(statement, column) != 0;
+        } else if (std::holds_alternative<int>(value)) {
+            value = static_cast<int>(static_cast<int32_t>(sqlite3_column_int64(statement, column)));
+        } else if (std::holds_alternative<double>(value)) {
+            value = sqlite3_column_double(statement, column);
+        } else {
+            const unsigned char* text = sqlite3_column_text(statement, column);
+            const int bytes = sqlite3_column_bytes(statement, column);
+            value = text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text), bytes);
+        }
+    }
+}
+
+void DemoDeviceStorage::runStatement(const std::string& sql, const Arguments& args,
+                                     const std::function<Row()>& pattern,
+                                     const std::function<void(Row&)>& step)
+{
+    Statement statement = makeStatement(sql, args);
+    if (!statement) {
+        return;
+    }
+    int result = sqlite3_step(statement.get());
+    Row row = pattern();
+    while (result == SQLITE_ROW) {
+        readCurrentRow(statement.get(), row);
+        step(row);
+        result = sqlite3_step(statement.get());
+    }
+}
+
+} // namespace zorv

@@ -1,0 +1,227 @@
+#pragma once
+
+#include "Connection/CalvexVexa.h"
+#include "Connection/ConnectionManager.h"
+#include "Connection/tests/DeviceTestSupport.h"
+#include "Connection/tests/FakeClock.h"
+#include "Connection/tests/LogCapture.h"
+#include "Connection/tests/ScriptedPeer.h"
+#include "Interfaces/LooperInterface.h"
+#include "Interfaces/MidiInterface.h"
+#include "Interfaces/TunerInterface.h"
+#include "Shared/MessageHelpers/TestMessageHelper.h"
+#include "dsp4-utility/QuarneDebug.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A connected, synced device object with a scripted device on the other end of its link, and every signal
+// of its tuner, looper and MIDI facades written out as text in the order raised. Shared by the tests of
+// those handlers and facades.
+namespace zorv::test::tlm {
+
+class EventLog
+{
+public:
+    void add(std::string event)
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mEvents.push_back(std::move(event));
+        mChanged.notify_all();
+    }
+
+    // Waits for `marker` and returns what was logged before it; the marker and everything before it are
+    // forgotten. Empty, with a test failure, when the marker does not come within a generous bound.
+    std::vector<std::string> takeUntil(const std::string& marker)
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        std::vector<std::string>::iterator found;
+        const bool seen = mChanged.wait_for(lock, std::chrono::seconds(30), [&] {
+            found = std::find(mEvents.begin(), mEvents.end(), marker);
+            return found != mEvents.end();
+        });
+        if (!seen) {
+            ADD_FAILURE() << "never saw " << marker;
+            return {};
+        }
+        std::vector<std::string> before(mEvents.begin(), found);
+        mEvents.erase(mEvents.begin(), found + 1);
+        return before;
+    }
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::vector<std::string> mEvents;
+};
+
+inline std::string describe(const LooperInterface::LooperData& d)
+{
+    return zorv::format("{%.7g,%g,%g,%u,%u,%u,%u}", static_cast<double>(d.volume),
+                        static_cast<double>(d.highPassFc), static_cast<double>(d.lowPassFc),
+                        static_cast<unsigned>(d.position), static_cast<unsigned>(d.state),
+                        static_cast<unsigned>(d.speed), static_cast<unsigned>(d.direction));
+}
+
+inline const char* flag(bool value)
+{
+    return value ? "true" : "false";
+}
+
+inline void recordSignals(TunerInterface& tuner, EventLog& log)
+{
+    tuner.TunerIsActiveChanged.connect(
+        [&log](bool active) { log.add(zorv::format("TunerIsActiveChanged(%s)", flag(active))); });
+    tuner.TunerNoteStatusUpdated.connect([&log](int note, float cents) {
+        log.add(zorv::format("TunerNoteStatusUpdated(%d,%g)", note, static_cast<double>(cents)));
+    });
+    tuner.TunerInputsChanged.connect([&log](bool line, bool mic) {
+        log.add(zorv::format("TunerInputsChanged(%s,%s)", flag(line), flag(mic)));
+    });
+    tuner.TunerIsMutedChanged.connect(
+        [&log](bool muted) { log.add(zorv::format("TunerIsMutedChanged(%s)", flag(muted))); });
+    tuner.TunerReferenceFrequencySet.connect(
+        [&log](int hz) { log.add(zorv::format("TunerReferenceFrequencySet(%d)", hz)); });
+    tuner.UpdateTunerDisplay.connect(
+        [&log](bool active) { log.add(zorv::format("UpdateTunerDisplay(%s)", flag(active))); });
+}
+
+inline void recordSignals(LooperInterface& looper, EventLog& log)
+{
+    looper.LooperDataChanged.connect(
+        [&log](LooperInterface::LooperData data) { log.add("LooperDataChanged" + describe(data)); });
+    looper.LooperPositionChanged.connect([&log](ZQVLooperPosition position) {
+        log.add(zorv::format("LooperPositionChanged(%u)", static_cast<unsigned>(position)));
+    });
+    Signal<void()>* errors[] = {&looper.looperError1,  &looper.looperError2,  &looper.looperError3,
+                                &looper.looperError4,  &looper.looperError5,  &looper.looperError6,
+                                &looper.looperError7,  &looper.looperError8,  &looper.looperError9,
+                                &looper.looperError10, &looper.looperError11, &looper.looperError12};
+    for (int i = 0; i < 12; ++i) {
+        errors[i]->connect([&log, i] { log.add(zorv::format("looperError%d", i + 1)); });
+    }
+}
+
+inline void recordSignals(MidiInterface& midi, EventLog& log)
+{
+    midi.MidiMessageResponseReceived.connect([&log] { log.add("MidiMessageResponseReceived"); });
+    const std::vector<std::pair<Signal<void(bool)>*, const char*>> buttons = {
+        {&midi.DawModeClickChanged, "DawModeClickChanged"},
+        {&midi.DawModePreRollChanged, "DawModePreRollChanged"},
+        {&midi.DawModePunchInChanged, "DawModePunchInChanged"},
+        {&midi.DawModeLoopChanged, "DawModeLoopChanged"},
+        {&midi.DawModeReturnToZeroChanged, "DawModeReturnToZeroChanged"},
+        {&midi.DawModeStopChanged, "DawModeStopChanged"},
+        {&midi.DawModePlayChanged, "DawModePlayChanged"},
+        {&midi.DawModeRecordChanged, "DawModeRecordChanged"},
+    };
+    for (const auto& [signal, name] : buttons) {
+        signal->connect([&log, name = std::string(name)](bool on) { log.add(name + "(" + flag(on) + ")"); });
+    }
+}
+
+// The info lines a test looks at; enabled before the worker starts and disabled after it has stopped.
+struct InfoCategories
+{
+    static constexpr const char* kCategories[] = {"TunerHandler", "LooperHandler", "MidiHandler",
+                                                  "DetailedMessageProcessor"};
+    InfoCategories()
+    {
+        for (const char* category : kCategories) {
+            QuarneDebug::enableInfoCategory(category);
+        }
+    }
+    ~InfoCategories()
+    {
+        for (const char* category : kCategories) {
+            QuarneDebug::disableInfoCategory(category);
+        }
+    }
+};
+
+class TunerLooperMidiDevice : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        peer.attach(toDevice, fromDevice);
+        device = std::make_unique<CalvexVexa>(manager, makeDemoPipeline(toDevice, fromDevice));
+        recordSignals(device->mTunerInterface, events);
+        recordSignals(device->mLooperInterface, events);
+        recordSignals(device->mMidiInterface, events);
+        device->mTestInterface.LoopbackReceived.connect(
+            [this](std::string text) { events.add("Loopback(" + text + ")"); });
+        peer.clientId = 0;
+        ASSERT_TRUE(pumpUntil(peer, received, [this] { return device->getIsSynced(); }));
+        received.clear();
+    }
+
+    void TearDown() override { device.reset(); }
+
+    // The device sends `messages`; returns the signals they raised. Messages are handled in arrival order, so
+    // once a loopback sent after them has come through, they have all been handled.
+    std::vector<std::string> report(std::vector<std::unique_ptr<QuarneMessageZQV>> messages)
+    {
+        const std::string marker = zorv::format("report-%d", ++mMarkers);
+        for (auto& message : messages) {
+            peer.send(std::move(message));
+        }
+        peer.send(TestMessageHelper::getLoopbackTest(marker));
+        return events.takeUntil("Loopback(" + marker + ")");
+    }
+
+    std::vector<std::string> report(std::unique_ptr<QuarneMessageZQV> message)
+    {
+        std::vector<std::unique_ptr<QuarneMessageZQV>> messages;
+        messages.push_back(std::move(message));
+        return report(std::move(messages));
+    }
+
+    // Runs `issue` on the test thread and returns what the device received from it. Commands run in queue
+    // order, so once a loopback queued after them arrives, everything they sent has arrived before it.
+    std::vector<std::unique_ptr<QuarneMessageZQV>> commands(const std::function<void()>& issue)
+    {
+        const std::string marker = zorv::format("commands-%d", ++mMarkers);
+        issue();
+        device->mTestInterface.loopback(marker);
+        std::vector<std::unique_ptr<QuarneMessageZQV>> got;
+        bool seen = false;
+        EXPECT_TRUE(pumpUntil(
+            peer, got,
+            [&] {
+                seen = !got.empty() && got.back()->has_testmessage() &&
+                       got.back()->testmessage().loopbacktest().data() == marker;
+                return seen;
+            },
+            false));
+        if (seen) {
+            got.pop_back();
+        }
+        return got;
+    }
+
+    LogCapture log;
+    InfoCategories categories;
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
+    FrameQueue toDevice;
+    FrameQueue fromDevice;
+    ScriptedPeer peer;
+    std::unique_ptr<CalvexVexa> device;
+    std::vector<std::unique_ptr<QuarneMessageZQV>> received;
+    EventLog events;
+
+private:
+    int mMarkers = 0;
+};
+
+} // namespace zorv::test::tlm
