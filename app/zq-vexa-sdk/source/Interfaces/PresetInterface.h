@@ -2,6 +2,26 @@
 
 #include "Interfaces/CommandQueue.h"
 #include "Models/ModelRefs.h"
+#include "Models/PresetDisplayData.h"
+#include "Shared/AssignmentTypes.h"
+#include "Shared/BlockPresetData.h"
+#include "Shared/ColorTypes.h"
+#include "Shared/CurrentPresetStructs.h"
+#include "Shared/PresetListSlots.h"
+#include "Shared/PresetTypes.h"
+#include "Shared/SceneTypes.h"
+#include "Shared/Signal.h"
+#include "dsp4-core/CddAcdTranslator/DisplayData.h"
+#include "zq-vexa-shared/source/ExpPedalAssignments/ExpPedalAssignments.h"
+#include "zq-vexa-shared/source/ExpPedalAssignments/ExpPedalFunctions.h"
+#include "zq-vexa-shared/source/FootswitchAssignments/FootswitchAssignments.h"
+#include "zq-vexa-shared/source/FootswitchAssignments/FootswitchFunctions.h"
+#include "zq-vexa-shared/source/OnLoadMidiMsgAssignments/OnLoadMidiMsgAssignments.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace zorv {
 
@@ -9,6 +29,11 @@ class PresetHandler;
 
 // The preset commands of one device object: each command is queued for the device worker, which runs it
 // through the handler; the caller never waits.
+//
+// Every preset event reaches the application through the signals below, emitted by the preset handler on
+// the device worker thread; slots run there, and the handler goes on only once they have returned. Any
+// thread may connect or disconnect at any time. The declaration order is fixed: the device's preset error
+// code k (1 to 28) is the k-th error signal, see presetErrorSignal().
 class PresetInterface
 {
 public:
@@ -19,10 +44,172 @@ public:
     PresetInterface(const PresetInterface&) = delete;
     PresetInterface& operator=(const PresetInterface&) = delete;
 
+    // The error signal that reports the device's preset error `code`; null for a code the device does not
+    // define (0, or above 28), which is reported nowhere.
+    Signal<void()>* presetErrorSignal(uint32_t code);
+
+    // Event signals.
+    Signal<void(std::string displayName, bool isDirty, bool isFavorite)> CurrentPresetInfoChanged;
+    Signal<void(std::string presetJson)> CurrentPresetDataReceived;
+    Signal<void(TabType tab, unsigned int setlistSlot, unsigned int setlistSongSlot, unsigned int songSlot,
+                unsigned int songPresetSlot, unsigned int presetSlot, bool sync)>
+        PresetLoaded;
+    Signal<void(std::vector<PresetDisplayData> presets)> UserPresetListUpdate;
+    // User slots, in favourite order.
+    Signal<void(std::vector<unsigned int> favorites)> FavoritePresetListUpdate;
+    Signal<void(std::vector<PresetDisplayData> presets)> FactoryPresetListUpdate;
+    Signal<void(std::vector<PresetDisplayData> presets)> CloudPresetListUpdate;
+    Signal<void(std::vector<PresetSlot> entries)> PresetListEntriesChanged;
+    Signal<void(unsigned int oldSlot, unsigned int newSlot)> PresetMoved;
+    Signal<void(unsigned int oldSlot, unsigned int newSlot)> FavoritePresetMoved;
+    Signal<void(std::vector<FavoriteSlot> entries)> FavoriteListEntriesChanged;
+    Signal<void(unsigned int favoriteSlot, unsigned int presetSlot, PresetDisplayData preset)>
+        FavoritePresetAdded;
+    Signal<void(unsigned int favoriteSlot, unsigned int presetSlot)> FavoritePresetRemoved;
+    Signal<void(PresetDisplayData preset)> CloudPresetAdded;
+    Signal<void(unsigned int cloudSlot)> CloudPresetRemoved;
+    // `isLocal` is true when the change is shown before the device has confirmed it.
+    Signal<void(std::string groupId, std::string nodeId, std::string parameterId,
+                DisplayDataVariant displayData, bool isLocal)>
+        ParameterChanged;
+    Signal<void(std::string destGroup, std::string sourceGroup, std::string movedNodeId,
+                std::string nodeIdInsertLocation, std::string newNodeId, std::string displayName)>
+        NodeMoved;
+    Signal<void(std::string destGroup, std::string replacedNodeId, std::string displayName, NodeData node)>
+        NodeReplaced;
+    Signal<void(std::string groupId, std::string nodeIdInsertLocation, std::string displayName,
+                NodeData node)>
+        NodeInserted;
+    Signal<void(std::string destGroup, std::string removedNode, std::string displayName)> NodeRemoved;
+    Signal<void(SignalChain chain, bool sceneLoaded)> SignalChainUpdated;
+    Signal<void(ProductProfile profile)> ProductProfileReceived;
+    Signal<void(FootswitchAssignments assignments)> FootswitchAssignmentsChanged;
+    Signal<void(FootswitchAddress address, unsigned int functionIndex, const FootswitchFunction& function)>
+        FootswitchAssignmentChanged;
+    Signal<void(FootswitchAddress address, unsigned int functionIndex)> FootswitchAssignmentCleared;
+    Signal<void(bool enabled)> FxLoop1EnableChanged;
+    Signal<void(bool enabled)> FxLoop2EnableChanged;
+    Signal<void(bool bypassed)> FxLoop1BypassChanged;
+    Signal<void(bool bypassed)> FxLoop2BypassChanged;
+    Signal<void(ExpPedalAssignments assignments)> ExpPedalAssignmentsUpdated;
+    Signal<void(ExpPedalType pedal, ExpressionPedalFunction function)> ExpPedalAssignmentAdded;
+    Signal<void(ExpPedalType pedal, int index, ExpressionPedalFunction function)> ExpPedalAssignmentChanged;
+    Signal<void(ExpPedalType pedal, int index)> ExpPedalAssignmentRemoved;
+    Signal<void(bool on)> AmpControl1Changed;
+    Signal<void(bool on)> AmpControl2Changed;
+    Signal<void(float level)> PresetLevelChanged;
+    Signal<void(bool spillover)> PresetSpilloverChanged;
+    Signal<void(bool enabled, OutputType outputType)> HeadphoneOutputStateChanged;
+    Signal<void(bool enabled, OutputType outputType)> Output1StateChanged;
+    Signal<void(bool enabled, OutputType outputType)> Output2StateChanged;
+    Signal<void(std::string impedanceMode)> InputImpedanceChanged;
+    Signal<void(int slot)> NextEmptyPresetSlotReceived;
+    Signal<void(OnLoadMidiMsgAssignments assignments)> onLoadMidiMsgAssignmentsUpdated;
+    Signal<void(OnLoadMidiMessageFunction message)> onLoadMidiMsgAssignmentAdded;
+    Signal<void(unsigned int index)> onLoadMidiMsgAssignmentRemoved;
+    Signal<void(unsigned int index, OnLoadMidiMessageFunction message)> onLoadMidiMsgAssignmentChanged;
+    Signal<void(FootswitchAddress address, LinkGroup linkGroup)> FootswitchLinkGroupSet;
+    Signal<void(float milliseconds)> ExpAutoOffTimeSet;
+    Signal<void(std::string quarneId, std::vector<BlockPresetData> blockPresets)> BlockPresetUpdated;
+    Signal<void(SceneSlot slot, std::string sceneName)> sceneLoaded;
+    Signal<void(SceneSlot slot, std::string sceneName)> sceneCreated;
+    Signal<void(SceneSlot slot)> sceneDeleted;
+    Signal<void(std::string quarneId, int index)> onLoadDefaultChanged;
+    Signal<void(std::string groupId, std::string nodeId, bool enabled)> nodeSceneEditSet;
+    Signal<void(SceneSlot slot, std::string sceneName)> sceneNameChanged;
+    Signal<void(bool enabled)> fxLoop1SceneEditSet;
+    Signal<void(bool enabled)> fxLoop2SceneEditSet;
+    Signal<void(std::string presetJson, PresetListType listType, unsigned int slot)> ExportPresetResponse;
+    Signal<void(std::string presetJson, PresetListType listType, unsigned int slot)> ImportPresetResponse;
+    Signal<void(std::string nodeJson, std::string groupId, std::string nodeId)> NodeJsonResponse;
+    Signal<void(std::string replacedNodeId, std::string originalNodeId, std::string groupId)>
+        UndoReplaceNodeResponse;
+    Signal<void(std::vector<std::string> sceneNames)> sceneListResponse;
+    Signal<void(SceneSlot oldSlot, SceneSlot newSlot)> sceneMoved;
+    Signal<void(FootswitchAddress address, bool isActive)> FootswitchEffectsStateChanged;
+    // Keyed by unit id.
+    Signal<void(std::map<std::string, std::vector<BlockPresetData>> blockPresets)> AllBlockPresetsReceived;
+    Signal<void(RgbColor color)> PresetFootswitchColorActiveChanged;
+    Signal<void(RgbColor color)> PresetFootswitchColorInactiveChanged;
+    // The whole active list each time, empty once cleared.
+    Signal<void(std::vector<DisplayParameterData> parameters)> DisplayParametersChanged;
+
+    // Error signals, in the order of the device's preset error codes 1 to 28.
+    Signal<void()> addCloudPresetFailed;
+    Signal<void()> addFavoritePresetFailed;
+    Signal<void()> changeParameterFailed;
+    Signal<void()> clearUserPresetFailed;
+    Signal<void()> insertNodeFailed;
+    Signal<void()> loadPresetFailed;
+    Signal<void()> moveFavoritePresetFailed;
+    Signal<void()> moveNodeFailed;
+    Signal<void()> moveUserPresetFailed;
+    Signal<void()> removeCloudPresetFailed;
+    Signal<void()> removeFavoritePresetFailed;
+    Signal<void()> removeNodeFailed;
+    Signal<void()> renameCurrentPresetFailed;
+    Signal<void()> replaceNodeFailed;
+    Signal<void()> saveCurrentPresetFailed;
+    Signal<void()> switchTemplateFailed;
+    // The device gives codes 17 to 21, 27 and 28 no documented cause.
+    Signal<void()> presetError17;
+    Signal<void()> presetError18;
+    Signal<void()> presetError19;
+    Signal<void()> presetError20;
+    Signal<void()> presetError21;
+    Signal<void()> addOnLoadMidiMsgAssignmentFailed;
+    Signal<void()> removeOnLoadMidiMsgAssignmentFailed;
+    Signal<void()> changeOnLoadMidiMsgAssignmentFailed;
+    Signal<void()> ImportPresetFailed;
+    Signal<void()> PresetLimitReached;
+    Signal<void()> presetError27;
+    Signal<void()> presetError28;
+
 private:
     [[maybe_unused]] PresetHandler& mHandler;
     [[maybe_unused]] CommandQueue& mCommandQueue;
     [[maybe_unused]] ModelRefs& mModels;
 };
+
+inline Signal<void()>* PresetInterface::presetErrorSignal(uint32_t code)
+{
+    // Indexed by code - 1.
+    static constexpr Signal<void()> PresetInterface::*kByCode[] = {
+        &PresetInterface::addCloudPresetFailed,
+        &PresetInterface::addFavoritePresetFailed,
+        &PresetInterface::changeParameterFailed,
+        &PresetInterface::clearUserPresetFailed,
+        &PresetInterface::insertNodeFailed,
+        &PresetInterface::loadPresetFailed,
+        &PresetInterface::moveFavoritePresetFailed,
+        &PresetInterface::moveNodeFailed,
+        &PresetInterface::moveUserPresetFailed,
+        &PresetInterface::removeCloudPresetFailed,
+        &PresetInterface::removeFavoritePresetFailed,
+        &PresetInterface::removeNodeFailed,
+        &PresetInterface::renameCurrentPresetFailed,
+        &PresetInterface::replaceNodeFailed,
+        &PresetInterface::saveCurrentPresetFailed,
+        &PresetInterface::switchTemplateFailed,
+        &PresetInterface::presetError17,
+        &PresetInterface::presetError18,
+        &PresetInterface::presetError19,
+        &PresetInterface::presetError20,
+        &PresetInterface::presetError21,
+        &PresetInterface::addOnLoadMidiMsgAssignmentFailed,
+        &PresetInterface::removeOnLoadMidiMsgAssignmentFailed,
+        &PresetInterface::changeOnLoadMidiMsgAssignmentFailed,
+        &PresetInterface::ImportPresetFailed,
+        &PresetInterface::PresetLimitReached,
+        &PresetInterface::presetError27,
+        &PresetInterface::presetError28,
+    };
+    constexpr uint32_t kCodeCount = sizeof(kByCode) / sizeof(kByCode[0]);
+    static_assert(kCodeCount == 28, "one error signal per preset error code");
+    if (code == 0 || code > kCodeCount) {
+        return nullptr;
+    }
+    return &(this->*kByCode[code - 1]);
+}
 
 } // namespace zorv
