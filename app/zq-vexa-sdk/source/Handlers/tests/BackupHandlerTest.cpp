@@ -1,9 +1,4 @@
-#include "Connection/CalvexVexa.h"
-#include "Connection/ConnectionManager.h"
-#include "Connection/tests/DeviceTestSupport.h"
-#include "Connection/tests/FakeClock.h"
-#include "Connection/tests/LogCapture.h"
-#include "Connection/tests/ScriptedPeer.h"
+#include "Connection/tests/ScriptedDeviceTest.h"
 #include "Shared/MessageHelpers/BackupMessageHelper.h"
 #include "dsp4-utility/compression/CrcTools.h"
 
@@ -43,13 +38,16 @@ public:
 
 // A connected device object with a scripted peer; every signal of the backup facade is recorded by name, in
 // the order it was emitted.
-class BackupHandlerTest : public ::testing::Test
+class BackupHandlerTest : public ScriptedDeviceTest
 {
 protected:
+    BackupHandlerTest() : ScriptedDeviceTest(std::make_shared<TransferClock>()) {}
+
+    TransferClock& transferClock() { return static_cast<TransferClock&>(*clock); }
+
     void SetUp() override
     {
-        peer.attach(toDevice, fromDevice);
-        device = std::make_unique<CalvexVexa>(manager, makeDemoPipeline(toDevice, fromDevice));
+        startDevice();
         BackupInterface& backup = device->mBackupInterface;
         auto record = [this](const char* name) { return [this, name] { events.push(name); }; };
         backup.BackupStarted.connect(record("BackupStarted"));
@@ -75,11 +73,8 @@ protected:
         backup.RestoreFilesOnSdCardReceived.connect(
             [this](const std::vector<BackupFileListEntry>& files) { fileLists.push(files); });
 
-        ASSERT_TRUE(pumpUntil(
-            peer, received, [this] { return device->getIsConnected(); }, true));
+        ASSERT_NO_FATAL_FAILURE(connect());
     }
-
-    void TearDown() override { device.reset(); }
 
     void report(State::State state, unsigned int size = 0, unsigned int ticks = 0)
     {
@@ -121,14 +116,6 @@ protected:
         }));
     }
 
-    LogCapture log;
-    std::shared_ptr<TransferClock> clock = std::make_shared<TransferClock>();
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
-    FrameQueue toDevice;
-    FrameQueue fromDevice;
-    ScriptedPeer peer;
-    std::unique_ptr<CalvexVexa> device;
-    std::vector<std::unique_ptr<QuarneMessageZQV>> received;
     Inbox<std::string> events;
     Inbox<std::string> backups;
     Inbox<std::vector<BackupFileListEntry>> fileLists;
@@ -337,9 +324,9 @@ TEST_F(BackupHandlerTest, TeardownEndsARunningRestore)
     ASSERT_TRUE(clock->waitForSleepers(BackupHandler::kChunkPause, 1, 1));
 
     device.reset();
-    const int sent = clock->chunkPauses.load();
+    const int sent = transferClock().chunkPauses.load();
     EXPECT_LT(sent, static_cast<int>(kChunks));
-    EXPECT_EQ(clock->chunkPauses.load(), sent) << "nothing is sent after the teardown";
+    EXPECT_EQ(transferClock().chunkPauses.load(), sent) << "nothing is sent after the teardown";
 }
 
 } // namespace

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "Connection/CalvexVexa.h"
-#include "Connection/ConnectionManager.h"
-#include "Connection/tests/DeviceTestSupport.h"
-#include "Connection/tests/FakeClock.h"
-#include "Connection/tests/LogCapture.h"
-#include "Connection/tests/ScriptedPeer.h"
+#include "Connection/tests/ScriptedDeviceTest.h"
 #include "Interfaces/SetlistsInterface.h"
 #include "Interfaces/SongsInterface.h"
 #include "Shared/MessageHelpers/SongMessageHelper.h"
-#include "dsp4-utility/QuarneDebug.h"
 
 #include <gtest/gtest.h>
 
@@ -24,42 +18,6 @@
 #include <vector>
 
 namespace zorv::test {
-
-// Every signal raised on the worker, written out with its arguments, in the order raised.
-class EventLog
-{
-public:
-    void add(std::string event)
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        mEvents.push_back(std::move(event));
-        mChanged.notify_all();
-    }
-
-    // Waits for `marker` and returns what was logged before it; the marker and all before it are forgotten.
-    // Empty with a test failure when the marker does not come within a generous bound.
-    std::vector<std::string> takeUntil(const std::string& marker)
-    {
-        std::unique_lock<std::mutex> lock(mMutex);
-        std::vector<std::string>::iterator found;
-        const bool seen = mChanged.wait_for(lock, std::chrono::seconds(30), [&] {
-            found = std::find(mEvents.begin(), mEvents.end(), marker);
-            return found != mEvents.end();
-        });
-        if (!seen) {
-            ADD_FAILURE() << "never saw " << marker;
-            return {};
-        }
-        std::vector<std::string> before(mEvents.begin(), found);
-        mEvents.erase(mEvents.begin(), found + 1);
-        return before;
-    }
-
-private:
-    std::mutex mMutex;
-    std::condition_variable mChanged;
-    std::vector<std::string> mEvents;
-};
 
 inline std::string describe(const SongListEntry& e)
 {
@@ -239,46 +197,15 @@ inline void recordSignals(SetlistsInterface& setlists, EventLog& log)
 // A real device object over the in-process frame queues, connected to a scripted peer that plays the
 // device, with every song and setlist signal recorded. The clock stands still, so no heartbeat gets in
 // between.
-class SongsSetlistsTestDevice : public ::testing::Test
+class SongsSetlistsTestDevice : public ScriptedDeviceTest
 {
 protected:
     void SetUp() override
     {
-        peer.attach(toDevice, fromDevice);
-        device = std::make_unique<CalvexVexa>(manager, makeDemoPipeline(toDevice, fromDevice));
+        startDevice();
         recordSignals(device->mSongsInterface, events);
         recordSignals(device->mSetlistsInterface, events);
-        ASSERT_TRUE(pumpUntil(peer, received, [this] { return device->getIsConnected(); }));
-    }
-
-    void TearDown() override
-    {
-        releaseWorker();
-        device.reset();
-    }
-
-    // Parks the worker inside a command of its own, so that the facade calls the test makes next are
-    // certain not to have run before releaseWorker().
-    void holdWorker()
-    {
-        // Shared, since the worker may still be inside set_value() when the wait below returns.
-        auto entered = std::make_shared<std::promise<void>>();
-        auto enteredFuture = entered->get_future();
-        mRelease = std::promise<void>();
-        device->getCommandQueue().enqueue([entered, release = mRelease.get_future().share()] {
-            entered->set_value();
-            release.wait();
-        });
-        enteredFuture.wait();
-        mHeld = true;
-    }
-
-    void releaseWorker()
-    {
-        if (mHeld) {
-            mHeld = false;
-            mRelease.set_value();
-        }
+        ASSERT_NO_FATAL_FAILURE(connect());
     }
 
     // Passes the device's messages to the SDK and returns the signals they raised, in order. A marker
@@ -303,33 +230,12 @@ protected:
     // Waits until `count` messages of the song or setlist groups have left the SDK and returns them.
     std::vector<std::unique_ptr<QuarneMessageZQV>> sentLibraryMessages(size_t count)
     {
-        std::vector<std::unique_ptr<QuarneMessageZQV>> library;
-        const bool arrived = pumpUntil(peer, received, [&] {
-            for (auto& message : received) {
-                if (message && (message->has_songmessage() || message->has_setlistmessage())) {
-                    library.push_back(std::move(message));
-                }
-            }
-            received.clear();
-            return library.size() >= count;
+        return takeSent(count, [](const QuarneMessageZQV& message) {
+            return message.has_songmessage() || message.has_setlistmessage();
         });
-        EXPECT_TRUE(arrived) << "only " << library.size() << " of " << count << " messages arrived";
-        return library;
     }
 
-    LogCapture log;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
-    FrameQueue toDevice;
-    FrameQueue fromDevice;
-    ScriptedPeer peer;
     EventLog events;
-    std::unique_ptr<CalvexVexa> device;
-    std::vector<std::unique_ptr<QuarneMessageZQV>> received;
-
-private:
-    std::promise<void> mRelease;
-    bool mHeld = false;
 };
 
 } // namespace zorv::test

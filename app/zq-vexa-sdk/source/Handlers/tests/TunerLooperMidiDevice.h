@@ -1,16 +1,10 @@
 #pragma once
 
-#include "Connection/CalvexVexa.h"
-#include "Connection/ConnectionManager.h"
-#include "Connection/tests/DeviceTestSupport.h"
-#include "Connection/tests/FakeClock.h"
-#include "Connection/tests/LogCapture.h"
-#include "Connection/tests/ScriptedPeer.h"
+#include "Connection/tests/ScriptedDeviceTest.h"
 #include "Interfaces/LooperInterface.h"
 #include "Interfaces/MidiInterface.h"
 #include "Interfaces/TunerInterface.h"
 #include "Shared/MessageHelpers/TestMessageHelper.h"
-#include "dsp4-utility/QuarneDebug.h"
 
 #include <gtest/gtest.h>
 
@@ -28,41 +22,6 @@
 // of its tuner, looper and MIDI facades written out as text in the order raised. Shared by the tests of
 // those handlers and facades.
 namespace zorv::test::tlm {
-
-class EventLog
-{
-public:
-    void add(std::string event)
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        mEvents.push_back(std::move(event));
-        mChanged.notify_all();
-    }
-
-    // Waits for `marker` and returns what was logged before it; the marker and everything before it are
-    // forgotten. Empty, with a test failure, when the marker does not come within a generous bound.
-    std::vector<std::string> takeUntil(const std::string& marker)
-    {
-        std::unique_lock<std::mutex> lock(mMutex);
-        std::vector<std::string>::iterator found;
-        const bool seen = mChanged.wait_for(lock, std::chrono::seconds(30), [&] {
-            found = std::find(mEvents.begin(), mEvents.end(), marker);
-            return found != mEvents.end();
-        });
-        if (!seen) {
-            ADD_FAILURE() << "never saw " << marker;
-            return {};
-        }
-        std::vector<std::string> before(mEvents.begin(), found);
-        mEvents.erase(mEvents.begin(), found + 1);
-        return before;
-    }
-
-private:
-    std::mutex mMutex;
-    std::condition_variable mChanged;
-    std::vector<std::string> mEvents;
-};
 
 inline std::string describe(const LooperInterface::LooperData& d)
 {
@@ -129,43 +88,19 @@ inline void recordSignals(MidiInterface& midi, EventLog& log)
     }
 }
 
-// The info lines a test looks at; enabled before the worker starts and disabled after it has stopped.
-struct InfoCategories
-{
-    static constexpr const char* kCategories[] = {"TunerHandler", "LooperHandler", "MidiHandler",
-                                                  "DetailedMessageProcessor"};
-    InfoCategories()
-    {
-        for (const char* category : kCategories) {
-            QuarneDebug::enableInfoCategory(category);
-        }
-    }
-    ~InfoCategories()
-    {
-        for (const char* category : kCategories) {
-            QuarneDebug::disableInfoCategory(category);
-        }
-    }
-};
-
-class TunerLooperMidiDevice : public ::testing::Test
+class TunerLooperMidiDevice : public ScriptedDeviceTest
 {
 protected:
     void SetUp() override
     {
-        peer.attach(toDevice, fromDevice);
-        device = std::make_unique<CalvexVexa>(manager, makeDemoPipeline(toDevice, fromDevice));
+        startDevice();
         recordSignals(device->mTunerInterface, events);
         recordSignals(device->mLooperInterface, events);
         recordSignals(device->mMidiInterface, events);
         device->mTestInterface.LoopbackReceived.connect(
             [this](std::string text) { events.add("Loopback(" + text + ")"); });
-        peer.clientId = 0;
-        ASSERT_TRUE(pumpUntil(peer, received, [this] { return device->getIsSynced(); }));
-        received.clear();
+        ASSERT_NO_FATAL_FAILURE(connectAndSync());
     }
-
-    void TearDown() override { device.reset(); }
 
     // The device sends `messages`; returns the signals they raised. Messages are handled in arrival order, so
     // once a loopback sent after them has come through, they have all been handled.
@@ -209,15 +144,8 @@ protected:
         return got;
     }
 
-    LogCapture log;
-    InfoCategories categories;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
-    FrameQueue toDevice;
-    FrameQueue fromDevice;
-    ScriptedPeer peer;
-    std::unique_ptr<CalvexVexa> device;
-    std::vector<std::unique_ptr<QuarneMessageZQV>> received;
+    ScopedInfoCategories categories{"TunerHandler", "LooperHandler", "MidiHandler",
+                                    "DetailedMessageProcessor"};
     EventLog events;
 
 private:

@@ -1,10 +1,5 @@
 #include "Handlers/UserIRHandler.h"
-#include "Connection/CalvexVexa.h"
-#include "Connection/ConnectionManager.h"
-#include "Connection/tests/DeviceTestSupport.h"
-#include "Connection/tests/FakeClock.h"
-#include "Connection/tests/LogCapture.h"
-#include "Connection/tests/ScriptedPeer.h"
+#include "Connection/tests/ScriptedDeviceTest.h"
 #include "Shared/MessageHelpers/UserIRMessageHelper.h"
 #include "dsp4-acd/Acds/AcdDefinitionTexts.h"
 #include "dsp4-core/CddAcdTranslator/CddAcdTranslator.h"
@@ -181,13 +176,12 @@ TEST(UserIRHandlerTemporaryFiles, EachIsNewEmptyAndPrivateToTheUser)
 }
 
 // The handler inside a connected device object, driven by a scripted peer.
-class UserIRHandlerTest : public ::testing::Test
+class UserIRHandlerTest : public ScriptedDeviceTest
 {
 protected:
     void SetUp() override
     {
-        peer.attach(toDevice, fromDevice);
-        device = std::make_unique<CalvexVexa>(manager, makeDemoPipeline(toDevice, fromDevice));
+        startDevice();
         UserIRInterface& userIRs = device->mUserIRInterface;
         userIRs.UserIRListReceived.connect([this](const std::vector<UserIRListEntry>& list) {
             std::string text = "List(";
@@ -207,10 +201,8 @@ protected:
         userIRs.UserIRLimitReached.connect([this] { events.push("LimitReached"); });
         userIRs.MoveUserIRFailed.connect([this] { events.push("MoveFailed"); });
         userIRs.RemoveUserIRFailed.connect([this] { events.push("RemoveFailed"); });
-        ASSERT_TRUE(pumpUntil(peer, received, [this] { return device->getIsConnected(); }));
+        ASSERT_NO_FATAL_FAILURE(connect());
     }
-
-    void TearDown() override { device.reset(); }
 
     // The events since the last call, once the worker has handled everything the peer sent before: the
     // device handles messages in order, so a marker sent last is seen last.
@@ -233,14 +225,6 @@ protected:
         }
     }
 
-    LogCapture log;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
-    FrameQueue toDevice;
-    FrameQueue fromDevice;
-    ScriptedPeer peer;
-    std::unique_ptr<CalvexVexa> device;
-    std::vector<std::unique_ptr<QuarneMessageZQV>> received;
     Inbox<std::string> events;
     size_t taken = 0;
 };

@@ -1,9 +1,4 @@
-#include "Connection/CalvexVexa.h"
-#include "Connection/ConnectionManager.h"
-#include "Connection/tests/DeviceTestSupport.h"
-#include "Connection/tests/FakeClock.h"
-#include "Connection/tests/LogCapture.h"
-#include "Connection/tests/ScriptedPeer.h"
+#include "Connection/tests/ScriptedDeviceTest.h"
 #include "Interfaces/WifiInterface.h"
 #include "Shared/MessageHelpers/WifiMessageHelper.h"
 
@@ -17,36 +12,16 @@
 namespace zorv::test {
 namespace {
 
-// The info lines a test looks at; enabled before the worker starts and disabled after it has stopped.
-constexpr const char* kLoggedCategories[] = {"WifiHandler", "ServerComm", "CalvexVexa"};
-
-struct InfoCategories
-{
-    InfoCategories()
-    {
-        for (const char* category : kLoggedCategories) {
-            QuarneDebug::enableInfoCategory(category);
-        }
-    }
-    ~InfoCategories()
-    {
-        for (const char* category : kLoggedCategories) {
-            QuarneDebug::disableInfoCategory(category);
-        }
-    }
-};
-
 // A connected, synced device object with a scripted device on the other end of its link; every Wi-Fi
 // signal is recorded.
-class WifiHandlerTest : public ::testing::Test
+class WifiHandlerTest : public ScriptedDeviceTest
 {
 protected:
     static constexpr size_t kErrorSignals = 6;
 
     void SetUp() override
     {
-        peer.attach(toDevice, fromDevice);
-        device = std::make_unique<CalvexVexa>(manager, makeDemoPipeline(toDevice, fromDevice));
+        startDevice();
         WifiInterface& wifi = device->mWifiInterface;
         wifi.NetworkListReceived.connect([this](const WifiNetworkList& list) { lists.push(list); });
         wifi.WifiStatusChanged.connect([this](const WifiStatus& status) { statuses.push(status); });
@@ -62,12 +37,8 @@ protected:
         for (size_t i = 0; i < kErrorSignals; ++i) {
             errorSignals[i]->connect([this, i] { errors.push(i); });
         }
-        peer.clientId = 0;
-        ASSERT_TRUE(pumpUntil(peer, received, [this] { return device->getIsSynced(); }));
-        received.clear();
+        ASSERT_NO_FATAL_FAILURE(connectAndSync());
     }
-
-    void TearDown() override { device.reset(); }
 
     // Messages are handled in arrival order: once a status sent after `message` has come through, the
     // device object has handled `message` too.
@@ -81,15 +52,7 @@ protected:
 
     size_t signalsOtherThanStatus() const { return lists.size() + forgotten.size() + errors.size(); }
 
-    LogCapture log;
-    InfoCategories categories;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
-    FrameQueue toDevice;
-    FrameQueue fromDevice;
-    ScriptedPeer peer;
-    std::unique_ptr<CalvexVexa> device;
-    std::vector<std::unique_ptr<QuarneMessageZQV>> received;
+    ScopedInfoCategories categories{"WifiHandler", "ServerComm", "CalvexVexa"};
 
     Inbox<WifiNetworkList> lists;
     Inbox<WifiStatus> statuses;

@@ -1,9 +1,4 @@
-#include "Connection/CalvexVexa.h"
-#include "Connection/ConnectionManager.h"
-#include "Connection/tests/DeviceTestSupport.h"
-#include "Connection/tests/FakeClock.h"
-#include "Connection/tests/LogCapture.h"
-#include "Connection/tests/ScriptedPeer.h"
+#include "Connection/tests/ScriptedDeviceTest.h"
 #include "dsp4-utility/compression/CrcTools.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +11,14 @@ namespace zorv::test {
 namespace {
 
 // A connected device object whose backup commands go to a scripted peer.
-class BackupInterfaceTest : public ::testing::Test
+class BackupInterfaceTest : public ScriptedDeviceTest
 {
 protected:
     void SetUp() override
     {
-        peer.attach(toDevice, fromDevice);
-        device = std::make_unique<CalvexVexa>(manager, makeDemoPipeline(toDevice, fromDevice));
-        ASSERT_TRUE(pumpUntil(peer, received, [this] { return device->getIsConnected(); }));
+        startDevice();
+        ASSERT_NO_FATAL_FAILURE(connect());
     }
-
-    void TearDown() override { device.reset(); }
 
     // Waits until `count` more backup messages have arrived and returns them.
     std::vector<BackupMessage> nextBackupMessages(size_t count)
@@ -43,15 +35,6 @@ protected:
         }));
         return messages;
     }
-
-    LogCapture log;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
-    FrameQueue toDevice;
-    FrameQueue fromDevice;
-    ScriptedPeer peer;
-    std::unique_ptr<CalvexVexa> device;
-    std::vector<std::unique_ptr<QuarneMessageZQV>> received;
 };
 
 TEST_F(BackupInterfaceTest, EachRequestSendsItsMessage)

@@ -1,9 +1,4 @@
-#include "Connection/CalvexVexa.h"
-#include "Connection/ConnectionManager.h"
-#include "Connection/tests/DeviceTestSupport.h"
-#include "Connection/tests/FakeClock.h"
-#include "Connection/tests/LogCapture.h"
-#include "Connection/tests/ScriptedPeer.h"
+#include "Connection/tests/ScriptedDeviceTest.h"
 #include "dsp4-utility/UserIRPreProcessor/FloatWavWriter.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +31,7 @@ std::string stereoImpulseResponse()
 
 // A connected device object whose user impulse-response commands go to a scripted peer; imports make their
 // temporary files in a folder of the test's own.
-class UserIRInterfaceTest : public ::testing::Test
+class UserIRInterfaceTest : public ScriptedDeviceTest
 {
 protected:
     void SetUp() override
@@ -45,12 +40,11 @@ protected:
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         folder = pattern;
 
-        peer.attach(toDevice, fromDevice);
-        device = std::make_unique<CalvexVexa>(manager, makeDemoPipeline(toDevice, fromDevice));
+        startDevice();
         device->mUserIRInterface.setAppDataLocation(folder);
         device->mUserIRInterface.AddUserIRFailed.connect(
             [this](const std::string& name) { failed.push(name); });
-        ASSERT_TRUE(pumpUntil(peer, received, [this] { return device->getIsConnected(); }));
+        ASSERT_NO_FATAL_FAILURE(connect());
         received.clear();
     }
 
@@ -82,15 +76,7 @@ protected:
         return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
 
-    LogCapture log;
     std::string folder;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
-    FrameQueue toDevice;
-    FrameQueue fromDevice;
-    ScriptedPeer peer;
-    std::unique_ptr<CalvexVexa> device;
-    std::vector<std::unique_ptr<QuarneMessageZQV>> received;
     Inbox<std::string> failed;
 };
 

@@ -1,10 +1,5 @@
 #include "Interfaces/WifiInterface.h"
-#include "Connection/CalvexVexa.h"
-#include "Connection/ConnectionManager.h"
-#include "Connection/tests/DeviceTestSupport.h"
-#include "Connection/tests/FakeClock.h"
-#include "Connection/tests/LogCapture.h"
-#include "Connection/tests/ScriptedPeer.h"
+#include "Connection/tests/ScriptedDeviceTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,53 +18,12 @@ namespace zorv::test {
 namespace {
 
 // A device object with a scripted device on the other end of its link.
-class WifiInterfaceTest : public ::testing::Test
+class WifiInterfaceTest : public ScriptedDeviceTest
 {
 protected:
-    void SetUp() override
-    {
-        peer.attach(toDevice, fromDevice);
-        device = std::make_unique<CalvexVexa>(manager, makeDemoPipeline(toDevice, fromDevice));
-    }
-
-    void TearDown() override
-    {
-        releaseWorker();
-        device.reset();
-    }
+    void SetUp() override { startDevice(); }
 
     WifiInterface& wifi() { return device->mWifiInterface; }
-
-    void connectAndSync()
-    {
-        peer.clientId = 0;
-        ASSERT_TRUE(pumpUntil(peer, received, [this] { return device->getIsSynced(); }));
-        received.clear();
-    }
-
-    // Parks the worker inside a command of its own, so that the test can queue facade calls that are
-    // certain not to have run yet.
-    void holdWorker()
-    {
-        // Shared, since the worker may still be inside set_value() when the wait below returns.
-        auto entered = std::make_shared<std::promise<void>>();
-        auto enteredFuture = entered->get_future();
-        mRelease = std::promise<void>();
-        device->getCommandQueue().enqueue([entered, release = mRelease.get_future().share()] {
-            entered->set_value();
-            release.wait();
-        });
-        enteredFuture.wait();
-        mHeld = true;
-    }
-
-    void releaseWorker()
-    {
-        if (mHeld) {
-            mHeld = false;
-            mRelease.set_value();
-        }
-    }
 
     std::vector<const WifiMessage*> wifiMessages() const
     {
@@ -86,19 +40,6 @@ protected:
     {
         return pumpUntil(peer, received, [&] { return wifiMessages().size() >= count; });
     }
-
-    LogCapture log;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
-    FrameQueue toDevice;
-    FrameQueue fromDevice;
-    ScriptedPeer peer;
-    std::unique_ptr<CalvexVexa> device;
-    std::vector<std::unique_ptr<QuarneMessageZQV>> received;
-
-private:
-    std::promise<void> mRelease;
-    bool mHeld = false;
 };
 
 TEST_F(WifiInterfaceTest, EachOperationSendsItsOwnMessage)

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "Connection/CalvexVexa.h"
+#include "Connection/ConnectionManager.h"
+#include "Connection/tests/DeviceTestSupport.h"
+#include "Connection/tests/FakeClock.h"
+#include "Connection/tests/LogCapture.h"
+#include "Connection/tests/ScriptedPeer.h"
+#include "dsp4-utility/QuarneDebug.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <future>
+#include <initializer_list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zorv::test {
+
+// Signals raised on the worker, written out with their arguments, in the order raised.
+class EventLog
+{
+public:
+    void add(std::string event)
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mEvents.push_back(std::move(event));
+        mChanged.notify_all();
+    }
+
+    // Waits for `marker` and returns what was logged before it; the marker and everything before it are
+    // forgotten. Empty, with a test failure, when the marker does not come within a generous bound.
+    std::vector<std::string> takeUntil(const std::string& marker)
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        std::vector<std::string>::iterator found;
+        const bool seen = mChanged.wait_for(lock, std::chrono::seconds(30), [&] {
+            found = std::find(mEvents.begin(), mEvents.end(), marker);
+            return found != mEvents.end();
+        });
+        if (!seen) {
+            ADD_FAILURE() << "never saw " << marker;
+            return {};
+        }
+        std::vector<std::string> before(mEvents.begin(), found);
+        mEvents.erase(mEvents.begin(), found + 1);
+        return before;
+    }
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::vector<std::string> mEvents;
+};
+
+// The info lines a test looks at: enabled for the object's lifetime. Declared as a fixture member, it is
+// enabled before the worker starts and disabled after the fixture's teardown has stopped it.
+class ScopedInfoCategories
+{
+public:
+    ScopedInfoCategories(std::initializer_list<const char*> categories) : mCategories(categories)
+    {
+        for (const char* category : mCategories) {
+            QuarneDebug::enableInfoCategory(category);
+        }
+    }
+    ~ScopedInfoCategories()
+    {
+        for (const char* category : mCategories) {
+            QuarneDebug::disableInfoCategory(category);
+        }
+    }
+    ScopedInfoCategories(const ScopedInfoCategories&) = delete;
+    ScopedInfoCategories& operator=(const ScopedInfoCategories&) = delete;
+
+private:
+    std::vector<const char*> mCategories;
+};
+
+// A real device object over the in-process frame queues, with a scripted peer playing the device at the
+// other end. The clock stands still unless a test moves it, so no heartbeat gets in between.
+//
+// A test fixture builds the device with startDevice(), connects the signals it records, then calls
+// connect() or connectAndSync().
+class ScriptedDeviceTest : public ::testing::Test
+{
+protected:
+    explicit ScriptedDeviceTest(std::shared_ptr<FakeClock> fakeClock = std::make_shared<FakeClock>())
+        : clock(std::move(fakeClock))
+    {
+    }
+
+    void TearDown() override
+    {
+        releaseWorker();
+        device.reset();
+    }
+
+    void startDevice()
+    {
+        peer.attach(toDevice, fromDevice);
+        device = std::make_unique<CalvexVexa>(manager, makeDemoPipeline(toDevice, fromDevice));
+    }
+
+    void connect()
+    {
+        ASSERT_TRUE(pumpUntil(peer, received, [this] { return device->getIsConnected(); }));
+    }
+
+    // Connects, runs the data sync and forgets what the SDK sent for them.
+    void connectAndSync()
+    {
+        peer.clientId = 0;
+        ASSERT_TRUE(pumpUntil(peer, received, [this] { return device->getIsSynced(); }));
+        received.clear();
+    }
+
+    // Parks the worker inside a command of its own, so that the facade calls the test makes next are
+    // certain not to have run before releaseWorker().
+    void holdWorker()
+    {
+        // Shared, since the worker may still be inside set_value() when the wait below returns.
+        auto entered = std::make_shared<std::promise<void>>();
+        auto enteredFuture = entered->get_future();
+        mRelease = std::promise<void>();
+        device->getCommandQueue().enqueue([entered, release = mRelease.get_future().share()] {
+            entered->set_value();
+            release.wait();
+        });
+        enteredFuture.wait();
+        mHeld = true;
+    }
+
+    void releaseWorker()
+    {
+        if (mHeld) {
+            mHeld = false;
+            mRelease.set_value();
+        }
+    }
+
+    // Waits until `count` messages that `select` picks have left the SDK and returns them; whatever else
+    // arrived in the meantime is dropped.
+    std::vector<std::unique_ptr<QuarneMessageZQV>>
+    takeSent(size_t count, const std::function<bool(const QuarneMessageZQV&)>& select)
+    {
+        std::vector<std::unique_ptr<QuarneMessageZQV>> picked;
+        const bool arrived = pumpUntil(peer, received, [&] {
+            for (auto& message : received) {
+                if (message && select(*message)) {
+                    picked.push_back(std::move(message));
+                }
+            }
+            received.clear();
+            return picked.size() >= count;
+        });
+        EXPECT_TRUE(arrived) << "only " << picked.size() << " of " << count << " messages arrived";
+        return picked;
+    }
+
+    LogCapture log;
+    std::shared_ptr<FakeClock> clock;
+    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
+    FrameQueue toDevice;
+    FrameQueue fromDevice;
+    ScriptedPeer peer;
+    std::unique_ptr<CalvexVexa> device;
+    std::vector<std::unique_ptr<QuarneMessageZQV>> received;
+
+private:
+    std::promise<void> mRelease;
+    bool mHeld = false;
+};
+
+} // namespace zorv::test
