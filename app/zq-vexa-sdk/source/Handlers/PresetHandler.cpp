@@ -2,16 +2,29 @@
 
 #include "Connection/ServerComm.h"
 #include "Handlers/HandlerLog.h"
+#include "Interfaces/PresetInterface.h"
 #include "Models/CurrentPresetModel.h"
 #include "Models/PresetListModel.h"
-#include "Shared/PresetTypes.h"
+#include "Shared/MessageHelpers/MessageHelper.h"
+#include "Shared/MessageHelpers/PresetMessageHelper.h"
+#include "dsp4-utility/Exception.h"
 #include "dsp4-utility/QuarneDebug.h"
+#include "dsp4-utility/compression/Lz4.h"
 
-#include <vector>
+#include <nlohmann/json.hpp>
+
+#include <exception>
+#include <utility>
 
 namespace zorv {
 
 namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kGroupTexts[] = {"SplitMix", "G1", "G2", "G3", "G4", "G5",
+                                       "G6",       "G7", "M1", "M2", "M3", "M4"};
+constexpr uint32_t kGroupCount = sizeof(kGroupTexts) / sizeof(kGroupTexts[0]);
 
 std::vector<PresetDisplayData> toDisplayData(const PresetListResponse& response)
 {
@@ -23,11 +36,60 @@ std::vector<PresetDisplayData> toDisplayData(const PresetListResponse& response)
     return entries;
 }
 
+// The assignment readers take the library's default JSON type; key order does not matter to them.
+template <typename Assignments>
+Assignments readAssignments(const Json& value)
+{
+    Assignments assignments;
+    from_json(nlohmann::json(value), assignments);
+    return assignments;
+}
+
+// A colour the preset does not set is NotSet. Numbers outside the colour range are refused, since the
+// views look colours up by number.
+RgbColor readColor(const Json& document, const char* key)
+{
+    const auto found = document.find(key);
+    if (found == document.end()) {
+        return RgbColor::NotSet;
+    }
+    if (!found->is_number_integer()) {
+        ZQ_THROW("\"%s\" is not an integer.", key);
+    }
+    const auto value = found->get<int64_t>();
+    if (value < 0 || value > static_cast<int64_t>(RgbColor::NotSet)) {
+        ZQ_THROW("\"%s\" is no footswitch colour: %lld", key, static_cast<long long>(value));
+    }
+    return static_cast<RgbColor>(value);
+}
+
 } // namespace
 
 PresetHandler::PresetHandler(ServerComm& serverComm, PresetInterface& facade, ModelRefs models)
-    : mServerComm(serverComm), mFacade(facade), mModels(models)
+    : mServerComm(serverComm), mFacade(facade), mModels(models),
+      mDecompressionBuffer(kDecompressionCapacity, '\0')
 {
+}
+
+std::string PresetHandler::toString(GroupId groupId)
+{
+    const auto index = static_cast<uint32_t>(groupId);
+    if (index >= kGroupCount) {
+        ZQ_ERROR("Invalid group ID.");
+        return kGroupTexts[static_cast<uint32_t>(GroupId::G1)];
+    }
+    return kGroupTexts[index];
+}
+
+GroupId PresetHandler::toGroupId(const std::string& text)
+{
+    for (uint32_t index = 0; index < kGroupCount; ++index) {
+        if (text == kGroupTexts[index]) {
+            return static_cast<GroupId>(index);
+        }
+    }
+    ZQ_ERROR("Invalid group ID string: %s", text.c_str());
+    return GroupId::G1;
 }
 
 bool PresetHandler::sendPresetMessage(std::unique_ptr<QuarneMessageZQV> message)
@@ -38,27 +100,79 @@ bool PresetHandler::sendPresetMessage(std::unique_ptr<QuarneMessageZQV> message)
     return mServerComm.encodeAndSend(std::move(message));
 }
 
+std::string PresetHandler::getMessageDebugString(const google::protobuf::Message& message)
+{
+    return MessageHelper::getMessageDebugString(message, kMessageLogLimit);
+}
+
+void PresetHandler::loadPreset(TabType tab, uint32_t setlistSlot, uint32_t setlistSongSlot, uint32_t songSlot,
+                               uint32_t songPresetSlot, uint32_t presetSlot)
+{
+    sendPresetMessage(PresetMessageHelper::getLoadPreset(tab, setlistSlot, setlistSongSlot, songSlot,
+                                                         songPresetSlot, presetSlot));
+}
+
+void PresetHandler::loadPresetDetached(TabType tab, uint32_t setlistSlot, uint32_t setlistSongSlot,
+                                       uint32_t songSlot, const std::string& presetJson)
+{
+    std::string compressed(Lz4::compressBound(presetJson.size()), '\0');
+    const size_t written = compressed.empty() ? 0
+                                              : Lz4::compress(presetJson.data(), presetJson.size(),
+                                                              &compressed[0], compressed.size());
+    if (written == 0) {
+        ZQ_ERROR("Failed to compress detached preset json.");
+        return;
+    }
+    compressed.resize(written);
+    sendPresetMessage(
+        PresetMessageHelper::getLoadPresetDetached(tab, setlistSlot, setlistSongSlot, songSlot, compressed));
+}
+
+void PresetHandler::getCurrentPresetInfo()
+{
+    sendPresetMessage(PresetMessageHelper::getCurrentPresetInfoRequest());
+}
+
+void PresetHandler::getCurrentPresetData()
+{
+    sendPresetMessage(PresetMessageHelper::getCurrentPresetDataJsonRequest());
+}
+
 void PresetHandler::handlePresetMessage(const PresetMessage& message)
 {
     logReceived(TAG, message);
     switch (message.type_case()) {
+    case PresetMessage::kCurrentPresetDataChanged:
+        handleCurrentPresetDataChanged(message.currentpresetdatachanged());
+        break;
     case PresetMessage::kPresetListResponse:
         handlePresetListResponse(message.presetlistresponse());
         break;
     case PresetMessage::kFavoriteListResponse:
         handleFavoriteListResponse(message.favoritelistresponse());
         break;
-    case PresetMessage::kCurrentPresetInfoChanged:
-        mModels.currentPresetModel.infoReceived = true;
+    case PresetMessage::kPresetLoaded:
+        handlePresetLoaded(message.presetloaded());
         break;
-    case PresetMessage::kCurrentPresetDataChanged:
-        mModels.currentPresetModel.dataReceived = true;
+    case PresetMessage::kCurrentPresetInfoChanged:
+        handleCurrentPresetInfoChanged(message.currentpresetinfochanged());
+        break;
+    case PresetMessage::kPresetError:
+        handlePresetErrorMessage(message.preseterror());
+        break;
+    case PresetMessage::kCurrentPresetDataJsonResponse:
+        handleCurrentPresetDataJsonResponse(message.currentpresetdatajsonresponse());
         break;
     default:
-        ZQ_ERROR("Received unexpected message type while waiting for control message. Type: %u",
-                 groupMemberNumber(message));
+        reportUnexpected(message);
         break;
     }
+}
+
+void PresetHandler::reportUnexpected(const PresetMessage& message)
+{
+    ZQ_ERROR("Received unexpected message type while waiting for control message. Type: %u",
+             groupMemberNumber(message));
 }
 
 void PresetHandler::handlePresetListResponse(const PresetListResponse& response)
@@ -92,6 +206,137 @@ void PresetHandler::handleFavoriteListResponse(const FavoriteListResponse& respo
         lists.favoritePresets.push_back(record.presetslot());
     }
     lists.favoritePresetsReceived = true;
+}
+
+void PresetHandler::handleCurrentPresetInfoChanged(const CurrentPresetInfoChanged& message)
+{
+    CurrentPresetModel& model = mModels.currentPresetModel;
+    model.displayName = message.displayname();
+    model.isDirty = message.isdirty();
+    model.isFavorite = message.isfavorite();
+    model.infoReceived = true;
+    mFacade.CurrentPresetInfoChanged(message.displayname(), message.isdirty(), message.isfavorite());
+}
+
+size_t PresetHandler::decompress(const std::string& payload)
+{
+    if (payload.empty()) {
+        return 0;
+    }
+    return Lz4::decompress(payload.data(), payload.size(), &mDecompressionBuffer[0], kDecompressionCapacity);
+}
+
+void PresetHandler::handleCurrentPresetDataChanged(const CurrentPresetDataChanged& message)
+{
+    const size_t size = decompress(message.presetjson());
+    if (size == 0) {
+        ZQ_ERROR("Failed to decompressed preset json.");
+        return;
+    }
+    readCurrentPresetData(size);
+
+    // Sent even after a faulty document, so that the views show what the model holds now.
+    CurrentPresetModel& model = mModels.currentPresetModel;
+    mFacade.SignalChainUpdated(model.getCurrentSignalChain(), message.sceneloaded());
+    mFacade.FootswitchAssignmentsChanged(model.footswitchAssignments);
+    mFacade.ExpPedalAssignmentsUpdated(model.expPedalAssignments);
+    mFacade.onLoadMidiMsgAssignmentsUpdated(model.onLoadMidiMsgAssignments);
+}
+
+void PresetHandler::readCurrentPresetData(size_t size)
+{
+    CurrentPresetModel& model = mModels.currentPresetModel;
+    try {
+        const Json document = Json::parse(mDecompressionBuffer.data(), mDecompressionBuffer.data() + size);
+
+        model.host.load(document.at("audioGraph"), model.tempo);
+
+        model.footswitchAssignments = readAssignments<FootswitchAssignments>(document.at("ftsw"));
+
+        const Json& loops = document.at("fxLoop");
+        const bool loop1Enabled = loops.at("fxLoop1Enabled").get<bool>();
+        const bool loop2Enabled = loops.at("fxLoop2Enabled").get<bool>();
+        const bool loop1Bypassed = loops.at("fxLoop1Bypassed").get<bool>();
+        const bool loop2Bypassed = loops.at("fxLoop2Bypassed").get<bool>();
+        model.fxLoop1Enabled = loop1Enabled;
+        model.fxLoop2Enabled = loop2Enabled;
+        model.fxLoop1Bypassed = loop1Bypassed;
+        model.fxLoop2Bypassed = loop2Bypassed;
+
+        model.expPedalAssignments = readAssignments<ExpPedalAssignments>(document.at("exp"));
+
+        const Json& ampControl = document.at("ampControl");
+        const bool ampControl1 = ampControl.at("ampControl1").get<bool>();
+        const bool ampControl2 = ampControl.at("ampControl2").get<bool>();
+        model.ampControl1 = ampControl1;
+        model.ampControl2 = ampControl2;
+
+        // Rows in OutputType order.
+        static constexpr const char* kOutputs[] = {"instrumentOutput", "comboOutput", "USB12Input"};
+        const Json& mixer = document.at("outputMixerSettings");
+        bool outputStates[3][3];
+        for (size_t row = 0; row < 3; ++row) {
+            const Json& output = mixer.at(kOutputs[row]);
+            outputStates[row][0] = output.at("headphones").get<bool>();
+            outputStates[row][1] = output.at("out1").get<bool>();
+            outputStates[row][2] = output.at("out2").get<bool>();
+        }
+        for (size_t row = 0; row < 3; ++row) {
+            for (size_t column = 0; column < 3; ++column) {
+                model.outputStates[row][column] = outputStates[row][column];
+            }
+        }
+
+        model.inputImpedanceMode = document.at("inputImpedanceMode").get<std::string>();
+
+        model.onLoadMidiMsgAssignments =
+            readAssignments<OnLoadMidiMsgAssignments>(document.at("onLoadMidiMsgs"));
+
+        model.presetFootswitchColorActive = readColor(document, "presetFootswitchColorActive");
+        model.presetFootswitchColorInactive = readColor(document, "presetFootswitchColorInactive");
+
+        model.dataReceived = true;
+    } catch (const std::exception& e) {
+        // JSON errors and the SDK's own, but also whatever a unit of the graph may throw: the worker must
+        // survive a bad preset.
+        ZQ_ERROR("Invalid preset received: %s", e.what());
+    }
+}
+
+void PresetHandler::handleCurrentPresetDataJsonResponse(const CurrentPresetDataJsonResponse& message)
+{
+    const size_t size = decompress(message.presetjson());
+    if (size == 0) {
+        ZQ_ERROR("Failed to decompressed impoted preset json.");
+        return;
+    }
+    std::string text;
+    try {
+        text = Json::parse(mDecompressionBuffer.data(), mDecompressionBuffer.data() + size).dump();
+    } catch (const nlohmann::json::exception& e) {
+        ZQ_ERROR("Invalid preset received: %s", e.what());
+    }
+    mFacade.CurrentPresetDataReceived(text);
+}
+
+void PresetHandler::handlePresetLoaded(const PresetLoaded& message)
+{
+    mFacade.PresetLoaded(static_cast<TabType>(message.tabenum()), message.setlistslot(),
+                         message.setlistsongslot(), message.songslot(), message.songpresetslot(),
+                         message.presetslot(), message.sync());
+}
+
+void PresetHandler::handlePresetErrorMessage(const PresetErrorMessage& message)
+{
+    Signal<void()>* signal = mFacade.presetErrorSignal(message.error());
+    if (signal == nullptr) {
+        return;
+    }
+    if (static_cast<PresetError>(message.error()) == PresetError::ChangeParameterFailed) {
+        // The device applied none of them, so none of their echoes may be dropped any more.
+        mPendingParameterChanges.clear();
+    }
+    (*signal)();
 }
 
 } // namespace zorv

@@ -1,10 +1,19 @@
 #pragma once
 
 #include "Models/ModelRefs.h"
+#include "Shared/PresetTypes.h"
 
 #include "QuarneMessageZQV.pb.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
+
+namespace google::protobuf {
+class Message;
+}
 
 namespace zorv {
 
@@ -18,22 +27,64 @@ class PresetHandler
 public:
     static constexpr const char* TAG = "PresetHandler";
 
+    // The largest preset payload accepted once expanded; anything that would expand further is refused as
+    // corrupt.
+    static constexpr size_t kDecompressionCapacity = 300000;
+
     PresetHandler(ServerComm& serverComm, PresetInterface& facade, ModelRefs models);
     PresetHandler(const PresetHandler&) = delete;
     PresetHandler& operator=(const PresetHandler&) = delete;
+
+    // "SplitMix", "G1" to "G7", "M1" to "M4"; an unknown id logs an error and gives "G1".
+    static std::string toString(GroupId groupId);
+    // The exact inverse of toString(); an unknown text logs an error and gives G1.
+    static GroupId toGroupId(const std::string& text);
 
     // Logs the group message and passes the envelope on to the device; false when it was not queued.
     bool sendPresetMessage(std::unique_ptr<QuarneMessageZQV> message);
 
     void handlePresetMessage(const PresetMessage& message);
 
+    void loadPreset(TabType tab, uint32_t setlistSlot, uint32_t setlistSongSlot, uint32_t songSlot,
+                    uint32_t songPresetSlot, uint32_t presetSlot);
+    // Sends the preset document itself, LZ4-compressed; nothing is sent when compression fails.
+    void loadPresetDetached(TabType tab, uint32_t setlistSlot, uint32_t setlistSongSlot, uint32_t songSlot,
+                            const std::string& presetJson);
+    void getCurrentPresetInfo();
+    // Answered with the preset's JSON text through CurrentPresetDataReceived.
+    void getCurrentPresetData();
+
+    // The message's short text, at most 150 characters.
+    static std::string getMessageDebugString(const google::protobuf::Message& message);
+
 private:
     void handlePresetListResponse(const PresetListResponse& response);
     void handleFavoriteListResponse(const FavoriteListResponse& response);
+    void handleCurrentPresetInfoChanged(const CurrentPresetInfoChanged& message);
+    void handleCurrentPresetDataChanged(const CurrentPresetDataChanged& message);
+    void handleCurrentPresetDataJsonResponse(const CurrentPresetDataJsonResponse& message);
+    void handlePresetLoaded(const PresetLoaded& message);
+    void handlePresetErrorMessage(const PresetErrorMessage& message);
+    // Every payload goes through the one buffer; the number of bytes expanded, 0 on failure.
+    size_t decompress(const std::string& payload);
+    // Reads the expanded current-preset document into the model, as far as it is valid.
+    void readCurrentPresetData(size_t size);
+    void reportUnexpected(const PresetMessage& message);
 
     ServerComm& mServerComm;
-    [[maybe_unused]] PresetInterface& mFacade;
+    PresetInterface& mFacade;
     ModelRefs mModels;
+    // A parameter change shown before the device confirmed it.
+    struct PendingParameterChange
+    {
+        std::string groupId;
+        std::string nodeId;
+        std::string parameterId;
+    };
+
+    std::vector<PendingParameterChange> mPendingParameterChanges;
+    std::vector<float> mPendingPresetLevels;
+    std::string mDecompressionBuffer;
 };
 
 } // namespace zorv

@@ -133,7 +133,7 @@ TEST_F(CalvexVexaTest, SyncedOnlyOnceAllFourListsAndTheCurrentPresetArrived)
     peer.send(PresetMessageHelper::getPresetListResponse(PresetListType::FactoryPresets, {}));
     peer.send(PresetMessageHelper::getFavoriteListResponse({}));
     peer.send(PresetMessageHelper::getCurrentPresetInfoChanged("Lead", false, false));
-    peer.send(PresetMessageHelper::getCurrentPresetDataChanged("{}", false));
+    peer.send(PresetMessageHelper::getCurrentPresetDataChanged(compressedDemoPreset(), false));
     // A list type the handler does not keep changes nothing.
     peer.send(PresetMessageHelper::getPresetListResponse(PresetListType::FavoritePresets, {}));
     settle(5);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DemoDevice/DemoDevicePreset.h"
 #include "DemoDevice/DemoDeviceReceiver.h"
 #include "DemoDevice/DemoDeviceSender.h"
 #include "DemoDevice/FrameQueue.h"
@@ -84,7 +85,7 @@ public:
         } else if (preset.has_currentpresetinforequest()) {
             send(PresetMessageHelper::getCurrentPresetInfoChanged("Clean", false, false));
         } else if (preset.has_currentpresetdatarequest()) {
-            send(PresetMessageHelper::getCurrentPresetDataChanged("{}", false));
+            send(PresetMessageHelper::getCurrentPresetDataChanged(compressedDemoPreset(), false));
         } else {
             return false;
         }
