@@ -6,6 +6,7 @@
 #include "Connection/tests/FakeClock.h"
 #include "Connection/tests/LogCapture.h"
 #include "Connection/tests/ScriptedPeer.h"
+#include "Shared/MessageHelpers/TestMessageHelper.h"
 #include "dsp4-utility/QuarneDebug.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,13 @@ public:
         std::vector<std::string> before(mEvents.begin(), found);
         mEvents.erase(mEvents.begin(), found + 1);
         return before;
+    }
+
+    // Everything logged so far, which is then forgotten; for tests that raise signals on their own thread.
+    std::vector<std::string> take()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return std::exchange(mEvents, {});
     }
 
 private:
@@ -165,6 +173,56 @@ protected:
         return picked;
     }
 
+    // Writes every loopback the device object receives into `events`, for report() to wait on.
+    void recordLoopbacks()
+    {
+        device->mTestInterface.LoopbackReceived.connect(
+            [this](const std::string& text) { events.add("Loopback(" + text + ")"); });
+    }
+
+    // The device sends `messages`; returns the events they raised. Messages are handled in arrival order,
+    // so once a loopback sent after them has come through, they have all been handled. Needs
+    // recordLoopbacks().
+    std::vector<std::string> report(std::vector<std::unique_ptr<QuarneMessageZQV>> messages)
+    {
+        const std::string marker = zorv::format("report-%d", ++mMarkers);
+        for (auto& message : messages) {
+            peer.send(std::move(message));
+        }
+        peer.send(TestMessageHelper::getLoopbackTest(marker));
+        return events.takeUntil("Loopback(" + marker + ")");
+    }
+
+    std::vector<std::string> report(std::unique_ptr<QuarneMessageZQV> message)
+    {
+        std::vector<std::unique_ptr<QuarneMessageZQV>> messages;
+        messages.push_back(std::move(message));
+        return report(std::move(messages));
+    }
+
+    // Runs `issue` on the test thread and returns what the device received from it. Commands run in queue
+    // order, so once a loopback queued after them arrives, everything they sent has arrived before it.
+    std::vector<std::unique_ptr<QuarneMessageZQV>> commands(const std::function<void()>& issue)
+    {
+        const std::string marker = zorv::format("commands-%d", ++mMarkers);
+        issue();
+        device->mTestInterface.loopback(marker);
+        std::vector<std::unique_ptr<QuarneMessageZQV>> got;
+        bool seen = false;
+        EXPECT_TRUE(pumpUntil(
+            peer, got,
+            [&] {
+                seen = !got.empty() && got.back()->has_testmessage() &&
+                       got.back()->testmessage().loopbacktest().data() == marker;
+                return seen;
+            },
+            false));
+        if (seen) {
+            got.pop_back();
+        }
+        return got;
+    }
+
     LogCapture log;
     std::shared_ptr<FakeClock> clock;
     ConnectionManager manager{ConnectionManager::Options{clock, {}}};
@@ -173,10 +231,12 @@ protected:
     ScriptedPeer peer;
     std::unique_ptr<CalvexVexa> device;
     std::vector<std::unique_ptr<QuarneMessageZQV>> received;
+    EventLog events;
 
 private:
     std::promise<void> mRelease;
     bool mHeld = false;
+    int mMarkers = 0;
 };
 
 } // namespace zorv::test

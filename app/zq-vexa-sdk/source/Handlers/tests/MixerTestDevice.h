@@ -158,32 +158,12 @@ protected:
     {
         startDevice();
         recordSignals(device->mMixerInterface, events);
-        device->mTestInterface.LoopbackReceived.connect(
-            [this](std::string text) { events.add("Loopback(" + text + ")"); });
+        recordLoopbacks();
         ASSERT_NO_FATAL_FAILURE(connect());
         received.clear();
     }
 
     MixerInterface& mixer() { return device->mMixerInterface; }
-
-    // The device sends `messages`; returns the signals they raised. Messages are handled in arrival order,
-    // so once a loopback sent after them has come through, they have all been handled.
-    std::vector<std::string> report(std::vector<std::unique_ptr<QuarneMessageZQV>> messages)
-    {
-        const std::string marker = zorv::format("report-%d", ++mMarkers);
-        for (auto& message : messages) {
-            peer.send(std::move(message));
-        }
-        peer.send(TestMessageHelper::getLoopbackTest(marker));
-        return events.takeUntil("Loopback(" + marker + ")");
-    }
-
-    std::vector<std::string> report(std::unique_ptr<QuarneMessageZQV> message)
-    {
-        std::vector<std::unique_ptr<QuarneMessageZQV>> messages;
-        messages.push_back(std::move(message));
-        return report(std::move(messages));
-    }
 
     std::vector<std::string> reportStates(const std::vector<ChannelDisplayState>& states, int originatorId)
     {
@@ -212,7 +192,6 @@ protected:
     std::vector<std::string> raisedBy(const std::function<void()>& issue) { return exchange(issue).raised; }
 
     ScopedInfoCategories categories{MixerHandler::TAG};
-    EventLog events;
 
 private:
     int mMarkers = 0;

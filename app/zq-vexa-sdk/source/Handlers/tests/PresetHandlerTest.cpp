@@ -6,6 +6,7 @@
 #include "Connection/tests/DeviceTestSupport.h"
 #include "Connection/tests/FakeClock.h"
 #include "Connection/tests/LogCapture.h"
+#include "Connection/tests/ScriptedDeviceTest.h"
 #include "Connection/tests/ScriptedPeer.h"
 #include "DemoDevice/DemoDevicePreset.h"
 #include "Interfaces/PresetInterface.h"
@@ -54,46 +55,6 @@ Json demoPreset()
     return Json::parse(PresetKV30BrilliantV2_0);
 }
 
-// The signals of the preset facade that this handler raises, written out in the order raised.
-class PresetEvents
-{
-public:
-    void add(std::string event)
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        mEvents.push_back(std::move(event));
-        mChanged.notify_all();
-    }
-
-    // What was recorded before `marker`; the marker and all before it are forgotten.
-    std::vector<std::string> takeUntil(const std::string& marker)
-    {
-        std::unique_lock<std::mutex> lock(mMutex);
-        std::vector<std::string>::iterator found;
-        if (!mChanged.wait_for(lock, std::chrono::seconds(30), [&] {
-                found = std::find(mEvents.begin(), mEvents.end(), marker);
-                return found != mEvents.end();
-            })) {
-            ADD_FAILURE() << "never saw " << marker;
-            return {};
-        }
-        std::vector<std::string> before(mEvents.begin(), found);
-        mEvents.erase(mEvents.begin(), found + 1);
-        return before;
-    }
-
-    std::vector<std::string> takeAll()
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        return std::move(mEvents);
-    }
-
-private:
-    std::mutex mMutex;
-    std::condition_variable mChanged;
-    std::vector<std::string> mEvents;
-};
-
 // The unit ids of group G1 and the preset level: enough to tell which graph a chain was built from.
 std::string describe(const SignalChain& chain)
 {
@@ -106,7 +67,7 @@ std::string describe(const SignalChain& chain)
     return text + zorv::format("],level=%g", static_cast<double>(chain.presetLevel));
 }
 
-void recordSignals(PresetInterface& facade, PresetEvents& events)
+void recordSignals(PresetInterface& facade, EventLog& events)
 {
     facade.PresetLoaded.connect([&events](TabType tab, unsigned setlist, unsigned setlistSong, unsigned song,
                                           unsigned songPreset, unsigned preset, bool sync) {
@@ -142,76 +103,19 @@ const std::vector<std::string> kDataSignals = {"SignalChainUpdated(G1=[ACD_KV30B
 // A real device object over the in-process frame queues, with a scripted peer playing the device. The
 // peer answers the data sync with the simulated device's preset, so the device object syncs only when the
 // handler has read that preset.
-class PresetHandlerDevice : public ::testing::Test
+class PresetHandlerDevice : public ScriptedDeviceTest
 {
 protected:
     void SetUp() override
     {
-        peer.attach(toDevice, fromDevice);
-        device = std::make_unique<CalvexVexa>(manager, makeDemoPipeline(toDevice, fromDevice));
+        startDevice();
         recordSignals(device->mPresetInterface, events);
-        device->mTestInterface.LoopbackReceived.connect(
-            [this](const std::string& text) { events.add("Loopback(" + text + ")"); });
-        ASSERT_TRUE(pumpUntilSynced());
+        recordLoopbacks();
+        ASSERT_NO_FATAL_FAILURE(connectAndSync());
         report(std::vector<std::unique_ptr<QuarneMessageZQV>>{});
     }
-
-    void TearDown() override { device.reset(); }
-
-    bool pumpUntilSynced()
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < deadline) {
-            for (auto& message : peer.receive()) {
-                if (message->has_presetmessage() && message->presetmessage().has_currentpresetdatarequest()) {
-                    peer.send(
-                        PresetMessageHelper::getCurrentPresetDataChanged(compressedDemoPreset(), false));
-                } else {
-                    peer.answerLikeDevice(*message);
-                }
-            }
-            if (device->getIsSynced()) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return false;
-    }
-
-    // The device sends `messages`; returns the signals they raised. A loopback sent after them comes back
-    // only once they have all been handled.
-    std::vector<std::string> report(std::vector<std::unique_ptr<QuarneMessageZQV>> messages)
-    {
-        const std::string marker = zorv::format("report-%d", ++mMarkers);
-        for (auto& message : messages) {
-            peer.send(std::move(message));
-        }
-        peer.send(TestMessageHelper::getLoopbackTest(marker));
-        return events.takeUntil("Loopback(" + marker + ")");
-    }
-
-    std::vector<std::string> report(std::unique_ptr<QuarneMessageZQV> message)
-    {
-        std::vector<std::unique_ptr<QuarneMessageZQV>> messages;
-        messages.push_back(std::move(message));
-        return report(std::move(messages));
-    }
-
-    LogCapture log;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
-    FrameQueue toDevice;
-    FrameQueue fromDevice;
-    ScriptedPeer peer;
-    PresetEvents events;
-    std::unique_ptr<CalvexVexa> device;
-
-private:
-    int mMarkers = 0;
 };
 
-// A preset handler of the test's own, on the test thread, with models the test can look into and a second
-// link to a scripted peer. The device object is there only as the link's owner.
 struct OwnHandler
 {
     OwnHandler(ConnectionManager& manager, CalvexVexa& device)
@@ -249,7 +153,7 @@ struct OwnHandler
     CommandQueue queue;
     PresetInterface facade{handler, queue, refs};
     PresetHandler handler{comm, facade, refs};
-    PresetEvents events;
+    EventLog events;
 };
 
 class PresetHandlerOwn : public PresetHandlerDevice
@@ -411,7 +315,7 @@ TEST_F(PresetHandlerOwn, InfoAndDataFillTheModel)
     std::vector<std::string> expected = {"CurrentPresetInfoChanged(Clean,0,1)"};
     expected.insert(expected.end(), kDataSignals.begin(), kDataSignals.end());
     expected[1] = "SignalChainUpdated(G1=[ACD_KV30Brilliant;],level=0.75,1)";
-    EXPECT_EQ(own->events.takeAll(), expected);
+    EXPECT_EQ(own->events.take(), expected);
 }
 
 TEST_F(PresetHandlerOwn, FaultyDataKeepsWhatWasReadAndStillPublishes)
@@ -432,7 +336,7 @@ TEST_F(PresetHandlerOwn, FaultyDataKeepsWhatWasReadAndStillPublishes)
     EXPECT_EQ(own->model.presetFootswitchColorActive, RgbColor::RedFull);
     EXPECT_EQ(own->model.footswitchAssignments, before);
     EXPECT_EQ(
-        own->events.takeAll(),
+        own->events.take(),
         (std::vector<std::string>{"SignalChainUpdated(G1=[],level=0.25,0)", "FootswitchAssignmentsChanged",
                                   "ExpPedalAssignmentsUpdated", "onLoadMidiMsgAssignmentsUpdated"}));
 }
@@ -447,7 +351,7 @@ TEST_F(PresetHandlerOwn, ColoursMustBeFootswitchColours)
         preset["presetFootswitchColorInactive"] = color;
         own->receive(PresetMessageHelper::getCurrentPresetDataChanged(compressed(preset.dump()), false));
         EXPECT_EQ(own->model.dataReceived, valid) << color.dump();
-        EXPECT_EQ(own->events.takeAll().size(), 4u);
+        EXPECT_EQ(own->events.take().size(), 4u);
     }
 }
 

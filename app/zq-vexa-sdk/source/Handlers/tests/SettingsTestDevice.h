@@ -6,6 +6,7 @@
 #include "Connection/tests/DeviceTestSupport.h"
 #include "Connection/tests/FakeClock.h"
 #include "Connection/tests/LogCapture.h"
+#include "Connection/tests/ScriptedDeviceTest.h"
 #include "Connection/tests/ScriptedPeer.h"
 #include "Handlers/SettingsHandler.h"
 #include "Interfaces/CommandQueue.h"
@@ -37,48 +38,6 @@
 // scripted device on the other end of its link, and a settings handler built beside a device object for the
 // tests that need to set its originator id or its clock. Shared by the settings handler and facade tests.
 namespace zorv::test::settings {
-
-class EventLog
-{
-public:
-    void add(std::string event)
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        mEvents.push_back(std::move(event));
-        mChanged.notify_all();
-    }
-
-    // Waits for `marker` and returns what was logged before it; the marker and everything before it are
-    // forgotten. Empty, with a test failure, when the marker does not come within a generous bound.
-    std::vector<std::string> takeUntil(const std::string& marker)
-    {
-        std::unique_lock<std::mutex> lock(mMutex);
-        std::vector<std::string>::iterator found;
-        const bool seen = mChanged.wait_for(lock, std::chrono::seconds(30), [&] {
-            found = std::find(mEvents.begin(), mEvents.end(), marker);
-            return found != mEvents.end();
-        });
-        if (!seen) {
-            ADD_FAILURE() << "never saw " << marker;
-            return {};
-        }
-        std::vector<std::string> before(mEvents.begin(), found);
-        mEvents.erase(mEvents.begin(), found + 1);
-        return before;
-    }
-
-    // Everything logged so far, which is then forgotten; for tests that raise signals on their own thread.
-    std::vector<std::string> take()
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        return std::exchange(mEvents, {});
-    }
-
-private:
-    std::mutex mMutex;
-    std::condition_variable mChanged;
-    std::vector<std::string> mEvents;
-};
 
 inline std::string text(bool value)
 {
@@ -275,99 +234,35 @@ inline std::string describe(const QuarneMessageZQV& envelope)
                         leaf.ShortDebugString().c_str());
 }
 
-// The info lines of the settings handler go to the log a test can read.
-struct InfoCategories
-{
-    InfoCategories()
-    {
-        QuarneDebug::enableInfoCategory(SettingsHandler::TAG);
-        QuarneDebug::enableInfoCategory("TapButton");
-    }
-    ~InfoCategories()
-    {
-        QuarneDebug::disableInfoCategory(SettingsHandler::TAG);
-        QuarneDebug::disableInfoCategory("TapButton");
-    }
-};
-
-// A connected, synced device object whose settings signals are recorded.
-class SettingsDevice : public ::testing::Test
+// A connected device object whose settings signals are recorded.
+class SettingsDevice : public ScriptedDeviceTest
 {
 protected:
     void SetUp() override
     {
-        peer.attach(toDevice, fromDevice);
-        device = std::make_unique<CalvexVexa>(manager, makeDemoPipeline(toDevice, fromDevice));
+        startDevice();
         recordSignals(device->mSettingsInterface, events);
-        device->mTestInterface.LoopbackReceived.connect(
-            [this](std::string text) { events.add("Loopback(" + text + ")"); });
-        peer.clientId = 0;
+        recordLoopbacks();
         // Connected is enough for the settings group; the data sync that follows is flushed unanswered.
-        ASSERT_TRUE(pumpUntil(peer, received, [this] { return device->getIsConnected(); }));
+        peer.clientId = 0;
+        ASSERT_NO_FATAL_FAILURE(connect());
         commands([] {});
         received.clear();
     }
 
-    void TearDown() override { device.reset(); }
-
     SettingsInterface& settings() { return device->mSettingsInterface; }
 
-    // The device sends `messages`; returns the signals they raised. Messages are handled in arrival order, so
-    // once a loopback sent after them has come through, they have all been handled.
-    std::vector<std::string> report(std::vector<std::unique_ptr<QuarneMessageZQV>> messages)
-    {
-        const std::string marker = zorv::format("report-%d", ++mMarkers);
-        for (auto& message : messages) {
-            peer.send(std::move(message));
-        }
-        peer.send(TestMessageHelper::getLoopbackTest(marker));
-        return events.takeUntil("Loopback(" + marker + ")");
-    }
-
-    std::vector<std::string> report(std::unique_ptr<QuarneMessageZQV> message)
-    {
-        std::vector<std::unique_ptr<QuarneMessageZQV>> messages;
-        messages.push_back(std::move(message));
-        return report(std::move(messages));
-    }
-
-    // Runs `issue` on the test thread and returns what the device received from it, described. Commands run
-    // in queue order, so once a loopback queued after them arrives, everything they sent has arrived.
+    // What the device received from `issue`, described.
     std::vector<std::string> commands(const std::function<void()>& issue)
     {
-        const std::string marker = zorv::format("commands-%d", ++mMarkers);
-        issue();
-        device->mTestInterface.loopback(marker);
-        std::vector<std::unique_ptr<QuarneMessageZQV>> got;
-        bool seen = false;
-        EXPECT_TRUE(pumpUntil(
-            peer, got,
-            [&] {
-                seen = !got.empty() && got.back()->has_testmessage() &&
-                       got.back()->testmessage().loopbacktest().data() == marker;
-                return seen;
-            },
-            false));
         std::vector<std::string> described;
-        for (size_t i = 0; i + (seen ? 1 : 0) < got.size(); ++i) {
-            described.push_back(describe(*got[i]));
+        for (const auto& message : ScriptedDeviceTest::commands(issue)) {
+            described.push_back(describe(*message));
         }
         return described;
     }
 
-    LogCapture log;
-    InfoCategories categories;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
-    FrameQueue toDevice;
-    FrameQueue fromDevice;
-    ScriptedPeer peer;
-    std::unique_ptr<CalvexVexa> device;
-    std::vector<std::unique_ptr<QuarneMessageZQV>> received;
-    EventLog events;
-
-private:
-    int mMarkers = 0;
+    ScopedInfoCategories categories{SettingsHandler::TAG, "TapButton"};
 };
 
 // A settings handler of the test's own, beside a device object that is never connected: the test thread

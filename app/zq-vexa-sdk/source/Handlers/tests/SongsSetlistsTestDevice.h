@@ -234,8 +234,6 @@ protected:
             return message.has_songmessage() || message.has_setlistmessage();
         });
     }
-
-    EventLog events;
 };
 
 } // namespace zorv::test

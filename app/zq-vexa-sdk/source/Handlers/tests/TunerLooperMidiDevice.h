@@ -97,59 +97,12 @@ protected:
         recordSignals(device->mTunerInterface, events);
         recordSignals(device->mLooperInterface, events);
         recordSignals(device->mMidiInterface, events);
-        device->mTestInterface.LoopbackReceived.connect(
-            [this](std::string text) { events.add("Loopback(" + text + ")"); });
+        recordLoopbacks();
         ASSERT_NO_FATAL_FAILURE(connectAndSync());
-    }
-
-    // The device sends `messages`; returns the signals they raised. Messages are handled in arrival order, so
-    // once a loopback sent after them has come through, they have all been handled.
-    std::vector<std::string> report(std::vector<std::unique_ptr<QuarneMessageZQV>> messages)
-    {
-        const std::string marker = zorv::format("report-%d", ++mMarkers);
-        for (auto& message : messages) {
-            peer.send(std::move(message));
-        }
-        peer.send(TestMessageHelper::getLoopbackTest(marker));
-        return events.takeUntil("Loopback(" + marker + ")");
-    }
-
-    std::vector<std::string> report(std::unique_ptr<QuarneMessageZQV> message)
-    {
-        std::vector<std::unique_ptr<QuarneMessageZQV>> messages;
-        messages.push_back(std::move(message));
-        return report(std::move(messages));
-    }
-
-    // Runs `issue` on the test thread and returns what the device received from it. Commands run in queue
-    // order, so once a loopback queued after them arrives, everything they sent has arrived before it.
-    std::vector<std::unique_ptr<QuarneMessageZQV>> commands(const std::function<void()>& issue)
-    {
-        const std::string marker = zorv::format("commands-%d", ++mMarkers);
-        issue();
-        device->mTestInterface.loopback(marker);
-        std::vector<std::unique_ptr<QuarneMessageZQV>> got;
-        bool seen = false;
-        EXPECT_TRUE(pumpUntil(
-            peer, got,
-            [&] {
-                seen = !got.empty() && got.back()->has_testmessage() &&
-                       got.back()->testmessage().loopbacktest().data() == marker;
-                return seen;
-            },
-            false));
-        if (seen) {
-            got.pop_back();
-        }
-        return got;
     }
 
     ScopedInfoCategories categories{"TunerHandler", "LooperHandler", "MidiHandler",
                                     "DetailedMessageProcessor"};
-    EventLog events;
-
-private:
-    int mMarkers = 0;
 };
 
 } // namespace zorv::test::tlm
