@@ -1,0 +1,257 @@
+#include "device-bridge/ConnectionManager.h"
+
+#include "Connection/CalvexVexa.h"
+#include "log/Logger.h"
+#include "notifications/MailboxEventType.h"
+#include "notifications/SnackbarMessageMailboxBackend.h"
+
+#include <QByteArray>
+#include <QStandardPaths>
+#include <QString>
+#include <QThread>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kConnectionCapacity = 200;
+constexpr int kMixerPollingIntervalMs = 40;
+
+// Two descriptions name the same device: a Bluetooth device by its address, any other by its identifier.
+bool equal(const zorv::DeviceInfo& left, const zorv::DeviceInfo& right)
+{
+    if (left.transportType != right.transportType) {
+        return false;
+    }
+    if (left.transportType == zorv::TransportType::Ble) {
+        return left.address == right.address;
+    }
+    return left.identifier == right.identifier;
+}
+
+// Computed once: the folder does not change while the process runs.
+const std::string& appDataLocation()
+{
+    static const std::string location = [] {
+        const QByteArray utf8 = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toUtf8();
+        return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    }();
+    return location;
+}
+
+std::string describe(const zorv::DeviceInfo& device)
+{
+    return "{ transportType: " + std::to_string(static_cast<int32_t>(device.transportType)) +
+           ", identifier: " + std::to_string(device.identifier) + ", deviceName: " + device.deviceName +
+           ", address: " + device.address + " }";
+}
+
+} // namespace
+
+ConnectionManager::ConnectionManager() : ConnectionManager(zorv::ConnectionManager::Options{}) {}
+
+ConnectionManager::ConnectionManager(zorv::ConnectionManager::Options sdkOptions)
+    : QObject(nullptr), mSdkConnectionManager(std::move(sdkOptions))
+{
+    mConnections.reserve(kConnectionCapacity);
+
+    // The SDK calls these on its connection thread or on the device worker; the work itself is posted to
+    // this object's thread. Posts still pending when this object goes are dropped by Qt. The connections
+    // last as long as the SDK's manager, which joins its threads before this object's QObject part goes.
+    mSdkConnectionManager.DeviceConnectionEstablished.connect([this](zorv::CalvexVexa* device) {
+        const uint64_t serial = mSdkRequestSerial.load();
+        QMetaObject::invokeMethod(
+            this, [this, device, serial] { onConnectionEstablished(device, serial); }, Qt::QueuedConnection);
+    });
+    mSdkConnectionManager.DeviceConnectionFailed.connect([this] {
+        const uint64_t serial = mSdkRequestSerial.load();
+        QMetaObject::invokeMethod(
+            this, [this, serial] { onConnectionFailed(serial); }, Qt::QueuedConnection);
+    });
+    mSdkConnectionManager.DeviceCommunicationFailed.connect([this] {
+        const uint64_t serial = mSdkRequestSerial.load();
+        QMetaObject::invokeMethod(
+            this, [this, serial] { onCommunicationFailed(serial); }, Qt::QueuedConnection);
+    });
+
+    mMixerChannelsDataTimer.setSingleShot(false);
+    mMixerChannelsDataTimer.setTimerType(Qt::PreciseTimer);
+    mMixerChannelsDataTimer.setInterval(kMixerPollingIntervalMs);
+    connect(
+        &mMixerChannelsDataTimer, &QTimer::timeout, this, [this] { pollMixerChannelsData(); },
+        Qt::QueuedConnection);
+}
+
+ConnectionManager::~ConnectionManager() = default;
+
+void ConnectionManager::initDeviceConnection()
+{
+    disconnectDevice();
+    const std::vector<zorv::DeviceInfo> devices = mSdkConnectionManager.enumerateDevices();
+    if (!devices.empty()) {
+        tryConnectToDevice(devices.front());
+    }
+}
+
+void ConnectionManager::tryConnectToDevice(const zorv::DeviceInfo& device)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    if (mDevice && equal(device, mConnectedDevice)) {
+        return;
+    }
+    Logger::get().write(LogCategory::Backend, spdlog::level::info,
+                        "Trying to establish connection with the device: " + describe(device));
+    const bool hadDevice = mDevice != nullptr;
+    disconnectDevice();
+    mConnectedDevice = device;
+
+    ++mSdkRequestSerial;
+    if (!hadDevice) {
+        // An attempt still under way would otherwise hand over its device object later, after the new
+        // attempt has already doomed it. Abandoned attempts report nothing; without one this does nothing.
+        mSdkConnectionManager.disconnectDevice();
+    }
+    mSdkConnectionManager.initiateDeviceConnection(device);
+}
+
+void ConnectionManager::disconnectDevice()
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    if (!mDevice) {
+        return;
+    }
+    clearConnections();
+
+    // Nothing may reach the device object once its teardown has begun, so the pointer goes first.
+    mDevice = nullptr;
+    mFrontPanel = nullptr;
+    ++mSdkRequestSerial;
+    mSdkConnectionManager.disconnectDevice();
+    mConnectedDevice = noDevice();
+    mMixerChannelsDataTimer.stop();
+
+    emit frontPanelConnectedChanged(false);
+    emit deviceConnectedChanged(false);
+    emit connectedDeviceChanged(mConnectedDevice);
+    Logger::get().write(LogCategory::Generic, spdlog::level::debug,
+                        "Device and its front panel are disconnected");
+}
+
+void ConnectionManager::clearConnections()
+{
+    // Last made, first ended: later subscriptions may rely on earlier ones.
+    while (!mConnections.empty()) {
+        mConnections.pop_back();
+    }
+}
+
+bool ConnectionManager::isDeviceConnected() const
+{
+    return mDevice != nullptr;
+}
+
+bool ConnectionManager::isFrontPanelConnected() const
+{
+    return mFrontPanel != nullptr;
+}
+
+void ConnectionManager::requestDeviceStatus()
+{
+    if (!mDevice) {
+        return;
+    }
+    Logger::get().write(LogCategory::Backend, spdlog::level::info, "requestDeviceStatus");
+
+    zorv::SettingsInterface& settings = mDevice->mSettingsInterface;
+    settings.requestSystemFirmwareVersion();
+    mDevice->mUserIRInterface.getUserIRList();
+    mDevice->mSongsInterface.getSongList();
+    mDevice->mSetlistsInterface.getSetlistList();
+    settings.requestUserPreferences();
+    settings.requestFootswitchSettings();
+    settings.requestInputSettings();
+    settings.requestOutputSettings();
+    settings.requestExpressionControlSettings();
+    settings.requestUsbSettings();
+    settings.requestMidiSettings();
+    settings.requestBluetoothSettings();
+    settings.requestInternalSettings();
+
+    zorv::MixerInterface& mixer = mDevice->mMixerInterface;
+    mixer.requestAllChannelsDisplayData();
+    mixer.requestAllChannelsDisplayState();
+    mixer.requestGlobalEqDisplayInfo();
+    mixer.requestReAmpMode();
+    mixer.requestMasterVolumeLevel();
+    mDevice->mLooperInterface.requestData();
+}
+
+void ConnectionManager::startRequestingMixerChannelsData()
+{
+    if (!mDevice) {
+        return;
+    }
+    mMixerChannelsDataTimer.start();
+}
+
+void ConnectionManager::stopRequestingMixerChannelsData()
+{
+    if (!mDevice) {
+        return;
+    }
+    mMixerChannelsDataTimer.stop();
+}
+
+zorv::DeviceInfo ConnectionManager::noDevice()
+{
+    return zorv::DeviceInfo{kNoTransport, 0, {}, {}};
+}
+
+void ConnectionManager::onConnectionEstablished(zorv::CalvexVexa* device, uint64_t serial)
+{
+    if (serial != mSdkRequestSerial.load() || mDevice) {
+        // A later request has already started tearing this device object down.
+        Logger::get().write(LogCategory::Backend, spdlog::level::debug,
+                            "Ignoring a device connection that was superseded");
+        return;
+    }
+    const std::string& location = appDataLocation();
+    mDevice = device;
+    mDevice->mUserIRInterface.setAppDataLocation(location);
+
+    requestDeviceStatus();
+
+    emit deviceConnectedChanged(true);
+    emit deviceConnectionEstablished();
+    emit connectedDeviceChanged(mConnectedDevice);
+    Singleton<SnackbarMessageMailboxBackend>::getInstance().dispose(MailboxEventType::ConnectionUnsuccessful);
+}
+
+void ConnectionManager::onConnectionFailed(uint64_t serial)
+{
+    if (serial != mSdkRequestSerial.load()) {
+        // The attempt was superseded; its failure is no news to the user.
+        return;
+    }
+    disconnectDevice();
+    Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(MailboxEventType::ConnectionUnsuccessful);
+    emit deviceConnectionFailed();
+}
+
+void ConnectionManager::onCommunicationFailed(uint64_t serial)
+{
+    if (serial != mSdkRequestSerial.load()) {
+        // The failing device object is already being replaced or torn down.
+        return;
+    }
+    disconnectDevice();
+}
+
+void ConnectionManager::pollMixerChannelsData()
+{
+    if (mDevice) {
+        mDevice->mMixerInterface.requestAllChannelsDisplayData();
+    }
+}

@@ -1,0 +1,272 @@
+#include "device-bridge/ConnectionManager.h"
+#include "device-bridge/tests/SimulatedDeviceTap.h"
+#include "log/testing/LogCapture.h"
+#include "notifications/MailboxEventType.h"
+#include "notifications/SnackbarMessage.h"
+#include "notifications/SnackbarMessageMailboxBackend.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Matcher = SimulatedDeviceTap::Matcher;
+
+const zorv::DeviceInfo kSimulated{zorv::TransportType::Demo, 0, {}, {}};
+// A USB device that is not attached: opening it fails at once.
+const zorv::DeviceInfo kAbsentUsb{zorv::TransportType::Hid, 0x0044, {}, {}};
+
+constexpr int kConnectTimeoutMs = 20000;
+
+bool isConnectionRequest(const QuarneMessageZQV& m)
+{
+    return m.has_connectionmessage() && m.connectionmessage().has_connectionrequest();
+}
+
+bool isMixerDataRequest(const QuarneMessageZQV& m)
+{
+    return m.has_mixermessage() && m.mixermessage().has_allchannelsdisplaydatarequest();
+}
+
+bool isLooperDataRequest(const QuarneMessageZQV& m)
+{
+    return m.has_loopermessage() && m.loopermessage().has_looperdatarequest();
+}
+
+std::vector<std::string> heldNoticeTexts()
+{
+    std::vector<std::string> texts;
+    for (const auto& envelope : Singleton<SnackbarMessageMailboxBackend>::getInstance().envelopes()) {
+        texts.push_back(std::any_cast<const SnackbarMessage&>(envelope->payload()).text().toStdString());
+    }
+    return texts;
+}
+
+const std::string kConnectionNotice = "Connection Unsuccessful. Please Try Again.";
+
+bool connectionNoticeHeld()
+{
+    const auto texts = heldNoticeTexts();
+    return std::find(texts.begin(), texts.end(), kConnectionNotice) != texts.end();
+}
+
+// A bridge over the SDK's simulated device, with every connection signal recorded as it is emitted.
+class ConnectionManagerTest : public ::testing::Test
+{
+protected:
+    ConnectionManagerTest()
+    {
+        zorv::ConnectionManager::Options options;
+        options.demoDeviceRunner = tap.runner();
+        manager = std::make_unique<ConnectionManager>(std::move(options));
+        record(&ConnectionManager::deviceConnectedChanged,
+               [](bool connected) { return std::string("connected ") + (connected ? "true" : "false"); });
+        record(&ConnectionManager::deviceConnectionEstablished, [] { return std::string("established"); });
+        record(&ConnectionManager::deviceConnectionFailed, [] { return std::string("failed"); });
+        record(&ConnectionManager::connectedDeviceChanged, [](const zorv::DeviceInfo& device) {
+            return "device " + std::to_string(static_cast<int>(device.transportType));
+        });
+        record(&ConnectionManager::frontPanelConnectedChanged,
+               [](bool connected) { return std::string("front panel ") + (connected ? "true" : "false"); });
+        Singleton<SnackbarMessageMailboxBackend>::getInstance().dispose(
+            MailboxEventType::ConnectionUnsuccessful);
+    }
+
+    ~ConnectionManagerTest() override
+    {
+        manager.reset();
+        Singleton<SnackbarMessageMailboxBackend>::getInstance().dispose(
+            MailboxEventType::ConnectionUnsuccessful);
+    }
+
+    // Records "<event>" for each emission; a signal emitted off the GUI thread is a failure of its own.
+    template <typename Signal, typename Describe>
+    void record(Signal signal, Describe describe)
+    {
+        QObject::connect(
+            manager.get(), signal, manager.get(),
+            [this, describe](auto... args) {
+                if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+                    offGuiThread = true;
+                }
+                events.push_back(describe(args...));
+            },
+            Qt::DirectConnection);
+    }
+
+    void connectSimulated()
+    {
+        QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
+        manager->tryConnectToDevice(kSimulated);
+        ASSERT_TRUE(established.wait(kConnectTimeoutMs));
+        ASSERT_TRUE(manager->isDeviceConnected());
+    }
+
+    SimulatedDeviceTap tap;
+    std::unique_ptr<ConnectionManager> manager;
+    std::vector<std::string> events;
+    bool offGuiThread = false;
+};
+
+TEST_F(ConnectionManagerTest, ConnectsToTheSimulatedDeviceAndAsksForItsState)
+{
+    LogCapture log;
+    Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(MailboxEventType::ConnectionUnsuccessful);
+    ASSERT_TRUE(connectionNoticeHeld());
+    EXPECT_FALSE(manager->isDeviceConnected());
+
+    connectSimulated();
+
+    EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3"}));
+    EXPECT_FALSE(offGuiThread);
+    EXPECT_FALSE(manager->isFrontPanelConnected());
+    EXPECT_FALSE(connectionNoticeHeld()) << "a successful connection withdraws the failure notice";
+
+    const std::string lines = log.text();
+    EXPECT_NE(
+        lines.find("[Backend] [info] Trying to establish connection with the device: { transportType: 3, "
+                   "identifier: 0, deviceName: , address:  }"),
+        std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("[Backend] [info] requestDeviceStatus"), std::string::npos) << lines;
+
+    // The state requests reach the device in their fixed order; the looper data request comes last.
+    const std::vector<Matcher> kinds = {
+        [](const QuarneMessageZQV& m) { return m.settingsmessage().has_currentfwrequest(); },
+        [](const QuarneMessageZQV& m) { return m.userirmessage().has_userirlistrequest(); },
+        [](const QuarneMessageZQV& m) { return m.songmessage().has_songlistrequest(); },
+        [](const QuarneMessageZQV& m) { return m.setlistmessage().has_setlistlistrequest(); },
+        [](const QuarneMessageZQV& m) { return m.has_settingsmessage(); },
+        isMixerDataRequest,
+        [](const QuarneMessageZQV& m) { return m.mixermessage().has_allchannelsdisplaystaterequest(); },
+        [](const QuarneMessageZQV& m) { return m.mixermessage().has_globaleqdisplayinforequest(); },
+        [](const QuarneMessageZQV& m) { return m.mixermessage().has_reampmoderequest(); },
+        [](const QuarneMessageZQV& m) { return m.mixermessage().has_masterlevelinforequest(); },
+        isLooperDataRequest,
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(tap.count(isLooperDataRequest) == 1, kConnectTimeoutMs);
+    const std::vector<size_t> expected = {0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 6, 7, 8, 9, 10};
+    const std::vector<size_t> seen = tap.order(kinds);
+    ASSERT_GE(seen.size(), expected.size());
+    EXPECT_EQ(std::vector<size_t>(seen.end() - static_cast<std::ptrdiff_t>(expected.size()), seen.end()),
+              expected);
+}
+
+TEST_F(ConnectionManagerTest, DisconnectsCleanlyAndReconnects)
+{
+    connectSimulated();
+    events.clear();
+
+    // A subscription made once keeps working across connections.
+    std::vector<bool> subscribed;
+    QObject context;
+    QObject::connect(
+        manager.get(), &ConnectionManager::deviceConnectedChanged, &context,
+        [&](bool connected) { subscribed.push_back(connected); }, Qt::QueuedConnection);
+
+    {
+        LogCapture log;
+        manager->tryConnectToDevice(kSimulated);
+        EXPECT_TRUE(events.empty()) << "the connected device is not connected again";
+        EXPECT_TRUE(log.take().empty());
+        EXPECT_TRUE(manager->isDeviceConnected());
+
+        manager->disconnectDevice();
+        EXPECT_FALSE(manager->isDeviceConnected());
+        EXPECT_EQ(events, (std::vector<std::string>{"front panel false", "connected false", "device 4"}));
+        EXPECT_EQ(log.take(),
+                  (std::vector<LogCapture::Line>{
+                      {spdlog::level::debug, "Device and its front panel are disconnected", "Generic"}}))
+            << log.text();
+    }
+
+    events.clear();
+    {
+        LogCapture log;
+        manager->disconnectDevice();
+        EXPECT_TRUE(events.empty());
+        EXPECT_TRUE(log.take().empty());
+    }
+
+    connectSimulated();
+    EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3"}));
+    QTRY_COMPARE(subscribed, (std::vector<bool>{false, true}));
+    EXPECT_EQ(tap.count(isConnectionRequest), 2u);
+    EXPECT_FALSE(offGuiThread);
+}
+
+TEST_F(ConnectionManagerTest, AFailedAttemptPostsTheNoticeAndReportsOnlyTheFailure)
+{
+    QSignalSpy failed(manager.get(), &ConnectionManager::deviceConnectionFailed);
+    manager->tryConnectToDevice(kAbsentUsb);
+    ASSERT_TRUE(failed.wait(kConnectTimeoutMs));
+
+    EXPECT_EQ(events, std::vector<std::string>{"failed"});
+    EXPECT_FALSE(offGuiThread);
+    EXPECT_FALSE(manager->isDeviceConnected());
+    EXPECT_TRUE(connectionNoticeHeld());
+}
+
+TEST_F(ConnectionManagerTest, ASupersededAttemptNeverConnects)
+{
+    QSignalSpy failed(manager.get(), &ConnectionManager::deviceConnectionFailed);
+    // The simulated device answers within milliseconds, but the second request has replaced it by then.
+    manager->tryConnectToDevice(kSimulated);
+    manager->tryConnectToDevice(kAbsentUsb);
+    ASSERT_TRUE(failed.wait(kConnectTimeoutMs));
+    // Long enough for the simulated device's answer, had it been kept.
+    QTest::qWait(500);
+
+    EXPECT_EQ(events, std::vector<std::string>{"failed"});
+    EXPECT_FALSE(manager->isDeviceConnected());
+}
+
+TEST_F(ConnectionManagerTest, ScanningWithoutAnAttachedDeviceChangesNothing)
+{
+    manager->initDeviceConnection();
+    QTest::qWait(100);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(manager->isDeviceConnected());
+}
+
+TEST_F(ConnectionManagerTest, PollsTheMixerMetersOnlyWhileAskedWithADevice)
+{
+    // Without a device the request to poll is dropped, also for the device that connects later.
+    manager->startRequestingMixerChannelsData();
+    connectSimulated();
+    QTRY_VERIFY_WITH_TIMEOUT(tap.count(isLooperDataRequest) == 1, kConnectTimeoutMs);
+    QTest::qWait(200);
+    EXPECT_EQ(tap.count(isMixerDataRequest), 1u) << "only the state request after connecting";
+
+    manager->startRequestingMixerChannelsData();
+    QTRY_VERIFY_WITH_TIMEOUT(tap.count(isMixerDataRequest) >= 4, kConnectTimeoutMs);
+
+    manager->stopRequestingMixerChannelsData();
+    // A tick already queued may still be sent; nothing after it.
+    QTest::qWait(100);
+    const size_t afterStop = tap.count(isMixerDataRequest);
+    QTest::qWait(200);
+    EXPECT_EQ(tap.count(isMixerDataRequest), afterStop);
+
+    // A disconnection ends the polling, and a new connection does not restart it.
+    manager->startRequestingMixerChannelsData();
+    QTRY_VERIFY_WITH_TIMEOUT(tap.count(isMixerDataRequest) > afterStop, kConnectTimeoutMs);
+    manager->disconnectDevice();
+    connectSimulated();
+    QTRY_VERIFY_WITH_TIMEOUT(tap.count(isLooperDataRequest) == 2, kConnectTimeoutMs);
+    const size_t afterReconnect = tap.count(isMixerDataRequest);
+    QTest::qWait(200);
+    EXPECT_EQ(tap.count(isMixerDataRequest), afterReconnect);
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "Connection/ConnectionManager.h"
+#include "DemoDevice/DemoDevice.h"
+#include "DemoDevice/DemoDeviceReceiver.h"
+#include "DemoDevice/DemoDeviceSender.h"
+#include "DemoDevice/FrameQueue.h"
+#include "dsp4-core/Messaging/MessageManager.h"
+#include "dsp4-core/Messaging/PbCodec.h"
+
+#include "QuarneMessageZQV.pb.h"
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// The SDK's simulated device, with a tap on the link that records every message the SDK sends to it.
+// The device itself runs unchanged on a thread of its own; the tap passes the frames both ways.
+class SimulatedDeviceTap
+{
+public:
+    using Matcher = std::function<bool(const QuarneMessageZQV&)>;
+
+    // The runner for the SDK connection manager's options. The tap must outlive the manager.
+    zorv::ConnectionManager::DemoDeviceRunner runner()
+    {
+        return [this](zorv::FrameQueue& fromSdk, zorv::FrameQueue& toSdk, std::atomic<bool>& stop) {
+            run(fromSdk, toSdk, stop);
+        };
+    }
+
+    size_t count(const Matcher& matches) const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        size_t found = 0;
+        for (const auto& message : mReceived) {
+            found += matches(*message) ? 1 : 0;
+        }
+        return found;
+    }
+
+    // The matching messages in the order they arrived, each given by the index of its matcher.
+    std::vector<size_t> order(const std::vector<Matcher>& matchers) const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        std::vector<size_t> indices;
+        for (const auto& message : mReceived) {
+            for (size_t i = 0; i < matchers.size(); ++i) {
+                if (matchers[i](*message)) {
+                    indices.push_back(i);
+                    break;
+                }
+            }
+        }
+        return indices;
+    }
+
+private:
+    void run(zorv::FrameQueue& fromSdk, zorv::FrameQueue& toSdk, std::atomic<bool>& stop)
+    {
+        zorv::FrameQueue toDevice;
+        zorv::FrameQueue fromDevice;
+        std::thread device([&] {
+            try {
+                zorv::DemoDevice demo(toDevice, fromDevice, stop);
+                demo.run();
+            } catch (const std::exception&) {
+                // The count of recorded messages shows the test what went missing.
+            }
+        });
+
+        zorv::FrameQueue copies;
+        zorv::FrameQueue unused;
+        zorv::MessageManager<QuarneMessageZQV> decoder(
+            std::make_unique<zorv::DemoDeviceSender>(unused, 65535),
+            std::make_unique<zorv::DemoDeviceReceiver>(copies, 65535),
+            std::make_unique<zorv::PbEncoder<QuarneMessageZQV>>(),
+            std::make_unique<zorv::PbDecoder<QuarneMessageZQV>>(), 65535, 1000, 1000,
+            zorv::MessageComposer::CompositionMode::Streaming);
+
+        while (!stop.load()) {
+            bool moved = false;
+            std::unique_ptr<std::vector<uint8_t>> frame;
+            while (fromSdk.try_dequeue(frame)) {
+                copies.enqueue(std::make_unique<std::vector<uint8_t>>(*frame));
+                toDevice.enqueue(std::move(frame));
+                moved = true;
+            }
+            while (fromDevice.try_dequeue(frame)) {
+                toSdk.enqueue(std::move(frame));
+                moved = true;
+            }
+            while (decoder.pollAndQueueFrame() == zorv::TransportStatus::Success) {
+                decoder.retrieveNextFrame();
+            }
+            while (decoder.isMsgWaiting()) {
+                if (auto message = decoder.retrieveDecodedMessage()) {
+                    std::lock_guard<std::mutex> lock(mMutex);
+                    mReceived.push_back(std::move(message));
+                }
+            }
+            if (!moved) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        }
+        device.join();
+    }
+
+    mutable std::mutex mMutex;
+    std::vector<std::unique_ptr<QuarneMessageZQV>> mReceived;
+};
