@@ -274,6 +274,7 @@ TEST(ConnectionManagerStress, ReconnectAndDestroyWhileBusy)
         ScriptedPeer peer;
         peer.attach(toDevice, fromDevice);
         int sent = 0;
+        int passes = 0;
         // Like a device, the peer talks only once it has answered a connection request.
         bool linked = false;
         while (!stop.load()) {
@@ -281,7 +282,9 @@ TEST(ConnectionManagerStress, ReconnectAndDestroyWhileBusy)
                 linked = linked || isConnectionRequest(*message);
                 peer.answerLikeDevice(*message);
             }
-            if (linked) {
+            // Busy, but never so busy that the link's queue fills and drops the answers of the data sync:
+            // the sanitizer builds handle a message many times slower.
+            if (linked && ++passes % 5 == 0) {
                 peer.send(TestMessageHelper::getLoopbackTest("peer " + std::to_string(sent++)));
             }
             std::this_thread::sleep_for(1ms);

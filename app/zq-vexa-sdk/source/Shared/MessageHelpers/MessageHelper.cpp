@@ -59,9 +59,11 @@ bool holdsSecret(const Message& message)
         if (found) {
             return;
         }
+        // No secret lives in a map, and walking a map through reflection rebuilds its entry list inside
+        // the message: a log line must not change the message it describes.
         if (isSecret(field)) {
             found = true;
-        } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+        } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && !field->is_map()) {
             if (field->is_repeated()) {
                 for (int i = 0; i < reflection->FieldSize(message, field) && !found; ++i) {
                     found = holdsSecret(reflection->GetRepeatedMessage(message, field, i));
@@ -80,7 +82,7 @@ void clearSecrets(Message* message)
     forEachSetField(*message, [&](const FieldDescriptor* field) {
         if (isSecret(field)) {
             reflection->ClearField(message, field);
-        } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+        } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && !field->is_map()) {
             if (field->is_repeated()) {
                 for (int i = 0; i < reflection->FieldSize(*message, field); ++i) {
                     clearSecrets(reflection->MutableRepeatedMessage(message, field, i));
