@@ -2,11 +2,19 @@
 
 #include "Connection/CalvexVexa.h"
 #include "Connection/ConnectionManager.h"
+#include "Connection/ServerComm.h"
 #include "Connection/tests/DeviceTestSupport.h"
 #include "Connection/tests/FakeClock.h"
 #include "Connection/tests/LogCapture.h"
 #include "Connection/tests/ScriptedPeer.h"
+#include "Interfaces/CommandQueue.h"
+#include "Models/CurrentPresetModel.h"
+#include "Models/ModelRefs.h"
+#include "Models/PresetListModel.h"
+#include "Models/TunerModel.h"
 #include "Shared/MessageHelpers/TestMessageHelper.h"
+#include "dsp4-acd/Acds/AcdLists.h"
+#include "dsp4-core/CddAcdTranslator/CddAcdTranslator.h"
 #include "dsp4-utility/QuarneDebug.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +245,28 @@ private:
     std::promise<void> mRelease;
     bool mHeld = false;
     int mMarkers = 0;
+};
+
+// What a handler of a test's own needs, beside a device object that is never connected: a server link over
+// queues of its own (the link names its device object) and the models. The test thread plays the worker,
+// so a test may set the originator id or move the clock between calls.
+class HandlerBesideDeviceTest : public ::testing::Test
+{
+protected:
+    ModelRefs models() { return ModelRefs{presetListModel, currentPresetModel, tunerModel}; }
+
+    // Built before the device object starts its worker.
+    LogCapture log;
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
+    FrameQueue deviceOut, deviceIn, linkOut, linkIn;
+    CalvexVexa device{manager, makeDemoPipeline(deviceOut, deviceIn)};
+    ServerComm serverComm{makeDemoPipeline(linkOut, linkIn), manager, device};
+    CommandQueue commandQueue;
+    CddAcdTranslator translator{CddList, AcdList};
+    PresetListModel presetListModel;
+    CurrentPresetModel currentPresetModel{translator};
+    TunerModel tunerModel;
 };
 
 } // namespace zorv::test

@@ -345,7 +345,7 @@ TEST_F(MixerHandlerTest, ReportsAreLoggedFieldByField)
 
 // The device object's originator id is always 1; the other ids are tried on a handler built beside one,
 // with a server link over queues of its own and the models the handler is given.
-class MixerOriginatorTest : public ::testing::Test
+class MixerOriginatorTest : public HandlerBesideDeviceTest
 {
 protected:
     void SetUp() override
@@ -370,19 +370,8 @@ protected:
         });
     }
 
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
-    FrameQueue deviceOut, deviceIn, linkOut, linkIn;
-    // Never connected: it only stands behind the server link, which names its device object.
-    CalvexVexa device{manager, makeDemoPipeline(deviceOut, deviceIn)};
-    ServerComm serverComm{makeDemoPipeline(linkOut, linkIn), manager, device};
-    CommandQueue commandQueue;
-    CddAcdTranslator translator{CddList, AcdList};
-    PresetListModel presetListModel;
-    CurrentPresetModel currentPresetModel{translator};
-    TunerModel tunerModel;
     MixerInterface facade{handler, commandQueue};
-    MixerHandler handler{serverComm, facade, ModelRefs{presetListModel, currentPresetModel, tunerModel}};
+    MixerHandler handler{serverComm, facade, models()};
     EventLog events;
 };
 

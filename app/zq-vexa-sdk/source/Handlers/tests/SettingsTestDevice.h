@@ -268,7 +268,7 @@ protected:
 // A settings handler of the test's own, beside a device object that is never connected: the test thread
 // plays the worker, so it may set the originator id, move the tap clock and read the tempo. What the handler
 // sends is read from its server link's frames.
-class SettingsHandlerBeside : public ::testing::Test
+class SettingsHandlerBeside : public HandlerBesideDeviceTest
 {
 protected:
     SettingsHandlerBeside()
@@ -289,23 +289,11 @@ protected:
         return described;
     }
 
-    LogCapture log;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
-    FrameQueue deviceOut, deviceIn, linkOut, linkIn;
-    CalvexVexa device{manager, makeDemoPipeline(deviceOut, deviceIn)};
-    ServerComm serverComm{makeDemoPipeline(linkOut, linkIn), manager, device};
     ScriptedPeer peer;
-    CommandQueue commandQueue;
-    CddAcdTranslator translator{CddList, AcdList};
-    PresetListModel presetListModel;
-    CurrentPresetModel currentPresetModel{translator};
-    TunerModel tunerModel;
     EventLog events;
     // Built before the handler, which connects to its tempo signal.
     SettingsInterface facade{handler, commandQueue};
-    SettingsHandler handler{serverComm, facade, ModelRefs{presetListModel, currentPresetModel, tunerModel},
-                            clock};
+    SettingsHandler handler{serverComm, facade, models(), clock};
 };
 
 } // namespace zorv::test::settings

@@ -72,22 +72,11 @@ TEST_F(TunerHandlerTest, CommandsAndUnsetMessagesFromTheDeviceAreLoggedAndIgnore
 
 // The tuner state is the device object's own, so this test builds the handler beside one: a server link
 // over queues of its own and the models the handler is given.
-class TunerStateTest : public ::testing::Test
+class TunerStateTest : public HandlerBesideDeviceTest
 {
 protected:
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
-    FrameQueue deviceOut, deviceIn, linkOut, linkIn;
-    // Never connected: it only stands behind the server link, which names its device object.
-    CalvexVexa device{manager, makeDemoPipeline(deviceOut, deviceIn)};
-    ServerComm serverComm{makeDemoPipeline(linkOut, linkIn), manager, device};
-    CommandQueue commandQueue;
-    CddAcdTranslator translator{CddList, AcdList};
-    PresetListModel presetListModel;
-    CurrentPresetModel currentPresetModel{translator};
-    TunerModel tunerModel;
     TunerInterface facade{handler, commandQueue};
-    TunerHandler handler{serverComm, facade, ModelRefs{presetListModel, currentPresetModel, tunerModel}};
+    TunerHandler handler{serverComm, facade, models()};
 };
 
 TEST_F(TunerStateTest, TheDevicesReportIsStoredBeforeSlotsRunAndTheCommandChangesNothing)
