@@ -33,13 +33,8 @@ public:
     }
 };
 
-void runDemoDevice(FrameQueue& framesToDevice, FrameQueue& framesFromDevice, std::atomic<bool>& stop)
-{
-    DemoDevice device(framesToDevice, framesFromDevice, stop);
-    device.run();
-}
-
-// The SDK's device object, built by its connection manager, against the simulated device on its thread.
+// The SDK's device object, built by its connection manager, against the simulated device that the manager
+// runs on its own thread.
 TEST(DemoDeviceConnection, TheSdkConnectsSyncsAndTalksToTheSimulatedDevice)
 {
     TempDir dir;
@@ -48,7 +43,6 @@ TEST(DemoDeviceConnection, TheSdkConnectsSyncsAndTalksToTheSimulatedDevice)
     {
         ConnectionManager::Options options;
         options.clock = std::make_shared<StillClock>();
-        options.demoDeviceRunner = runDemoDevice;
         ConnectionManager manager(std::move(options));
 
         std::promise<CalvexVexa*> established[2];
@@ -64,7 +58,6 @@ TEST(DemoDeviceConnection, TheSdkConnectsSyncsAndTalksToTheSimulatedDevice)
 
         const DeviceInfo info = manager.createDemoDevice(storage);
         EXPECT_EQ(info.transportType, TransportType::Demo);
-        DemoDevice::setStoragePath(storage);
         manager.initiateDeviceConnection(info);
 
         auto connected = established[0].get_future();
