@@ -37,6 +37,15 @@ enum class OutputType : uint32_t
     USB12Input = 2,
 };
 
+// Which outputs one signal source of the current preset feeds. The preset stores the three flags under
+// "headphones", "out1" and "out2".
+struct OutputAssign
+{
+    bool headphones = false;
+    bool out1 = false;
+    bool out2 = false;
+};
+
 // A node group of the current preset's graph: the split and mix points, the guitar groups and the mic
 // groups. Messages carry it as its text ("SplitMix", "G1" to "G7", "M1" to "M4").
 enum class GroupId : uint32_t
