@@ -3,7 +3,7 @@
 #include "device-bridge/INodeInfoProvider.h"
 #include "signal-chain/AssetsProvider.h"
 
-BlockDataBuilder::BlockDataBuilder(const AssetsProvider* assets, INodeInfoProvider* nodeInfo)
+BlockDataBuilder::BlockDataBuilder(const AssetsProvider* assets, const INodeInfoProvider* nodeInfo)
     : assets(assets), nodeInfo(nodeInfo)
 {
 }

@@ -13,7 +13,7 @@ struct BlockDataBuilder
 {
     inline static const QString kDualCabinetName = QStringLiteral("Dual Cabs");
 
-    BlockDataBuilder(const AssetsProvider* assets, INodeInfoProvider* nodeInfo);
+    BlockDataBuilder(const AssetsProvider* assets, const INodeInfoProvider* nodeInfo);
 
     // The unit itself, without block presets; a unit without a display name (no device) is shown as "?".
     BlockData createInstance(const QString& quarneId) const;
@@ -21,5 +21,5 @@ struct BlockDataBuilder
     static BlockData createDualCabInstance();
 
     const AssetsProvider* assets = nullptr;
-    INodeInfoProvider* nodeInfo = nullptr;
+    const INodeInfoProvider* nodeInfo = nullptr;
 };

@@ -25,7 +25,7 @@ void applyCabinetImages(NodeCategory category, std::vector<BlockData>& blocks, c
 
 } // namespace
 
-CategoriesRepositoryBuilder::CategoriesRepositoryBuilder(INodeInfoProvider* nodeInfo,
+CategoriesRepositoryBuilder::CategoriesRepositoryBuilder(const INodeInfoProvider* nodeInfo,
                                                          const AssetsProvider* assets,
                                                          std::vector<CategoryGroup> groups)
     : nodeInfo(nodeInfo), assets(assets), groups(std::move(groups))

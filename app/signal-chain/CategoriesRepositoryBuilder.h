@@ -13,7 +13,7 @@ class INodeInfoProvider;
 // both must outlive the builder.
 struct CategoriesRepositoryBuilder
 {
-    CategoriesRepositoryBuilder(INodeInfoProvider* nodeInfo, const AssetsProvider* assets,
+    CategoriesRepositoryBuilder(const INodeInfoProvider* nodeInfo, const AssetsProvider* assets,
                                 std::vector<CategoryGroup> groups);
 
     // Categories the groups name get their blocks inside their group; the others become loose categories.
@@ -21,7 +21,7 @@ struct CategoriesRepositoryBuilder
     // repository is returned then.
     std::unique_ptr<CategoryRepository> createInstance() const;
 
-    INodeInfoProvider* nodeInfo = nullptr;
+    const INodeInfoProvider* nodeInfo = nullptr;
     const AssetsProvider* assets = nullptr;
     std::vector<CategoryGroup> groups;
 };
