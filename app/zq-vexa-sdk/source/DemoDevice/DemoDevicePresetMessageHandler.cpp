@@ -17,6 +17,8 @@ namespace zorv {
 namespace {
 
 constexpr unsigned int kDebugStringLimit = 150;
+// The simulated device serves one client, and clients identify their own changes by this id.
+constexpr int kClientOriginatorId = 1;
 // Names travel in every preset list reply, ten to a message: a longer one could make the list too large to
 // send, and the SDK could then never sync with the device again.
 constexpr size_t kMaxPresetNameBytes = 255;
@@ -188,7 +190,35 @@ void DemoDevicePresetMessageHandler::handleLoadPreset(const LoadPreset& message)
     }
 }
 
-void DemoDevicePresetMessageHandler::handleChangeParameter(const ChangeParameter& /*message*/) {}
+void DemoDevicePresetMessageHandler::handleChangeParameter(const ChangeParameter& message)
+{
+    // The device reports every change it takes, with the originator id of the client that made it, so
+    // that the client can drop the echo of a change it already shows. Values are not kept: the demo
+    // preset does not change. A change without a value is no change and goes unanswered.
+    const std::string& group = message.groupid();
+    const std::string& node = message.nodeid();
+    const std::string& parameter = message.parameterid();
+    switch (message.value_case()) {
+    case ChangeParameter::kIntVal:
+        sendMessage(PresetMessageHelper::getParameterChanged(kClientOriginatorId, group, node, parameter,
+                                                             static_cast<int>(message.intval())));
+        break;
+    case ChangeParameter::kFloatVal:
+        sendMessage(PresetMessageHelper::getParameterChanged(kClientOriginatorId, group, node, parameter,
+                                                             message.floatval()));
+        break;
+    case ChangeParameter::kStringVal:
+        sendMessage(PresetMessageHelper::getParameterChanged(kClientOriginatorId, group, node, parameter,
+                                                             message.stringval()));
+        break;
+    case ChangeParameter::kBoolVal:
+        sendMessage(PresetMessageHelper::getParameterChanged(kClientOriginatorId, group, node, parameter,
+                                                             message.boolval()));
+        break;
+    case ChangeParameter::VALUE_NOT_SET:
+        break;
+    }
+}
 
 void DemoDevicePresetMessageHandler::handleRenameCurrentPreset(const RenameCurrentPreset& message)
 {

@@ -138,6 +138,16 @@ void PresetHandler::getCurrentPresetData()
     sendPresetMessage(PresetMessageHelper::getCurrentPresetDataJsonRequest());
 }
 
+void PresetHandler::getProductProfile()
+{
+    mFacade.ProductProfileReceived(mModels.currentPresetModel.productProfile);
+}
+
+void PresetHandler::getCurrentSignalChain()
+{
+    mFacade.SignalChainUpdated(mModels.currentPresetModel.getCurrentSignalChain(), false);
+}
+
 void PresetHandler::handlePresetMessage(const PresetMessage& message)
 {
     logReceived(TAG, message);
@@ -162,6 +172,12 @@ void PresetHandler::handlePresetMessage(const PresetMessage& message)
         break;
     case PresetMessage::kCurrentPresetDataJsonResponse:
         handleCurrentPresetDataJsonResponse(message.currentpresetdatajsonresponse());
+        break;
+    case PresetMessage::kParameterChanged:
+        handleParameterChanged(message.parameterchanged());
+        break;
+    case PresetMessage::kProductProfileResponse:
+        handleProductProfileResponse(message.productprofileresponse());
         break;
     default:
         reportUnexpected(message);
@@ -317,6 +333,28 @@ void PresetHandler::handleCurrentPresetDataJsonResponse(const CurrentPresetDataJ
         ZQ_ERROR("Invalid preset received: %s", e.what());
     }
     mFacade.CurrentPresetDataReceived(text);
+}
+
+void PresetHandler::handleProductProfileResponse(const ProductProfileResponse& response)
+{
+    try {
+        const Json document = Json::parse(response.profilejson());
+        ProductProfile profile;
+        // Converting to arrays refuses objects in their place, which a range loop would walk as well.
+        for (const Json& category : document.at("effectCategories").get<std::vector<Json>>()) {
+            EffectCategory entry;
+            entry.categoryName = category.at("categoryName").get<std::string>();
+            for (const Json& unit : category.at("dspUnits").get<std::vector<Json>>()) {
+                entry.dspUnits.push_back(unit.at("QuarneId").get<std::string>());
+            }
+            profile.effectCategories.push_back(std::move(entry));
+        }
+        mModels.currentPresetModel.productProfile = std::move(profile);
+    } catch (const nlohmann::json::exception& e) {
+        // The previous profile stays: a half-read one would hide units from the views.
+        ZQ_ERROR("Failed to handle ProductProfileResponse message %s", e.what());
+    }
+    mFacade.ProductProfileReceived(mModels.currentPresetModel.productProfile);
 }
 
 void PresetHandler::handlePresetLoaded(const PresetLoaded& message)

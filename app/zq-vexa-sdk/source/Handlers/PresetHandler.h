@@ -1,13 +1,16 @@
 #pragma once
 
 #include "Models/ModelRefs.h"
+#include "Shared/CurrentPresetStructs.h"
 #include "Shared/PresetTypes.h"
+#include "dsp4-core/CddAcdTranslator/DisplayData.h"
 
 #include "QuarneMessageZQV.pb.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,47 @@ public:
     // Answered with the preset's JSON text through CurrentPresetDataReceived.
     void getCurrentPresetData();
 
+    // Re-emits what the models hold; nothing is sent.
+    void getProductProfile();
+    void getCurrentSignalChain();
+
+    // Parameter ids whose reports never change the model or reach the views (meters of the tempo and the
+    // clip and mute states, which the device reports continuously).
+    static const std::set<std::string> nonUiParameters;
+
+    // Applies and shows the change at once, then sends it; the device's echo of it is dropped.
+    void changeParameter(GroupId groupId, const std::string& nodeId, const std::string& parameterId,
+                         const DisplayDataVariant& displayData);
+    // Sends the wire value as it is. Nothing is shown before the device reports the change, and a local
+    // change of the same parameter still waiting for its echo is given up.
+    void changeParameterWire(const std::string& groupId, const std::string& nodeId,
+                             const std::string& parameterId, bool value);
+    void changeParameterWire(const std::string& groupId, const std::string& nodeId,
+                             const std::string& parameterId, int value);
+    void changeParameterWire(const std::string& groupId, const std::string& nodeId,
+                             const std::string& parameterId, float value);
+    void changeParameterWire(const std::string& groupId, const std::string& nodeId,
+                             const std::string& parameterId, const std::string& value);
+    void changeParameterWire(const std::string& groupId, const std::string& nodeId,
+                             const std::string& parameterId, const char* value) = delete;
+    void removeLocalParameterChangeEntries(const std::string& groupId, const std::string& nodeId,
+                                           const std::string& parameterId);
+    // Local changes still waiting for the device's echo.
+    size_t localParameterChangeCount() const { return mPendingParameterChanges.size(); }
+
+    // The active display parameters live in the current-preset model; every change is published whole
+    // through DisplayParametersChanged, except a new value, which ParameterChanged publishes.
+    void activateDisplayParameter(GroupId groupId, const std::string& nodeId, const std::string& parameterId,
+                                  const DisplayDataVariant& displayData);
+    void clearDisplayParameters();
+    void setActiveDisplayParameterValue(GroupId groupId, const std::string& nodeId,
+                                        const std::string& parameterId,
+                                        const DisplayDataVariant& displayData);
+    std::vector<DisplayParameterData> getActiveDisplayParameters() const;
+    // Asks the device for a display parameter at a value; nothing changes here.
+    void requestDisplayParameter(GroupId groupId, const std::string& nodeId, const std::string& parameterId,
+                                 const DisplayDataVariant& displayData);
+
     // The message's short text, at most 150 characters.
     static std::string getMessageDebugString(const google::protobuf::Message& message);
 
@@ -70,6 +114,11 @@ private:
     // Reads the expanded current-preset document into the model, as far as it is valid.
     void readCurrentPresetData(size_t size);
     void reportUnexpected(const PresetMessage& message);
+    void handleParameterChanged(const ParameterChanged& report);
+    void handleProductProfileResponse(const ProductProfileResponse& response);
+    // The unit id of a node of a group ("SplitMix" for the split and mix points); std::out_of_range when
+    // the graph has no such node.
+    std::string findQuarneId(const std::string& groupId, const std::string& nodeId);
 
     ServerComm& mServerComm;
     PresetInterface& mFacade;

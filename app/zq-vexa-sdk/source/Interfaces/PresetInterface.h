@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Interfaces/CommandFacade.h"
 #include "Interfaces/CommandQueue.h"
 #include "Models/ModelRefs.h"
 #include "Models/PresetDisplayData.h"
@@ -11,6 +12,7 @@
 #include "Shared/PresetTypes.h"
 #include "Shared/SceneTypes.h"
 #include "Shared/Signal.h"
+#include "dsp4-core/CddAcdTranslator/CddAcdRecords.h"
 #include "dsp4-core/CddAcdTranslator/DisplayData.h"
 #include "zq-vexa-shared/source/ExpPedalAssignments/ExpPedalAssignments.h"
 #include "zq-vexa-shared/source/ExpPedalAssignments/ExpPedalFunctions.h"
@@ -27,6 +29,11 @@ namespace zorv {
 
 class PresetHandler;
 
+// Texts naming a node of the current preset, one of its unit's parameters (a control id) and a unit model.
+using NodeId = std::string;
+using ParameterId = std::string;
+using QuarneId = std::string;
+
 // The preset commands of one device object: each command is queued for the device worker, which runs it
 // through the handler; the caller never waits.
 //
@@ -34,15 +41,66 @@ class PresetHandler;
 // the device worker thread; slots run there, and the handler goes on only once they have returned. Any
 // thread may connect or disconnect at any time. The declaration order is fixed: the device's preset error
 // code k (1 to 28) is the k-th error signal, see presetErrorSignal().
-class PresetInterface
+//
+// The queries (the get... methods that return a value) do not use the queue: they answer at once, on the
+// caller's thread, from the current-preset model and the control translator.
+class PresetInterface : public CommandFacade<PresetHandler>
 {
 public:
-    PresetInterface(PresetHandler& handler, CommandQueue& commandQueue, ModelRefs& models)
-        : mHandler(handler), mCommandQueue(commandQueue), mModels(models)
-    {
-    }
-    PresetInterface(const PresetInterface&) = delete;
-    PresetInterface& operator=(const PresetInterface&) = delete;
+    // Keeps the references only: the handler and the models may still be under construction.
+    PresetInterface(PresetHandler& handler, CommandQueue& commandQueue, ModelRefs& models);
+
+    // Commands, answered through the signals.
+
+    // Re-emits the device's product profile through ProductProfileReceived.
+    void getProductProfile();
+    // Re-emits the chain shown to the user through SignalChainUpdated (scene-loaded flag false).
+    void getCurrentSignalChain();
+    // Shown at once (ParameterChanged with isLocal true), then sent in the parameter's wire form.
+    void changeParameter(GroupId groupId, const NodeId& nodeId, const ParameterId& parameterId,
+                         const DisplayDataVariant& displayData);
+    // Sends a wire value as it is; the change is shown once the device reports it.
+    void changeParameterWire(const std::string& groupId, const NodeId& nodeId, const ParameterId& parameterId,
+                             bool value);
+    void changeParameterWire(const std::string& groupId, const NodeId& nodeId, const ParameterId& parameterId,
+                             int value);
+    void changeParameterWire(const std::string& groupId, const NodeId& nodeId, const ParameterId& parameterId,
+                             float value);
+    void changeParameterWire(const std::string& groupId, const NodeId& nodeId, const ParameterId& parameterId,
+                             const std::string& value);
+    // A string literal would otherwise be taken as a bool.
+    void changeParameterWire(const std::string& groupId, const NodeId& nodeId, const ParameterId& parameterId,
+                             const char* value) = delete;
+    void activateDisplayParameter(GroupId groupId, const NodeId& nodeId, const ParameterId& parameterId,
+                                  const DisplayDataVariant& displayData);
+    void disableAllActiveDisplayParameters();
+
+    // Queries, on the caller's thread.
+
+    // The unit's own names; two empty names (after an error line) for a unit without a control definition.
+    DisplayNames getDisplayNames(const QuarneId& quarneId) const;
+    // The wire value for a control position 0..1, a list position, an on/off state or a display list item.
+    // The translator's zorv::Exception reaches the caller.
+    WireValueVariant getWireValue(const QuarneId& quarneId, const std::string& controlId,
+                                  float position) const;
+    WireValueVariant getWireValue(const QuarneId& quarneId, const std::string& controlId, int index) const;
+    WireValueVariant getWireValue(const QuarneId& quarneId, const std::string& controlId, bool state) const;
+    WireValueVariant getWireValue(const QuarneId& quarneId, const std::string& controlId,
+                                  const std::string& displayText) const;
+    WireValueVariant getWireValue(const QuarneId& quarneId, const std::string& controlId,
+                                  const char* displayText) const = delete;
+    DisplayDataVariant getDisplayValue(const QuarneId& quarneId, const std::string& controlId,
+                                       const WireValueVariant& wireValue) const;
+    // Where on its travel (0..1) the control shows `displayValue`; 0 after a warning for a control that
+    // has no travel. Throws zorv::Exception for a parameter without a wire range.
+    float getPositionFromDisplayValue(const QuarneId& quarneId, const std::string& controlId,
+                                      float displayValue) const;
+    // False (after a warning) while the preset itself, not a scene, is loaded.
+    bool getSceneEditEnabledForNode(const std::string& groupId, const NodeId& nodeId) const;
+    bool getFxLoop1SceneEditEnabled() const;
+    bool getFxLoop2SceneEditEnabled() const;
+    std::vector<std::string> getSceneList() const;
+    std::vector<DisplayParameterData> getActiveDisplayParameters() const;
 
     // The error signal that reports the device's preset error `code`; null for a code the device does not
     // define (0, or above 28), which is reported nowhere.
@@ -166,9 +224,7 @@ public:
     Signal<void()> presetError28;
 
 private:
-    [[maybe_unused]] PresetHandler& mHandler;
-    [[maybe_unused]] CommandQueue& mCommandQueue;
-    [[maybe_unused]] ModelRefs& mModels;
+    ModelRefs& mModels;
 };
 
 inline Signal<void()>* PresetInterface::presetErrorSignal(uint32_t code)

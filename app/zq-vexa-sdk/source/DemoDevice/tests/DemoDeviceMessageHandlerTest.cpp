@@ -87,7 +87,13 @@ TEST_F(DemoDeviceMessages, RefusesWhatItDoesNotHandle)
         {[] { return Helper::getPresetDataRequest(PresetListType::UserPresets, 1); }, ""},
         {[] { return Helper::getAddCloudPreset("{}"); }, ""},
         {[] { return Helper::getRemoveCloudPreset(1); }, ""},
-        {[] { return Helper::getChangeParameter("G1", "ACD_KV30Brilliant", "volume", 0.25f); }, ""},
+        // A change without a value changes nothing, so no report of it is due.
+        {[] {
+             auto change = Helper::getChangeParameter("G1", "ACD_KV30Brilliant", "volume", 0.25f);
+             change->mutable_presetmessage()->mutable_changeparameter()->clear_value();
+             return change;
+         },
+         ""},
         {[] { return MixerMessageHelper::getClearMutes(); }, "Type: 5"},
         // Without a group and with batch status 0 an envelope has no bytes and cannot travel.
         {[] { return newEnvelope(); }, "Type: 0", 3},
@@ -330,6 +336,53 @@ TEST_F(DemoDeviceMessages, TheStoreOutlivesTheDevice)
     EXPECT_EQ(favorites(), Lines{"Favorites: 1 4 6 7"});
     // A new device answers a connection request of its own.
     EXPECT_EQ(exchange(ConnectionMessageHelper::getConnectionRequest()), Lines{"ConnectionResponse 0"});
+}
+
+// The device reports each change it takes back with the originator id of this system's client, which is
+// how the SDK recognises the echo of a change it already shows. Nothing is stored.
+TEST_F(DemoDeviceMessages, ParameterChangesAreReportedBackAsTheClientsOwn)
+{
+    std::vector<std::unique_ptr<QuarneMessageZQV>> changes;
+    changes.push_back(Helper::getChangeParameter("G1", "ACD_KV30Brilliant", "volume", 0.25f));
+    changes.push_back(Helper::getChangeParameter("SplitMix", "split1", "enableXover", true));
+    changes.push_back(Helper::getChangeParameter("G2", "delay", "division", -3));
+    changes.push_back(Helper::getChangeParameter("M1", "cab", "file", std::string("Room \xC3\xA9")));
+    for (auto& change : changes) {
+        sdk.send(std::move(change));
+    }
+    const auto replies = settle();
+    ASSERT_EQ(replies.size(), 4u);
+    Lines reported;
+    for (const auto& reply : replies) {
+        const ParameterChanged& report = reply->presetmessage().parameterchanged();
+        EXPECT_EQ(report.originatorid(), 1);
+        std::string value;
+        switch (report.value_case()) {
+        case ParameterChanged::kIntVal:
+            value = "int " + std::to_string(report.intval());
+            break;
+        case ParameterChanged::kFloatVal:
+            value = "float " + std::to_string(report.floatval());
+            break;
+        case ParameterChanged::kStringVal:
+            value = "string " + report.stringval();
+            break;
+        case ParameterChanged::kBoolVal:
+            value = report.boolval() ? "bool true" : "bool false";
+            break;
+        case ParameterChanged::VALUE_NOT_SET:
+            value = "none";
+            break;
+        }
+        reported.push_back(report.groupid() + "," + report.nodeid() + "," + report.parameterid() + "=" +
+                           value);
+    }
+    EXPECT_EQ(reported,
+              (Lines{"G1,ACD_KV30Brilliant,volume=float 0.250000", "SplitMix,split1,enableXover=bool true",
+                     "G2,delay,division=int -3", "M1,cab,file=string Room \xC3\xA9"}));
+    // The demo preset stays what it was.
+    const auto data = exchange(Helper::getCurrentPresetDataRequest());
+    EXPECT_EQ(data.size(), 1u);
 }
 
 } // namespace

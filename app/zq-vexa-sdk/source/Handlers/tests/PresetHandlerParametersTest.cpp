@@ -1,0 +1,394 @@
+#include "Connection/ExtraUnitDefinitions.h"
+#include "Connection/tests/ScriptedDeviceTest.h"
+#include "DemoDevice/DemoDevicePreset.h"
+#include "Handlers/PresetHandler.h"
+#include "Interfaces/PresetInterface.h"
+#include "Shared/MessageHelpers/PresetMessageHelper.h"
+#include "dsp4-core/DspUnitSystem/Host/DspUnitHost.h"
+#include "dsp4-core/Parameter/Parameter.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace zorv::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const std::string kAmp = "ACD_KV30Brilliant";
+
+// What a view would show: the display texts and the alternative, with a knob's travel.
+std::string describe(const DisplayDataVariant& data)
+{
+    return std::visit(
+        [&data](const auto& shown) {
+            std::string text = zorv::format("%zu:%s/%s", data.index(), shown.displayValue.name32.c_str(),
+                                            shown.displayValue.name8.c_str());
+            using Shown = std::decay_t<decltype(shown)>;
+            if constexpr (std::is_same_v<Shown, KnobDisplayData> || std::is_same_v<Shown, MeterDisplayData>) {
+                text += zorv::format("@%g", static_cast<double>(shown.position));
+            }
+            return text;
+        },
+        data);
+}
+
+KnobDisplayData knobAt(float position)
+{
+    KnobDisplayData knob;
+    knob.position = position;
+    return knob;
+}
+
+MeterDisplayData meter(const std::string& text, float position)
+{
+    MeterDisplayData shown;
+    shown.displayValue = {text, text};
+    shown.position = position;
+    return shown;
+}
+
+void recordSignals(PresetInterface& facade, EventLog& events)
+{
+    facade.ParameterChanged.connect([&events](const std::string& group, const std::string& node,
+                                              const std::string& parameter, const DisplayDataVariant& data,
+                                              bool isLocal) {
+        events.add(zorv::format("ParameterChanged(%s,%s,%s,%s,%d)", group.c_str(), node.c_str(),
+                                parameter.c_str(), describe(data).c_str(), isLocal ? 1 : 0));
+    });
+    facade.DisplayParametersChanged.connect([&events](const std::vector<DisplayParameterData>& parameters) {
+        std::string text = "DisplayParametersChanged(";
+        for (const DisplayParameterData& entry : parameters) {
+            text += zorv::format("[%u,%s,%s,%s]", static_cast<unsigned>(entry.groupId), entry.nodeId.c_str(),
+                                 entry.id.c_str(), describe(entry.displayData).c_str());
+        }
+        events.add(text + ")");
+    });
+    facade.ProductProfileReceived.connect([&events](const ProductProfile& profile) {
+        std::string text = "ProductProfileReceived(";
+        for (const EffectCategory& category : profile.effectCategories) {
+            text += category.categoryName + ":";
+            for (const std::string& unit : category.dspUnits) {
+                text += unit + ";";
+            }
+        }
+        events.add(text + ")");
+    });
+    facade.SignalChainUpdated.connect([&events](const SignalChain& chain, bool sceneLoaded) {
+        const size_t units = chain.guitarGroups.empty() ? 0 : chain.guitarGroups[0].size();
+        events.add(zorv::format("SignalChainUpdated(G1 units %zu,%d)", units, sceneLoaded ? 1 : 0));
+    });
+    facade.changeParameterFailed.connect([&events] { events.add("changeParameterFailed"); });
+}
+
+// A preset handler beside a device object, run on the test thread with the demo preset loaded, so that
+// each step's signals and messages are complete when it returns.
+class PresetParameters : public HandlerBesideDeviceTest
+{
+protected:
+    void SetUp() override
+    {
+        serverComm.setClientId(0);
+        peer.attach(linkOut, linkIn);
+        for (const UnitDefinitionTexts& unit : extraUnitDefinitions()) {
+            translator.addCddAcdToDatabase(unit.controlDefinition, unit.unitDefinition);
+        }
+        receive(PresetMessageHelper::getCurrentPresetDataChanged(compressedDemoPreset(), false));
+        ASSERT_TRUE(currentPresetModel.dataReceived);
+        sent();
+        recordSignals(facade, events);
+    }
+
+    Strings raisedBy(const std::function<void()>& step)
+    {
+        step();
+        events.add("end");
+        return events.takeUntil("end");
+    }
+
+    void receive(std::unique_ptr<QuarneMessageZQV> message)
+    {
+        handler.handlePresetMessage(message->presetmessage());
+    }
+
+    Strings report(int originatorId, const std::string& group, const std::string& node,
+                   const std::string& parameter, float value)
+    {
+        return raisedBy([&] {
+            receive(PresetMessageHelper::getParameterChanged(originatorId, group, node, parameter, value));
+        });
+    }
+
+    std::vector<std::unique_ptr<QuarneMessageZQV>> sent()
+    {
+        while (serverComm.sendNextFrame() == TransportStatus::Success) {
+        }
+        return peer.receive();
+    }
+
+    // Sent ChangeParameter messages as "group,node,parameter=value".
+    Strings sentChanges()
+    {
+        Strings lines;
+        for (const auto& message : sent()) {
+            const ChangeParameter& change = message->presetmessage().changeparameter();
+            std::string value;
+            switch (change.value_case()) {
+            case ChangeParameter::kIntVal:
+                value = zorv::format("int %d", change.intval());
+                break;
+            case ChangeParameter::kFloatVal:
+                value = zorv::format("float %g", static_cast<double>(change.floatval()));
+                break;
+            case ChangeParameter::kStringVal:
+                value = "string " + change.stringval();
+                break;
+            case ChangeParameter::kBoolVal:
+                value = zorv::format("bool %d", change.boolval() ? 1 : 0);
+                break;
+            case ChangeParameter::VALUE_NOT_SET:
+                value = "none";
+                break;
+            }
+            lines.push_back(change.groupid() + "," + change.nodeid() + "," + change.parameterid() + "=" +
+                            value);
+        }
+        return lines;
+    }
+
+    float ampVolume()
+    {
+        IDspUnit* group = currentPresetModel.host.getNodeDspUnit("G1");
+        auto* unit = dynamic_cast<DspUnitHost&>(*group).getNodeDspUnit(kAmp);
+        return dynamic_cast<Parameter<float>&>(*unit->getParameter("volume")).get();
+    }
+
+    ScriptedPeer peer;
+    ModelRefs refs{models()};
+    PresetInterface facade{handler, commandQueue, refs};
+    PresetHandler handler{serverComm, facade, refs};
+    EventLog events;
+};
+
+TEST_F(PresetParameters, ALocalChangeIsShownAtOnceSentOnceAndItsEchoDropped)
+{
+    EXPECT_EQ(raisedBy([&] { handler.changeParameter(GroupId::G1, kAmp, "volume", knobAt(0.5f)); }),
+              Strings{"ParameterChanged(G1,ACD_KV30Brilliant,volume,0:5.0/@0.5,1)"});
+    EXPECT_EQ(sentChanges(), Strings{"G1,ACD_KV30Brilliant,volume=float 0.5"});
+    EXPECT_EQ(handler.localParameterChangeCount(), 1u);
+    EXPECT_FLOAT_EQ(ampVolume(), 0.5f);
+
+    EXPECT_TRUE(report(1, "G1", kAmp, "volume", 0.5f).empty());
+    EXPECT_EQ(handler.localParameterChangeCount(), 0u);
+    // Nothing holds back a further report of this client: it is shown like any other.
+    EXPECT_EQ(report(1, "G1", kAmp, "volume", 0.25f),
+              Strings{"ParameterChanged(G1,ACD_KV30Brilliant,volume,0:2.5/@0.25,0)"});
+    EXPECT_FLOAT_EQ(ampVolume(), 0.25f);
+}
+
+TEST_F(PresetParameters, EchoesAreMatchedOneByOneAndOnlyByTheirOwnParameter)
+{
+    raisedBy([&] {
+        handler.changeParameter(GroupId::G1, kAmp, "volume", knobAt(0.2f));
+        handler.changeParameter(GroupId::G1, kAmp, "volume", knobAt(0.3f));
+    });
+    EXPECT_EQ(sentChanges().size(), 2u);
+    EXPECT_EQ(handler.localParameterChangeCount(), 2u);
+
+    // Same parameter in another group, and another parameter of the node: no echo of ours.
+    EXPECT_EQ(report(1, "G2", kAmp, "volume", 0.9f).size(), 1u);
+    EXPECT_EQ(report(1, "G1", kAmp, "treble", 0.9f).size(), 1u);
+    EXPECT_EQ(handler.localParameterChangeCount(), 2u);
+
+    EXPECT_TRUE(report(1, "G1", kAmp, "volume", 0.2f).empty());
+    EXPECT_TRUE(report(1, "G1", kAmp, "volume", 0.3f).empty());
+    EXPECT_EQ(handler.localParameterChangeCount(), 0u);
+}
+
+TEST_F(PresetParameters, AnotherClientsReportIsShownAndGivesUpEveryPendingEcho)
+{
+    raisedBy([&] {
+        handler.changeParameter(GroupId::G1, kAmp, "volume", knobAt(0.2f));
+        handler.changeParameter(GroupId::G1, kAmp, "bass", knobAt(0.2f));
+    });
+    EXPECT_EQ(report(7, "G1", kAmp, "treble", 1.0f),
+              Strings{"ParameterChanged(G1,ACD_KV30Brilliant,treble,0:10.0/@1,0)"});
+    EXPECT_EQ(handler.localParameterChangeCount(), 0u);
+    // Our own echo that follows is shown then, since the device may have applied the other change last.
+    EXPECT_EQ(report(1, "G1", kAmp, "volume", 0.2f).size(), 1u);
+}
+
+TEST_F(PresetParameters, NonUiParametersChangeNothingWhoeverSendsThem)
+{
+    raisedBy([&] { handler.changeParameter(GroupId::G1, kAmp, "volume", knobAt(0.2f)); });
+    for (const std::string& parameter : PresetHandler::nonUiParameters) {
+        SCOPED_TRACE(parameter);
+        EXPECT_TRUE(raisedBy([&] {
+                        receive(PresetMessageHelper::getParameterChanged(9, "G1", kAmp, parameter, true));
+                    }).empty());
+    }
+    EXPECT_EQ(handler.localParameterChangeCount(), 1u);
+}
+
+TEST_F(PresetParameters, ReportsTheModelOrTranslatorCannotPlaceAreStillShownAsUnknown)
+{
+    struct Case
+    {
+        std::unique_ptr<QuarneMessageZQV> message;
+        std::string expected;
+        std::string logged;
+    };
+    std::vector<Case> cases;
+    auto withoutValue = PresetMessageHelper::getParameterChanged(2, "G1", kAmp, "volume", 0.5f);
+    withoutValue->mutable_presetmessage()->mutable_parameterchanged()->clear_value();
+    cases.push_back({std::move(withoutValue), "ParameterChanged(G1,ACD_KV30Brilliant,volume,0:?/?@0,0)", ""});
+    cases.push_back({PresetMessageHelper::getParameterChanged(2, "G3", "nowhere", "volume", 0.5f),
+                     "ParameterChanged(G3,nowhere,volume,0:?/?@0,0)",
+                     "Error setting parameter. GroupID: G3, NodeID: nowhere, ParameterID: volume"});
+    cases.push_back({PresetMessageHelper::getParameterChanged(2, "G1", kAmp, "volume", 3),
+                     "ParameterChanged(G1,ACD_KV30Brilliant,volume,0:?/?@0,0)", "Parameter did not match"});
+    cases.push_back({PresetMessageHelper::getParameterChanged(2, "G1", kAmp, "noSuchKnob", 0.5f),
+                     "ParameterChanged(G1,ACD_KV30Brilliant,noSuchKnob,0:?/?@0,0)", "noSuchKnob"});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(raisedBy([&] { receive(std::move(c.message)); }), Strings{c.expected});
+        if (!c.logged.empty()) {
+            EXPECT_TRUE(log.contains(c.logged));
+        }
+    }
+    EXPECT_FLOAT_EQ(ampVolume(), 0.5f);
+}
+
+TEST_F(PresetParameters, ALocalChangeThatCannotBePlacedSendsNothing)
+{
+    EXPECT_TRUE(
+        raisedBy([&] { handler.changeParameter(GroupId::G2, kAmp, "volume", knobAt(0.5f)); }).empty());
+    EXPECT_TRUE(log.contains("Failed to get node. groupId: G2, nodeId: ACD_KV30Brilliant, quarneId: , "
+                             "parameterId: volume"));
+    // A display kind the knob does not take.
+    EXPECT_TRUE(
+        raisedBy([&] { handler.changeParameter(GroupId::G1, kAmp, "nothing", knobAt(0.5f)); }).empty());
+    EXPECT_TRUE(log.contains("Failed to translate display value to wire value. groupId: G1, nodeId: "
+                             "ACD_KV30Brilliant, quarneId: ACD_KV30Brilliant, parameterId: nothing. "));
+    EXPECT_TRUE(sentChanges().empty());
+    EXPECT_EQ(handler.localParameterChangeCount(), 0u);
+}
+
+TEST_F(PresetParameters, SplitAndMixPointsAreFoundInTheGraphItself)
+{
+    EXPECT_EQ(
+        raisedBy([&] { handler.changeParameter(GroupId::SplitMix, "mix2", "panA", knobAt(0.25f)); }).size(),
+        1u);
+    const Strings changes = sentChanges();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].rfind("SplitMix,mix2,panA=float ", 0), 0u) << changes[0];
+    EXPECT_TRUE(report(1, "SplitMix", "mix2", "panA", 0.25f).empty());
+}
+
+TEST_F(PresetParameters, WireChangesAreSentAsTheyAreAndGiveUpThePendingEcho)
+{
+    raisedBy([&] { handler.changeParameter(GroupId::G1, kAmp, "volume", knobAt(0.2f)); });
+    sentChanges();
+    EXPECT_TRUE(raisedBy([&] {
+                    handler.changeParameterWire("G1", kAmp, "volume", 0.75f);
+                    handler.changeParameterWire("G1", kAmp, "bypass", true);
+                    handler.changeParameterWire("G1", kAmp, "gatePreset", std::string("mid"));
+                    handler.changeParameterWire("G4", "x", "y", 12);
+                }).empty());
+    EXPECT_EQ(sentChanges(),
+              (Strings{"G1,ACD_KV30Brilliant,volume=float 0.75", "G1,ACD_KV30Brilliant,bypass=bool 1",
+                       "G1,ACD_KV30Brilliant,gatePreset=string mid", "G4,x,y=int 12"}));
+    EXPECT_EQ(handler.localParameterChangeCount(), 0u);
+    // Both echoes are shown: the local one was given up, the wire one never was local.
+    EXPECT_EQ(report(1, "G1", kAmp, "volume", 0.2f).size(), 1u);
+    EXPECT_EQ(report(1, "G1", kAmp, "volume", 0.75f).size(), 1u);
+}
+
+TEST_F(PresetParameters, PresetErrorThreeGivesUpEveryPendingEcho)
+{
+    raisedBy([&] { handler.changeParameter(GroupId::G1, kAmp, "volume", knobAt(0.2f)); });
+    EXPECT_EQ(raisedBy([&] {
+                  receive(PresetMessageHelper::getPresetErrorMessage(PresetError::ChangeParameterFailed));
+              }),
+              Strings{"changeParameterFailed"});
+    EXPECT_EQ(handler.localParameterChangeCount(), 0u);
+}
+
+TEST_F(PresetParameters, DisplayParametersAreListedInOrderAndMetersKeepTheFirstCurrent)
+{
+    EXPECT_EQ(raisedBy([&] { handler.clearDisplayParameters(); }), Strings{"DisplayParametersChanged()"});
+    EXPECT_EQ(raisedBy([&] {
+                  handler.activateDisplayParameter(GroupId::G1, kAmp, "volume", meter("a", 0.1f));
+                  handler.activateDisplayParameter(GroupId::G1, kAmp, "volume", meter("b", 0.2f));
+              }),
+              (Strings{"DisplayParametersChanged([1,ACD_KV30Brilliant,volume,7:a/a@0.1])",
+                       "DisplayParametersChanged([1,ACD_KV30Brilliant,volume,7:a/a@0.1]"
+                       "[1,ACD_KV30Brilliant,volume,7:b/b@0.2])"}));
+
+    // Another group with the same node and parameter ids is another parameter.
+    handler.setActiveDisplayParameterValue(GroupId::G2, kAmp, "volume", meter("x", 0.9f));
+    handler.setActiveDisplayParameterValue(GroupId::G1, kAmp, "volume", meter("c", 0.3f));
+    handler.setActiveDisplayParameterValue(GroupId::G1, kAmp, "treble", meter("y", 0.9f));
+    const auto active = handler.getActiveDisplayParameters();
+    ASSERT_EQ(active.size(), 2u);
+    EXPECT_EQ(describe(active[0].displayData), "7:c/c@0.3");
+    EXPECT_EQ(describe(active[1].displayData), "7:b/b@0.2");
+    EXPECT_EQ(facade.getActiveDisplayParameters().size(), 2u);
+
+    EXPECT_EQ(raisedBy([&] { handler.clearDisplayParameters(); }), Strings{"DisplayParametersChanged()"});
+    EXPECT_TRUE(facade.getActiveDisplayParameters().empty());
+}
+
+TEST_F(PresetParameters, DisplayParameterRequestsAreTranslatedAndChangeNothing)
+{
+    EXPECT_TRUE(raisedBy([&] {
+                    handler.requestDisplayParameter(GroupId::G1, kAmp, "volume", knobAt(0.5f));
+                    handler.requestDisplayParameter(GroupId::SplitMix, "split1", "enableXover",
+                                                    TwoPositionSwitchDisplayData{{"On", ""}, true});
+                    handler.requestDisplayParameter(GroupId::G5, kAmp, "volume", knobAt(0.5f));
+                }).empty());
+    const auto messages = sent();
+    ASSERT_EQ(messages.size(), 2u);
+    const RequestDisplayParameter& knob = messages[0]->presetmessage().requestdisplayparameter();
+    EXPECT_EQ(knob.groupid() + "," + knob.nodeid() + "," + knob.parameterid(), "G1,ACD_KV30Brilliant,volume");
+    EXPECT_FLOAT_EQ(knob.floatval(), 0.5f);
+    const RequestDisplayParameter& toggle = messages[1]->presetmessage().requestdisplayparameter();
+    EXPECT_EQ(toggle.groupid(), "SplitMix");
+    EXPECT_TRUE(toggle.has_boolval());
+    EXPECT_TRUE(log.contains("Failed to get node. groupId: G5"));
+    EXPECT_EQ(handler.localParameterChangeCount(), 0u);
+}
+
+TEST_F(PresetParameters, ProductProfileIsKeptUntilAValidOneArrivesAndReEmittedOnRequest)
+{
+    EXPECT_EQ(raisedBy([&] { handler.getProductProfile(); }), Strings{"ProductProfileReceived()"});
+    const std::string profile = R"({"effectCategories":[{"categoryName":"Amps","dspUnits":[{"QuarneId":"A"},)"
+                                R"({"QuarneId":"B"}]},{"categoryName":"Delays","dspUnits":[]}],"other":1})";
+    const std::string kept = "ProductProfileReceived(Amps:A;B;Delays:)";
+    EXPECT_EQ(raisedBy([&] { receive(PresetMessageHelper::getProductProfileResponse(profile)); }),
+              Strings{kept});
+    for (const std::string bad : {R"({"effectCategories":[{"categoryName":"X","dspUnits":[{"Id":"A"}]}]})",
+                                  R"({"effectCategories":{"categoryName":"X","dspUnits":[]}})", "{"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(raisedBy([&] { receive(PresetMessageHelper::getProductProfileResponse(bad)); }),
+                  Strings{kept});
+    }
+    EXPECT_EQ(log.count("Failed to handle ProductProfileResponse message "), 3u);
+    EXPECT_EQ(raisedBy([&] { handler.getProductProfile(); }), Strings{kept});
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(PresetParameters, TheChainIsReEmittedWithoutASceneAndWithoutAMessage)
+{
+    EXPECT_EQ(raisedBy([&] { handler.getCurrentSignalChain(); }),
+              Strings{"SignalChainUpdated(G1 units 1,0)"});
+    EXPECT_TRUE(sent().empty());
+}
+
+} // namespace
+} // namespace zorv::test

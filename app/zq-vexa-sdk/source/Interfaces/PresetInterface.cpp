@@ -1,0 +1,236 @@
+#include "Interfaces/PresetInterface.h"
+
+#include "Handlers/PresetHandler.h"
+#include "Models/CurrentPresetModel.h"
+#include "dsp4-core/CddAcdTranslator/WireValueTranslator.h"
+#include "dsp4-utility/Exception.h"
+#include "dsp4-utility/QuarneDebug.h"
+
+#include <exception>
+#include <mutex>
+#include <utility>
+
+namespace zorv {
+
+namespace {
+
+constexpr const char* kSplitMixGroup = "SplitMix";
+
+// The effects loops are units of the graph but have no control definition: their names are fixed here.
+struct FxLoopNames
+{
+    const char* quarneId;
+    const char* name32;
+    const char* name8;
+};
+
+constexpr FxLoopNames kFxLoopNames[] = {
+    {"ACD_FxLoop1", "FX Loop 1", "FX LOOP 1"},
+    {"ACD_FxLoop2", "FX Loop 2", "FX LOOP 2"},
+};
+
+} // namespace
+
+PresetInterface::PresetInterface(PresetHandler& handler, CommandQueue& commandQueue, ModelRefs& models)
+    : CommandFacade(handler, commandQueue), mModels(models)
+{
+}
+
+void PresetInterface::getProductProfile()
+{
+    queue(&PresetHandler::getProductProfile);
+}
+
+void PresetInterface::getCurrentSignalChain()
+{
+    queue(&PresetHandler::getCurrentSignalChain);
+}
+
+void PresetInterface::changeParameter(GroupId groupId, const NodeId& nodeId, const ParameterId& parameterId,
+                                      const DisplayDataVariant& displayData)
+{
+    queue(&PresetHandler::changeParameter, groupId, nodeId, parameterId, displayData);
+}
+
+void PresetInterface::changeParameterWire(const std::string& groupId, const NodeId& nodeId,
+                                          const ParameterId& parameterId, bool value)
+{
+    queue(static_cast<void (PresetHandler::*)(const std::string&, const std::string&, const std::string&,
+                                              bool)>(&PresetHandler::changeParameterWire),
+          groupId, nodeId, parameterId, value);
+}
+
+void PresetInterface::changeParameterWire(const std::string& groupId, const NodeId& nodeId,
+                                          const ParameterId& parameterId, int value)
+{
+    queue(
+        static_cast<void (PresetHandler::*)(const std::string&, const std::string&, const std::string&, int)>(
+            &PresetHandler::changeParameterWire),
+        groupId, nodeId, parameterId, value);
+}
+
+void PresetInterface::changeParameterWire(const std::string& groupId, const NodeId& nodeId,
+                                          const ParameterId& parameterId, float value)
+{
+    queue(static_cast<void (PresetHandler::*)(const std::string&, const std::string&, const std::string&,
+                                              float)>(&PresetHandler::changeParameterWire),
+          groupId, nodeId, parameterId, value);
+}
+
+void PresetInterface::changeParameterWire(const std::string& groupId, const NodeId& nodeId,
+                                          const ParameterId& parameterId, const std::string& value)
+{
+    queue(static_cast<void (PresetHandler::*)(const std::string&, const std::string&, const std::string&,
+                                              const std::string&)>(&PresetHandler::changeParameterWire),
+          groupId, nodeId, parameterId, value);
+}
+
+void PresetInterface::activateDisplayParameter(GroupId groupId, const NodeId& nodeId,
+                                               const ParameterId& parameterId,
+                                               const DisplayDataVariant& displayData)
+{
+    queue(&PresetHandler::activateDisplayParameter, groupId, nodeId, parameterId, displayData);
+}
+
+void PresetInterface::disableAllActiveDisplayParameters()
+{
+    queue(&PresetHandler::clearDisplayParameters);
+}
+
+DisplayNames PresetInterface::getDisplayNames(const QuarneId& quarneId) const
+{
+    for (const FxLoopNames& loop : kFxLoopNames) {
+        if (quarneId == loop.quarneId) {
+            return DisplayNames{loop.name32, loop.name8};
+        }
+    }
+    try {
+        return mModels.currentPresetModel.translator.getCddDisplayData(quarneId);
+    } catch (const std::exception&) {
+        ZQ_ERROR("Failed to get display names using quarneId: %s", quarneId.c_str());
+        return DisplayNames{};
+    }
+}
+
+WireValueVariant PresetInterface::getWireValue(const QuarneId& quarneId, const std::string& controlId,
+                                               float position) const
+{
+    const UiElementAcdParameterPair pair =
+        mModels.currentPresetModel.translator.findUiElementAcdParameterPair(quarneId, controlId);
+    return WireValueTranslator::getWireValue(pair.uiElement, pair.acdParameter, position);
+}
+
+WireValueVariant PresetInterface::getWireValue(const QuarneId& quarneId, const std::string& controlId,
+                                               int index) const
+{
+    const UiElementAcdParameterPair pair =
+        mModels.currentPresetModel.translator.findUiElementAcdParameterPair(quarneId, controlId);
+    return WireValueTranslator::getWireValue(pair.uiElement, pair.acdParameter, index);
+}
+
+WireValueVariant PresetInterface::getWireValue(const QuarneId& quarneId, const std::string& controlId,
+                                               bool state) const
+{
+    const UiElementAcdParameterPair pair =
+        mModels.currentPresetModel.translator.findUiElementAcdParameterPair(quarneId, controlId);
+    return WireValueTranslator::getWireValue(pair.uiElement, pair.acdParameter, state);
+}
+
+WireValueVariant PresetInterface::getWireValue(const QuarneId& quarneId, const std::string& controlId,
+                                               const std::string& displayText) const
+{
+    const UiElementAcdParameterPair pair =
+        mModels.currentPresetModel.translator.findUiElementAcdParameterPair(quarneId, controlId);
+    return WireValueTranslator::getWireValue(pair.uiElement, pair.acdParameter, displayText);
+}
+
+DisplayDataVariant PresetInterface::getDisplayValue(const QuarneId& quarneId, const std::string& controlId,
+                                                    const WireValueVariant& wireValue) const
+{
+    return mModels.currentPresetModel.translator.getParameterDisplayValue(quarneId, controlId, wireValue);
+}
+
+float PresetInterface::getPositionFromDisplayValue(const QuarneId& quarneId, const std::string& controlId,
+                                                   float displayValue) const
+{
+    const UiElementAcdParameterPair pair =
+        mModels.currentPresetModel.translator.findUiElementAcdParameterPair(quarneId, controlId);
+    const UiElement& element = pair.uiElement;
+    const AcdParameter& parameter = pair.acdParameter;
+    if (!parameter.min || !parameter.max) {
+        ZQ_THROW("Parameter %s of %s has no wire range.", controlId.c_str(), quarneId.c_str());
+    }
+    const float wireMin = element.acdMap.min ? *element.acdMap.min : *parameter.min;
+    const float wireMax = element.acdMap.max ? *element.acdMap.max : *parameter.max;
+    const float displayMin = element.displayMap.min;
+    const float displayMax = element.displayMap.max;
+    const float wire =
+        (wireMax - wireMin) * (displayValue - displayMin) / (displayMax - displayMin) + wireMin;
+
+    const DisplayDataVariant display = getDisplayValue(quarneId, controlId, WireValueVariant(wire));
+    if (const auto* knob = std::get_if<KnobDisplayData>(&display)) {
+        return knob->position;
+    }
+    if (const auto* slider = std::get_if<SliderDisplayData>(&display)) {
+        return slider->position;
+    }
+    ZQ_WARN("getPositionFromDisplayValue() - Unsupported DisplayDataVariant type");
+    return 0.0f;
+}
+
+bool PresetInterface::getSceneEditEnabledForNode(const std::string& groupId, const NodeId& nodeId) const
+{
+    const CurrentPresetModel& model = mModels.currentPresetModel;
+    bool baseScene = false;
+    bool enabled = false;
+    {
+        std::lock_guard<std::mutex> lock(model.stateMutex);
+        const CurrentSceneData& scene = model.currentScene;
+        if (scene.slot == SceneSlot::baseScene) {
+            baseScene = true;
+        } else if (groupId == kSplitMixGroup) {
+            for (const std::string& node : scene.sceneEditSplitMixNodes) {
+                enabled = enabled || node == nodeId;
+            }
+        } else {
+            for (const auto& entry : scene.sceneEditNodes) {
+                enabled = enabled || (entry.first == nodeId && entry.second == groupId);
+            }
+        }
+    }
+    if (baseScene) {
+        // Logged outside the lock: the log's sinks must not hold up the worker.
+        ZQ_WARN("Cannot get scene edit field for node when base preset is loaded.");
+    }
+    return enabled;
+}
+
+bool PresetInterface::getFxLoop1SceneEditEnabled() const
+{
+    const CurrentPresetModel& model = mModels.currentPresetModel;
+    std::lock_guard<std::mutex> lock(model.stateMutex);
+    return model.currentScene.fxLoop1SceneEdit;
+}
+
+bool PresetInterface::getFxLoop2SceneEditEnabled() const
+{
+    const CurrentPresetModel& model = mModels.currentPresetModel;
+    std::lock_guard<std::mutex> lock(model.stateMutex);
+    return model.currentScene.fxLoop2SceneEdit;
+}
+
+std::vector<std::string> PresetInterface::getSceneList() const
+{
+    const CurrentPresetModel& model = mModels.currentPresetModel;
+    std::lock_guard<std::mutex> lock(model.stateMutex);
+    return model.sceneNames;
+}
+
+std::vector<DisplayParameterData> PresetInterface::getActiveDisplayParameters() const
+{
+    const CurrentPresetModel& model = mModels.currentPresetModel;
+    std::lock_guard<std::mutex> lock(model.stateMutex);
+    return model.activeDisplayParameters;
+}
+
+} // namespace zorv
