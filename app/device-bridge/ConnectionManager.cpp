@@ -1,6 +1,7 @@
 #include "device-bridge/ConnectionManager.h"
 
 #include "Connection/CalvexVexa.h"
+#include "library/UserIRs.h"
 #include "log/Logger.h"
 #include "notifications/MailboxEventType.h"
 #include "notifications/SnackbarMessageMailboxBackend.h"
@@ -10,7 +11,9 @@
 #include <QString>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -39,6 +42,30 @@ const std::string& appDataLocation()
         return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     }();
     return location;
+}
+
+const std::string kUnknownUnit = "PLOV_Unknown";
+const std::string kCabinetSimulator = "ACD_CabSimZQV";
+
+// The block library's view of a product profile: the first profile category that maps to a block category
+// wins, user impulse responses always have a category, and the effects loops lead the effects-loop list.
+std::map<NodeCategory, std::vector<std::string>> availableNodeTypesFrom(const zorv::ProductProfile& profile)
+{
+    std::map<NodeCategory, std::vector<std::string>> nodeTypes;
+    for (const zorv::EffectCategory& category : profile.effectCategories) {
+        nodeTypes.emplace(nodeCategoryFromSdkString(category.categoryName), category.dspUnits);
+    }
+    if (nodeTypes.count(NodeCategory::ImpulseResponse) == 0) {
+        const QByteArray userIr = UserIRs::kQuarneId.toUtf8();
+        nodeTypes.emplace(NodeCategory::ImpulseResponse,
+                          std::vector<std::string>{
+                              std::string(userIr.constData(), static_cast<std::size_t>(userIr.size()))});
+    }
+    const auto fxLoops = nodeTypes.find(NodeCategory::FxLoops);
+    if (fxLoops != nodeTypes.end()) {
+        fxLoops->second.insert(fxLoops->second.begin(), {"ACD_FxLoop1", "ACD_FxLoop2"});
+    }
+    return nodeTypes;
 }
 
 std::string describe(const zorv::DeviceInfo& device)
@@ -84,7 +111,10 @@ ConnectionManager::ConnectionManager(zorv::ConnectionManager::Options sdkOptions
         Qt::QueuedConnection);
 }
 
-ConnectionManager::~ConnectionManager() = default;
+ConnectionManager::~ConnectionManager()
+{
+    mEventSlotGate.close();
+}
 
 void ConnectionManager::initDeviceConnection()
 {
@@ -123,6 +153,7 @@ void ConnectionManager::disconnectDevice()
         return;
     }
     clearConnections();
+    mSignalChainOperationsAdapter.setDevice(nullptr);
 
     // Nothing may reach the device object once its teardown has begun, so the pointer goes first.
     mDevice = nullptr;
@@ -169,6 +200,7 @@ void ConnectionManager::requestDeviceStatus()
     mDevice->mUserIRInterface.getUserIRList();
     mDevice->mSongsInterface.getSongList();
     mDevice->mSetlistsInterface.getSetlistList();
+    mDevice->mPresetInterface.getProductProfile();
     settings.requestUserPreferences();
     settings.requestFootswitchSettings();
     settings.requestInputSettings();
@@ -178,6 +210,7 @@ void ConnectionManager::requestDeviceStatus()
     settings.requestMidiSettings();
     settings.requestBluetoothSettings();
     settings.requestInternalSettings();
+    mSignalChainOperationsAdapter.requestCurrentSignalChain();
 
     zorv::MixerInterface& mixer = mDevice->mMixerInterface;
     mixer.requestAllChannelsDisplayData();
@@ -221,6 +254,10 @@ void ConnectionManager::onConnectionEstablished(zorv::CalvexVexa* device, uint64
     mDevice = device;
     mDevice->mUserIRInterface.setAppDataLocation(location);
 
+    setupLocalConnections();
+    setupObservables();
+    mSignalChainOperationsAdapter.setDevice(device);
+
     requestDeviceStatus();
 
     emit deviceConnectedChanged(true);
@@ -254,4 +291,83 @@ void ConnectionManager::pollMixerChannelsData()
     if (mDevice) {
         mDevice->mMixerInterface.requestAllChannelsDisplayData();
     }
+}
+
+const std::map<NodeCategory, std::vector<std::string>>& ConnectionManager::getAvailableNodeTypes() const
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    return mAvailableNodeTypes;
+}
+
+NodeCategory ConnectionManager::categoryForQuarneId(const std::string& quarneId) const
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    // The views place these two even when the profile leaves them out or lists them elsewhere.
+    if (quarneId == kUnknownUnit) {
+        return NodeCategory::Unknown;
+    }
+    if (quarneId == kCabinetSimulator) {
+        return NodeCategory::Cabinets;
+    }
+    for (const auto& [category, quarneIds] : mAvailableNodeTypes) {
+        if (std::find(quarneIds.begin(), quarneIds.end(), quarneId) != quarneIds.end()) {
+            return category;
+        }
+    }
+    throw std::runtime_error("Could not find category for node: " + quarneId);
+}
+
+zorv::DisplayNames ConnectionManager::getDisplayNames(const std::string& quarneId) const
+{
+    if (!mDevice) {
+        return zorv::DisplayNames{};
+    }
+    return mDevice->mPresetInterface.getDisplayNames(quarneId);
+}
+
+void ConnectionManager::storeProductProfile(const zorv::ProductProfile& profile)
+{
+    replaceAvailableNodeTypes(availableNodeTypesFrom(profile));
+}
+
+void ConnectionManager::replaceAvailableNodeTypes(NodeTypes nodeTypes)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    if (!mAvailableNodeTypes.empty()) {
+        // Every reconnection brings the profile again.
+        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                            "Product profile already exists, reinitializing it.");
+    }
+    mAvailableNodeTypes = std::move(nodeTypes);
+}
+
+void ConnectionManager::setupLocalConnections()
+{
+    // Direct, so that the chain goes out within the adapter's report, before any later device event.
+    mConnections.emplace_back(ScopedConnection(
+        connect(&mSignalChainOperationsAdapter, &SignalChainOperationsAdapter::currSignalChainChanged, this,
+                &ConnectionManager::currSignalChainChanged, Qt::DirectConnection)));
+}
+
+void ConnectionManager::setupObservables()
+{
+    zorv::PresetInterface& preset = mDevice->mPresetInterface;
+    mConnections.emplace_back(
+        zorv::ScopedSignalConnection(preset.ProductProfileReceived.connect(mEventSlotGate.guard(
+            [this](const zorv::ProductProfile& profile) { onProductProfileReceived(profile); }))));
+}
+
+void ConnectionManager::onProductProfileReceived(const zorv::ProductProfile& profile)
+{
+    // The adapter filters the chain reports that follow on this thread, so it takes the new units at once.
+    // The map itself is swapped in on the thread of its readers, which hold references into it.
+    NodeTypes nodeTypes = availableNodeTypesFrom(profile);
+    mSignalChainOperationsAdapter.storeProductProfile(nodeTypes);
+    QMetaObject::invokeMethod(
+        this,
+        [this, nodeTypes = std::move(nodeTypes)]() mutable {
+            replaceAvailableNodeTypes(std::move(nodeTypes));
+            emit productProfileReceived();
+        },
+        Qt::QueuedConnection);
 }

@@ -2,7 +2,11 @@
 
 #include "Connection/ConnectionManager.h"
 #include "Connection/DeviceInfo.h"
+#include "Shared/CurrentPresetStructs.h"
 #include "Shared/Signal.h"
+#include "device-bridge/INodeInfoProvider.h"
+#include "device-bridge/SignalChainOperationsAdapter.h"
+#include "device-bridge/SlotGate.h"
 #include "shell/NodeCategory.h"
 #include "shell/ScopedConnection.h"
 
@@ -29,7 +33,10 @@ class FrontPanel;
 // The SDK reports connections on its own threads. Those reports are handed to this object's thread (the
 // GUI thread) before they touch any state, so the device pointer and the connection list are only ever
 // used on the GUI thread and the connection signals are emitted there.
-class ConnectionManager : public QObject
+//
+// The device's events arrive on the device worker thread; the signals that translate them are emitted there
+// unless their comment says otherwise.
+class ConnectionManager : public QObject, public INodeInfoProvider
 {
     Q_OBJECT
 
@@ -64,6 +71,13 @@ public:
     void startRequestingMixerChannelsData();
     void stopRequestingMixerChannelsData();
 
+    // The node information is kept for the GUI thread: call these there only.
+    const std::map<NodeCategory, std::vector<std::string>>& getAvailableNodeTypes() const override;
+    NodeCategory categoryForQuarneId(const std::string& quarneId) const override;
+    zorv::DisplayNames getDisplayNames(const std::string& quarneId) const override;
+    // Replaces the available node types with those of `profile`. GUI thread only.
+    void storeProductProfile(const zorv::ProductProfile& profile);
+
 signals:
     void availableDevicesChanged(std::vector<zorv::DeviceInfo> devices);
     void deviceConnectedChanged(bool connected);
@@ -71,9 +85,14 @@ signals:
     void deviceConnectionFailed();
     void connectedDeviceChanged(zorv::DeviceInfo device);
     void frontPanelConnectedChanged(bool connected);
+    // A new product profile is in getAvailableNodeTypes(). Emitted on the GUI thread.
+    void productProfileReceived();
+    // The current preset's chain with the effects loops as nodes and without units the device lacks.
+    void currSignalChainChanged(zorv::SignalChain signalChain, bool sceneLoaded);
 
 private:
     using Connection = std::variant<zorv::ScopedSignalConnection, ScopedConnection>;
+    using NodeTypes = std::map<NodeCategory, std::vector<std::string>>;
 
     static zorv::DeviceInfo noDevice();
 
@@ -82,6 +101,15 @@ private:
     void onConnectionFailed(uint64_t serial);
     void onCommunicationFailed(uint64_t serial);
     void pollMixerChannelsData();
+
+    // Connections among this object and its adapters, made for each device.
+    void setupLocalConnections();
+    // Attaches the translations of the device's events.
+    void setupObservables();
+    // On the device worker.
+    void onProductProfileReceived(const zorv::ProductProfile& profile);
+    // On the GUI thread, the only thread that reads the map.
+    void replaceAvailableNodeTypes(NodeTypes nodeTypes);
 
     // Counts the calls that make the SDK start or tear down a device object. An SDK report read before
     // the latest such call concerns a device object that call has already doomed, so it is dropped.
@@ -93,8 +121,13 @@ private:
     zorv::FrontPanel* mFrontPanel = nullptr;
     zorv::DeviceInfo mConnectedDevice = noDevice();
     std::vector<Connection> mConnections;
-    std::map<NodeCategory, std::vector<std::string>> mAvailableNodeTypes;
+    // Written and read on the GUI thread only: its readers hold references into it, so a profile is
+    // turned into a complete map elsewhere and swapped in here.
+    NodeTypes mAvailableNodeTypes;
+    SignalChainOperationsAdapter mSignalChainOperationsAdapter;
     QTimer mMixerChannelsDataTimer;
+    // Closed first on destruction, so that no event slot runs on the worker while the members go.
+    SlotGate mEventSlotGate;
 };
 
 Q_DECLARE_METATYPE(zorv::DeviceInfo)

@@ -18,8 +18,9 @@
 #include <thread>
 #include <vector>
 
-// The SDK's simulated device, with a tap on the link that records every message the SDK sends to it.
-// The device itself runs unchanged on a thread of its own; the tap passes the frames both ways.
+// The SDK's simulated device, with a tap on the link that records every message the SDK sends to it and
+// lets a test speak as the device. The device itself runs unchanged on a thread of its own; the tap passes
+// the frames both ways.
 class SimulatedDeviceTap
 {
 public:
@@ -31,6 +32,24 @@ public:
         return [this](zorv::FrameQueue& fromSdk, zorv::FrameQueue& toSdk, std::atomic<bool>& stop) {
             run(fromSdk, toSdk, stop);
         };
+    }
+
+    // Sends `message` to the SDK as if the device had sent it, after the device's frames already passed on.
+    // Callable from any one thread at a time.
+    void sendToSdk(std::unique_ptr<QuarneMessageZQV> message)
+    {
+        std::lock_guard<std::mutex> lock(mInjectorMutex);
+        if (!mInjector) {
+            mInjector = std::make_unique<zorv::MessageManager<QuarneMessageZQV>>(
+                std::make_unique<zorv::DemoDeviceSender>(mInjectedFrames, 65535),
+                std::make_unique<zorv::DemoDeviceReceiver>(mNothingReceived, 65535),
+                std::make_unique<zorv::PbEncoder<QuarneMessageZQV>>(),
+                std::make_unique<zorv::PbDecoder<QuarneMessageZQV>>(), 65535, 1000, 1000,
+                zorv::MessageComposer::CompositionMode::Streaming);
+        }
+        mInjector->encodeAndSend(std::move(message));
+        while (mInjector->sendNextFrame() == zorv::TransportStatus::Success) {
+        }
     }
 
     size_t count(const Matcher& matches) const
@@ -94,6 +113,10 @@ private:
                 toSdk.enqueue(std::move(frame));
                 moved = true;
             }
+            while (mInjectedFrames.try_dequeue(frame)) {
+                toSdk.enqueue(std::move(frame));
+                moved = true;
+            }
             while (decoder.pollAndQueueFrame() == zorv::TransportStatus::Success) {
                 decoder.retrieveNextFrame();
             }
@@ -112,4 +135,10 @@ private:
 
     mutable std::mutex mMutex;
     std::vector<std::unique_ptr<QuarneMessageZQV>> mReceived;
+
+    // Whole frames from the test's thread to the tap's.
+    zorv::FrameQueue mInjectedFrames;
+    zorv::FrameQueue mNothingReceived;
+    std::mutex mInjectorMutex;
+    std::unique_ptr<zorv::MessageManager<QuarneMessageZQV>> mInjector;
 };

@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     // The application registers these at start, before it makes any queued connection.
     qRegisterMetaType<zorv::DeviceInfo>("zorv::DeviceInfo");
     qRegisterMetaType<std::vector<zorv::DeviceInfo>>("std::vector<zorv::DeviceInfo>");
+    qRegisterMetaType<zorv::SignalChain>("zorv::SignalChain");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,11 @@
 
 namespace zorv {
 
+// The texts that name a node of the current preset, one of its unit's parameters, and a unit.
+using NodeId = std::string;
+using ParameterId = std::string;
+using QuarneId = std::string;
+
 // The browsing tab a preset is loaded from.
 enum class TabType : uint32_t
 {

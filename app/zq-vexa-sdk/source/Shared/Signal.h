@@ -114,23 +114,23 @@ public:
     {
         std::lock_guard<std::mutex> lock(mState->mutex);
         const std::uint64_t id = ++mState->lastId;
-        mState->slots.push_back(std::make_shared<Entry>(id, std::move(slot)));
+        mState->entries.push_back(std::make_shared<Entry>(id, std::move(slot)));
         return SignalConnection(std::weak_ptr<detail::SignalStateBase>(mState), id);
     }
 
     void disconnectAll()
     {
         std::lock_guard<std::mutex> lock(mState->mutex);
-        for (auto& entry : mState->slots) {
+        for (auto& entry : mState->entries) {
             entry->connected.store(false);
         }
-        mState->slots.clear();
+        mState->entries.clear();
     }
 
     std::size_t slotCount() const
     {
         std::lock_guard<std::mutex> lock(mState->mutex);
-        return mState->slots.size();
+        return mState->entries.size();
     }
 
     bool empty() const { return slotCount() == 0; }
@@ -138,12 +138,12 @@ public:
     template <typename... CallArgs>
     void operator()(CallArgs&&... args) const
     {
-        std::vector<std::shared_ptr<Entry>> slots;
+        std::vector<std::shared_ptr<Entry>> entries;
         {
             std::lock_guard<std::mutex> lock(mState->mutex);
-            slots = mState->slots;
+            entries = mState->entries;
         }
-        for (const auto& entry : slots) {
+        for (const auto& entry : entries) {
             if (entry->connected.load()) {
                 entry->slot(args...);
             }
@@ -162,16 +162,16 @@ private:
     struct State : detail::SignalStateBase
     {
         mutable std::mutex mutex;
-        std::vector<std::shared_ptr<Entry>> slots;
+        std::vector<std::shared_ptr<Entry>> entries;
         std::uint64_t lastId = 0;
 
         void disconnect(std::uint64_t id) override
         {
             std::lock_guard<std::mutex> lock(mutex);
-            for (auto it = slots.begin(); it != slots.end(); ++it) {
+            for (auto it = entries.begin(); it != entries.end(); ++it) {
                 if ((*it)->id == id) {
                     (*it)->connected.store(false);
-                    slots.erase(it);
+                    entries.erase(it);
                     return;
                 }
             }
@@ -180,7 +180,7 @@ private:
         bool isConnected(std::uint64_t id) const override
         {
             std::lock_guard<std::mutex> lock(mutex);
-            for (const auto& entry : slots) {
+            for (const auto& entry : entries) {
                 if (entry->id == id) {
                     return true;
                 }
