@@ -179,6 +179,61 @@ void PresetHandler::handlePresetMessage(const PresetMessage& message)
     case PresetMessage::kProductProfileResponse:
         handleProductProfileResponse(message.productprofileresponse());
         break;
+    case PresetMessage::kNodeMoved:
+        handleNodeMoved(message.nodemoved());
+        break;
+    case PresetMessage::kNodeReplaced:
+        handleNodeReplaced(message.nodereplaced());
+        break;
+    case PresetMessage::kNodeInserted:
+        handleNodeInserted(message.nodeinserted());
+        break;
+    case PresetMessage::kNodeRemoved:
+        handleNodeRemoved(message.noderemoved());
+        break;
+    case PresetMessage::kTemplateSwitched:
+        handleTemplateSwitched(message.templateswitched());
+        break;
+    case PresetMessage::kNodeJsonResponse: {
+        const NodeJsonResponse& response = message.nodejsonresponse();
+        mFacade.NodeJsonResponse(response.nodejsonstring(), response.groupid(), response.nodeid());
+        break;
+    }
+    case PresetMessage::kUndoReplaceNodeResponse: {
+        const UndoReplaceNodeResponse& response = message.undoreplacenoderesponse();
+        mFacade.UndoReplaceNodeResponse(response.replacednodeid(), response.originalnodeid(),
+                                        response.groupid());
+        break;
+    }
+    case PresetMessage::kSceneLoaded:
+        handleSceneLoaded(message.sceneloaded());
+        break;
+    case PresetMessage::kSceneCreated:
+        handleSceneCreated(message.scenecreated());
+        break;
+    case PresetMessage::kSceneDeleted:
+        handleSceneDeleted(message.scenedeleted());
+        break;
+    case PresetMessage::kNodeSceneEditSet:
+        handleNodeSceneEditSet(message.nodesceneeditset());
+        break;
+    case PresetMessage::kSceneNameSet:
+        mFacade.sceneNameChanged(static_cast<SceneSlot>(message.scenenameset().sceneslot()),
+                                 message.scenenameset().scenename());
+        break;
+    case PresetMessage::kFxLoop1SceneEditSet:
+        handleFxLoopSceneEditSet(1, message.fxloop1sceneeditset().enable());
+        break;
+    case PresetMessage::kFxLoop2SceneEditSet:
+        handleFxLoopSceneEditSet(2, message.fxloop2sceneeditset().enable());
+        break;
+    case PresetMessage::kSceneListResponse:
+        handleSceneListResponse(message.scenelistresponse());
+        break;
+    case PresetMessage::kSceneMoved:
+        mFacade.sceneMoved(static_cast<SceneSlot>(message.scenemoved().oldsceneslot()),
+                           static_cast<SceneSlot>(message.scenemoved().newsceneslot()));
+        break;
     default:
         reportUnexpected(message);
         break;

@@ -3,6 +3,7 @@
 #include "Models/ModelRefs.h"
 #include "Shared/CurrentPresetStructs.h"
 #include "Shared/PresetTypes.h"
+#include "dsp4-core/CddAcdTranslator/CddAcdRecords.h"
 #include "dsp4-core/CddAcdTranslator/DisplayData.h"
 
 #include "QuarneMessageZQV.pb.h"
@@ -13,6 +14,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+class DspUnitHost;
 
 namespace google::protobuf {
 class Message;
@@ -98,6 +101,45 @@ public:
     void requestDisplayParameter(GroupId groupId, const std::string& nodeId, const std::string& parameterId,
                                  const DisplayDataVariant& displayData);
 
+    // Structure edits. Nothing changes here until the device reports the edit; an empty insert location
+    // means the end of the group.
+    void moveNode(GroupId sourceGroup, GroupId destinationGroup, const std::string& nodeId,
+                  const std::string& insertLocation);
+    void replaceNode(GroupId groupId, const std::string& nodeId, const std::string& quarneId);
+    // `blockIndex` names one of the unit model's block presets.
+    void replaceNodeWithBlock(GroupId groupId, const std::string& nodeId, const std::string& quarneId,
+                              unsigned int blockIndex);
+    void insertNode(GroupId groupId, const std::string& insertLocation, const std::string& quarneId);
+    void insertNodeAtBlockIndex(GroupId groupId, const std::string& insertLocation,
+                                const std::string& quarneId, unsigned int blockIndex);
+    void removeNode(GroupId groupId, const std::string& nodeId);
+    void switchTemplate(const std::string& templateName);
+    // Answered through NodeJsonResponse.
+    void getNodeJson(GroupId groupId, const std::string& nodeId);
+    // Puts the node a replacement removed (its JSON) back in place of `currentNodeId`.
+    void undoReplaceNode(const std::string& originalNodeJson, GroupId groupId,
+                         const std::string& currentNodeId);
+    void pasteBlock(const std::string& nodeId, GroupId groupId, const std::string& nodeJson);
+
+    // The control ids of the elements, in their order, without the non-UI parameters.
+    static std::vector<std::string> getUiParameterIds(const std::vector<UiElement>& elements);
+
+    // Scenes. The scene data and the scene list change only when the device reports.
+    void loadScene(SceneSlot slot);
+    void createScene(const std::string& name);
+    void createSceneFrom(const std::string& name, const SceneSlot& source);
+    void deleteScene(SceneSlot slot);
+    void moveScene(const SceneSlot& from, const SceneSlot& to);
+    void setSceneName(SceneSlot slot, const std::string& name);
+    // Switching scene edit off also gives up every local parameter change still waiting for its echo.
+    void setNodeSceneEdit(const GroupId& groupId, const std::string& nodeId, bool enable);
+    void setFxLoop1SceneEdit(bool enable);
+    void setFxLoop2SceneEdit(bool enable);
+    void setSceneAmpControl1(bool isActive);
+    void setSceneAmpControl2(bool isActive);
+    void requestCurrentSceneData();
+    void requestSceneList();
+
     // The message's short text, at most 150 characters.
     static std::string getMessageDebugString(const google::protobuf::Message& message);
 
@@ -116,6 +158,25 @@ private:
     void reportUnexpected(const PresetMessage& message);
     void handleParameterChanged(const ParameterChanged& report);
     void handleProductProfileResponse(const ProductProfileResponse& response);
+    void handleNodeMoved(const NodeMoved& report);
+    void handleNodeReplaced(const NodeReplaced& report);
+    void handleNodeInserted(const NodeInserted& report);
+    void handleNodeRemoved(const NodeRemoved& report);
+    void handleTemplateSwitched(const TemplateSwitched& report);
+    // A guitar or mic group of the graph; std::out_of_range for any other id.
+    DspUnitHost& groupHost(const std::string& groupId);
+    // The long display name of a unit; zorv::Exception for a unit without a control definition.
+    std::string displayNameOf(const std::string& quarneId) const;
+    // Fills in the display name, then the node's ids and its UI parameters, so that a failure part way
+    // leaves what was found before it.
+    void describeNode(DspUnitHost& group, const std::string& nodeId, std::string& displayName,
+                      NodeData& node);
+    void handleSceneLoaded(const SceneLoaded& report);
+    void handleSceneCreated(const SceneCreated& report);
+    void handleSceneDeleted(const SceneDeleted& report);
+    void handleNodeSceneEditSet(const NodeSceneEditSet& report);
+    void handleFxLoopSceneEditSet(int loop, bool enable);
+    void handleSceneListResponse(const SceneListResponse& report);
     // The unit id of a node of a group ("SplitMix" for the split and mix points); std::out_of_range when
     // the graph has no such node.
     std::string findQuarneId(const std::string& groupId, const std::string& nodeId);

@@ -7,6 +7,7 @@
 #include "dsp4-utility/QuarneDebug.h"
 
 #include <exception>
+#include <iterator>
 #include <mutex>
 #include <utility>
 
@@ -95,6 +96,136 @@ void PresetInterface::activateDisplayParameter(GroupId groupId, const NodeId& no
 void PresetInterface::disableAllActiveDisplayParameters()
 {
     queue(&PresetHandler::clearDisplayParameters);
+}
+
+void PresetInterface::moveNode(GroupId sourceGroup, GroupId destinationGroup, const NodeId& nodeId,
+                               const NodeId& insertLocation)
+{
+    queue(&PresetHandler::moveNode, sourceGroup, destinationGroup, nodeId, insertLocation);
+}
+
+void PresetInterface::replaceNode(GroupId groupId, const NodeId& nodeId, const QuarneId& quarneId)
+{
+    queue(&PresetHandler::replaceNode, groupId, nodeId, quarneId);
+}
+
+void PresetInterface::replaceNodeWithBlock(GroupId groupId, const NodeId& nodeId, const QuarneId& quarneId,
+                                           unsigned int blockIndex)
+{
+    queue(&PresetHandler::replaceNodeWithBlock, groupId, nodeId, quarneId, blockIndex);
+}
+
+void PresetInterface::insertNode(GroupId groupId, const NodeId& insertLocation, const QuarneId& quarneId)
+{
+    queue(&PresetHandler::insertNode, groupId, insertLocation, quarneId);
+}
+
+void PresetInterface::insertNodeAtBlockIndex(GroupId groupId, const NodeId& insertLocation,
+                                             const QuarneId& quarneId, unsigned int blockIndex)
+{
+    queue(&PresetHandler::insertNodeAtBlockIndex, groupId, insertLocation, quarneId, blockIndex);
+}
+
+void PresetInterface::removeNode(GroupId groupId, const NodeId& nodeId)
+{
+    queue(&PresetHandler::removeNode, groupId, nodeId);
+}
+
+void PresetInterface::switchTemplate(TemplateType templateType)
+{
+    // In TemplateType order.
+    static constexpr const char* kTemplateNames[] = {
+        "gtrSeries",      "gtrParallel1", "gtrParallel2", "gtrMicSeries", "micSeries", "micParallel1",
+        "gtrMicParallel", "gtrMicMix",    "gtrMicMix2",   "gtrMicMix3",   "gtrSplit",  "micSplit"};
+    const auto index = static_cast<size_t>(templateType);
+    std::string name;
+    if (index < std::size(kTemplateNames)) {
+        name = kTemplateNames[index];
+    } else {
+        ZQ_ERROR("Unknown template type.");
+    }
+    queue(&PresetHandler::switchTemplate, std::move(name));
+}
+
+void PresetInterface::getNodeJson(GroupId groupId, const NodeId& nodeId)
+{
+    queue(&PresetHandler::getNodeJson, groupId, nodeId);
+}
+
+void PresetInterface::undoReplaceNode(const std::string& originalNodeJson, GroupId groupId,
+                                      const NodeId& currentNodeId)
+{
+    queue(&PresetHandler::undoReplaceNode, originalNodeJson, groupId, currentNodeId);
+}
+
+void PresetInterface::pasteBlock(const NodeId& nodeId, GroupId groupId, const std::string& nodeJson)
+{
+    queue(&PresetHandler::pasteBlock, nodeId, groupId, nodeJson);
+}
+
+void PresetInterface::loadScene(SceneSlot slot)
+{
+    queue(&PresetHandler::loadScene, slot);
+}
+
+void PresetInterface::createScene(const std::string& name)
+{
+    queue(&PresetHandler::createScene, name);
+}
+
+void PresetInterface::createSceneFrom(const std::string& name, SceneSlot source)
+{
+    queue(&PresetHandler::createSceneFrom, name, source);
+}
+
+void PresetInterface::deleteScene(SceneSlot slot)
+{
+    queue(&PresetHandler::deleteScene, slot);
+}
+
+void PresetInterface::moveScene(SceneSlot from, SceneSlot to)
+{
+    queue(&PresetHandler::moveScene, from, to);
+}
+
+void PresetInterface::setSceneName(SceneSlot slot, const std::string& name)
+{
+    queue(&PresetHandler::setSceneName, slot, name);
+}
+
+void PresetInterface::setNodeSceneEdit(GroupId groupId, const NodeId& nodeId, bool enable)
+{
+    queue(&PresetHandler::setNodeSceneEdit, groupId, nodeId, enable);
+}
+
+void PresetInterface::setFxLoop1SceneEdit(bool enable)
+{
+    queue(&PresetHandler::setFxLoop1SceneEdit, enable);
+}
+
+void PresetInterface::setFxLoop2SceneEdit(bool enable)
+{
+    queue(&PresetHandler::setFxLoop2SceneEdit, enable);
+}
+
+void PresetInterface::setSceneAmpControl1(bool isActive)
+{
+    queue(&PresetHandler::setSceneAmpControl1, isActive);
+}
+
+void PresetInterface::setSceneAmpControl2(bool isActive)
+{
+    queue(&PresetHandler::setSceneAmpControl2, isActive);
+}
+
+void PresetInterface::requestCurrentSceneData()
+{
+    queue(&PresetHandler::requestCurrentSceneData);
+}
+
+void PresetInterface::requestSceneList()
+{
+    queue(&PresetHandler::requestSceneList);
 }
 
 DisplayNames PresetInterface::getDisplayNames(const QuarneId& quarneId) const

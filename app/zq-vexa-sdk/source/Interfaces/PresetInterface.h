@@ -29,11 +29,6 @@ namespace zorv {
 
 class PresetHandler;
 
-// Texts naming a node of the current preset, one of its unit's parameters (a control id) and a unit model.
-using NodeId = std::string;
-using ParameterId = std::string;
-using QuarneId = std::string;
-
 // The preset commands of one device object: each command is queued for the device worker, which runs it
 // through the handler; the caller never waits.
 //
@@ -74,6 +69,38 @@ public:
     void activateDisplayParameter(GroupId groupId, const NodeId& nodeId, const ParameterId& parameterId,
                                   const DisplayDataVariant& displayData);
     void disableAllActiveDisplayParameters();
+
+    // Structure edits: the graph changes when the device reports the edit (NodeMoved, NodeReplaced,
+    // NodeInserted, NodeRemoved, SignalChainUpdated). An empty insert location means the end of the group.
+    void moveNode(GroupId sourceGroup, GroupId destinationGroup, const NodeId& nodeId,
+                  const NodeId& insertLocation);
+    void replaceNode(GroupId groupId, const NodeId& nodeId, const QuarneId& quarneId);
+    void replaceNodeWithBlock(GroupId groupId, const NodeId& nodeId, const QuarneId& quarneId,
+                              unsigned int blockIndex);
+    void insertNode(GroupId groupId, const NodeId& insertLocation, const QuarneId& quarneId);
+    void insertNodeAtBlockIndex(GroupId groupId, const NodeId& insertLocation, const QuarneId& quarneId,
+                                unsigned int blockIndex);
+    void removeNode(GroupId groupId, const NodeId& nodeId);
+    // A type outside the twelve templates is logged and sent as an empty name, which the device refuses.
+    void switchTemplate(TemplateType templateType);
+    void getNodeJson(GroupId groupId, const NodeId& nodeId);
+    void undoReplaceNode(const std::string& originalNodeJson, GroupId groupId, const NodeId& currentNodeId);
+    void pasteBlock(const NodeId& nodeId, GroupId groupId, const std::string& nodeJson);
+
+    // Scenes, answered through the scene signals.
+    void loadScene(SceneSlot slot);
+    void createScene(const std::string& name);
+    void createSceneFrom(const std::string& name, SceneSlot source);
+    void deleteScene(SceneSlot slot);
+    void moveScene(SceneSlot from, SceneSlot to);
+    void setSceneName(SceneSlot slot, const std::string& name);
+    void setNodeSceneEdit(GroupId groupId, const NodeId& nodeId, bool enable);
+    void setFxLoop1SceneEdit(bool enable);
+    void setFxLoop2SceneEdit(bool enable);
+    void setSceneAmpControl1(bool isActive);
+    void setSceneAmpControl2(bool isActive);
+    void requestCurrentSceneData();
+    void requestSceneList();
 
     // Queries, on the caller's thread.
 
