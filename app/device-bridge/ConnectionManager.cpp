@@ -154,6 +154,7 @@ void ConnectionManager::disconnectDevice()
     }
     clearConnections();
     mSignalChainOperationsAdapter.setDevice(nullptr);
+    mParameterOperationsAdapter.setDevice(nullptr);
 
     // Nothing may reach the device object once its teardown has begun, so the pointer goes first.
     mDevice = nullptr;
@@ -257,6 +258,7 @@ void ConnectionManager::onConnectionEstablished(zorv::CalvexVexa* device, uint64
     setupLocalConnections();
     setupObservables();
     mSignalChainOperationsAdapter.setDevice(device);
+    mParameterOperationsAdapter.setDevice(device);
 
     requestDeviceStatus();
 
@@ -347,6 +349,10 @@ void ConnectionManager::setupLocalConnections()
     mConnections.emplace_back(ScopedConnection(
         connect(&mSignalChainOperationsAdapter, &SignalChainOperationsAdapter::currSignalChainChanged, this,
                 &ConnectionManager::currSignalChainChanged, Qt::DirectConnection)));
+    // Queued: the adapter reports on the device worker, the models listen on the GUI thread.
+    mConnections.emplace_back(ScopedConnection(
+        connect(&mParameterOperationsAdapter, &ParameterOperationsAdapter::parameterUpdateReceived, this,
+                &ConnectionManager::parameterUpdateReceived, Qt::QueuedConnection)));
 }
 
 void ConnectionManager::setupObservables()
@@ -370,4 +376,187 @@ void ConnectionManager::onProductProfileReceived(const zorv::ProductProfile& pro
             emit productProfileReceived();
         },
         Qt::QueuedConnection);
+}
+
+zorv::WireValueVariant ConnectionManager::getWireValue(const zorv::QuarneId& quarneId,
+                                                       const std::string& parameter, bool value) const
+{
+    if (!mDevice) {
+        return zorv::WireValueVariant{};
+    }
+    return mDevice->mPresetInterface.getWireValue(quarneId, parameter, value);
+}
+
+zorv::WireValueVariant ConnectionManager::getWireValue(const zorv::QuarneId& quarneId,
+                                                       const std::string& parameter, int value) const
+{
+    if (!mDevice) {
+        return zorv::WireValueVariant{};
+    }
+    return mDevice->mPresetInterface.getWireValue(quarneId, parameter, value);
+}
+
+zorv::WireValueVariant ConnectionManager::getWireValue(const zorv::QuarneId& quarneId,
+                                                       const std::string& parameter, float value) const
+{
+    if (!mDevice) {
+        return zorv::WireValueVariant{};
+    }
+    return mDevice->mPresetInterface.getWireValue(quarneId, parameter, value);
+}
+
+zorv::WireValueVariant ConnectionManager::getWireValue(const zorv::QuarneId& quarneId,
+                                                       const std::string& parameter,
+                                                       const std::string& value) const
+{
+    if (!mDevice) {
+        return zorv::WireValueVariant{};
+    }
+    return mDevice->mPresetInterface.getWireValue(quarneId, parameter, value);
+}
+
+zorv::WireValueVariant ConnectionManager::getWireValue(const zorv::QuarneId& /*quarneId*/,
+                                                       const std::string& /*parameter*/,
+                                                       const std::monostate& /*value*/) const
+{
+    Logger::get().write(LogCategory::Backend, spdlog::level::debug, "Uninitialized position value.");
+    return zorv::WireValueVariant{};
+}
+
+zorv::DisplayDataVariant ConnectionManager::getDisplayValue(const zorv::QuarneId& quarneId,
+                                                            const std::string& parameter,
+                                                            const zorv::WireValueVariant& wireValue) const
+{
+    if (!mDevice) {
+        return zorv::DisplayDataVariant{};
+    }
+    return mDevice->mPresetInterface.getDisplayValue(quarneId, parameter, wireValue);
+}
+
+zorv::DisplayDataVariant ConnectionManager::getDisplayValue(const zorv::QuarneId& /*quarneId*/,
+                                                            const std::string& /*parameter*/,
+                                                            const std::monostate& /*wireValue*/) const
+{
+    Logger::get().write(LogCategory::Backend, spdlog::level::debug, "Uninitialized wire value.");
+    return zorv::DisplayDataVariant{};
+}
+
+float ConnectionManager::getPositionFromDisplayValue(const zorv::QuarneId& quarneId,
+                                                     const std::string& parameter, float value) const
+{
+    if (!mDevice) {
+        return 0.0f;
+    }
+    return mDevice->mPresetInterface.getPositionFromDisplayValue(quarneId, parameter, value);
+}
+
+// Node editing and auditioning need the node operations, which this bridge does not offer yet.
+
+void ConnectionManager::auditionNode(const NodeAuditionData& /*data*/)
+{
+    // Until auditioning exists a try leaves the chain as it is.
+    Logger::get().write(LogCategory::Backend, spdlog::level::warn, "auditionNode: not available yet");
+}
+
+void ConnectionManager::cancelNodeAuditioning()
+{
+    // Nothing was tried, so nothing needs putting back.
+    Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                        "cancelNodeAuditioning: not available yet");
+}
+
+void ConnectionManager::applyAuditionedNode()
+{
+    // Nothing was tried, so nothing is kept.
+    Logger::get().write(LogCategory::Backend, spdlog::level::warn, "applyAuditionedNode: not available yet");
+}
+
+void ConnectionManager::removeNode(const NodeId& /*nodeId*/)
+{
+    // The chain stays as the device last reported it.
+    Logger::get().write(LogCategory::Backend, spdlog::level::warn, "removeNode: not available yet");
+}
+
+void ConnectionManager::replaceNode(const NodeId& /*nodeId*/, const std::string& /*quarneId*/)
+{
+    // The chain stays as the device last reported it.
+    Logger::get().write(LogCategory::Backend, spdlog::level::warn, "replaceNode: not available yet");
+}
+
+void ConnectionManager::moveNode(const NodeId& /*node*/, const NodeId& /*newPosition*/, QVariant /*data*/)
+{
+    // The chain stays as the device last reported it.
+    Logger::get().write(LogCategory::Backend, spdlog::level::warn, "moveNode: not available yet");
+}
+
+void ConnectionManager::updateNodeParameterData(const NodeId& nodeId, const zorv::ParameterId& parameterId,
+                                                const zorv::DisplayDataVariant& data)
+{
+    mParameterOperationsAdapter.changeParameter(nodeId, parameterId, data);
+}
+
+void ConnectionManager::changeParameterWire(const std::string& group, const zorv::NodeId& nodeId,
+                                            const zorv::ParameterId& parameterId, bool value)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.changeParameterWire(group, nodeId, parameterId, value);
+    }
+}
+
+void ConnectionManager::changeParameterWire(const std::string& group, const zorv::NodeId& nodeId,
+                                            const zorv::ParameterId& parameterId, int value)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.changeParameterWire(group, nodeId, parameterId, value);
+    }
+}
+
+void ConnectionManager::changeParameterWire(const std::string& group, const zorv::NodeId& nodeId,
+                                            const zorv::ParameterId& parameterId, float value)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.changeParameterWire(group, nodeId, parameterId, value);
+    }
+}
+
+void ConnectionManager::changeParameterWire(const std::string& group, const zorv::NodeId& nodeId,
+                                            const zorv::ParameterId& parameterId, const std::string& value)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.changeParameterWire(group, nodeId, parameterId, value);
+    }
+}
+
+void ConnectionManager::changeParameterWire(const std::string& /*group*/, const zorv::NodeId& /*nodeId*/,
+                                            const zorv::ParameterId& /*parameterId*/,
+                                            const std::monostate& /*value*/)
+{
+    Logger::get().write(LogCategory::Backend, spdlog::level::debug, "Uninitialized wire value.");
+}
+
+QMetaObject::Connection ConnectionManager::callOnParameterUpdateReceived(
+    const QObject* context,
+    std::function<void(const NodeId&, const zorv::ParameterId&, const zorv::DisplayDataVariant&)> callback)
+{
+    return connect(
+        this, &ConnectionManager::parameterUpdateReceived, context,
+        [callback = std::move(callback)](const NodeId& nodeId, const zorv::ParameterId& parameterId,
+                                         const zorv::DisplayDataVariant& data,
+                                         bool /*isLocal*/) { callback(nodeId, parameterId, data); },
+        Qt::QueuedConnection);
+}
+
+void ConnectionManager::activateDisplayParameter(const zorv::GroupId& /*groupId*/,
+                                                 const zorv::NodeId& /*nodeId*/,
+                                                 const zorv::ParameterId& /*parameterId*/,
+                                                 zorv::DisplayDataVariant /*data*/)
+{
+    // The views' own display parameters stay inside the application: the device is not asked to show them.
+}
+
+void ConnectionManager::disableAllActiveDisplayParameters() {}
+
+std::vector<zorv::DisplayParameterData> ConnectionManager::getActiveDisplayParameters() const
+{
+    return {};
 }

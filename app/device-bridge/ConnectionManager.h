@@ -3,10 +3,14 @@
 #include "Connection/ConnectionManager.h"
 #include "Connection/DeviceInfo.h"
 #include "Shared/CurrentPresetStructs.h"
+#include "Shared/PresetTypes.h"
 #include "Shared/Signal.h"
 #include "device-bridge/INodeInfoProvider.h"
+#include "device-bridge/ISignalChainManager.h"
+#include "device-bridge/ParameterOperationsAdapter.h"
 #include "device-bridge/SignalChainOperationsAdapter.h"
 #include "device-bridge/SlotGate.h"
+#include "dsp4-core/CddAcdTranslator/DisplayData.h"
 #include "shell/NodeCategory.h"
 #include "shell/ScopedConnection.h"
 
@@ -16,6 +20,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -36,7 +41,7 @@ class FrontPanel;
 //
 // The device's events arrive on the device worker thread; the signals that translate them are emitted there
 // unless their comment says otherwise.
-class ConnectionManager : public QObject, public INodeInfoProvider
+class ConnectionManager : public QObject, public INodeInfoProvider, public ISignalChainManager
 {
     Q_OBJECT
 
@@ -78,6 +83,60 @@ public:
     // Replaces the available node types with those of `profile`. GUI thread only.
     void storeProductProfile(const zorv::ProductProfile& profile);
 
+    // Conversions between the ways a parameter value is held, answered at once by the connected device's
+    // unit catalogue. Without a device they give fixed defaults: the int 0, the "?" display data, position
+    // 0. The std::monostate overloads stand for a value that was never set: they ask nothing, log, and give
+    // the default. An error the catalogue raises for an unknown unit or parameter reaches the caller.
+    zorv::WireValueVariant getWireValue(const zorv::QuarneId& quarneId, const std::string& parameter,
+                                        bool value) const;
+    zorv::WireValueVariant getWireValue(const zorv::QuarneId& quarneId, const std::string& parameter,
+                                        int value) const;
+    zorv::WireValueVariant getWireValue(const zorv::QuarneId& quarneId, const std::string& parameter,
+                                        float value) const;
+    zorv::WireValueVariant getWireValue(const zorv::QuarneId& quarneId, const std::string& parameter,
+                                        const std::string& value) const;
+    // A string literal would otherwise be taken as a bool.
+    zorv::WireValueVariant getWireValue(const zorv::QuarneId& quarneId, const std::string& parameter,
+                                        const char* value) const = delete;
+    zorv::WireValueVariant getWireValue(const zorv::QuarneId& quarneId, const std::string& parameter,
+                                        const std::monostate& value) const;
+    zorv::DisplayDataVariant getDisplayValue(const zorv::QuarneId& quarneId, const std::string& parameter,
+                                             const zorv::WireValueVariant& wireValue) const;
+    zorv::DisplayDataVariant getDisplayValue(const zorv::QuarneId& quarneId, const std::string& parameter,
+                                             const std::monostate& wireValue) const;
+    float getPositionFromDisplayValue(const zorv::QuarneId& quarneId, const std::string& parameter,
+                                      float value) const;
+
+    // ISignalChainManager
+    void auditionNode(const NodeAuditionData& data) override;
+    void cancelNodeAuditioning() override;
+    void applyAuditionedNode() override;
+    void removeNode(const NodeId& nodeId) override;
+    void replaceNode(const NodeId& nodeId, const std::string& quarneId) override;
+    void moveNode(const NodeId& node, const NodeId& newPosition, QVariant data) override;
+    void updateNodeParameterData(const NodeId& nodeId, const zorv::ParameterId& parameterId,
+                                 const zorv::DisplayDataVariant& data) override;
+    void changeParameterWire(const std::string& group, const zorv::NodeId& nodeId,
+                             const zorv::ParameterId& parameterId, bool value) override;
+    void changeParameterWire(const std::string& group, const zorv::NodeId& nodeId,
+                             const zorv::ParameterId& parameterId, int value) override;
+    void changeParameterWire(const std::string& group, const zorv::NodeId& nodeId,
+                             const zorv::ParameterId& parameterId, float value) override;
+    void changeParameterWire(const std::string& group, const zorv::NodeId& nodeId,
+                             const zorv::ParameterId& parameterId, const std::string& value) override;
+    void changeParameterWire(const std::string& group, const zorv::NodeId& nodeId,
+                             const zorv::ParameterId& parameterId, const std::monostate& value) override;
+    QMetaObject::Connection callOnParameterUpdateReceived(
+        const QObject* context,
+        std::function<void(const NodeId&, const zorv::ParameterId&, const zorv::DisplayDataVariant&)>
+            callback) override;
+    // Display parameters have no effect in this system: nothing is ever active.
+    void activateDisplayParameter(const zorv::GroupId& groupId, const zorv::NodeId& nodeId,
+                                  const zorv::ParameterId& parameterId,
+                                  zorv::DisplayDataVariant data) override;
+    void disableAllActiveDisplayParameters() override;
+    std::vector<zorv::DisplayParameterData> getActiveDisplayParameters() const override;
+
 signals:
     void availableDevicesChanged(std::vector<zorv::DeviceInfo> devices);
     void deviceConnectedChanged(bool connected);
@@ -89,6 +148,10 @@ signals:
     void productProfileReceived();
     // The current preset's chain with the effects loops as nodes and without units the device lacks.
     void currSignalChainChanged(zorv::SignalChain signalChain, bool sceneLoaded);
+    // Every parameter change, emitted on the GUI thread. `isLocal` is true for the SDK's immediate echo of a
+    // change this application sent, false for a change the device reported.
+    void parameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId, zorv::DisplayDataVariant data,
+                                 bool isLocal);
 
 private:
     using Connection = std::variant<zorv::ScopedSignalConnection, ScopedConnection>;
@@ -125,6 +188,7 @@ private:
     // turned into a complete map elsewhere and swapped in here.
     NodeTypes mAvailableNodeTypes;
     SignalChainOperationsAdapter mSignalChainOperationsAdapter;
+    ParameterOperationsAdapter mParameterOperationsAdapter;
     QTimer mMixerChannelsDataTimer;
     // Closed first on destruction, so that no event slot runs on the worker while the members go.
     SlotGate mEventSlotGate;

@@ -30,6 +30,9 @@ int main(int argc, char** argv)
     qRegisterMetaType<zorv::DeviceInfo>("zorv::DeviceInfo");
     qRegisterMetaType<std::vector<zorv::DeviceInfo>>("std::vector<zorv::DeviceInfo>");
     qRegisterMetaType<zorv::SignalChain>("zorv::SignalChain");
+    qRegisterMetaType<NodeId>("NodeId");
+    qRegisterMetaType<zorv::ParameterId>("zorv::ParameterId");
+    qRegisterMetaType<zorv::DisplayDataVariant>("zorv::DisplayDataVariant");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,99 @@
+#include "device-bridge/ParameterOperationsAdapter.h"
+
+#include "Connection/CalvexVexa.h"
+#include "log/Logger.h"
+#include "shell/FxLoopNodeIds.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace {
+
+const zorv::ParameterId& bypassParameter()
+{
+    static const zorv::ParameterId parameter = "bypass";
+    return parameter;
+}
+
+// The texts of the catalogue's usual off/on switch.
+zorv::DisplayDataVariant bypassDisplayData(bool bypassed)
+{
+    zorv::TwoPositionSwitchDisplayData data;
+    data.displayValue = zorv::DisplayNames{bypassed ? "On" : "Off", ""};
+    data.state = bypassed;
+    return data;
+}
+
+} // namespace
+
+ParameterOperationsAdapter::ParameterOperationsAdapter() : QObject(nullptr) {}
+
+ParameterOperationsAdapter::~ParameterOperationsAdapter()
+{
+    mGate.close();
+}
+
+void ParameterOperationsAdapter::setDevice(zorv::CalvexVexa* device)
+{
+    zorv::CalvexVexa* const previous = mDevice.exchange(device);
+    if (device == previous) {
+        return;
+    }
+    mConnections.clear();
+    if (!device) {
+        return;
+    }
+    zorv::PresetInterface& preset = device->mPresetInterface;
+    mConnections.emplace_back(preset.ParameterChanged.connect(mGate.guard(
+        [this](const std::string& groupName, const std::string& nodeId, const std::string& parameterId,
+               const zorv::DisplayDataVariant& value,
+               bool isLocal) { onParameterChanged(groupName, nodeId, parameterId, value, isLocal); })));
+    mConnections.emplace_back(preset.FxLoop1BypassChanged.connect(
+        mGate.guard([this](bool bypassed) { onFxLoopBypassChanged(kFxLoop1NodeId, bypassed); })));
+    mConnections.emplace_back(preset.FxLoop2BypassChanged.connect(
+        mGate.guard([this](bool bypassed) { onFxLoopBypassChanged(kFxLoop2NodeId, bypassed); })));
+}
+
+void ParameterOperationsAdapter::changeParameter(const NodeId& node, const zorv::ParameterId& parameter,
+                                                 const zorv::DisplayDataVariant& value)
+{
+    zorv::CalvexVexa* const device = mDevice.load();
+    if (!device) {
+        return;
+    }
+    zorv::PresetInterface& preset = device->mPresetInterface;
+    if (node == kFxLoop1NodeId || node == kFxLoop2NodeId) {
+        const auto* bypass = std::get_if<zorv::TwoPositionSwitchDisplayData>(&value);
+        if (!bypass) {
+            return;
+        }
+        // The preset facade has no bypass command for the effects loops yet, and sending the bypass as an
+        // ordinary parameter change would address a node the device does not have.
+        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                            "Effects-loop bypass cannot be sent: not available yet (" + node.id + ")");
+        return;
+    }
+    preset.changeParameter(groupToSdkGroup(node.group), node.id, parameter, value);
+}
+
+void ParameterOperationsAdapter::onParameterChanged(const std::string& groupName, const std::string& nodeId,
+                                                    const std::string& parameterId,
+                                                    const zorv::DisplayDataVariant& value, bool isLocal)
+{
+    NodeId node;
+    try {
+        node = NodeId(nodeId, groupName);
+    } catch (const std::out_of_range&) {
+        // A group the views do not have: nothing of theirs can show the change.
+        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                            "Parameter change reported for an unknown group: " + groupName);
+        return;
+    }
+    emit parameterUpdateReceived(std::move(node), parameterId, value, isLocal);
+}
+
+void ParameterOperationsAdapter::onFxLoopBypassChanged(const NodeId& loop, bool bypassed)
+{
+    emit parameterUpdateReceived(loop, bypassParameter(), bypassDisplayData(bypassed), false);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Shared/PresetTypes.h"
+#include "dsp4-core/CddAcdTranslator/DisplayData.h"
+#include "signal-chain/ParameterServiceData.h"
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+
+class AssetsProvider;
+class INodeInfoProvider;
+
+// One control of one node as the views see it. The device's updates arrive through handleUpdate; a
+// change the user asks for leaves through updateRequested as the display data of the wanted state, which
+// the device side turns into a wire value. Owned on the native side, without a QObject parent.
+class AbstractParameter : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(zorv::ParameterId id READ id CONSTANT)
+    Q_PROPERTY(std::string quarneId READ quarneId CONSTANT)
+
+public:
+    // Shown in place of an empty control name.
+    inline static const QString kFallbackParameterName = QStringLiteral("?");
+
+    AbstractParameter(ParameterServiceData serviceData, const zorv::ControlDataVariant& controlData);
+
+    zorv::ParameterId id() const;
+    // Read through the node's identification data, so it follows a node that gets a new id.
+    std::string quarneId() const;
+    // The display data received last, whatever its kind.
+    zorv::DisplayDataVariant displayData() const;
+    // "float", "int", "bool" or "string": the kind of wire value the control takes.
+    std::string valueType() const;
+
+    // The blend and pan knobs of the dual-cabinet unit, drawn with the cabinet-settings artwork.
+    static bool isDualCabParameter(const QString& id);
+
+    // `isLocal` marks the device's echo of a change this application asked for.
+    virtual void handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal) = 0;
+
+signals:
+    void updateRequested(zorv::DisplayDataVariant data);
+
+protected:
+    const IdentificationData* mIdentificationData;
+    const AssetsProvider* mAssetsProvider;
+    INodeInfoProvider* mNodeInfoProvider;
+    std::string mParameterId;
+    bool mPlaceholder;
+    zorv::ControlDataVariant mControlData;
+    // Starts as the placeholder knob display ("?" texts, position 0) until a subclass stores its own.
+    zorv::DisplayDataVariant mDisplayData;
+};

@@ -1,0 +1,101 @@
+#include "signal-chain/AbstractRegularParameter.h"
+
+#include "signal-chain/AssetsProvider.h"
+
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace {
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), int(text.size()));
+}
+
+QString nameOrFallback(const std::string& name)
+{
+    return name.empty() ? AbstractParameter::kFallbackParameterName : fromUtf8(name);
+}
+
+} // namespace
+
+AbstractRegularParameter::AbstractRegularParameter(ParameterServiceData serviceData,
+                                                   const zorv::ControlDataVariant& controlData,
+                                                   bool panelAssets)
+    : AbstractParameter(std::move(serviceData), controlData), mQuarneId(fromUtf8(quarneId())),
+      mParameterIdText(fromUtf8(mParameterId)), mPanelAssets(panelAssets)
+{
+    const zorv::DisplayNames names =
+        std::visit([](const auto& data) { return data.displayStrings; }, mControlData);
+    mName = nameOrFallback(names.name32);
+    mShortName = nameOrFallback(names.name8);
+
+    if (isDualCabParameter(mParameterIdText)) {
+        mLegend = QUrl(mAssetsProvider->cabinetSettingsParameterLegend(uiParameterId()));
+    } else if (mPanelAssets) {
+        mLegend = QUrl(mAssetsProvider->parameterLegend(uiQuarneId(), uiParameterId()));
+        mShadow = QUrl(mAssetsProvider->parameterShadow(uiQuarneId(), uiParameterId()));
+        mIsLabelHidden = mAssetsProvider->isParameterLabelHidden(uiQuarneId(), uiParameterId());
+    }
+}
+
+QString AbstractRegularParameter::getName() const
+{
+    return mName;
+}
+
+QString AbstractRegularParameter::getShortName() const
+{
+    return mShortName;
+}
+
+QString AbstractRegularParameter::getValue() const
+{
+    return mValue;
+}
+
+QString AbstractRegularParameter::getShortValue() const
+{
+    return mShortValue;
+}
+
+QString AbstractRegularParameter::getQuarneId() const
+{
+    return mQuarneId;
+}
+
+QString AbstractRegularParameter::getParameterId() const
+{
+    return mParameterIdText;
+}
+
+QUrl AbstractRegularParameter::getControl() const
+{
+    return mControl;
+}
+
+QUrl AbstractRegularParameter::getLegend() const
+{
+    return mLegend;
+}
+
+QUrl AbstractRegularParameter::getShadow() const
+{
+    return mShadow;
+}
+
+bool AbstractRegularParameter::isLabelHidden() const
+{
+    return mIsLabelHidden;
+}
+
+QString AbstractRegularParameter::uiQuarneId() const
+{
+    return mPlaceholder ? AssetsProvider::kPlaceholderBlockId : mQuarneId;
+}
+
+QString AbstractRegularParameter::uiParameterId() const
+{
+    return mPlaceholder ? AssetsProvider::kPlaceholderParameterId : mParameterIdText;
+}

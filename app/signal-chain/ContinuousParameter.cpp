@@ -1,0 +1,156 @@
+#include "signal-chain/ContinuousParameter.h"
+
+#include "device-bridge/ISignalChainManager.h"
+#include "log/Logger.h"
+#include "signal-chain/KnobParameter.h"
+#include "signal-chain/MeterParameter.h"
+#include "signal-chain/SliderParameter.h"
+#include "signal-chain/Translator.h"
+
+#include <QQmlEngine>
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <utility>
+
+namespace {
+
+float readNumber(const QString& text)
+{
+    bool ok = false;
+    const float number = text.toFloat(&ok);
+    return ok ? number : 0.0f;
+}
+
+} // namespace
+
+ContinuousParameter::ContinuousParameter(ParameterServiceData serviceData,
+                                         const zorv::ControlDataVariant& controlData,
+                                         ISignalChainManager& signalChainManager, Translator& translator,
+                                         bool panelAssets)
+    : AbstractRegularParameter(std::move(serviceData), controlData, panelAssets),
+      mSignalChainManager(&signalChainManager), mTranslator(&translator),
+      mClock([] { return std::chrono::steady_clock::now(); }), mLastAcceleratedMove(mClock())
+{
+}
+
+float ContinuousParameter::getPosition() const
+{
+    return mPosition;
+}
+
+float ContinuousParameter::getMinPosition() const
+{
+    return mMinPosition;
+}
+
+float ContinuousParameter::getMaxPosition() const
+{
+    return mMaxPosition;
+}
+
+float ContinuousParameter::getStep() const
+{
+    return mStep;
+}
+
+QString ContinuousParameter::getUnits() const
+{
+    return mUnits;
+}
+
+void ContinuousParameter::setPositionWithAcceleration(float steps)
+{
+    const double elapsed = std::chrono::duration<double>(mClock() - mLastAcceleratedMove).count();
+    const float multiplier = getAccelerationMultiplier(steps, elapsed, (mMaxPosition - mMinPosition) / mStep);
+    const float move = steps * mStep * multiplier;
+    // Whole steps only, cut toward zero. A control without a step has nowhere to go.
+    const float target = mStep == 0.0f ? mPosition : mPosition + move - std::fmod(move, mStep);
+    setPosition(target);
+    mLastAcceleratedMove = mClock();
+}
+
+void ContinuousParameter::setWireValue(NodeId nodeId, float wireValue)
+{
+    mSignalChainManager->changeParameterWire(groupToString(nodeId.group), nodeId.id, mParameterId, wireValue);
+}
+
+float ContinuousParameter::positionFromNormalized(float normalized) const
+{
+    const QVariant wire = mTranslator->translatePositionValue(mQuarneId, mParameterId, QVariant(normalized));
+    const QString text = mTranslator->translateWireValue(mQuarneId, mParameterId, wire).toString();
+    return clampPosition(readNumber(text));
+}
+
+float ContinuousParameter::normalizedPosition(float position) const
+{
+    return mTranslator->getPositionFromDisplayValue(mQuarneId, mParameterId, clampPosition(position));
+}
+
+QString ContinuousParameter::normalizedPositionToDisplayValue(float normalized) const
+{
+    const QVariant wire = mTranslator->translatePositionValue(mQuarneId, mParameterId, QVariant(normalized));
+    return mTranslator->translateWireValue(mQuarneId, mParameterId, wire).toString();
+}
+
+float ContinuousParameter::stepCount() const
+{
+    return std::fabs((mMaxPosition - mMinPosition) / mStep);
+}
+
+float ContinuousParameter::clampPosition(float position) const
+{
+    const float low = std::min(mMinPosition, mMaxPosition);
+    const float high = std::max(mMinPosition, mMaxPosition);
+    return position < low ? low : std::min(position, high);
+}
+
+float ContinuousParameter::getAccelerationMultiplier(float steps, double elapsedSeconds, float stepRange)
+{
+    const float speed = static_cast<float>(std::fabs(steps / elapsedSeconds) / 100.0);
+    if (speed < 1.0f) {
+        return 1.0f;
+    }
+    const float cap = std::max(1.0f, std::fabs(stepRange) / 100.0f);
+    if (speed > 10.0f) {
+        return cap;
+    }
+    const float grown = 0.54f * std::pow(1.6865f, speed);
+    return grown < 1.0f ? 1.0f : std::min(cap, grown);
+}
+
+void ContinuousParameter::setClock(Clock clock)
+{
+    mClock = std::move(clock);
+    mLastAcceleratedMove = mClock();
+}
+
+bool ContinuousParameter::floatsEqual(float a, float b)
+{
+    return std::fabs(a - b) * 100000.0f <= std::min(std::fabs(a), std::fabs(b));
+}
+
+void ContinuousParameter::writePosition(float position)
+{
+    try {
+        setPosition(position);
+    } catch (const std::exception& error) {
+        Logger::get().write(LogCategory::Backend, spdlog::level::err,
+                            "ContinuousParameter: cannot set the position of " + mQuarneId.toStdString() +
+                                "/" + mParameterId + ": " + error.what());
+    }
+}
+
+void registerParameterQmlTypes()
+{
+    const char* const module = "com.quarne.Parameters";
+    const QString reason = QStringLiteral("Parameters are made by the application");
+    qmlRegisterUncreatableType<AbstractParameter>(module, 1, 0, "AbstractParameter", reason);
+    qmlRegisterUncreatableType<AbstractRegularParameter>(module, 1, 0, "AbstractRegularParameter", reason);
+    qmlRegisterUncreatableType<ContinuousParameter>(module, 1, 0, "ContinuousParameter", reason);
+    qmlRegisterUncreatableType<KnobParameter>(module, 1, 0, "KnobParameter", reason);
+    qmlRegisterUncreatableType<SliderParameter>(module, 1, 0, "SliderParameter", reason);
+    qmlRegisterUncreatableType<MeterParameter>(module, 1, 0, "MeterParameter", reason);
+}

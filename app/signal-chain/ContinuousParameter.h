@@ -1,0 +1,85 @@
+#pragma once
+
+#include "shell/NodeId.h"
+#include "signal-chain/AbstractRegularParameter.h"
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+class ISignalChainManager;
+class Translator;
+
+// A control with a position between a minimum and a maximum, moved in steps. The position is a number in
+// the units of the display text (for example 20 to 500 for a low cut shown in Hz); the Translator turns it
+// into the control's normalized travel (0 to 1) and back, so these objects never read a taper themselves.
+class ContinuousParameter : public AbstractRegularParameter
+{
+    Q_OBJECT
+    Q_PROPERTY(float position READ getPosition WRITE writePosition NOTIFY positionChanged)
+    Q_PROPERTY(float minPosition READ getMinPosition NOTIFY minPositionChanged)
+    Q_PROPERTY(float maxPosition READ getMaxPosition NOTIFY maxPositionChanged)
+    Q_PROPERTY(float step READ getStep NOTIFY stepChanged)
+    Q_PROPERTY(QString units READ getUnits NOTIFY unitsChanged)
+
+public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    ContinuousParameter(ParameterServiceData serviceData, const zorv::ControlDataVariant& controlData,
+                        ISignalChainManager& signalChainManager, Translator& translator, bool panelAssets);
+
+    float getPosition() const;
+    float getMinPosition() const;
+    float getMaxPosition() const;
+    float getStep() const;
+    QString getUnits() const;
+
+    Q_INVOKABLE virtual void setPosition(float position) = 0;
+    // Moves by `steps` steps, more when the encoder turns fast (see getAccelerationMultiplier).
+    Q_INVOKABLE virtual void setPositionWithAcceleration(float steps);
+
+    // Sends a wire value for this parameter of `nodeId` straight to the device. Nothing here changes: the
+    // object follows the device's later update.
+    Q_INVOKABLE void setWireValue(NodeId nodeId, float wireValue);
+    Q_INVOKABLE float positionFromNormalized(float normalized) const;
+    Q_INVOKABLE float normalizedPosition(float position) const;
+    Q_INVOKABLE QString normalizedPositionToDisplayValue(float normalized) const;
+
+    float stepCount() const;
+    float clampPosition(float position) const;
+    // 1 for slow turns; grows with the turning speed (steps per second / 100) up to one hundredth of the
+    // parameter's step count, never below 1.
+    static float getAccelerationMultiplier(float steps, double elapsedSeconds, float stepRange);
+
+    // Replaces the steady clock the acceleration reads, and restarts its measurement from the new clock.
+    void setClock(Clock clock);
+
+signals:
+    void positionChanged(float position);
+    // The range, step and units are fixed; these exist for the views' bindings only.
+    void minPositionChanged(float minPosition);
+    void maxPositionChanged(float maxPosition);
+    void stepChanged(float step);
+    void unitsChanged(QString units);
+
+protected:
+    // |a − b| × 100000 ≤ min(|a|, |b|), as qFuzzyCompare: zero equals only zero.
+    static bool floatsEqual(float a, float b);
+
+    ISignalChainManager* mSignalChainManager;
+    Translator* mTranslator;
+    float mMinPosition = 0.0f;
+    float mMaxPosition = 1.0f;
+    float mPosition = 0.0f;
+    float mStep = 1.0f;
+    QString mUnits;
+    Clock mClock;
+    std::chrono::steady_clock::time_point mLastAcceleratedMove;
+
+private:
+    // The views write the position through here: a failed conversion is logged, not thrown into QML.
+    void writePosition(float position);
+};
+
+void registerParameterQmlTypes();

@@ -1,0 +1,72 @@
+#include "signal-chain/SliderParameter.h"
+
+#include "log/Logger.h"
+#include "signal-chain/AssetsProvider.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), int(text.size()));
+}
+
+} // namespace
+
+SliderParameter::SliderParameter(ParameterServiceData serviceData, const zorv::SliderControlData& controlData,
+                                 ISignalChainManager& signalChainManager, Translator& translator,
+                                 bool panelAssets)
+    : ContinuousParameter(std::move(serviceData), controlData, signalChainManager, translator, panelAssets)
+{
+    mMinPosition = controlData.controlMap.min;
+    mMaxPosition = controlData.controlMap.max;
+    mStep = controlData.controlMap.step;
+    mUnits = fromUtf8(controlData.displayData.units);
+    mPosition = positionFromNormalized(controlData.displayData.position);
+    mValue = fromUtf8(controlData.displayData.displayValue.name32);
+    mDisplayData = controlData.displayData;
+    if (mPanelAssets) {
+        mControl = QUrl(mAssetsProvider->sliderHandleImagePath(uiQuarneId(), uiParameterId()));
+    }
+}
+
+void SliderParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal)
+{
+    mDisplayData = data;
+    if (isLocal) {
+        return;
+    }
+    const auto* slider = std::get_if<zorv::SliderDisplayData>(&data);
+    if (slider == nullptr) {
+        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                            "Slider: The received update doesn't match the parameter type: "
+                            "zorv::DisplayDataVariant index is " +
+                                std::to_string(data.index()) + " but 5 is expected");
+        return;
+    }
+    const float position = positionFromNormalized(slider->position);
+    if (floatsEqual(position, mPosition)) {
+        return;
+    }
+    mPosition = position;
+    mValue = fromUtf8(slider->displayValue.name32);
+    emit positionChanged(mPosition);
+    emit valueChanged(mValue);
+}
+
+void SliderParameter::setPosition(float position)
+{
+    const float clamped =
+        position < mMinPosition ? mMinPosition : (position > mMaxPosition ? mMaxPosition : position);
+    if (floatsEqual(clamped, mPosition)) {
+        return;
+    }
+    const float normalized = normalizedPosition(clamped);
+    mPosition = clamped;
+    emit positionChanged(mPosition);
+    mValue = normalizedPositionToDisplayValue(normalized);
+    emit valueChanged(mValue);
+    emit updateRequested(zorv::SliderDisplayData{zorv::DisplayNames{}, normalized, std::string()});
+}
