@@ -8,14 +8,10 @@
 
 namespace {
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), int(text.size()));
-}
 
 QString nameOrFallback(const std::string& name)
 {
-    return name.empty() ? AbstractParameter::kFallbackParameterName : fromUtf8(name);
+    return name.empty() ? AbstractParameter::kFallbackParameterName : QString::fromStdString(name);
 }
 
 } // namespace
@@ -23,8 +19,8 @@ QString nameOrFallback(const std::string& name)
 AbstractRegularParameter::AbstractRegularParameter(ParameterServiceData serviceData,
                                                    const zorv::ControlDataVariant& controlData,
                                                    bool panelAssets)
-    : AbstractParameter(std::move(serviceData), controlData), mQuarneId(fromUtf8(quarneId())),
-      mParameterIdText(fromUtf8(mParameterId)), mPanelAssets(panelAssets)
+    : AbstractParameter(std::move(serviceData), controlData), mQuarneId(QString::fromStdString(quarneId())),
+      mParameterIdText(QString::fromStdString(mParameterId)), mPanelAssets(panelAssets)
 {
     const zorv::DisplayNames names =
         std::visit([](const auto& data) { return data.displayStrings; }, mControlData);

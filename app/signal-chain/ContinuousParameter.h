@@ -67,6 +67,16 @@ protected:
     // |a − b| × 100000 ≤ min(|a|, |b|), as qFuzzyCompare: zero equals only zero.
     static bool floatsEqual(float a, float b);
 
+    // The range, step and units a control's data fixes for its whole life.
+    template <typename ControlData>
+    void takeControlRange(const ControlData& controlData)
+    {
+        mMinPosition = controlData.controlMap.min;
+        mMaxPosition = controlData.controlMap.max;
+        mStep = controlData.controlMap.step;
+        mUnits = QString::fromStdString(controlData.displayData.units);
+    }
+
     ISignalChainManager* mSignalChainManager;
     Translator* mTranslator;
     float mMinPosition = 0.0f;

@@ -7,26 +7,14 @@
 #include <string>
 #include <utility>
 
-namespace {
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), int(text.size()));
-}
-
-} // namespace
-
 KnobParameter::KnobParameter(ParameterServiceData serviceData, const zorv::KnobControlData& controlData,
                              ISignalChainManager& signalChainManager, Translator& translator,
                              bool panelAssets)
     : ContinuousParameter(std::move(serviceData), controlData, signalChainManager, translator, panelAssets)
 {
-    mMinPosition = controlData.controlMap.min;
-    mMaxPosition = controlData.controlMap.max;
-    mStep = controlData.controlMap.step;
-    mUnits = fromUtf8(controlData.displayData.units);
+    takeControlRange(controlData);
     mPosition = positionFromNormalized(controlData.displayData.position);
-    mValue = fromUtf8(controlData.displayData.displayValue.name32);
+    mValue = QString::fromStdString(controlData.displayData.displayValue.name32);
     mDisplayData = controlData.displayData;
     updateControlAsset(false);
 }
@@ -50,7 +38,7 @@ void KnobParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool isLo
         return;
     }
     mPosition = position;
-    mValue = fromUtf8(knob->displayValue.name32);
+    mValue = QString::fromStdString(knob->displayValue.name32);
     updateControlAsset(true);
     emit valueChanged(mValue);
     emit positionChanged(mPosition);

@@ -10,15 +10,11 @@
 
 namespace {
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), int(text.size()));
-}
 
 float readLevel(const std::string& text)
 {
     bool ok = false;
-    const float level = fromUtf8(text).toFloat(&ok);
+    const float level = QString::fromStdString(text).toFloat(&ok);
     return ok ? level : 0.0f;
 }
 
@@ -35,11 +31,8 @@ MeterParameter::MeterParameter(ParameterServiceData serviceData, const zorv::Met
                                bool panelAssets)
     : ContinuousParameter(std::move(serviceData), controlData, signalChainManager, translator, panelAssets)
 {
-    mMinPosition = controlData.controlMap.min;
-    mMaxPosition = controlData.controlMap.max;
-    mStep = controlData.controlMap.step;
-    mUnits = fromUtf8(controlData.displayData.units);
-    mValue = fromUtf8(controlData.displayData.displayValue.name32);
+    takeControlRange(controlData);
+    mValue = QString::fromStdString(controlData.displayData.displayValue.name32);
     mPosition = readLevel(controlData.displayData.displayValue.name32);
     mDisplayData = controlData.displayData;
     updateControlAsset(false);
@@ -58,7 +51,7 @@ void MeterParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool /*i
         return;
     }
     mPosition = level;
-    mValue = fromUtf8(meter->displayValue.name32);
+    mValue = QString::fromStdString(meter->displayValue.name32);
     updateControlAsset(true);
     emit valueChanged(mValue);
     emit positionChanged(mPosition);

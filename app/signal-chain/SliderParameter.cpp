@@ -6,26 +6,14 @@
 #include <string>
 #include <utility>
 
-namespace {
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), int(text.size()));
-}
-
-} // namespace
-
 SliderParameter::SliderParameter(ParameterServiceData serviceData, const zorv::SliderControlData& controlData,
                                  ISignalChainManager& signalChainManager, Translator& translator,
                                  bool panelAssets)
     : ContinuousParameter(std::move(serviceData), controlData, signalChainManager, translator, panelAssets)
 {
-    mMinPosition = controlData.controlMap.min;
-    mMaxPosition = controlData.controlMap.max;
-    mStep = controlData.controlMap.step;
-    mUnits = fromUtf8(controlData.displayData.units);
+    takeControlRange(controlData);
     mPosition = positionFromNormalized(controlData.displayData.position);
-    mValue = fromUtf8(controlData.displayData.displayValue.name32);
+    mValue = QString::fromStdString(controlData.displayData.displayValue.name32);
     mDisplayData = controlData.displayData;
     if (mPanelAssets) {
         mControl = QUrl(mAssetsProvider->sliderHandleImagePath(uiQuarneId(), uiParameterId()));
@@ -51,7 +39,7 @@ void SliderParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool is
         return;
     }
     mPosition = position;
-    mValue = fromUtf8(slider->displayValue.name32);
+    mValue = QString::fromStdString(slider->displayValue.name32);
     emit positionChanged(mPosition);
     emit valueChanged(mValue);
 }

@@ -7,12 +7,11 @@
 #include "signal-chain/Translator.h"
 #include "signal-chain/tests/RecordingSignalChainManager.h"
 #include "signal-chain/tests/SimulatedDevice.h"
+#include "signal-chain/tests/TestAssets.h"
 
-#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -79,21 +78,10 @@ std::shared_ptr<std::vector<std::string>> recordOrder(ContinuousParameter& param
 using Strings = std::vector<std::string>;
 
 // An assets document with artwork for the amp's volume and level controls, and for the placeholder.
-class ParameterAssets
+class ParameterAssets : public AssetsFixture
 {
 public:
-    ParameterAssets()
-    {
-        const QString path = mFolder.filePath(QStringLiteral("extender.json"));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(kDocument) != qint64(qstrlen(kDocument))) {
-            ADD_FAILURE() << "cannot write the assets fixture";
-        }
-        file.close();
-        mAssets = std::make_unique<AssetsProvider>(QFileInfo(path));
-    }
-
-    const AssetsProvider& get() const { return *mAssets; }
+    ParameterAssets() : AssetsFixture(kDocument) {}
 
 private:
     static constexpr const char* kDocument = R"json({
@@ -108,9 +96,6 @@ private:
       },
       "defaultKnobLayouts": {}
     })json";
-
-    QTemporaryDir mFolder;
-    std::unique_ptr<AssetsProvider> mAssets;
 };
 
 // Parameter objects of the amp over a bridge without a device: every conversion gives "?" and 0, so the

@@ -9,19 +9,15 @@
 
 #include <memory>
 
-// An assets document for the block library's tests. Only "qrc_probe_combo" is an image that exists (the
-// test resources carry it); every other image falls back to the placeholder. "_combo" at the end of a
-// static image name marks a combo amp.
-class TestAssets
+// Writes an assets document into a temporary folder and reads it the way the application does.
+class AssetsFixture
 {
 public:
-    static constexpr const char* kProbeImage = "qrc:/vexaapp-assets/qrc_probe_combo";
-
-    TestAssets()
+    explicit AssetsFixture(const char* document)
     {
         const QString path = mFolder.filePath(QStringLiteral("extender.json"));
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(kDocument) != qint64(qstrlen(kDocument))) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(document) != qint64(qstrlen(document))) {
             ADD_FAILURE() << "cannot write the assets fixture";
         }
         file.close();
@@ -29,6 +25,21 @@ public:
     }
 
     const AssetsProvider& get() const { return *mAssets; }
+
+private:
+    QTemporaryDir mFolder;
+    std::unique_ptr<AssetsProvider> mAssets;
+};
+
+// An assets document for the block library's tests. Only "qrc_probe_combo" is an image that exists (the
+// test resources carry it); every other image falls back to the placeholder. "_combo" at the end of a
+// static image name marks a combo amp.
+class TestAssets : public AssetsFixture
+{
+public:
+    static constexpr const char* kProbeImage = "qrc:/vexaapp-assets/qrc_probe_combo";
+
+    TestAssets() : AssetsFixture(kDocument) {}
 
 private:
     static constexpr const char* kDocument = R"json({
@@ -45,7 +56,4 @@ private:
       },
       "defaultKnobLayouts": {}
     })json";
-
-    QTemporaryDir mFolder;
-    std::unique_ptr<AssetsProvider> mAssets;
 };
