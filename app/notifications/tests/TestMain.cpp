@@ -1,26 +1,14 @@
+#include "log/testing/QtWarnings.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// A Qt warning from this code means something was silently not done (a signal that could not be queued,
-// a timer on the wrong thread), so it fails the running test.
-void failOnQtWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
-{
-    if (type == QtDebugMsg || type == QtInfoMsg) {
-        return;
-    }
-    ADD_FAILURE() << "Qt message: " << message.toStdString();
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     // The back end hands its time-outs to the application's thread, so every test runs with one.
     QCoreApplication application(argc, argv);
-    qInstallMessageHandler(failOnQtWarning);
+    failTestsOnQtWarnings();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

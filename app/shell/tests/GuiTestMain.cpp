@@ -1,23 +1,11 @@
+#include "log/testing/QtWarnings.h"
+
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// A Qt warning from the code under test means something was silently not done (a property that could not
-// be written, a signal that could not be queued), so it fails the running test.
-void failOnQtWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
-{
-    if (type == QtDebugMsg || type == QtInfoMsg) {
-        return;
-    }
-    ADD_FAILURE() << "Qt message: " << message.toStdString();
-}
-
-} // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
 // Qt 5.15's offscreen platform never frees its screen and cursor. Those blocks are allocated only inside
@@ -41,7 +29,7 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("zq-tests"));
     QCoreApplication::setApplicationName(QStringLiteral("zq_shell_view_tests"));
     QGuiApplication application(argc, argv);
-    qInstallMessageHandler(failOnQtWarning);
+    failTestsOnQtWarnings();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
