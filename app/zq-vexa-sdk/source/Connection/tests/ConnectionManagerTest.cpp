@@ -327,6 +327,12 @@ TEST(ConnectionManagerStress, ReconnectAndDestroyWhileBusy)
     manager->initiateDeviceConnection(kDemo);
     ASSERT_TRUE(established.waitForSize(4));
     established.values().back()->mTestInterface.loopback("queued at the end");
+    // The peer keeps talking to the last device, so its reports arrive; waiting for one keeps the check
+    // below from depending on how fast a loaded machine gets there before the teardown.
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (loopbacksSeen.load() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+    }
     manager.reset();
     managerGone.store(true);
 
