@@ -64,14 +64,17 @@ void ParameterOperationsAdapter::changeParameter(const NodeId& node, const zorv:
     }
     zorv::PresetInterface& preset = device->mPresetInterface;
     if (node == kFxLoop1NodeId || node == kFxLoop2NodeId) {
+        // The device keeps the loops' bypass as preset settings, not as a node parameter: whatever the
+        // parameter id, a switch is the loop's bypass, and anything else has nothing to change.
         const auto* bypass = std::get_if<zorv::TwoPositionSwitchDisplayData>(&value);
         if (!bypass) {
             return;
         }
-        // The preset facade has no bypass command for the effects loops yet, and sending the bypass as an
-        // ordinary parameter change would address a node the device does not have.
-        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
-                            "Effects-loop bypass cannot be sent: not available yet (" + node.id + ")");
+        if (node == kFxLoop1NodeId) {
+            preset.setFxLoop1Bypass(bypass->state);
+        } else {
+            preset.setFxLoop2Bypass(bypass->state);
+        }
         return;
     }
     preset.changeParameter(groupToSdkGroup(node.group), node.id, parameter, value);

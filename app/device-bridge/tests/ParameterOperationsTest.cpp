@@ -381,23 +381,27 @@ TEST_F(ParameterRoadTest, WireSendersSendTheValueInItsOwnType)
 
 TEST_F(ParameterRoadTest, EffectsLoopNodesAreNotOrdinaryParameters)
 {
+    const auto loopBypass = [](int loop, bool bypass) -> Matcher {
+        return [loop, bypass](const QuarneMessageZQV& m) {
+            const auto& preset = m.presetmessage();
+            return loop == 1 ? preset.has_setfxloop1bypass() && preset.setfxloop1bypass().bypass() == bypass
+                             : preset.has_setfxloop2bypass() && preset.setfxloop2bypass().bypass() == bypass;
+        };
+    };
     connectSimulated();
-    LogCapture log;
     manager->updateNodeParameterData(kFxLoop1NodeId, "bypass", switchedTo(true));
-    manager->updateNodeParameterData(kFxLoop1NodeId, "level", switchedTo(false));
+    // Any parameter of a loop node is its bypass.
+    manager->updateNodeParameterData(kFxLoop2NodeId, "level", switchedTo(false));
     // The bypass is a switch: other display data is ignored.
     manager->updateNodeParameterData(kFxLoop2NodeId, "bypass", knobAt(1.0f));
     // The same node id in another group is an ordinary node.
     manager->updateNodeParameterData(NodeId("ACD_FxLoop1", GuitarGroupId{1}), "bypass", switchedTo(true));
     settle();
 
+    // The preset has no node "ACD_FxLoop1" in G2, so the device side drops that ordinary change.
     EXPECT_EQ(tap.count(isChangeParameter), 1u) << "only the settling change";
-    EXPECT_EQ(valueLines(log),
-              (std::vector<LogCapture::Line>{
-                  {spdlog::level::warn, "Effects-loop bypass cannot be sent: not available yet (ACD_FxLoop1)",
-                   "Backend"},
-                  {spdlog::level::warn, "Effects-loop bypass cannot be sent: not available yet (ACD_FxLoop1)",
-                   "Backend"}}));
+    EXPECT_EQ(tap.order({loopBypass(1, true), loopBypass(1, false), loopBypass(2, true), loopBypass(2, false)}),
+              (std::vector<size_t>{0, 3}));
 }
 
 TEST_F(ParameterRoadTest, DisplayParametersAndNodeEditsAreInertHere)

@@ -234,6 +234,60 @@ void PresetHandler::handlePresetMessage(const PresetMessage& message)
         mFacade.sceneMoved(static_cast<SceneSlot>(message.scenemoved().oldsceneslot()),
                            static_cast<SceneSlot>(message.scenemoved().newsceneslot()));
         break;
+    case PresetMessage::kFxLoop1EnableChanged:
+        handleFxLoop1EnableChanged(message.fxloop1enablechanged());
+        break;
+    case PresetMessage::kFxLoop2EnableChanged:
+        handleFxLoop2EnableChanged(message.fxloop2enablechanged());
+        break;
+    case PresetMessage::kFxLoop1BypassChanged:
+        handleFxLoop1BypassChanged(message.fxloop1bypasschanged());
+        break;
+    case PresetMessage::kFxLoop2BypassChanged:
+        handleFxLoop2BypassChanged(message.fxloop2bypasschanged());
+        break;
+    case PresetMessage::kAmpControl1Changed:
+        handleAmpControl1Changed(message.ampcontrol1changed());
+        break;
+    case PresetMessage::kAmpControl2Changed:
+        handleAmpControl2Changed(message.ampcontrol2changed());
+        break;
+    case PresetMessage::kPresetLevelChanged:
+        handlePresetLevelChanged(message.presetlevelchanged());
+        break;
+    case PresetMessage::kPresetSpilloverChanged:
+        handlePresetSpilloverChanged(message.presetspilloverchanged());
+        break;
+    case PresetMessage::kOutput1StateChanged:
+        handleOutput1StateChanged(message.output1statechanged());
+        break;
+    case PresetMessage::kOutput2StateChanged:
+        handleOutput2StateChanged(message.output2statechanged());
+        break;
+    case PresetMessage::kHeadphoneOutputStateChanged:
+        handleHeadphoneOutputStateChanged(message.headphoneoutputstatechanged());
+        break;
+    case PresetMessage::kPresetInputImpedanceModeChanged:
+        handlePresetImpedanceModeChanged(message.presetinputimpedancemodechanged());
+        break;
+    case PresetMessage::kPresetFootswitchColorActiveChanged:
+        handlePresetFootswitchColorActiveChanged(message.presetfootswitchcoloractivechanged());
+        break;
+    case PresetMessage::kPresetFootswitchColorInactiveChanged:
+        handlePresetFootswitchColorInactiveChanged(message.presetfootswitchcolorinactivechanged());
+        break;
+    case PresetMessage::kFootswitchEffectsStateChanged:
+        handleFootswitchEffectsStateChanged(message.footswitcheffectsstatechanged());
+        break;
+    case PresetMessage::kBlockPresetUpdated:
+        handleBlockPresetUpdated(message.blockpresetupdated());
+        break;
+    case PresetMessage::kOnLoadDefaultChanged:
+        handleOnLoadDefaultChanged(message.onloaddefaultchanged());
+        break;
+    case PresetMessage::kAllBlockPresetsResponse:
+        handleAllBlockPresetsResponse(message.allblockpresetsresponse());
+        break;
     default:
         reportUnexpected(message);
         break;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Models/ModelRefs.h"
+#include "Shared/ColorTypes.h"
 #include "Shared/CurrentPresetStructs.h"
 #include "Shared/PresetTypes.h"
+#include "Shared/Signal.h"
 #include "dsp4-core/CddAcdTranslator/CddAcdRecords.h"
 #include "dsp4-core/CddAcdTranslator/DisplayData.h"
 
@@ -140,6 +142,39 @@ public:
     void requestCurrentSceneData();
     void requestSceneList();
 
+    // Preset settings. The device's reports update the model; only the preset level is shown before the
+    // device confirms it, and its echo is then dropped.
+    void enableFxLoop1(bool enable);
+    void enableFxLoop2(bool enable);
+    void setFxLoop1Bypass(bool bypass);
+    void setFxLoop2Bypass(bool bypass);
+    void setAmpControl1(bool isActive);
+    void setAmpControl2(bool isActive);
+    void setPresetLevel(float level);
+    void setPresetSpillover(bool isActive);
+    void enableOutput1(bool enable, OutputType output);
+    void enableOutput2(bool enable, OutputType output);
+    void enableHeadphoneOutput(bool enable, OutputType output);
+    // Passed on as it is; the device knows the modes ("auto", "22k", "1M+330p", ...).
+    void setPresetInputImpedanceMode(const std::string& mode);
+    void setPresetFootswitchColorActive(RgbColor color);
+    void setPresetFootswitchColorInactive(RgbColor color);
+    // Local preset levels still waiting for the device's echo.
+    size_t pendingPresetLevelCount() const { return mPendingPresetLevels.size(); }
+
+    // Block presets live on the device only: every list it sends is passed on, nothing is kept here.
+    void saveBlockPreset(const std::string& name, const std::string& nodeId, GroupId groupId);
+    void updateBlockPreset(unsigned int index, const std::string& nodeId, GroupId groupId);
+    void renameBlockPreset(const std::string& name, unsigned int index, const std::string& quarneId);
+    void removeBlockPreset(unsigned int index, const std::string& quarneId);
+    void moveBlockPreset(unsigned int oldIndex, unsigned int newIndex, const std::string& quarneId);
+    void setBlockPresetFavorite(unsigned int index, const std::string& quarneId, bool favorite);
+    void setOnLoadDefault(unsigned int index, const std::string& quarneId);
+    // Answered through BlockPresetUpdated.
+    void getNodeDefaultDisplayNames(const std::string& quarneId);
+    // Answered through AllBlockPresetsReceived.
+    void requestAllBlockPresets();
+
     // The message's short text, at most 150 characters.
     static std::string getMessageDebugString(const google::protobuf::Message& message);
 
@@ -177,6 +212,27 @@ private:
     void handleNodeSceneEditSet(const NodeSceneEditSet& report);
     void handleFxLoopSceneEditSet(int loop, bool enable);
     void handleSceneListResponse(const SceneListResponse& report);
+    void handleFxLoop1EnableChanged(const FxLoop1EnableChanged& report);
+    void handleFxLoop2EnableChanged(const FxLoop2EnableChanged& report);
+    void handleFxLoop1BypassChanged(const FxLoop1BypassChanged& report);
+    void handleFxLoop2BypassChanged(const FxLoop2BypassChanged& report);
+    void handleAmpControl1Changed(const AmpControl1Changed& report);
+    void handleAmpControl2Changed(const AmpControl2Changed& report);
+    void handlePresetLevelChanged(const PresetLevelChanged& report);
+    void handlePresetSpilloverChanged(const PresetSpilloverChanged& report);
+    void handleOutput1StateChanged(const Output1StateChanged& report);
+    void handleOutput2StateChanged(const Output2StateChanged& report);
+    void handleHeadphoneOutputStateChanged(const HeadphoneOutputStateChanged& report);
+    // Column of the model's output-state table: 0 headphone, 1 output 1, 2 output 2.
+    void handleOutputStateChanged(size_t column, bool enable, uint32_t outputType,
+                                  Signal<void(bool, OutputType)>& signal);
+    void handlePresetImpedanceModeChanged(const PresetInputImpedanceModeChanged& report);
+    void handlePresetFootswitchColorActiveChanged(const PresetFootswitchColorActiveChanged& report);
+    void handlePresetFootswitchColorInactiveChanged(const PresetFootswitchColorInactiveChanged& report);
+    void handleFootswitchEffectsStateChanged(const FootswitchEffectsStateChanged& report);
+    void handleBlockPresetUpdated(const BlockPresetUpdated& report);
+    void handleOnLoadDefaultChanged(const OnLoadDefaultChanged& report);
+    void handleAllBlockPresetsResponse(const AllBlockPresetsResponse& response);
     // The unit id of a node of a group ("SplitMix" for the split and mix points); std::out_of_range when
     // the graph has no such node.
     std::string findQuarneId(const std::string& groupId, const std::string& nodeId);

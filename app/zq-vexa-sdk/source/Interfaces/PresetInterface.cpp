@@ -228,6 +228,121 @@ void PresetInterface::requestSceneList()
     queue(&PresetHandler::requestSceneList);
 }
 
+void PresetInterface::enableFxLoop1(bool enable)
+{
+    queue(&PresetHandler::enableFxLoop1, enable);
+}
+
+void PresetInterface::enableFxLoop2(bool enable)
+{
+    queue(&PresetHandler::enableFxLoop2, enable);
+}
+
+void PresetInterface::setFxLoop1Bypass(bool bypass)
+{
+    queue(&PresetHandler::setFxLoop1Bypass, bypass);
+}
+
+void PresetInterface::setFxLoop2Bypass(bool bypass)
+{
+    queue(&PresetHandler::setFxLoop2Bypass, bypass);
+}
+
+void PresetInterface::setAmpControl1(bool isActive)
+{
+    queue(&PresetHandler::setAmpControl1, isActive);
+}
+
+void PresetInterface::setAmpControl2(bool isActive)
+{
+    queue(&PresetHandler::setAmpControl2, isActive);
+}
+
+void PresetInterface::setPresetLevel(float level)
+{
+    queue(&PresetHandler::setPresetLevel, level);
+}
+
+void PresetInterface::setPresetSpillover(bool isActive)
+{
+    queue(&PresetHandler::setPresetSpillover, isActive);
+}
+
+void PresetInterface::enableOutput1(bool enable, OutputType output)
+{
+    queue(&PresetHandler::enableOutput1, enable, output);
+}
+
+void PresetInterface::enableOutput2(bool enable, OutputType output)
+{
+    queue(&PresetHandler::enableOutput2, enable, output);
+}
+
+void PresetInterface::enableHeadphoneOutput(bool enable, OutputType output)
+{
+    queue(&PresetHandler::enableHeadphoneOutput, enable, output);
+}
+
+void PresetInterface::setPresetImpedanceMode(const std::string& mode)
+{
+    queue(&PresetHandler::setPresetInputImpedanceMode, mode);
+}
+
+void PresetInterface::setPresetFootswitchColorActive(RgbColor color)
+{
+    queue(&PresetHandler::setPresetFootswitchColorActive, color);
+}
+
+void PresetInterface::setPresetFootswitchColorInactive(RgbColor color)
+{
+    queue(&PresetHandler::setPresetFootswitchColorInactive, color);
+}
+
+void PresetInterface::saveBlockPreset(const std::string& name, const NodeId& nodeId, GroupId groupId)
+{
+    queue(&PresetHandler::saveBlockPreset, name, nodeId, groupId);
+}
+
+void PresetInterface::updateBlockPreset(unsigned int index, const NodeId& nodeId, GroupId groupId)
+{
+    queue(&PresetHandler::updateBlockPreset, index, nodeId, groupId);
+}
+
+void PresetInterface::renameBlockPreset(const std::string& name, unsigned int index, const QuarneId& quarneId)
+{
+    queue(&PresetHandler::renameBlockPreset, name, index, quarneId);
+}
+
+void PresetInterface::removeBlockPreset(unsigned int index, const QuarneId& quarneId)
+{
+    queue(&PresetHandler::removeBlockPreset, index, quarneId);
+}
+
+void PresetInterface::moveBlockPreset(unsigned int oldIndex, unsigned int newIndex, const QuarneId& quarneId)
+{
+    queue(&PresetHandler::moveBlockPreset, oldIndex, newIndex, quarneId);
+}
+
+void PresetInterface::setBlockPresetFavorite(unsigned int index, const QuarneId& quarneId, bool favorite)
+{
+    queue(&PresetHandler::setBlockPresetFavorite, index, quarneId, favorite);
+}
+
+void PresetInterface::setOnLoadDefault(unsigned int index, const QuarneId& quarneId)
+{
+    queue(&PresetHandler::setOnLoadDefault, index, quarneId);
+}
+
+void PresetInterface::getNodeDefaultDisplayNames(const QuarneId& quarneId)
+{
+    queue(&PresetHandler::getNodeDefaultDisplayNames, quarneId);
+}
+
+void PresetInterface::requestAllBlockPresets()
+{
+    queue(&PresetHandler::requestAllBlockPresets);
+}
+
 DisplayNames PresetInterface::getDisplayNames(const QuarneId& quarneId) const
 {
     for (const FxLoopNames& loop : kFxLoopNames) {

@@ -102,6 +102,36 @@ public:
     void requestCurrentSceneData();
     void requestSceneList();
 
+    // Preset settings. The model follows the device's reports, except the level, which is shown at once
+    // (PresetLevelChanged) and then sent.
+    void enableFxLoop1(bool enable);
+    void enableFxLoop2(bool enable);
+    void setFxLoop1Bypass(bool bypass);
+    void setFxLoop2Bypass(bool bypass);
+    void setAmpControl1(bool isActive);
+    void setAmpControl2(bool isActive);
+    void setPresetLevel(float level);
+    void setPresetSpillover(bool isActive);
+    void enableOutput1(bool enable, OutputType output);
+    void enableOutput2(bool enable, OutputType output);
+    void enableHeadphoneOutput(bool enable, OutputType output);
+    // One of "auto", "22k", "22k+330p", "330k", "330k+330p", "1M", "1M+330p"; sent as it is.
+    void setPresetImpedanceMode(const std::string& mode);
+    void setPresetFootswitchColorActive(RgbColor color);
+    void setPresetFootswitchColorInactive(RgbColor color);
+
+    // Block presets of a unit model, addressed by their index in the device's list for that model. The
+    // device answers with BlockPresetUpdated, onLoadDefaultChanged or AllBlockPresetsReceived.
+    void saveBlockPreset(const std::string& name, const NodeId& nodeId, GroupId groupId);
+    void updateBlockPreset(unsigned int index, const NodeId& nodeId, GroupId groupId);
+    void renameBlockPreset(const std::string& name, unsigned int index, const QuarneId& quarneId);
+    void removeBlockPreset(unsigned int index, const QuarneId& quarneId);
+    void moveBlockPreset(unsigned int oldIndex, unsigned int newIndex, const QuarneId& quarneId);
+    void setBlockPresetFavorite(unsigned int index, const QuarneId& quarneId, bool favorite);
+    void setOnLoadDefault(unsigned int index, const QuarneId& quarneId);
+    void getNodeDefaultDisplayNames(const QuarneId& quarneId);
+    void requestAllBlockPresets();
+
     // Queries, on the caller's thread.
 
     // The unit's own names; two empty names (after an error line) for a unit without a control definition.
