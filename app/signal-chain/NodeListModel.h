@@ -1,6 +1,7 @@
 #pragma once
 
 #include "signal-chain/BlockData.h"
+#include "signal-chain/CategoryRepository.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -14,7 +15,6 @@
 #include <vector>
 
 class AssetsProvider;
-class CategoryRepository;
 class IBlockPresetManager;
 
 // One row of a block list as the views receive it: a block-library entry plus where it sits in the list.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "signal-chain/AbstractRegularParameter.h"
+
+#include <QString>
+
+#include <vector>
+
+// A two- or three-position switch. A user's flip is only a request: the switch moves when the device's
+// update arrives, so it never shows a position the device refused.
+class SwitchParameter : public AbstractRegularParameter
+{
+    Q_OBJECT
+    Q_PROPERTY(std::vector<QString> values READ getValues NOTIFY valuesChanged)
+    Q_PROPERTY(int position READ getPosition WRITE setPosition NOTIFY positionChanged)
+
+public:
+    SwitchParameter(ParameterServiceData serviceData, const zorv::TwoPositionSwitchControlData& controlData,
+                    bool panelAssets);
+    SwitchParameter(ParameterServiceData serviceData, const zorv::ThreePositionSwitchControlData& controlData,
+                    bool panelAssets);
+
+    std::vector<QString> getValues() const;
+    int getPosition() const;
+    int positionsAmount() const;
+
+    void setPosition(int position);
+    Q_INVOKABLE bool setPositionByValue(const QString& value);
+
+    void requestUpdateTwoPositionSwitch(int position);
+    void requestUpdateThreePositionSwitch(int position);
+
+    void reset(const std::string& displayText, const std::vector<zorv::DisplayNames>& items, int position);
+    void applyUpdate(int position, const QString& displayText, bool notify);
+
+    void handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal) override;
+
+signals:
+    void valuesChanged(std::vector<QString> values);
+    void positionChanged(int position);
+
+private:
+    using RequestUpdate = void (SwitchParameter::*)(int);
+
+    SwitchParameter(ParameterServiceData serviceData, const zorv::ControlDataVariant& controlData,
+                    bool panelAssets, RequestUpdate requestUpdate);
+    bool isTwoPosition() const;
+    int clampedPosition(int position) const;
+
+    std::vector<QString> mValues;
+    RequestUpdate mRequestUpdate;
+    int mPosition = 0;
+};
