@@ -155,6 +155,7 @@ void ConnectionManager::disconnectDevice()
     clearConnections();
     mSignalChainOperationsAdapter.setDevice(nullptr);
     mParameterOperationsAdapter.setDevice(nullptr);
+    mNodesOperationsAdapter.setDevice(nullptr);
 
     // Nothing may reach the device object once its teardown has begun, so the pointer goes first.
     mDevice = nullptr;
@@ -259,6 +260,7 @@ void ConnectionManager::onConnectionEstablished(zorv::CalvexVexa* device, uint64
     setupObservables();
     mSignalChainOperationsAdapter.setDevice(device);
     mParameterOperationsAdapter.setDevice(device);
+    mNodesOperationsAdapter.setDevice(device);
 
     requestDeviceStatus();
 
@@ -345,10 +347,38 @@ void ConnectionManager::replaceAvailableNodeTypes(NodeTypes nodeTypes)
 
 void ConnectionManager::setupLocalConnections()
 {
+    // A move gives the node a new id and may change the nodes around it: the whole chain is asked for again.
+    mConnections.emplace_back(ScopedConnection(connect(
+        this, &ConnectionManager::nodeMoved, this,
+        [this](const NodeId&, const NodeId&, const std::string&, const std::string&) {
+            mSignalChainOperationsAdapter.requestCurrentSignalChain();
+        },
+        Qt::QueuedConnection)));
+    // Queued: the node adapter reports on the device worker, the models listen on the GUI thread.
+    mConnections.emplace_back(
+        ScopedConnection(connect(&mNodesOperationsAdapter, &NodesOperationsAdapter::nodeRemoved, this,
+                                 &ConnectionManager::nodeRemoved, Qt::QueuedConnection)));
+    mConnections.emplace_back(
+        ScopedConnection(connect(&mNodesOperationsAdapter, &NodesOperationsAdapter::nodeInserted, this,
+                                 &ConnectionManager::nodeInserted, Qt::QueuedConnection)));
+    mConnections.emplace_back(
+        ScopedConnection(connect(&mNodesOperationsAdapter, &NodesOperationsAdapter::nodeReplaced, this,
+                                 &ConnectionManager::nodeReplaced, Qt::QueuedConnection)));
+    mConnections.emplace_back(
+        ScopedConnection(connect(&mNodesOperationsAdapter, &NodesOperationsAdapter::nodeMoved, this,
+                                 &ConnectionManager::nodeMoved, Qt::QueuedConnection)));
+    mConnections.emplace_back(ScopedConnection(
+        connect(&mNodesOperationsAdapter, &NodesOperationsAdapter::signalChainModifiedFromAnotherDevice, this,
+                &ConnectionManager::signalChainModifiedFromAnotherDevice, Qt::QueuedConnection)));
     // Direct, so that the chain goes out within the adapter's report, before any later device event.
     mConnections.emplace_back(ScopedConnection(
         connect(&mSignalChainOperationsAdapter, &SignalChainOperationsAdapter::currSignalChainChanged, this,
                 &ConnectionManager::currSignalChainChanged, Qt::DirectConnection)));
+    // The node adapter edits its copy of the chain on the reports that follow; it takes each new chain on
+    // the GUI thread, after the models have been told.
+    mConnections.emplace_back(ScopedConnection(connect(
+        &mSignalChainOperationsAdapter, &SignalChainOperationsAdapter::currSignalChainChanged,
+        &mNodesOperationsAdapter, &NodesOperationsAdapter::setCurrentSignalChain, Qt::QueuedConnection)));
     // Queued: the adapter reports on the device worker, the models listen on the GUI thread.
     mConnections.emplace_back(ScopedConnection(
         connect(&mParameterOperationsAdapter, &ParameterOperationsAdapter::parameterUpdateReceived, this,
@@ -450,7 +480,7 @@ float ConnectionManager::getPositionFromDisplayValue(const zorv::QuarneId& quarn
     return mDevice->mPresetInterface.getPositionFromDisplayValue(quarneId, parameter, value);
 }
 
-// Node editing and auditioning need the node operations, which this bridge does not offer yet.
+// Auditioning needs operations that this bridge does not offer yet.
 
 void ConnectionManager::auditionNode(const NodeAuditionData& /*data*/)
 {
@@ -471,22 +501,29 @@ void ConnectionManager::applyAuditionedNode()
     Logger::get().write(LogCategory::Backend, spdlog::level::warn, "applyAuditionedNode: not available yet");
 }
 
-void ConnectionManager::removeNode(const NodeId& /*nodeId*/)
+void ConnectionManager::removeNode(const NodeId& nodeId)
 {
-    // The chain stays as the device last reported it.
-    Logger::get().write(LogCategory::Backend, spdlog::level::warn, "removeNode: not available yet");
+    mNodesOperationsAdapter.removeNode(nodeId);
 }
 
-void ConnectionManager::replaceNode(const NodeId& /*nodeId*/, const std::string& /*quarneId*/)
+void ConnectionManager::replaceNode(const NodeId& nodeId, const std::string& quarneId)
 {
-    // The chain stays as the device last reported it.
-    Logger::get().write(LogCategory::Backend, spdlog::level::warn, "replaceNode: not available yet");
+    mNodesOperationsAdapter.replaceNode(nodeId, quarneId, -1);
 }
 
-void ConnectionManager::moveNode(const NodeId& /*node*/, const NodeId& /*newPosition*/, QVariant /*data*/)
+void ConnectionManager::moveNode(const NodeId& node, const NodeId& newPosition, QVariant data)
 {
-    // The chain stays as the device last reported it.
-    Logger::get().write(LogCategory::Backend, spdlog::level::warn, "moveNode: not available yet");
+    static const int registered = qRegisterMetaType<NodeDataIR>("NodeDataIR");
+    Q_UNUSED(registered);
+    if (data.isValid() && data.canConvert<NodeDataIR>()) {
+        const NodeDataIR ir = data.value<NodeDataIR>();
+        const QByteArray name = ir.name.toUtf8();
+        mNodesOperationsAdapter.moveIR(node, newPosition,
+                                       std::string(name.constData(), static_cast<std::size_t>(name.size())),
+                                       ir.irIndex);
+        return;
+    }
+    mNodesOperationsAdapter.moveNode(node, newPosition);
 }
 
 void ConnectionManager::updateNodeParameterData(const NodeId& nodeId, const zorv::ParameterId& parameterId,

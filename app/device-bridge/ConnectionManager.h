@@ -7,6 +7,7 @@
 #include "Shared/Signal.h"
 #include "device-bridge/INodeInfoProvider.h"
 #include "device-bridge/ISignalChainManager.h"
+#include "device-bridge/NodesOperationsAdapter.h"
 #include "device-bridge/ParameterOperationsAdapter.h"
 #include "device-bridge/SignalChainOperationsAdapter.h"
 #include "device-bridge/SlotGate.h"
@@ -152,6 +153,14 @@ signals:
     // change this application sent, false for a change the device reported.
     void parameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId, zorv::DisplayDataVariant data,
                                  bool isLocal);
+    // The device's structural edits of the current chain, emitted on the GUI thread. A position is the node
+    // before which the node stands; an empty node id means the end of its group.
+    void nodeInserted(zorv::NodeData node, NodeId pos, std::string displayData);
+    void nodeRemoved(NodeId node, std::string displayData);
+    void nodeReplaced(zorv::NodeData node, NodeId replacedNode, std::string displayData);
+    void nodeMoved(NodeId node, NodeId newPosition, std::string newNodeId, std::string displayData);
+    // A structural edit arrived that no request of this application accounts for. On the GUI thread.
+    void signalChainModifiedFromAnotherDevice();
 
 private:
     using Connection = std::variant<zorv::ScopedSignalConnection, ScopedConnection>;
@@ -189,6 +198,7 @@ private:
     NodeTypes mAvailableNodeTypes;
     SignalChainOperationsAdapter mSignalChainOperationsAdapter;
     ParameterOperationsAdapter mParameterOperationsAdapter;
+    NodesOperationsAdapter mNodesOperationsAdapter;
     QTimer mMixerChannelsDataTimer;
     // Closed first on destruction, so that no event slot runs on the worker while the members go.
     SlotGate mEventSlotGate;

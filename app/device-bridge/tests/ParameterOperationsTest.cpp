@@ -404,7 +404,7 @@ TEST_F(ParameterRoadTest, EffectsLoopNodesAreNotOrdinaryParameters)
               (std::vector<size_t>{0, 3}));
 }
 
-TEST_F(ParameterRoadTest, DisplayParametersAndNodeEditsAreInertHere)
+TEST_F(ParameterRoadTest, DisplayParametersAndAuditioningAreInertHere)
 {
     const auto isPresetMessage = [](const QuarneMessageZQV& m) { return m.has_presetmessage(); };
     connectSimulated();
@@ -420,9 +420,6 @@ TEST_F(ParameterRoadTest, DisplayParametersAndNodeEditsAreInertHere)
     manager->auditionNode(NodeAuditionData{});
     manager->cancelNodeAuditioning();
     manager->applyAuditionedNode();
-    manager->removeNode(kAmpNode);
-    manager->replaceNode(kAmpNode, "ACD_Vossemar");
-    manager->moveNode(kAmpNode, NodeId("", GuitarGroupId{1}), QVariant());
     const std::vector<LogCapture::Line> lines = valueLines(log);
     Strings texts;
     for (const LogCapture::Line& line : lines) {
@@ -430,8 +427,7 @@ TEST_F(ParameterRoadTest, DisplayParametersAndNodeEditsAreInertHere)
         texts.push_back(line.text);
     }
     EXPECT_EQ(texts, (Strings{"auditionNode: not available yet", "cancelNodeAuditioning: not available yet",
-                              "applyAuditionedNode: not available yet", "removeNode: not available yet",
-                              "replaceNode: not available yet", "moveNode: not available yet"}));
+                              "applyAuditionedNode: not available yet"}));
     settle();
     EXPECT_EQ(tap.count(isPresetMessage), presetMessages + 1) << "only the settling change";
 }

@@ -1,4 +1,5 @@
 #include "device-bridge/ConnectionManager.h"
+#include "device-bridge/NodesOperationsAdapter.h"
 #include "log/testing/QtWarnings.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     qRegisterMetaType<NodeId>("NodeId");
     qRegisterMetaType<zorv::ParameterId>("zorv::ParameterId");
     qRegisterMetaType<zorv::DisplayDataVariant>("zorv::DisplayDataVariant");
+    qRegisterMetaType<zorv::NodeData>("zorv::NodeData");
+    qRegisterMetaType<std::string>("std::string");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
