@@ -196,22 +196,8 @@ class NodesAdapterTest : public ::testing::Test
 protected:
     NodesAdapterTest()
     {
-        zorv::ConnectionManager::Options options;
-        options.demoDeviceRunner = tap.runner();
-        sdk = std::make_unique<zorv::ConnectionManager>(std::move(options));
-        auto established = std::make_shared<std::promise<zorv::CalvexVexa*>>();
-        sdk->DeviceConnectionEstablished.connect([established](zorv::CalvexVexa* connected) {
-            try {
-                established->set_value(connected);
-            } catch (const std::future_error&) {
-                // Only the first connection counts.
-            }
-        });
-        std::future<zorv::CalvexVexa*> connected = established->get_future();
-        sdk->initiateDeviceConnection(kSimulated);
-        if (connected.wait_for(std::chrono::milliseconds(kTimeoutMs)) == std::future_status::ready) {
-            device = connected.get();
-        }
+        sdk = tap.makeSdk();
+        device = SimulatedDeviceTap::connectSdk(*sdk);
         const auto record = [this](std::string event) {
             std::lock_guard<std::mutex> lock(mutex);
             events.push_back(std::move(event));

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -438,22 +437,8 @@ class ParameterAdapterTest : public ::testing::Test
 protected:
     ParameterAdapterTest()
     {
-        zorv::ConnectionManager::Options options;
-        options.demoDeviceRunner = tap.runner();
-        sdk = std::make_unique<zorv::ConnectionManager>(std::move(options));
-        auto established = std::make_shared<std::promise<zorv::CalvexVexa*>>();
-        sdk->DeviceConnectionEstablished.connect([established](zorv::CalvexVexa* connected) {
-            try {
-                established->set_value(connected);
-            } catch (const std::future_error&) {
-                // Only the first connection counts.
-            }
-        });
-        std::future<zorv::CalvexVexa*> connected = established->get_future();
-        sdk->initiateDeviceConnection(kSimulated);
-        if (connected.wait_for(std::chrono::milliseconds(kTimeoutMs)) == std::future_status::ready) {
-            device = connected.get();
-        }
+        sdk = tap.makeSdk();
+        device = SimulatedDeviceTap::connectSdk(*sdk);
         QObject::connect(
             &adapter, &ParameterOperationsAdapter::parameterUpdateReceived, &adapter,
             [this](const NodeId& node, const zorv::ParameterId& parameter,

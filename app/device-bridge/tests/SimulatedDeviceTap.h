@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -25,6 +26,34 @@ class SimulatedDeviceTap
 {
 public:
     using Matcher = std::function<bool(const QuarneMessageZQV&)>;
+
+    // An SDK connection manager whose simulated device runs behind this tap. The tap must outlive it.
+    std::unique_ptr<zorv::ConnectionManager> makeSdk()
+    {
+        zorv::ConnectionManager::Options options;
+        options.demoDeviceRunner = runner();
+        return std::make_unique<zorv::ConnectionManager>(std::move(options));
+    }
+
+    // Connects `sdk` to its simulated device: the SDK's device object, or null when it did not connect in
+    // time (a generous bound: only a hang fails).
+    static zorv::CalvexVexa* connectSdk(zorv::ConnectionManager& sdk)
+    {
+        auto established = std::make_shared<std::promise<zorv::CalvexVexa*>>();
+        sdk.DeviceConnectionEstablished.connect([established](zorv::CalvexVexa* connected) {
+            try {
+                established->set_value(connected);
+            } catch (const std::future_error&) {
+                // Only the first connection counts.
+            }
+        });
+        std::future<zorv::CalvexVexa*> connected = established->get_future();
+        sdk.initiateDeviceConnection(zorv::DeviceInfo{zorv::TransportType::Demo, 0, {}, {}});
+        if (connected.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            return nullptr;
+        }
+        return connected.get();
+    }
 
     // The runner for the SDK connection manager's options. The tap must outlive the manager.
     zorv::ConnectionManager::DemoDeviceRunner runner()
