@@ -5,6 +5,7 @@
 #include "signal-chain/SwitchParameter.h"
 #include "signal-chain/Translator.h"
 #include "signal-chain/tests/RecordingSignalChainManager.h"
+#include "signal-chain/tests/RequestedDisplayData.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,15 +23,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-const int kDisplayDataType = qRegisterMetaType<zorv::DisplayDataVariant>("zorv::DisplayDataVariant");
-
-zorv::DisplayDataVariant requested(const QSignalSpy& spy, int index = 0)
-{
-    const QVariant& argument = spy.at(index).at(0);
-    EXPECT_EQ(argument.userType(), kDisplayDataType);
-    return *static_cast<const zorv::DisplayDataVariant*>(argument.constData());
-}
 
 const Strings kPositions = {"cap", "capEdge", "cone", "coneEdge"};
 const Strings kDistances = {"0inch", "05inch", "1inch", "2inch", "3inch", "4inch", "5inch", "6inch"};

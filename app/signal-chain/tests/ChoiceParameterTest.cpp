@@ -12,6 +12,7 @@
 #include "signal-chain/SwitchParameter.h"
 #include "signal-chain/Translator.h"
 #include "signal-chain/tests/FakeNodeInfoProvider.h"
+#include "signal-chain/tests/RequestedDisplayData.h"
 #include "signal-chain/tests/SimulatedDevice.h"
 
 #include <QFile>
@@ -32,15 +33,6 @@ namespace {
 
 using Lines = std::vector<LogCapture::Line>;
 using Strings = std::vector<std::string>;
-
-const int kDisplayDataType = qRegisterMetaType<zorv::DisplayDataVariant>("zorv::DisplayDataVariant");
-
-zorv::DisplayDataVariant requested(const QSignalSpy& spy, int index = 0)
-{
-    const QVariant& argument = spy.at(index).at(0);
-    EXPECT_EQ(argument.userType(), kDisplayDataType);
-    return *static_cast<const zorv::DisplayDataVariant*>(argument.constData());
-}
 
 std::vector<zorv::DisplayNames> items(const Strings& names)
 {

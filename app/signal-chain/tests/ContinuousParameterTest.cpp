@@ -6,6 +6,7 @@
 #include "signal-chain/SliderParameter.h"
 #include "signal-chain/Translator.h"
 #include "signal-chain/tests/RecordingSignalChainManager.h"
+#include "signal-chain/tests/RequestedDisplayData.h"
 #include "signal-chain/tests/SimulatedDevice.h"
 #include "signal-chain/tests/TestAssets.h"
 
@@ -26,17 +27,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Lines = std::vector<LogCapture::Line>;
-
-// The signal carries a type the application never puts into a QVariant of its own, so it is registered by
-// name for the spies and read back from the spy's storage.
-const int kDisplayDataType = qRegisterMetaType<zorv::DisplayDataVariant>("zorv::DisplayDataVariant");
-
-zorv::DisplayDataVariant requested(const QSignalSpy& spy, int index = 0)
-{
-    const QVariant& argument = spy.at(index).at(0);
-    EXPECT_EQ(argument.userType(), kDisplayDataType);
-    return *static_cast<const zorv::DisplayDataVariant*>(argument.constData());
-}
 
 zorv::KnobDisplayData knobDisplay(const std::string& text, float position)
 {
