@@ -1,7 +1,5 @@
-#include "Connection/ExtraUnitDefinitions.h"
-#include "Connection/tests/ScriptedDeviceTest.h"
-#include "DemoDevice/DemoDevicePreset.h"
 #include "Handlers/PresetHandler.h"
+#include "Handlers/tests/PresetHandlerRig.h"
 #include "Interfaces/PresetInterface.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "dsp4-core/DspUnitSystem/Host/DspUnitHost.h"
@@ -86,34 +84,14 @@ void recordSignals(PresetInterface& facade, EventLog& events)
     facade.changeParameterFailed.connect([&events] { events.add("changeParameterFailed"); });
 }
 
-// A preset handler beside a device object, run on the test thread with the demo preset loaded, so that
-// each step's signals and messages are complete when it returns.
-class PresetParameters : public HandlerBesideDeviceTest
+// The preset handler rig, recording the facade's parameter, display, profile and chain signals.
+class PresetParameters : public PresetHandlerRig
 {
 protected:
     void SetUp() override
     {
-        serverComm.setClientId(0);
-        peer.attach(linkOut, linkIn);
-        for (const UnitDefinitionTexts& unit : extraUnitDefinitions()) {
-            translator.addCddAcdToDatabase(unit.controlDefinition, unit.unitDefinition);
-        }
-        receive(PresetMessageHelper::getCurrentPresetDataChanged(compressedDemoPreset(), false));
-        ASSERT_TRUE(currentPresetModel.dataReceived);
-        sent();
+        PresetHandlerRig::SetUp();
         recordSignals(facade, events);
-    }
-
-    Strings raisedBy(const std::function<void()>& step)
-    {
-        step();
-        events.add("end");
-        return events.takeUntil("end");
-    }
-
-    void receive(std::unique_ptr<QuarneMessageZQV> message)
-    {
-        handler.handlePresetMessage(message->presetmessage());
     }
 
     Strings report(int originatorId, const std::string& group, const std::string& node,
@@ -122,13 +100,6 @@ protected:
         return raisedBy([&] {
             receive(PresetMessageHelper::getParameterChanged(originatorId, group, node, parameter, value));
         });
-    }
-
-    std::vector<std::unique_ptr<QuarneMessageZQV>> sent()
-    {
-        while (serverComm.sendNextFrame() == TransportStatus::Success) {
-        }
-        return peer.receive();
     }
 
     // Sent ChangeParameter messages as "group,node,parameter=value".
@@ -167,12 +138,6 @@ protected:
         auto* unit = dynamic_cast<DspUnitHost&>(*group).getNodeDspUnit(kAmp);
         return dynamic_cast<Parameter<float>&>(*unit->getParameter("volume")).get();
     }
-
-    ScriptedPeer peer;
-    ModelRefs refs{models()};
-    PresetInterface facade{handler, commandQueue, refs};
-    PresetHandler handler{serverComm, facade, refs};
-    EventLog events;
 };
 
 TEST_F(PresetParameters, ALocalChangeIsShownAtOnceSentOnceAndItsEchoDropped)
