@@ -288,6 +288,36 @@ void PresetHandler::handlePresetMessage(const PresetMessage& message)
     case PresetMessage::kAllBlockPresetsResponse:
         handleAllBlockPresetsResponse(message.allblockpresetsresponse());
         break;
+    case PresetMessage::kSetFootswitchAssignment:
+        handleSetFootswitchAssignment(message.setfootswitchassignment());
+        break;
+    case PresetMessage::kClearFootswitchAssignment:
+        handleClearFootswitchAssignment(message.clearfootswitchassignment());
+        break;
+    case PresetMessage::kFootswitchLinkGroupSet:
+        handleFootswitchLinkGroupSet(message.footswitchlinkgroupset());
+        break;
+    case PresetMessage::kExpPedalAssignmentAdded:
+        handleExpPedalAssignmentAdded(message.exppedalassignmentadded());
+        break;
+    case PresetMessage::kExpPedalAssignmentChanged:
+        handleExpPedalAssignmentChanged(message.exppedalassignmentchanged());
+        break;
+    case PresetMessage::kExpPedalAssignmentRemoved:
+        handleExpPedalAssignmentRemoved(message.exppedalassignmentremoved());
+        break;
+    case PresetMessage::kExpAutoOffTimeSet:
+        handleExpAutoOffTimeSet(message.expautoofftimeset());
+        break;
+    case PresetMessage::kOnLoadMidiMsgAssignmentAdded:
+        handleOnLoadMidiMsgAssignmentAdded(message.onloadmidimsgassignmentadded());
+        break;
+    case PresetMessage::kOnLoadMidiMsgAssignmentChanged:
+        handleOnLoadMidiMsgAssignmentChanged(message.onloadmidimsgassignmentchanged());
+        break;
+    case PresetMessage::kOnLoadMidiMsgAssignmentRemoved:
+        handleOnLoadMidiMsgAssignmentRemoved(message.onloadmidimsgassignmentremoved());
+        break;
     default:
         reportUnexpected(message);
         break;

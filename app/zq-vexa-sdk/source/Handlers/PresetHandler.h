@@ -1,12 +1,16 @@
 #pragma once
 
 #include "Models/ModelRefs.h"
+#include "Shared/AssignmentTypes.h"
 #include "Shared/ColorTypes.h"
 #include "Shared/CurrentPresetStructs.h"
 #include "Shared/PresetTypes.h"
 #include "Shared/Signal.h"
 #include "dsp4-core/CddAcdTranslator/CddAcdRecords.h"
 #include "dsp4-core/CddAcdTranslator/DisplayData.h"
+#include "zq-vexa-shared/source/ExpPedalAssignments/ExpPedalFunctions.h"
+#include "zq-vexa-shared/source/FootswitchAssignments/FootswitchFunctions.h"
+#include "zq-vexa-shared/source/OnLoadMidiMsgAssignments/OnLoadMidiMsgAssignments.h"
 
 #include "QuarneMessageZQV.pb.h"
 
@@ -175,6 +179,30 @@ public:
     // Answered through AllBlockPresetsReceived.
     void requestAllBlockPresets();
 
+    // Footswitch assignments. The model changes only when the device reports a change; a command it does
+    // not carry out is never reported.
+    // A function that cannot be written as JSON is logged and not sent.
+    void setFootswitchAssignment(FootswitchAddress address, unsigned int functionIndex,
+                                 const FootswitchFunction& function, bool swap);
+    void clearFootswitchAssignment(FootswitchAddress address, unsigned int functionIndex);
+    // Re-emits the model's assignments through FootswitchAssignmentsChanged; nothing is sent.
+    void getFootswitchAssignments();
+
+    // Expression-pedal functions and on-load MIDI messages. As with the footswitches, only the device's
+    // reports change the model; a function or message that cannot be written as JSON is logged and not sent.
+    void addExpPedalAssignment(ExpPedalType pedal, const ExpressionPedalFunction& function);
+    void changeExpPedalAssignment(ExpPedalType pedal, unsigned int functionIndex,
+                                  const ExpressionPedalFunction& function);
+    void removeExpPedalAssignment(ExpPedalType pedal, unsigned int functionIndex);
+    // Re-emits the model's set through ExpPedalAssignmentsUpdated; nothing is sent.
+    void getExpPedalAssignments();
+    void setExpAutoOffTime(float milliseconds);
+    void addOnLoadMidiMsgAssignment(const OnLoadMidiMessageFunction& message);
+    void changeOnLoadMidiMsgAssignment(unsigned int messageIndex, const OnLoadMidiMessageFunction& message);
+    void removeOnLoadMidiMsgAssignment(unsigned int messageIndex);
+    // Re-emits the model's list through onLoadMidiMsgAssignmentsUpdated; nothing is sent.
+    void getOnLoadMidiMsgAssignments();
+
     // The message's short text, at most 150 characters.
     static std::string getMessageDebugString(const google::protobuf::Message& message);
 
@@ -233,6 +261,16 @@ private:
     void handleBlockPresetUpdated(const BlockPresetUpdated& report);
     void handleOnLoadDefaultChanged(const OnLoadDefaultChanged& report);
     void handleAllBlockPresetsResponse(const AllBlockPresetsResponse& response);
+    void handleSetFootswitchAssignment(const SetFootswitchAssignment& report);
+    void handleClearFootswitchAssignment(const ClearFootswitchAssignment& report);
+    void handleFootswitchLinkGroupSet(const FootswitchLinkGroupSet& report);
+    void handleExpPedalAssignmentAdded(const ExpPedalAssignmentAdded& report);
+    void handleExpPedalAssignmentChanged(const ExpPedalAssignmentChanged& report);
+    void handleExpPedalAssignmentRemoved(const ExpPedalAssignmentRemoved& report);
+    void handleExpAutoOffTimeSet(const ExpAutoOffTimeSet& report);
+    void handleOnLoadMidiMsgAssignmentAdded(const OnLoadMidiMsgAssignmentAdded& report);
+    void handleOnLoadMidiMsgAssignmentChanged(const OnLoadMidiMsgAssignmentChanged& report);
+    void handleOnLoadMidiMsgAssignmentRemoved(const OnLoadMidiMsgAssignmentRemoved& report);
     // The unit id of a node of a group ("SplitMix" for the split and mix points); std::out_of_range when
     // the graph has no such node.
     std::string findQuarneId(const std::string& groupId, const std::string& nodeId);

@@ -298,6 +298,69 @@ void PresetInterface::setPresetFootswitchColorInactive(RgbColor color)
     queue(&PresetHandler::setPresetFootswitchColorInactive, color);
 }
 
+void PresetInterface::setFootswitchAssignment(FootswitchAddress address, unsigned int functionIndex,
+                                              const FootswitchFunction& function, bool swap)
+{
+    queue(&PresetHandler::setFootswitchAssignment, address, functionIndex, function, swap);
+}
+
+void PresetInterface::clearFootswitchAssignment(FootswitchAddress address, unsigned int functionIndex)
+{
+    queue(&PresetHandler::clearFootswitchAssignment, address, functionIndex);
+}
+
+void PresetInterface::getFootswitchAssignments()
+{
+    queue(&PresetHandler::getFootswitchAssignments);
+}
+
+void PresetInterface::getExpPedalAssignments()
+{
+    queue(&PresetHandler::getExpPedalAssignments);
+}
+
+void PresetInterface::addExpPedalAssignment(ExpPedalType pedal, const ExpressionPedalFunction& function)
+{
+    queue(&PresetHandler::addExpPedalAssignment, pedal, function);
+}
+
+void PresetInterface::changeExpPedalAssignment(ExpPedalType pedal, unsigned int functionIndex,
+                                               const ExpressionPedalFunction& function)
+{
+    queue(&PresetHandler::changeExpPedalAssignment, pedal, functionIndex, function);
+}
+
+void PresetInterface::removeExpPedalAssignment(ExpPedalType pedal, unsigned int functionIndex)
+{
+    queue(&PresetHandler::removeExpPedalAssignment, pedal, functionIndex);
+}
+
+void PresetInterface::setExpAutoOffTime(float milliseconds)
+{
+    queue(&PresetHandler::setExpAutoOffTime, milliseconds);
+}
+
+void PresetInterface::getOnLoadMidiMsgAssignments()
+{
+    queue(&PresetHandler::getOnLoadMidiMsgAssignments);
+}
+
+void PresetInterface::addOnLoadMidiMsgAssignment(const OnLoadMidiMessageFunction& message)
+{
+    queue(&PresetHandler::addOnLoadMidiMsgAssignment, message);
+}
+
+void PresetInterface::changeOnLoadMidiMsgAssignment(unsigned int messageIndex,
+                                                    const OnLoadMidiMessageFunction& message)
+{
+    queue(&PresetHandler::changeOnLoadMidiMsgAssignment, messageIndex, message);
+}
+
+void PresetInterface::removeOnLoadMidiMsgAssignment(unsigned int messageIndex)
+{
+    queue(&PresetHandler::removeOnLoadMidiMsgAssignment, messageIndex);
+}
+
 void PresetInterface::saveBlockPreset(const std::string& name, const NodeId& nodeId, GroupId groupId)
 {
     queue(&PresetHandler::saveBlockPreset, name, nodeId, groupId);

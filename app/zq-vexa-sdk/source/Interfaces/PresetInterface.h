@@ -120,6 +120,27 @@ public:
     void setPresetFootswitchColorActive(RgbColor color);
     void setPresetFootswitchColorInactive(RgbColor color);
 
+    // Footswitch and expression-pedal functions and on-load MIDI messages of the current preset: the model
+    // and the signals follow the device's reports (FootswitchAssignmentChanged, ExpPedalAssignmentAdded,
+    // onLoadMidiMsgAssignmentAdded, ...), not the commands.
+    void setFootswitchAssignment(FootswitchAddress address, unsigned int functionIndex,
+                                 const FootswitchFunction& function, bool swap);
+    void clearFootswitchAssignment(FootswitchAddress address, unsigned int functionIndex);
+    // Re-emits the model's assignments through FootswitchAssignmentsChanged.
+    void getFootswitchAssignments();
+    // Re-emits the model's set through ExpPedalAssignmentsUpdated.
+    void getExpPedalAssignments();
+    void addExpPedalAssignment(ExpPedalType pedal, const ExpressionPedalFunction& function);
+    void changeExpPedalAssignment(ExpPedalType pedal, unsigned int functionIndex,
+                                  const ExpressionPedalFunction& function);
+    void removeExpPedalAssignment(ExpPedalType pedal, unsigned int functionIndex);
+    void setExpAutoOffTime(float milliseconds);
+    // Re-emits the model's list through onLoadMidiMsgAssignmentsUpdated.
+    void getOnLoadMidiMsgAssignments();
+    void addOnLoadMidiMsgAssignment(const OnLoadMidiMessageFunction& message);
+    void changeOnLoadMidiMsgAssignment(unsigned int messageIndex, const OnLoadMidiMessageFunction& message);
+    void removeOnLoadMidiMsgAssignment(unsigned int messageIndex);
+
     // Block presets of a unit model, addressed by their index in the device's list for that model. The
     // device answers with BlockPresetUpdated, onLoadDefaultChanged or AllBlockPresetsReceived.
     void saveBlockPreset(const std::string& name, const NodeId& nodeId, GroupId groupId);
