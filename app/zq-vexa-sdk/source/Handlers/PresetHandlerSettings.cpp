@@ -20,6 +20,14 @@ bool isLocalOriginator(int originatorId)
     return originatorId == 1 || originatorId == 3;
 }
 
+// A report of a setting the device alone decides: the model takes the value first, then it is announced.
+template <typename T, typename Value>
+void applyReported(T& field, Value value, Signal<void(T)>& announce)
+{
+    field = static_cast<T>(value);
+    announce(field);
+}
+
 constexpr uint32_t kOutputTypeCount = 3;
 constexpr size_t kHeadphoneColumn = 0;
 constexpr size_t kOutput1Column = 1;
@@ -109,44 +117,32 @@ void PresetHandler::setPresetFootswitchColorInactive(RgbColor color)
 
 void PresetHandler::handleFxLoop1EnableChanged(const FxLoop1EnableChanged& report)
 {
-    CurrentPresetModel& model = mModels.currentPresetModel;
-    model.fxLoop1Enabled = report.enable();
-    mFacade.FxLoop1EnableChanged(model.fxLoop1Enabled);
+    applyReported(mModels.currentPresetModel.fxLoop1Enabled, report.enable(), mFacade.FxLoop1EnableChanged);
 }
 
 void PresetHandler::handleFxLoop2EnableChanged(const FxLoop2EnableChanged& report)
 {
-    CurrentPresetModel& model = mModels.currentPresetModel;
-    model.fxLoop2Enabled = report.enable();
-    mFacade.FxLoop2EnableChanged(model.fxLoop2Enabled);
+    applyReported(mModels.currentPresetModel.fxLoop2Enabled, report.enable(), mFacade.FxLoop2EnableChanged);
 }
 
 void PresetHandler::handleFxLoop1BypassChanged(const FxLoop1BypassChanged& report)
 {
-    CurrentPresetModel& model = mModels.currentPresetModel;
-    model.fxLoop1Bypassed = report.bypass();
-    mFacade.FxLoop1BypassChanged(model.fxLoop1Bypassed);
+    applyReported(mModels.currentPresetModel.fxLoop1Bypassed, report.bypass(), mFacade.FxLoop1BypassChanged);
 }
 
 void PresetHandler::handleFxLoop2BypassChanged(const FxLoop2BypassChanged& report)
 {
-    CurrentPresetModel& model = mModels.currentPresetModel;
-    model.fxLoop2Bypassed = report.bypass();
-    mFacade.FxLoop2BypassChanged(model.fxLoop2Bypassed);
+    applyReported(mModels.currentPresetModel.fxLoop2Bypassed, report.bypass(), mFacade.FxLoop2BypassChanged);
 }
 
 void PresetHandler::handleAmpControl1Changed(const AmpControl1Changed& report)
 {
-    CurrentPresetModel& model = mModels.currentPresetModel;
-    model.ampControl1 = report.ison();
-    mFacade.AmpControl1Changed(model.ampControl1);
+    applyReported(mModels.currentPresetModel.ampControl1, report.ison(), mFacade.AmpControl1Changed);
 }
 
 void PresetHandler::handleAmpControl2Changed(const AmpControl2Changed& report)
 {
-    CurrentPresetModel& model = mModels.currentPresetModel;
-    model.ampControl2 = report.ison();
-    mFacade.AmpControl2Changed(model.ampControl2);
+    applyReported(mModels.currentPresetModel.ampControl2, report.ison(), mFacade.AmpControl2Changed);
 }
 
 void PresetHandler::handlePresetLevelChanged(const PresetLevelChanged& report)
@@ -206,9 +202,8 @@ void PresetHandler::handleOutputStateChanged(size_t column, bool enable, uint32_
 
 void PresetHandler::handlePresetImpedanceModeChanged(const PresetInputImpedanceModeChanged& report)
 {
-    CurrentPresetModel& model = mModels.currentPresetModel;
-    model.inputImpedanceMode = report.presetinputimpedancemode();
-    mFacade.InputImpedanceChanged(model.inputImpedanceMode);
+    applyReported(mModels.currentPresetModel.inputImpedanceMode, report.presetinputimpedancemode(),
+                  mFacade.InputImpedanceChanged);
 }
 
 void PresetHandler::handlePresetFootswitchColorActiveChanged(const PresetFootswitchColorActiveChanged& report)
