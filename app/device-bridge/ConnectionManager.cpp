@@ -89,18 +89,15 @@ ConnectionManager::ConnectionManager(zorv::ConnectionManager::Options sdkOptions
     // last as long as the SDK's manager, which joins its threads before this object's QObject part goes.
     mSdkConnectionManager.DeviceConnectionEstablished.connect([this](zorv::CalvexVexa* device) {
         const uint64_t serial = mSdkRequestSerial.load();
-        QMetaObject::invokeMethod(
-            this, [this, device, serial] { onConnectionEstablished(device, serial); }, Qt::QueuedConnection);
+        mQueuedWork.post([this, device, serial] { onConnectionEstablished(device, serial); });
     });
     mSdkConnectionManager.DeviceConnectionFailed.connect([this] {
         const uint64_t serial = mSdkRequestSerial.load();
-        QMetaObject::invokeMethod(
-            this, [this, serial] { onConnectionFailed(serial); }, Qt::QueuedConnection);
+        mQueuedWork.post([this, serial] { onConnectionFailed(serial); });
     });
     mSdkConnectionManager.DeviceCommunicationFailed.connect([this] {
         const uint64_t serial = mSdkRequestSerial.load();
-        QMetaObject::invokeMethod(
-            this, [this, serial] { onCommunicationFailed(serial); }, Qt::QueuedConnection);
+        mQueuedWork.post([this, serial] { onCommunicationFailed(serial); });
     });
 
     mMixerChannelsDataTimer.setSingleShot(false);
@@ -399,13 +396,10 @@ void ConnectionManager::onProductProfileReceived(const zorv::ProductProfile& pro
     // The map itself is swapped in on the thread of its readers, which hold references into it.
     NodeTypes nodeTypes = availableNodeTypesFrom(profile);
     mSignalChainOperationsAdapter.storeProductProfile(nodeTypes);
-    QMetaObject::invokeMethod(
-        this,
-        [this, nodeTypes = std::move(nodeTypes)]() mutable {
-            replaceAvailableNodeTypes(std::move(nodeTypes));
-            emit productProfileReceived();
-        },
-        Qt::QueuedConnection);
+    mQueuedWork.post([this, nodeTypes = std::move(nodeTypes)]() mutable {
+        replaceAvailableNodeTypes(std::move(nodeTypes));
+        emit productProfileReceived();
+    });
 }
 
 zorv::WireValueVariant ConnectionManager::getWireValue(const zorv::QuarneId& quarneId,

@@ -10,6 +10,7 @@
 #include "device-bridge/NodesOperationsAdapter.h"
 #include "device-bridge/ParameterOperationsAdapter.h"
 #include "device-bridge/SignalChainOperationsAdapter.h"
+#include "shell/QueuedWork.h"
 #include "device-bridge/SlotGate.h"
 #include "dsp4-core/CddAcdTranslator/DisplayData.h"
 #include "shell/NodeCategory.h"
@@ -187,6 +188,9 @@ private:
     // the latest such call concerns a device object that call has already doomed, so it is dropped.
     // Declared first: the SDK's threads read it until the SDK's connection manager has joined them.
     std::atomic<uint64_t> mSdkRequestSerial{0};
+    // Carries the SDK's reports to this object's thread. Declared before the SDK's manager for the same
+    // reason: the SDK's threads post to it until they are joined.
+    QueuedWork mQueuedWork{this};
 
     zorv::ConnectionManager mSdkConnectionManager;
     zorv::CalvexVexa* mDevice = nullptr;
