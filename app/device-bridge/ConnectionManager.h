@@ -6,9 +6,11 @@
 #include "Shared/PresetTypes.h"
 #include "Shared/Signal.h"
 #include "device-bridge/INodeInfoProvider.h"
+#include "device-bridge/IScenesManager.h"
 #include "device-bridge/ISignalChainManager.h"
 #include "device-bridge/NodesOperationsAdapter.h"
 #include "device-bridge/ParameterOperationsAdapter.h"
+#include "device-bridge/SceneList.h"
 #include "device-bridge/SignalChainOperationsAdapter.h"
 #include "shell/QueuedWork.h"
 #include "device-bridge/SlotGate.h"
@@ -24,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -43,7 +46,10 @@ class FrontPanel;
 //
 // The device's events arrive on the device worker thread; the signals that translate them are emitted there
 // unless their comment says otherwise.
-class ConnectionManager : public QObject, public INodeInfoProvider, public ISignalChainManager
+class ConnectionManager : public QObject,
+                          public INodeInfoProvider,
+                          public ISignalChainManager,
+                          public IScenesManager
 {
     Q_OBJECT
 
@@ -139,6 +145,38 @@ public:
     void disableAllActiveDisplayParameters() override;
     std::vector<zorv::DisplayParameterData> getActiveDisplayParameters() const override;
 
+    // IScenesManager
+    void createScene(const QString& name, zorv::SceneSlot source) override;
+    void deleteScene(zorv::SceneSlot slot) override;
+    void loadScene(zorv::SceneSlot slot) override;
+    void moveScene(zorv::SceneSlot from, zorv::SceneSlot to) override;
+    void setSceneName(zorv::SceneSlot slot, const QString& name) override;
+    // The effects loops take part in scene edits through commands of their own.
+    void setNodeSceneEdit(const NodeId& nodeId, bool enabled) override;
+    bool getSceneEditEnabledForNode(const NodeId& nodeId) const override;
+    QString getSceneName(zorv::SceneSlot slot) const override;
+    std::vector<QString> getSceneList() const override;
+    QMetaObject::Connection
+    callOnSceneCreated(const QObject* context,
+                       std::function<void(zorv::SceneSlot, const QString&)> callback) override;
+    QMetaObject::Connection callOnSceneDeleted(const QObject* context,
+                                               std::function<void(zorv::SceneSlot)> callback) override;
+    QMetaObject::Connection
+    callOnSceneLoaded(const QObject* context,
+                      std::function<void(zorv::SceneSlot, const QString&)> callback) override;
+    QMetaObject::Connection
+    callOnSceneNameChanged(const QObject* context,
+                           std::function<void(zorv::SceneSlot, const QString&)> callback) override;
+    QMetaObject::Connection
+    callOnNodeSceneEditChanged(const QObject* context,
+                               std::function<void(const NodeId&, bool)> callback) override;
+    QMetaObject::Connection
+    callOnSceneListResponse(const QObject* context,
+                            std::function<void(const std::vector<std::string>&)> callback) override;
+    QMetaObject::Connection
+    callOnSceneMoved(const QObject* context,
+                     std::function<void(zorv::SceneSlot, zorv::SceneSlot)> callback) override;
+
 signals:
     void availableDevicesChanged(std::vector<zorv::DeviceInfo> devices);
     void deviceConnectedChanged(bool connected);
@@ -162,6 +200,16 @@ signals:
     void nodeMoved(NodeId node, NodeId newPosition, std::string newNodeId, std::string displayData);
     // A structural edit arrived that no request of this application accounts for. On the GUI thread.
     void signalChainModifiedFromAnotherDevice();
+    // The device's scene reports. Each that changes the scene names is already in getSceneList() when it is
+    // emitted; a slot outside the list leaves the list as it is but is still reported.
+    void sceneLoaded(zorv::SceneSlot sceneSlot, QString sceneName);
+    void sceneCreated(zorv::SceneSlot sceneSlot, QString sceneName);
+    void sceneNameChanged(zorv::SceneSlot sceneSlot, QString sceneName);
+    void sceneDeleted(zorv::SceneSlot sceneSlot);
+    void sceneListResponse(std::vector<std::string> sceneList);
+    void sceneMoved(zorv::SceneSlot oldSlot, zorv::SceneSlot newSlot);
+    // Whether a node, an effects loop included, takes part in scene edits.
+    void nodeSceneEditChanged(NodeId nodeId, bool enabled);
 
 private:
     using Connection = std::variant<zorv::ScopedSignalConnection, ScopedConnection>;
@@ -181,6 +229,10 @@ private:
     void setupObservables();
     // On the device worker.
     void onProductProfileReceived(const zorv::ProductProfile& profile);
+    // Attaches the translations of the device's scene reports.
+    void setupSceneObservables();
+    // On the device worker.
+    void onNodeSceneEditSet(const std::string& groupName, const std::string& nodeId, bool enabled);
     // On the GUI thread, the only thread that reads the map.
     void replaceAvailableNodeTypes(NodeTypes nodeTypes);
 
@@ -204,6 +256,9 @@ private:
     ParameterOperationsAdapter mParameterOperationsAdapter;
     NodesOperationsAdapter mNodesOperationsAdapter;
     QTimer mMixerChannelsDataTimer;
+    // Written by the scene reports on the device worker, read on the GUI thread.
+    mutable std::mutex mSceneListMutex;
+    SceneList mSceneList;
     // Closed first on destruction, so that no event slot runs on the worker while the members go.
     SlotGate mEventSlotGate;
 };
