@@ -26,16 +26,6 @@ constexpr const char* kGroupTexts[] = {"SplitMix", "G1", "G2", "G3", "G4", "G5",
                                        "G6",       "G7", "M1", "M2", "M3", "M4"};
 constexpr uint32_t kGroupCount = sizeof(kGroupTexts) / sizeof(kGroupTexts[0]);
 
-std::vector<PresetDisplayData> toDisplayData(const PresetListResponse& response)
-{
-    std::vector<PresetDisplayData> entries;
-    entries.reserve(static_cast<size_t>(response.record_size()));
-    for (const PresetListRecord& record : response.record()) {
-        entries.push_back({record.displayname(), record.activecolor(), record.inactivecolor()});
-    }
-    return entries;
-}
-
 // The assignment readers take the library's default JSON type; key order does not matter to them.
 template <typename Assignments>
 Assignments readAssignments(const Json& value)
@@ -160,6 +150,39 @@ void PresetHandler::handlePresetMessage(const PresetMessage& message)
         break;
     case PresetMessage::kFavoriteListResponse:
         handleFavoriteListResponse(message.favoritelistresponse());
+        break;
+    case PresetMessage::kPresetChanged:
+        handlePresetChanged(message.presetchanged());
+        break;
+    case PresetMessage::kUserPresetMoved:
+        handleUserPresetMoved(message.userpresetmoved());
+        break;
+    case PresetMessage::kCloudPresetAdded:
+        handleCloudPresetAdded(message.cloudpresetadded());
+        break;
+    case PresetMessage::kCloudPresetRemoved:
+        handleCloudPresetRemoved(message.cloudpresetremoved());
+        break;
+    case PresetMessage::kFavoriteAdded:
+        handleFavoriteAdded(message.favoriteadded());
+        break;
+    case PresetMessage::kFavoriteChanged:
+        handleFavoriteChanged(message.favoritechanged());
+        break;
+    case PresetMessage::kFavoriteRemoved:
+        handleFavoriteRemoved(message.favoriteremoved());
+        break;
+    case PresetMessage::kFavoriteMoved:
+        handleFavoriteMoved(message.favoritemoved());
+        break;
+    case PresetMessage::kNextEmptyPresetSlotResponse:
+        mFacade.NextEmptyPresetSlotReceived(message.nextemptypresetslotresponse().presetslot());
+        break;
+    case PresetMessage::kExportPresetResponse:
+        handleExportPresetResponse(message.exportpresetresponse());
+        break;
+    case PresetMessage::kImportPresetResponse:
+        handleImportPresetResponse(message.importpresetresponse());
         break;
     case PresetMessage::kPresetLoaded:
         handlePresetLoaded(message.presetloaded());
@@ -328,39 +351,6 @@ void PresetHandler::reportUnexpected(const PresetMessage& message)
 {
     ZQ_ERROR("Received unexpected message type while waiting for control message. Type: %u",
              groupMemberNumber(message));
-}
-
-void PresetHandler::handlePresetListResponse(const PresetListResponse& response)
-{
-    PresetListModel& lists = mModels.presetListModel;
-    switch (static_cast<PresetListType>(response.listenum())) {
-    case PresetListType::UserPresets:
-        lists.userPresets = toDisplayData(response);
-        lists.userPresetsReceived = true;
-        break;
-    case PresetListType::FactoryPresets:
-        lists.factoryPresets = toDisplayData(response);
-        lists.factoryPresetsReceived = true;
-        break;
-    case PresetListType::CloudPresets:
-        lists.cloudPresets = toDisplayData(response);
-        lists.cloudPresetsReceived = true;
-        break;
-    default:
-        ZQ_WARN("Received unexpected PresetListType: %u", response.listenum());
-        break;
-    }
-}
-
-void PresetHandler::handleFavoriteListResponse(const FavoriteListResponse& response)
-{
-    PresetListModel& lists = mModels.presetListModel;
-    lists.favoritePresets.clear();
-    lists.favoritePresets.reserve(static_cast<size_t>(response.record_size()));
-    for (const FavoriteListRecord& record : response.record()) {
-        lists.favoritePresets.push_back(record.presetslot());
-    }
-    lists.favoritePresetsReceived = true;
 }
 
 void PresetHandler::handleCurrentPresetInfoChanged(const CurrentPresetInfoChanged& message)

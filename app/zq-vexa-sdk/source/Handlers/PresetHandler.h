@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/ModelRefs.h"
+#include "Models/PresetDisplayData.h"
 #include "Shared/AssignmentTypes.h"
 #include "Shared/ColorTypes.h"
 #include "Shared/CurrentPresetStructs.h"
@@ -65,6 +66,33 @@ public:
     void getCurrentPresetInfo();
     // Answered with the preset's JSON text through CurrentPresetDataReceived.
     void getCurrentPresetData();
+
+    // Preset lists, favourites and cloud presets. Requests change nothing here: the lists follow the
+    // device's reports. Slot s of a list is element s; element 0 is a placeholder that no slot names.
+    void getPresetList(PresetListType listType);
+    void getFavoritePresetList();
+    void renameCurrentPreset(const std::string& displayName);
+    void saveCurrentPreset(uint32_t userSlot);
+    void clearUserPreset(uint32_t userSlot);
+    void moveUserPreset(uint32_t oldSlot, uint32_t newSlot);
+    // Compressed like a detached preset. A document that cannot be sent is logged and reported through
+    // addCloudPresetFailed.
+    void addCloudPreset(const std::string& presetJson);
+    void removeCloudPreset(uint32_t cloudSlot);
+    void addFavoritePreset(uint32_t userSlot);
+    void moveFavoritePreset(uint32_t oldSlot, uint32_t newSlot);
+    void removeFavoritePreset(uint32_t userSlot);
+    // Answered through NextEmptyPresetSlotReceived.
+    void getNextEmptyPresetSlot(unsigned int afterSlot);
+    // Answered through ExportPresetResponse.
+    void exportPreset(PresetListType listType, uint32_t slot);
+    // Answered through ImportPresetResponse; a document that cannot be sent is logged and reported
+    // through ImportPresetFailed.
+    void importPreset(const std::string& presetJson);
+
+    // The largest preset document sent for import or to the cloud list: no larger one comes back from the
+    // device either.
+    static constexpr size_t kMaxPresetJsonSize = kDecompressionCapacity;
 
     // Re-emits what the models hold; nothing is sent.
     void getProductProfile();
@@ -209,6 +237,23 @@ public:
 private:
     void handlePresetListResponse(const PresetListResponse& response);
     void handleFavoriteListResponse(const FavoriteListResponse& response);
+    void handlePresetChanged(const PresetChanged& report);
+    void handleUserPresetMoved(const UserPresetMoved& report);
+    void handleCloudPresetAdded(const CloudPresetAdded& report);
+    void handleCloudPresetRemoved(const CloudPresetRemoved& report);
+    void handleFavoriteAdded(const FavoriteAdded& report);
+    void handleFavoriteChanged(const FavoriteChanged& report);
+    void handleFavoriteRemoved(const FavoriteRemoved& report);
+    void handleFavoriteMoved(const FavoriteMoved& report);
+    void handleExportPresetResponse(const ExportPresetResponse& response);
+    void handleImportPresetResponse(const ImportPresetResponse& response);
+    // The preset list of a list type; null, after an error line, for a type that names no preset list.
+    std::vector<PresetDisplayData>* presetList(uint32_t listType);
+    // The favourite's entry in the user list; an empty entry, after an error line, for a user slot beyond it.
+    PresetDisplayData favoriteEntry(uint32_t userSlot) const;
+    // LZ4-compresses a preset document for sending; empty, after an error line, when it is too large or
+    // does not compress.
+    static std::string compressPresetJson(const std::string& presetJson, const char* failure);
     void handleCurrentPresetInfoChanged(const CurrentPresetInfoChanged& message);
     void handleCurrentPresetDataChanged(const CurrentPresetDataChanged& message);
     void handleCurrentPresetDataJsonResponse(const CurrentPresetDataJsonResponse& message);

@@ -37,6 +37,86 @@ PresetInterface::PresetInterface(PresetHandler& handler, CommandQueue& commandQu
 {
 }
 
+void PresetInterface::getUserPresetList()
+{
+    queue(&PresetHandler::getPresetList, PresetListType::UserPresets);
+}
+
+void PresetInterface::getFavoritePresetList()
+{
+    queue(&PresetHandler::getFavoritePresetList);
+}
+
+void PresetInterface::getFactoryPresetList()
+{
+    queue(&PresetHandler::getPresetList, PresetListType::FactoryPresets);
+}
+
+void PresetInterface::getCloudPresetList()
+{
+    queue(&PresetHandler::getPresetList, PresetListType::CloudPresets);
+}
+
+void PresetInterface::saveCurrentPreset(UserPresetSlotIndex slot)
+{
+    queue(&PresetHandler::saveCurrentPreset, slot);
+}
+
+void PresetInterface::clearUserPreset(UserPresetSlotIndex slot)
+{
+    queue(&PresetHandler::clearUserPreset, slot);
+}
+
+void PresetInterface::moveUserPreset(UserPresetSlotIndex from, UserPresetSlotIndex to)
+{
+    queue(&PresetHandler::moveUserPreset, from, to);
+}
+
+void PresetInterface::renameCurrentPreset(const DisplayName& displayName)
+{
+    queue(&PresetHandler::renameCurrentPreset, displayName);
+}
+
+void PresetInterface::addFavoritePreset(UserPresetSlotIndex slot)
+{
+    queue(&PresetHandler::addFavoritePreset, slot);
+}
+
+void PresetInterface::moveFavoritePreset(FavoritePresetSlotIndex from, FavoritePresetSlotIndex to)
+{
+    queue(&PresetHandler::moveFavoritePreset, from, to);
+}
+
+void PresetInterface::removeFavoritePreset(UserPresetSlotIndex slot)
+{
+    queue(&PresetHandler::removeFavoritePreset, slot);
+}
+
+void PresetInterface::addCloudPreset(const std::string& presetJson)
+{
+    queue(&PresetHandler::addCloudPreset, presetJson);
+}
+
+void PresetInterface::removeCloudPreset(CloudPresetSlotIndex slot)
+{
+    queue(&PresetHandler::removeCloudPreset, slot);
+}
+
+void PresetInterface::getNextEmptyPresetSlot(unsigned int afterSlot)
+{
+    queue(&PresetHandler::getNextEmptyPresetSlot, afterSlot);
+}
+
+void PresetInterface::exportPreset(PresetListType listType, uint32_t slot)
+{
+    queue(&PresetHandler::exportPreset, listType, slot);
+}
+
+void PresetInterface::importPreset(const std::string& presetJson)
+{
+    queue(&PresetHandler::importPreset, presetJson);
+}
+
 void PresetInterface::getProductProfile()
 {
     queue(&PresetHandler::getProductProfile);

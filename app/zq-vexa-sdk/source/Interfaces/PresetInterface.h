@@ -29,6 +29,13 @@ namespace zorv {
 
 class PresetHandler;
 
+// Slots of the preset lists as the device numbers them (slot s is element s of the list; 0 names none).
+using UserPresetSlotIndex = uint32_t;
+using FavoritePresetSlotIndex = uint32_t;
+using CloudPresetSlotIndex = uint32_t;
+// A preset's name as the lists show it.
+using DisplayName = std::string;
+
 // The preset commands of one device object: each command is queued for the device worker, which runs it
 // through the handler; the caller never waits.
 //
@@ -46,6 +53,31 @@ public:
     PresetInterface(PresetHandler& handler, CommandQueue& commandQueue, ModelRefs& models);
 
     // Commands, answered through the signals.
+
+    // Preset lists and favourites. Nothing changes before the device reports it (UserPresetListUpdate,
+    // PresetListEntriesChanged, PresetMoved, FavoritePresetAdded, ... or the matching error signal).
+    void getUserPresetList();
+    void getFavoritePresetList();
+    void getFactoryPresetList();
+    void getCloudPresetList();
+    void saveCurrentPreset(UserPresetSlotIndex slot);
+    void clearUserPreset(UserPresetSlotIndex slot);
+    void moveUserPreset(UserPresetSlotIndex from, UserPresetSlotIndex to);
+    void renameCurrentPreset(const DisplayName& displayName);
+    void addFavoritePreset(UserPresetSlotIndex slot);
+    void moveFavoritePreset(FavoritePresetSlotIndex from, FavoritePresetSlotIndex to);
+    void removeFavoritePreset(UserPresetSlotIndex slot);
+    // Stores a preset document in the device's cloud list; answered through CloudPresetAdded, or
+    // addCloudPresetFailed (also for a document that is too large to send).
+    void addCloudPreset(const std::string& presetJson);
+    void removeCloudPreset(CloudPresetSlotIndex slot);
+    // The first empty user slot after `afterSlot`, through NextEmptyPresetSlotReceived.
+    void getNextEmptyPresetSlot(unsigned int afterSlot);
+    // A stored preset's document, through ExportPresetResponse.
+    void exportPreset(PresetListType listType, uint32_t slot);
+    // Stores a preset document in the user list; answered through ImportPresetResponse, or
+    // ImportPresetFailed (also for a document that is too large to send).
+    void importPreset(const std::string& presetJson);
 
     // Re-emits the device's product profile through ProductProfileReceived.
     void getProductProfile();
