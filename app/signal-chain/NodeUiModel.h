@@ -1,22 +1,50 @@
 #pragma once
 
-#include "shell/NodeCategory.h"
+#include "Shared/CurrentPresetStructs.h"
+#include "Shared/PresetTypes.h"
+#include "dsp4-core/CddAcdTranslator/DisplayData.h"
+#include "shell/GroupType.h"
 #include "shell/Node.h"
+#include "shell/NodeCategory.h"
+#include "shell/NodeId.h"
+#include "signal-chain/NodeElement.h"
+#include "signal-chain/ParametersModel.h"
+#include "signal-chain/ParametricEqBandListModel.h"
 
+#include <QMetaObject>
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <string>
 
+class AssetsProvider;
 class INodeInfoProvider;
+class IScenesManager;
+class ISignalChainManager;
+class SignalChainUiModel;
 
-// The QML model of one block of the current chain. The views and the block's parameters model ask it
-// what kind of unit it holds; the answers follow from three facts only (the unit id, its category and its
-// panel style), which a fill from the device's node data sets all at once.
+// The QML model of one block of the current chain: its names, category, images and panel furniture, and its
+// parameters, all made from the node data the device reports. The user's actions on the block go to the
+// bridge's managers; the device's answers come back through the chain model, which a node model finds as
+// its parent's parent (chain, group, node), and through the scenes manager. The views and the block's
+// parameters model also ask it what kind of unit it holds; the answers follow from three facts only (the
+// unit id, its category and its panel style), which a fill sets all at once. GUI thread only.
 class NodeUiModel : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(NodeElement* indicator READ getIndicator CONSTANT)
+    Q_PROPERTY(NodeElement* footswitch READ getFootswitch CONSTANT)
+    Q_PROPERTY(QString nodeName READ getNodeName NOTIFY nodeNameChanged)
+    Q_PROPERTY(QString shortNodeName READ getShortNodeName NOTIFY shortNodeNameChanged)
     Q_PROPERTY(PanelStyle panelStyle READ getPanelStyle NOTIFY panelStyleChanged)
+    Q_PROPERTY(QString nodeCategory READ getNodeCategory NOTIFY nodeCategoryChanged)
+    Q_PROPERTY(QString nodeVisualCategory READ getNodeVisualCategory NOTIFY nodeVisualCategoryChanged)
+    Q_PROPERTY(
+        QString staticSeriesNodeImage READ getStaticSeriesNodeImage NOTIFY staticSeriesNodeImageChanged)
+    Q_PROPERTY(
+        QString staticParallelNodeImage READ getStaticParallelNodeImage NOTIFY staticParallelNodeImageChanged)
+    Q_PROPERTY(QString detailedNodeImage READ getDetailedNodeImage NOTIFY detailedNodeImageChanged)
     Q_PROPERTY(bool isAmp READ isAmp NOTIFY isAmpChanged)
     Q_PROPERTY(bool isEffect READ isEffect NOTIFY isEffectChanged)
     Q_PROPERTY(bool isEqPedal READ isEqPedal NOTIFY isEqPedalChanged)
@@ -28,8 +56,16 @@ class NodeUiModel : public QObject
     Q_PROPERTY(bool isSplitMix READ isSplitMix NOTIFY isSplitMixChanged)
     Q_PROPERTY(bool isFXLoop READ isFXLoop NOTIFY isFXLoopChanged)
     Q_PROPERTY(bool hasCabinet READ hasCabinet NOTIFY hasCabinetChanged)
+    Q_PROPERTY(
+        bool sceneEditEnabled READ sceneEditEnabled WRITE setSceneEditEnabled NOTIFY sceneEditEnabledChanged)
     Q_PROPERTY(bool isParametricEq READ isParametricEq NOTIFY isParametricEqChanged)
     Q_PROPERTY(bool isUnknown READ isUnknown NOTIFY isUnknownChanged)
+    Q_PROPERTY(NodeId nodeId READ getNodeId NOTIFY nodeIdChanged)
+    Q_PROPERTY(QString nodeIdAsString READ getNodeIdAsString NOTIFY nodeIdAsStringChanged)
+    Q_PROPERTY(QString quarneId READ getQuarneId NOTIFY quarneIdChanged)
+    Q_PROPERTY(ParametersModel* parametersModel READ parametersModel NOTIFY parametersModelChanged)
+    Q_PROPERTY(
+        ParametricEqBandListModel* parametricEqModel READ parametricEqModel NOTIFY parametricEqModelChanged)
 
 public:
     // The numbers are shared with the views.
@@ -55,9 +91,75 @@ public:
     inline static const std::string kDualCabinetQuarneId = "ACD_CabSimZQV";
     inline static const std::string kExternalCabinetQuarneId = "ACD_ExternalCab";
     inline static const std::string kUnknownQuarneId = "PLOV_Unknown";
+    inline static const zorv::ParameterId kIRFileParameterId = "file";
+    inline static const QString kSplitMixStaticImagePath =
+        QStringLiteral("qrc:/vexaapp-assets/icons/icon_mix_split.svg");
 
-    // A new model holds no unit: an empty node, category 0 and the Unknown panel style.
-    explicit NodeUiModel(INodeInfoProvider& nodeInfo, QObject* parent = nullptr);
+    // The category an amp is drawn as: a combo played through a cabinet that is neither its own nor one of
+    // its alternatives looks like a head on a half stack, and a half stack through one of its alternative
+    // cabinets looks like a combo.
+    class AppearanceCategory
+    {
+    public:
+        // Each setter answers whether the value changed.
+        bool setAssetsProvider(const AssetsProvider* assets);
+        bool setNode(const Node& node);
+        // Takes the device's cabinet id, without the unit prefix.
+        bool setCabinetId(const QString& cabinetId);
+        bool setDefaultCategory(NodeCategory category);
+
+        QString getCabinetQuarneId() const;
+        operator NodeCategory() const;
+
+    private:
+        bool isAlternativeCabinet() const;
+
+        const AssetsProvider* mAssets = nullptr;
+        QString mQuarneId;
+        QString mCabinetQuarneId;
+        NodeCategory mDefaultCategory = NodeCategory::ComboAmps;
+    };
+
+    // A new model holds no unit: an empty node, category 0, the Unknown panel style and no parameters.
+    NodeUiModel(const AssetsProvider& assets, INodeInfoProvider& nodeInfo, ISignalChainManager& chainManager,
+                IScenesManager& scenesManager, QObject* parent);
+    ~NodeUiModel() override;
+
+    // Fills the model from the device's node data and announces every property, framed by aboutToBeUpdated
+    // (unless the model was empty) and updated.
+    void fillFrom(const zorv::NodeData& data, GroupIdVariant group);
+    // Sets up a freshly created model for a split or mix point; announces nothing.
+    void fillFrom(const zorv::SplitMixData& data, GroupType::Type type);
+    // The chain was renumbered: the node keeps its unit and parameters under a new device node id.
+    void setNodeId(const zorv::NodeId& id);
+
+    NodeId getNodeId() const;
+    QString getNodeIdAsString() const;
+    QString getQuarneId() const;
+    zorv::NodeData getNodeData() const;
+    QString getNodeName() const;
+    QString getShortNodeName() const;
+    QString getNodeCategory() const;
+    QString getNodeVisualCategory() const;
+    QString getStaticSeriesNodeImage() const;
+    QString getStaticParallelNodeImage() const;
+    QString getDetailedNodeImage() const;
+    NodeElement* getFootswitch() const;
+    NodeElement* getIndicator() const;
+    ParametersModel* parametersModel() const;
+    ParametricEqBandListModel* parametricEqModel() const;
+    bool sceneEditEnabled() const;
+    // Asks the device; the property follows the device's report.
+    void setSceneEditEnabled(bool enabled);
+    // Whether the unit has no panel image of its own and is drawn as the placeholder block.
+    bool usesPlaceholderPanel() const;
+
+    Q_INVOKABLE void deleteFromSignalChain();
+    // A standalone cabinet becomes the dual cabinet; an amp with a cabinet switches its second cabinet on.
+    Q_INVOKABLE void enableSecondCabinet();
+    // The dual cabinet becomes the single cabinet selected as its first; an amp switches its second off.
+    Q_INVOKABLE void disableSecondCabinet();
+    Q_INVOKABLE void replaceWith(const QString& newQuarneId);
 
     // The exact style names of the UI extender document. Any other text, the empty one included, is logged
     // and drawn as a Head; Unknown, Mixer, Splitter and AmpEQ never come from text.
@@ -101,8 +203,22 @@ public:
     Q_INVOKABLE bool isGlanVospAmp() const;
     Q_INVOKABLE bool isGaddock800Amp() const;
 
+public slots:
+    void onParameterUpdateReceived(const NodeId& nodeId, const zorv::ParameterId& paramId,
+                                   const zorv::DisplayDataVariant& data, bool isLocal);
+
 signals:
+    void aboutToBeUpdated();
+    void updated();
+    void irFileUpdated();
+    void nodeNameChanged(QString nodeName);
+    void shortNodeNameChanged(QString shortNodeName);
     void panelStyleChanged(NodeUiModel::PanelStyle panelStyle);
+    void nodeCategoryChanged(QString nodeCategory);
+    void nodeVisualCategoryChanged(QString nodeVisualCategory);
+    void staticSeriesNodeImageChanged(QString image);
+    void staticParallelNodeImageChanged(QString image);
+    void detailedNodeImageChanged(QString image);
     void isAmpChanged(bool isAmp);
     void isEffectChanged(bool isEffect);
     void isEqPedalChanged(bool isEqPedal);
@@ -114,14 +230,51 @@ signals:
     void isDualCabinetChanged(bool isDualCabinet);
     void isSplitMixChanged(bool isSplitMix);
     void isFXLoopChanged(bool isFXLoop);
+    void sceneEditEnabledChanged(bool sceneEditEnabled);
+    void nodeIdChanged(NodeId nodeId);
+    void nodeIdAsStringChanged(QString nodeIdAsString);
+    void quarneIdChanged(QString quarneId);
+    void parametersModelChanged(ParametersModel* parametersModel);
+    void parametricEqModelChanged(ParametricEqBandListModel* parametricEqModel);
     void isUnknownChanged(bool isUnknown);
     void isParametricEqChanged(bool isParametricEq);
 
 private:
     int categoryNumber() const;
+    QString unitId() const;
+    SignalChainUiModel* chain() const;
+    bool isComboAmp() const;
+    int getAltCabIndex() const;
+    QString getStaticNodeImagePath() const;
+    void initStaticNodeImagePath();
+    void initDetailedNodeImagePath();
+    // Null without a chain model to take the translator from.
+    ParametersModel* createParametersModel();
+    void setUpPanelFurniture();
+    void readSceneEditEnabled();
+    void setNames(const QString& name, const QString& shortName);
+    void emitAllPropertiesChanged();
 
+    const AssetsProvider& mAssets;
     INodeInfoProvider& mNodeInfo;
+    ISignalChainManager& mChainManager;
+    IScenesManager& mScenesManager;
+    zorv::NodeData mNodeData;
     Node mNode;
+    QString mName;
+    QString mShortName;
+    QString mStaticImage;
+    QString mDetailedImage;
     NodeCategory mCategory = NodeCategory::ComboAmps;
     PanelStyle mPanelStyle = Unknown;
+    AppearanceCategory mAppearance;
+    ParametersModel* mParametersModel = nullptr;
+    ParametricEqBandListModel* mParametricEqModel = nullptr;
+    std::unique_ptr<NodeElement> mFootswitch;
+    std::unique_ptr<NodeElement> mIndicator;
+    bool mPlaceholderPanel = false;
+    bool mSceneEditEnabled = false;
 };
+
+// Registers the node model (uncreatable) and the panel element for the views.
+void registerNodeUiModelQmlTypes();

@@ -110,7 +110,7 @@ protected:
         ConnectionManager& bridge = sDevice->manager();
         QObject::connect(&bridge, &ConnectionManager::parameterUpdateReceived, &mChain,
                          &SignalChainUiModel::onParameterUpdateReceived);
-        mNode = std::make_unique<NodeUiModel>(bridge);
+        mNode = std::make_unique<NodeUiModel>(mAssets.get(), bridge, bridge, bridge, nullptr);
         mNode->setNode(Node{kAmpNode, SimulatedDevice::kAmp});
         mNode->setCategory(NodeCategory::ComboAmps);
         mModel = new ParametersModel(mAssets.get(), bridge, bridge, mTranslator, mNode.get());

@@ -1,7 +1,9 @@
 #include "signal-chain/NodeUiModel.h"
 
+#include "device-bridge/ConnectionManager.h"
 #include "device-bridge/INodeInfoProvider.h"
 #include "log/testing/LogCapture.h"
+#include "signal-chain/AssetsProvider.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -95,7 +97,9 @@ protected:
     }
 
     MapNodeInfo nodeInfo;
-    NodeUiModel model{nodeInfo};
+    ConnectionManager bridge;
+    AssetsProvider assets{std::nullopt};
+    NodeUiModel model{assets, nodeInfo, bridge, bridge, nullptr};
 };
 
 TEST_F(NodeKindsTest, ANewModelHoldsNoUnit)
@@ -222,6 +226,7 @@ TEST_F(NodeKindsTest, SettersDoNotAnnounce)
 {
     // The fill that sets these announces every property at once afterwards.
     qRegisterMetaType<NodeUiModel::PanelStyle>();
+    qRegisterMetaType<NodeId>("NodeId");
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     const QMetaObject& meta = NodeUiModel::staticMetaObject;
     for (int index = meta.methodOffset(); index < meta.methodCount(); ++index) {
@@ -231,7 +236,7 @@ TEST_F(NodeKindsTest, SettersDoNotAnnounce)
                 std::make_unique<QSignalSpy>(&model, ("2" + method.methodSignature()).constData()));
         }
     }
-    ASSERT_EQ(spies.size(), 14u);
+    ASSERT_EQ(spies.size(), 30u);
     set("ACD_Combo", NodeCategory::ComboAmps, Style::Combo);
     for (const auto& spy : spies) {
         EXPECT_EQ(spy->count(), 0) << spy->signal().toStdString();

@@ -111,7 +111,7 @@ public:
                           const std::string& nodeId = std::string(), bool placeholder = false)
     {
         const std::string id = nodeId.empty() ? kind.unit : nodeId;
-        mNode = std::make_unique<NodeUiModel>(mNodeInfo);
+        mNode = std::make_unique<NodeUiModel>(mAssets.get(), mNodeInfo, mManager, mBridge, nullptr);
         mNode->setNode(Node{NodeId(id, group), kind.unit});
         mNode->setCategory(kind.category);
         mNode->setPanelStyle(kind.style);
