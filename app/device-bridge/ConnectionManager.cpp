@@ -222,6 +222,7 @@ void ConnectionManager::requestDeviceStatus()
     settings.requestMidiSettings();
     settings.requestBluetoothSettings();
     settings.requestInternalSettings();
+    mDevice->mPresetInterface.getOnLoadMidiMsgAssignments();
     mDevice->mPresetInterface.requestSceneList();
     mDevice->mPresetInterface.requestCurrentSceneData();
     mSignalChainOperationsAdapter.requestCurrentSignalChain();
@@ -404,6 +405,8 @@ void ConnectionManager::setupObservables()
         zorv::ScopedSignalConnection(preset.ProductProfileReceived.connect(mEventSlotGate.guard(
             [this](const zorv::ProductProfile& profile) { onProductProfileReceived(profile); }))));
     setupSceneObservables();
+    setupPresetSettingsObservables();
+    setupDawModeObservables();
 }
 
 void ConnectionManager::onProductProfileReceived(const zorv::ProductProfile& profile)
@@ -834,4 +837,375 @@ ConnectionManager::callOnSceneMoved(const QObject* context,
         this, &ConnectionManager::sceneMoved, context,
         [callback = std::move(callback)](zorv::SceneSlot from, zorv::SceneSlot to) { callback(from, to); },
         Qt::QueuedConnection);
+}
+
+void ConnectionManager::setupPresetSettingsObservables()
+{
+    zorv::PresetInterface& preset = mDevice->mPresetInterface;
+    const auto attach = [this](auto& signal, auto slot) {
+        mConnections.emplace_back(
+            zorv::ScopedSignalConnection(signal.connect(mEventSlotGate.guard(std::move(slot)))));
+    };
+    attach(preset.FootswitchLinkGroupSet, [this](zorv::FootswitchAddress address, zorv::LinkGroup group) {
+        emit footswitchLinkGroupSet(address, group);
+    });
+    attach(preset.FootswitchEffectsStateChanged, [this](zorv::FootswitchAddress address, bool isActive) {
+        emit footswitchEffectsStateChanged(address, isActive);
+    });
+    attach(preset.PresetLevelChanged, [this](float level) { emit presetLevelChanged(level); });
+    attach(preset.PresetSpilloverChanged, [this](bool enabled) { emit presetSpilloverChanged(enabled); });
+    attach(preset.AmpControl1Changed, [this](bool enabled) { emit ampControl1Changed(enabled); });
+    attach(preset.AmpControl2Changed, [this](bool enabled) { emit ampControl2Changed(enabled); });
+    attach(preset.InputImpedanceChanged,
+           [this](const std::string& impedanceMode) { emit inputImpedanceChanged(impedanceMode); });
+    attach(preset.PresetFootswitchColorActiveChanged,
+           [this](zorv::RgbColor color) { emit presetFootswitchColorActiveChanged(color); });
+    attach(preset.PresetFootswitchColorInactiveChanged,
+           [this](zorv::RgbColor color) { emit presetFootswitchColorInactiveChanged(color); });
+    attach(preset.onLoadMidiMsgAssignmentsUpdated, [this](const zorv::OnLoadMidiMsgAssignments& assignments) {
+        emit midiMsgAssignmentsUpdated(assignments);
+    });
+    attach(preset.onLoadMidiMsgAssignmentAdded, [this](const zorv::OnLoadMidiMessageFunction& function) {
+        emit midiMsgAssignmentAdded(function);
+    });
+    attach(preset.onLoadMidiMsgAssignmentRemoved,
+           [this](unsigned int index) { emit midiMsgAssignmentRemoved(index); });
+    attach(preset.onLoadMidiMsgAssignmentChanged,
+           [this](unsigned int index, const zorv::OnLoadMidiMessageFunction& function) {
+               emit midiMsgAssignmentChanged(index, function);
+           });
+    attach(preset.AllBlockPresetsReceived,
+           [this](std::map<std::string, std::vector<zorv::BlockPresetData>> blockPresets) {
+               emit allBlockPresetsReceived(std::move(blockPresets));
+           });
+    // The lists can be long: each is moved on, not copied again here.
+    attach(preset.BlockPresetUpdated,
+           [this](const std::string& quarneId, std::vector<zorv::BlockPresetData> blockPresets) {
+               emit blockPresetUpdated(fromUtf8(quarneId), std::move(blockPresets));
+           });
+}
+
+void ConnectionManager::setupDawModeObservables()
+{
+    zorv::MidiInterface& midi = mDevice->mMidiInterface;
+    const auto attach = [this](zorv::Signal<void(bool)>& signal, void (ConnectionManager::*changed)(bool)) {
+        mConnections.emplace_back(zorv::ScopedSignalConnection(signal.connect(
+            mEventSlotGate.guard([this, changed](bool active) { emit(this->*changed)(active); }))));
+    };
+    attach(midi.DawModeClickChanged, &ConnectionManager::dawModeClickChanged);
+    attach(midi.DawModePreRollChanged, &ConnectionManager::dawModePreRollChanged);
+    attach(midi.DawModePunchInChanged, &ConnectionManager::dawModePunchInChanged);
+    attach(midi.DawModeLoopChanged, &ConnectionManager::dawModeLoopChanged);
+    attach(midi.DawModeReturnToZeroChanged, &ConnectionManager::dawModeReturnToZeroChanged);
+    attach(midi.DawModeStopChanged, &ConnectionManager::dawModeStopChanged);
+    attach(midi.DawModePlayChanged, &ConnectionManager::dawModePlayChanged);
+    attach(midi.DawModeRecordChanged, &ConnectionManager::dawModeRecordChanged);
+}
+
+void ConnectionManager::setPresetLevel(float level)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.setPresetLevel(level);
+    }
+}
+
+void ConnectionManager::setPresetSpillover(bool enabled)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.setPresetSpillover(enabled);
+    }
+}
+
+void ConnectionManager::setAmpControl1(bool enabled)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.setAmpControl1(enabled);
+    }
+}
+
+void ConnectionManager::setAmpControl2(bool enabled)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.setAmpControl2(enabled);
+    }
+}
+
+void ConnectionManager::setSceneAmpControl1(bool enabled)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.setSceneAmpControl1(enabled);
+    }
+}
+
+void ConnectionManager::setSceneAmpControl2(bool enabled)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.setSceneAmpControl2(enabled);
+    }
+}
+
+void ConnectionManager::setInputImpedance(const std::string& impedanceMode)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.setPresetImpedanceMode(impedanceMode);
+    }
+}
+
+void ConnectionManager::setPresetFootswitchActiveColor(zorv::RgbColor color)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.setPresetFootswitchColorActive(color);
+    }
+}
+
+void ConnectionManager::setPresetFootswitchInactiveColor(zorv::RgbColor color)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.setPresetFootswitchColorInactive(color);
+    }
+}
+
+QMetaObject::Connection ConnectionManager::callOnPresetLevelChanged(const QObject* context,
+                                                                    std::function<void(float)> callback)
+{
+    return connect(this, &ConnectionManager::presetLevelChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnPresetSpilloverChanged(const QObject* context,
+                                                                        std::function<void(bool)> callback)
+{
+    return connect(this, &ConnectionManager::presetSpilloverChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnAmpControl1Changed(const QObject* context,
+                                                                    std::function<void(bool)> callback)
+{
+    return connect(this, &ConnectionManager::ampControl1Changed, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnAmpControl2Changed(const QObject* context,
+                                                                    std::function<void(bool)> callback)
+{
+    return connect(this, &ConnectionManager::ampControl2Changed, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection
+ConnectionManager::callOnInputImpedanceChanged(const QObject* context,
+                                               std::function<void(const std::string&)> callback)
+{
+    return connect(this, &ConnectionManager::inputImpedanceChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection
+ConnectionManager::callOnPresetFootswitchColorActiveChanged(const QObject* context,
+                                                            std::function<void(zorv::RgbColor)> callback)
+{
+    return connect(this, &ConnectionManager::presetFootswitchColorActiveChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection
+ConnectionManager::callOnPresetFootswitchColorInactiveChanged(const QObject* context,
+                                                              std::function<void(zorv::RgbColor)> callback)
+{
+    return connect(this, &ConnectionManager::presetFootswitchColorInactiveChanged, context,
+                   std::move(callback), Qt::QueuedConnection);
+}
+
+void ConnectionManager::addOnLoadMidiMsgAssignment(const zorv::OnLoadMidiMessageFunction& function)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.addOnLoadMidiMsgAssignment(function);
+    }
+}
+
+void ConnectionManager::removeOnLoadMidiMsgAssignment(unsigned int index)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.removeOnLoadMidiMsgAssignment(index);
+    }
+}
+
+void ConnectionManager::changeOnLoadMidiMsgAssignment(unsigned int index,
+                                                      const zorv::OnLoadMidiMessageFunction& function)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.changeOnLoadMidiMsgAssignment(index, function);
+    }
+}
+
+QMetaObject::Connection ConnectionManager::callOnMidiMsgAssignmentsUpdated(
+    const QObject* context, std::function<void(const zorv::OnLoadMidiMsgAssignments&)> callback)
+{
+    return connect(this, &ConnectionManager::midiMsgAssignmentsUpdated, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnMidiMsgAssignmentAdded(
+    const QObject* context, std::function<void(const zorv::OnLoadMidiMessageFunction&)> callback)
+{
+    return connect(this, &ConnectionManager::midiMsgAssignmentAdded, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection
+ConnectionManager::callOnMidiMsgAssignmentRemoved(const QObject* context,
+                                                  std::function<void(unsigned int)> callback)
+{
+    return connect(this, &ConnectionManager::midiMsgAssignmentRemoved, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnMidiMsgAssignmentChanged(
+    const QObject* context,
+    std::function<void(unsigned int, const zorv::OnLoadMidiMessageFunction&)> callback)
+{
+    return connect(this, &ConnectionManager::midiMsgAssignmentChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+void ConnectionManager::sendMidiCCMessage(unsigned int channel, unsigned int controller, unsigned int value)
+{
+    if (mDevice) {
+        mDevice->mMidiInterface.sendMidiCCMessage(channel, controller, value);
+    }
+}
+
+void ConnectionManager::sendMidiPCMessage(unsigned int channel, unsigned int program)
+{
+    if (mDevice) {
+        mDevice->mMidiInterface.sendMidiPCMessage(channel, program);
+    }
+}
+
+void ConnectionManager::sendDawModeClick()
+{
+    if (mDevice) {
+        mDevice->mMidiInterface.sendDawModeClick();
+    }
+}
+
+void ConnectionManager::sendDawModePreRoll()
+{
+    if (mDevice) {
+        mDevice->mMidiInterface.sendDawModePreRoll();
+    }
+}
+
+void ConnectionManager::sendDawModePunchIn()
+{
+    if (mDevice) {
+        mDevice->mMidiInterface.sendDawModePunchIn();
+    }
+}
+
+void ConnectionManager::sendDawModeLoop()
+{
+    if (mDevice) {
+        mDevice->mMidiInterface.sendDawModeLoop();
+    }
+}
+
+void ConnectionManager::sendDawModeReturnToZero(bool pressed)
+{
+    if (mDevice) {
+        mDevice->mMidiInterface.sendDawModeReturnToZero(pressed);
+    }
+}
+
+void ConnectionManager::sendDawModeStop()
+{
+    if (mDevice) {
+        mDevice->mMidiInterface.sendDawModeStop();
+    }
+}
+
+void ConnectionManager::sendDawModePlay()
+{
+    if (mDevice) {
+        mDevice->mMidiInterface.sendDawModePlay();
+    }
+}
+
+void ConnectionManager::sendDawModeRecord()
+{
+    if (mDevice) {
+        mDevice->mMidiInterface.sendDawModeRecord();
+    }
+}
+
+QMetaObject::Connection ConnectionManager::callOnDawModeClickChanged(const QObject* context,
+                                                                     std::function<void(bool)> callback)
+{
+    return connect(this, &ConnectionManager::dawModeClickChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnDawModePreRollChanged(const QObject* context,
+                                                                       std::function<void(bool)> callback)
+{
+    return connect(this, &ConnectionManager::dawModePreRollChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnDawModePunchInChanged(const QObject* context,
+                                                                       std::function<void(bool)> callback)
+{
+    return connect(this, &ConnectionManager::dawModePunchInChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnDawModeLoopChanged(const QObject* context,
+                                                                    std::function<void(bool)> callback)
+{
+    return connect(this, &ConnectionManager::dawModeLoopChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection
+ConnectionManager::callOnDawModeReturnToZeroChanged(const QObject* context,
+                                                    std::function<void(bool)> callback)
+{
+    return connect(this, &ConnectionManager::dawModeReturnToZeroChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnDawModeStopChanged(const QObject* context,
+                                                                    std::function<void(bool)> callback)
+{
+    return connect(this, &ConnectionManager::dawModeStopChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnDawModePlayChanged(const QObject* context,
+                                                                    std::function<void(bool)> callback)
+{
+    return connect(this, &ConnectionManager::dawModePlayChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnDawModeRecordChanged(const QObject* context,
+                                                                      std::function<void(bool)> callback)
+{
+    return connect(this, &ConnectionManager::dawModeRecordChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+void ConnectionManager::setFxLoop1Bypass(bool bypassed)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.setFxLoop1Bypass(bypassed);
+    }
+}
+
+void ConnectionManager::setFxLoop2Bypass(bool bypassed)
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.setFxLoop2Bypass(bypassed);
+    }
 }

@@ -5,11 +5,15 @@
 #include "Shared/CurrentPresetStructs.h"
 #include "Shared/PresetTypes.h"
 #include "Shared/Signal.h"
+#include "device-bridge/IDawModeManager.h"
 #include "device-bridge/INodeInfoProvider.h"
+#include "device-bridge/IPresetMidiSettingsManager.h"
+#include "device-bridge/IPresetSettingsManager.h"
 #include "device-bridge/IScenesManager.h"
 #include "device-bridge/ISignalChainManager.h"
 #include "device-bridge/NodesOperationsAdapter.h"
 #include "device-bridge/ParameterOperationsAdapter.h"
+#include "device-bridge/PresetSettingsMetaTypes.h"
 #include "device-bridge/SceneList.h"
 #include "device-bridge/SignalChainOperationsAdapter.h"
 #include "shell/QueuedWork.h"
@@ -49,7 +53,10 @@ class FrontPanel;
 class ConnectionManager : public QObject,
                           public INodeInfoProvider,
                           public ISignalChainManager,
-                          public IScenesManager
+                          public IScenesManager,
+                          public IPresetSettingsManager,
+                          public IPresetMidiSettingsManager,
+                          public IDawModeManager
 {
     Q_OBJECT
 
@@ -177,6 +184,86 @@ public:
     callOnSceneMoved(const QObject* context,
                      std::function<void(zorv::SceneSlot, zorv::SceneSlot)> callback) override;
 
+    // IPresetSettingsManager
+    void setPresetLevel(float level) override;
+    void setPresetSpillover(bool enabled) override;
+    void setAmpControl1(bool enabled) override;
+    void setAmpControl2(bool enabled) override;
+    void setSceneAmpControl1(bool enabled) override;
+    void setSceneAmpControl2(bool enabled) override;
+    void setInputImpedance(const std::string& impedanceMode) override;
+    void setPresetFootswitchActiveColor(zorv::RgbColor color) override;
+    void setPresetFootswitchInactiveColor(zorv::RgbColor color) override;
+    QMetaObject::Connection callOnPresetLevelChanged(const QObject* context,
+                                                     std::function<void(float)> callback) override;
+    QMetaObject::Connection callOnPresetSpilloverChanged(const QObject* context,
+                                                         std::function<void(bool)> callback) override;
+    QMetaObject::Connection callOnAmpControl1Changed(const QObject* context,
+                                                     std::function<void(bool)> callback) override;
+    QMetaObject::Connection callOnAmpControl2Changed(const QObject* context,
+                                                     std::function<void(bool)> callback) override;
+    QMetaObject::Connection
+    callOnInputImpedanceChanged(const QObject* context,
+                                std::function<void(const std::string&)> callback) override;
+    QMetaObject::Connection
+    callOnPresetFootswitchColorActiveChanged(const QObject* context,
+                                             std::function<void(zorv::RgbColor)> callback) override;
+    QMetaObject::Connection
+    callOnPresetFootswitchColorInactiveChanged(const QObject* context,
+                                               std::function<void(zorv::RgbColor)> callback) override;
+
+    // IPresetMidiSettingsManager
+    void addOnLoadMidiMsgAssignment(const zorv::OnLoadMidiMessageFunction& function) override;
+    void removeOnLoadMidiMsgAssignment(unsigned int index) override;
+    void changeOnLoadMidiMsgAssignment(unsigned int index,
+                                       const zorv::OnLoadMidiMessageFunction& function) override;
+    QMetaObject::Connection callOnMidiMsgAssignmentsUpdated(
+        const QObject* context, std::function<void(const zorv::OnLoadMidiMsgAssignments&)> callback) override;
+    QMetaObject::Connection callOnMidiMsgAssignmentAdded(
+        const QObject* context,
+        std::function<void(const zorv::OnLoadMidiMessageFunction&)> callback) override;
+    QMetaObject::Connection
+    callOnMidiMsgAssignmentRemoved(const QObject* context,
+                                   std::function<void(unsigned int)> callback) override;
+    QMetaObject::Connection callOnMidiMsgAssignmentChanged(
+        const QObject* context,
+        std::function<void(unsigned int, const zorv::OnLoadMidiMessageFunction&)> callback) override;
+
+    // The single MIDI messages of IPresetFootswitchAssignmentsManager, with its signatures.
+    void sendMidiCCMessage(unsigned int channel, unsigned int controller, unsigned int value);
+    void sendMidiPCMessage(unsigned int channel, unsigned int program);
+
+    // IDawModeManager
+    void sendDawModeClick() override;
+    void sendDawModePreRoll() override;
+    void sendDawModePunchIn() override;
+    void sendDawModeLoop() override;
+    void sendDawModeReturnToZero(bool pressed) override;
+    void sendDawModeStop() override;
+    void sendDawModePlay() override;
+    void sendDawModeRecord() override;
+    QMetaObject::Connection callOnDawModeClickChanged(const QObject* context,
+                                                      std::function<void(bool)> callback) override;
+    QMetaObject::Connection callOnDawModePreRollChanged(const QObject* context,
+                                                        std::function<void(bool)> callback) override;
+    QMetaObject::Connection callOnDawModePunchInChanged(const QObject* context,
+                                                        std::function<void(bool)> callback) override;
+    QMetaObject::Connection callOnDawModeLoopChanged(const QObject* context,
+                                                     std::function<void(bool)> callback) override;
+    QMetaObject::Connection callOnDawModeReturnToZeroChanged(const QObject* context,
+                                                             std::function<void(bool)> callback) override;
+    QMetaObject::Connection callOnDawModeStopChanged(const QObject* context,
+                                                     std::function<void(bool)> callback) override;
+    QMetaObject::Connection callOnDawModePlayChanged(const QObject* context,
+                                                     std::function<void(bool)> callback) override;
+    QMetaObject::Connection callOnDawModeRecordChanged(const QObject* context,
+                                                       std::function<void(bool)> callback) override;
+
+    // Called by the footswitch functions that switch an effects loop. The loops' bypass comes back as a
+    // parameter update of their nodes.
+    void setFxLoop1Bypass(bool bypassed);
+    void setFxLoop2Bypass(bool bypassed);
+
 signals:
     void availableDevicesChanged(std::vector<zorv::DeviceInfo> devices);
     void deviceConnectedChanged(bool connected);
@@ -210,6 +297,35 @@ signals:
     void sceneMoved(zorv::SceneSlot oldSlot, zorv::SceneSlot newSlot);
     // Whether a node, an effects loop included, takes part in scene edits.
     void nodeSceneEditChanged(NodeId nodeId, bool enabled);
+    // The device's reports of the current preset's own settings.
+    void footswitchLinkGroupSet(zorv::FootswitchAddress address, zorv::LinkGroup group);
+    void footswitchEffectsStateChanged(zorv::FootswitchAddress address, bool newIsActive);
+    // Also the SDK's immediate echo of a level this application set.
+    void presetLevelChanged(float level);
+    void presetSpilloverChanged(bool enabled);
+    void ampControl1Changed(bool enabled);
+    void ampControl2Changed(bool enabled);
+    // The impedance mode as the preset stores it, e.g. "auto".
+    void inputImpedanceChanged(std::string impedanceMode);
+    void presetFootswitchColorActiveChanged(zorv::RgbColor color);
+    void presetFootswitchColorInactiveChanged(zorv::RgbColor color);
+    // The MIDI messages sent when the preset loads: the whole list, or one message by its index.
+    void midiMsgAssignmentsUpdated(zorv::OnLoadMidiMsgAssignments assignments);
+    void midiMsgAssignmentAdded(zorv::OnLoadMidiMessageFunction function);
+    void midiMsgAssignmentRemoved(uint index);
+    void midiMsgAssignmentChanged(uint index, zorv::OnLoadMidiMessageFunction function);
+    // Block presets by unit id: all of them, or the whole list of one unit (empty once its last is gone).
+    void allBlockPresetsReceived(std::map<std::string, std::vector<zorv::BlockPresetData>> blockPresets);
+    void blockPresetUpdated(QString quarneId, std::vector<zorv::BlockPresetData> blockPresets);
+    // The DAW-mode transport buttons' states, true while a button is on.
+    void dawModeClickChanged(bool active);
+    void dawModePreRollChanged(bool active);
+    void dawModePunchInChanged(bool active);
+    void dawModeLoopChanged(bool active);
+    void dawModeReturnToZeroChanged(bool active);
+    void dawModeStopChanged(bool active);
+    void dawModePlayChanged(bool active);
+    void dawModeRecordChanged(bool active);
 
 private:
     using Connection = std::variant<zorv::ScopedSignalConnection, ScopedConnection>;
@@ -231,6 +347,9 @@ private:
     void onProductProfileReceived(const zorv::ProductProfile& profile);
     // Attaches the translations of the device's scene reports.
     void setupSceneObservables();
+    // Attach the translations of the current preset's settings reports and of the DAW-mode buttons.
+    void setupPresetSettingsObservables();
+    void setupDawModeObservables();
     // On the device worker.
     void onNodeSceneEditSet(const std::string& groupName, const std::string& nodeId, bool enabled);
     // On the GUI thread, the only thread that reads the map.

@@ -1,0 +1,549 @@
+#include "device-bridge/ConnectionManager.h"
+#include "device-bridge/tests/SimulatedDeviceTap.h"
+
+#include "Shared/MessageHelpers/MidiMessageHelper.h"
+#include "Shared/MessageHelpers/PresetMessageHelper.h"
+#include "dsp4-utility/compression/Lz4.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using Matcher = SimulatedDeviceTap::Matcher;
+using Report = std::unique_ptr<QuarneMessageZQV>;
+using zorv::MidiMessageHelper;
+using zorv::PresetMessageHelper;
+using zorv::RgbColor;
+
+const zorv::DeviceInfo kSimulated{zorv::TransportType::Demo, 0, {}, {}};
+constexpr int kTimeoutMs = 20000;
+const std::string kUnicodeName = "Ünïcødé Λ \xF0\x9F\x8E\xB8";
+
+std::string text(float value)
+{
+    std::ostringstream stream;
+    stream << value;
+    return stream.str();
+}
+
+template <typename Enum>
+std::string number(Enum value)
+{
+    return std::to_string(static_cast<long long>(value));
+}
+
+std::string flag(bool value)
+{
+    return value ? "1" : "0";
+}
+
+std::string describe(const zorv::OnLoadMidiMessageFunction& f)
+{
+    return "ch" + std::to_string(f.channel) + " pc" + std::to_string(f.pcValue) + " cc" +
+           std::to_string(f.ccNumber) + "=" + std::to_string(f.ccValue);
+}
+
+std::string describeJson(const std::string& json)
+{
+    return describe(nlohmann::json::parse(json).get<zorv::OnLoadMidiMessageFunction>());
+}
+
+std::string describe(const std::vector<zorv::BlockPresetData>& presets)
+{
+    std::string result = "[";
+    for (const zorv::BlockPresetData& p : presets) {
+        result += (result.size() > 1 ? "," : "") + p.name + "(" + flag(p.dualCabsEnabled) + " " + p.cab1Id +
+                  " " + p.cab2Id + " " + flag(p.favorite) + ")";
+    }
+    return result + "]";
+}
+
+std::string compressed(const std::string& text)
+{
+    std::string buffer(zorv::Lz4::compressBound(text.size()), '\0');
+    buffer.resize(zorv::Lz4::compress(text.data(), text.size(), &buffer[0], buffer.size()));
+    return buffer;
+}
+
+// "<command> <arguments>" of a preset-settings or MIDI command sent to the device; empty for any other.
+std::string describeCommand(const QuarneMessageZQV& m)
+{
+    if (m.has_midimessage()) {
+        const auto& midi = m.midimessage();
+        if (midi.has_sendmidicc()) {
+            return "cc " + std::to_string(midi.sendmidicc().channel()) + " " +
+                   std::to_string(midi.sendmidicc().cc()) + " " + std::to_string(midi.sendmidicc().value());
+        }
+        if (midi.has_sendmidipc()) {
+            return "pc " + std::to_string(midi.sendmidipc().channel()) + " " +
+                   std::to_string(midi.sendmidipc().value());
+        }
+        if (midi.has_sendmidinoteon()) {
+            return "note " + std::to_string(midi.sendmidinoteon().channel()) + " " +
+                   std::to_string(midi.sendmidinoteon().note()) + " " +
+                   std::to_string(midi.sendmidinoteon().velocity());
+        }
+        return {};
+    }
+    if (!m.has_presetmessage()) {
+        return {};
+    }
+    const auto& p = m.presetmessage();
+    if (p.has_setpresetlevel()) {
+        return "level " + text(p.setpresetlevel().presetlevel());
+    }
+    if (p.has_setpresetspillover()) {
+        return "spillover " + flag(p.setpresetspillover().isactive());
+    }
+    if (p.has_setampcontrol1()) {
+        return "amp1 " + flag(p.setampcontrol1().isactive());
+    }
+    if (p.has_setampcontrol2()) {
+        return "amp2 " + flag(p.setampcontrol2().isactive());
+    }
+    if (p.has_setsceneampcontrol1()) {
+        return "sceneAmp1 " + flag(p.setsceneampcontrol1().isactive());
+    }
+    if (p.has_setsceneampcontrol2()) {
+        return "sceneAmp2 " + flag(p.setsceneampcontrol2().isactive());
+    }
+    if (p.has_setpresetinputimpedancemode()) {
+        return "impedance [" + p.setpresetinputimpedancemode().presetinputimpedancemode() + "]";
+    }
+    if (p.has_setpresetfootswitchcoloractive()) {
+        return "colorActive " + std::to_string(p.setpresetfootswitchcoloractive().value());
+    }
+    if (p.has_setpresetfootswitchcolorinactive()) {
+        return "colorInactive " + std::to_string(p.setpresetfootswitchcolorinactive().value());
+    }
+    if (p.has_addonloadmidimsgassignment()) {
+        return "midiAdd " + describeJson(p.addonloadmidimsgassignment().onloadmidimsgfuncjson());
+    }
+    if (p.has_changeonloadmidimsgassignment()) {
+        return "midiChange " + std::to_string(p.changeonloadmidimsgassignment().messageindex()) + " " +
+               describeJson(p.changeonloadmidimsgassignment().messagejson());
+    }
+    if (p.has_removeonloadmidimsgassignment()) {
+        return "midiRemove " + std::to_string(p.removeonloadmidimsgassignment().messageindex());
+    }
+    if (p.has_setfxloop1bypass()) {
+        return "fxLoop1Bypass " + flag(p.setfxloop1bypass().bypass());
+    }
+    if (p.has_setfxloop2bypass()) {
+        return "fxLoop2Bypass " + flag(p.setfxloop2bypass().bypass());
+    }
+    return {};
+}
+
+bool isCommand(const QuarneMessageZQV& m)
+{
+    return !describeCommand(m).empty();
+}
+
+Matcher command(const std::string& expected)
+{
+    return [expected](const QuarneMessageZQV& m) { return describeCommand(m) == expected; };
+}
+
+const zorv::OnLoadMidiMessageFunction kMessage{3, 17, 64, 127};
+const zorv::OnLoadMidiMessageFunction kLargeMessage{15, 4000000000u, 0, 4294967295u};
+
+std::string json(const zorv::OnLoadMidiMessageFunction& f)
+{
+    nlohmann::json value;
+    to_json(value, f);
+    return value.dump();
+}
+
+// Every command of the current preset's settings, on-load MIDI, MIDI messages, DAW mode and effects loops.
+struct Command
+{
+    std::function<void(ConnectionManager&)> run;
+    std::string sent;
+};
+
+std::vector<Command> allCommands()
+{
+    return {
+        {[](ConnectionManager& m) { m.setPresetLevel(0.25f); }, "level 0.25"},
+        {[](ConnectionManager& m) { m.setPresetSpillover(true); }, "spillover 1"},
+        {[](ConnectionManager& m) { m.setPresetSpillover(false); }, "spillover 0"},
+        {[](ConnectionManager& m) { m.setAmpControl1(true); }, "amp1 1"},
+        {[](ConnectionManager& m) { m.setAmpControl2(false); }, "amp2 0"},
+        {[](ConnectionManager& m) { m.setSceneAmpControl1(false); }, "sceneAmp1 0"},
+        {[](ConnectionManager& m) { m.setSceneAmpControl2(true); }, "sceneAmp2 1"},
+        {[](ConnectionManager& m) { m.setInputImpedance("22k+330p"); }, "impedance [22k+330p]"},
+        {[](ConnectionManager& m) { m.setInputImpedance(""); }, "impedance []"},
+        {[](ConnectionManager& m) { m.setPresetFootswitchActiveColor(RgbColor::Off); }, "colorActive 0"},
+        {[](ConnectionManager& m) { m.setPresetFootswitchInactiveColor(RgbColor::OrangeDimmed); },
+         "colorInactive 6"},
+        {[](ConnectionManager& m) { m.addOnLoadMidiMsgAssignment(kMessage); },
+         "midiAdd " + describe(kMessage)},
+        {[](ConnectionManager& m) { m.changeOnLoadMidiMsgAssignment(1, kLargeMessage); },
+         "midiChange 1 " + describe(kLargeMessage)},
+        // The index is the device's to check.
+        {[](ConnectionManager& m) { m.removeOnLoadMidiMsgAssignment(9); }, "midiRemove 9"},
+        {[](ConnectionManager& m) { m.removeOnLoadMidiMsgAssignment(0); }, "midiRemove 0"},
+        {[](ConnectionManager& m) { m.sendMidiCCMessage(2, 64, 127); }, "cc 2 64 127"},
+        {[](ConnectionManager& m) { m.sendMidiPCMessage(15, 100); }, "pc 15 100"},
+        {[](ConnectionManager& m) { m.sendDawModeClick(); }, "note 0 90 127"},
+        {[](ConnectionManager& m) { m.sendDawModePreRoll(); }, "note 0 91 127"},
+        {[](ConnectionManager& m) { m.sendDawModePunchIn(); }, "note 0 92 127"},
+        {[](ConnectionManager& m) { m.sendDawModeLoop(); }, "note 0 93 127"},
+        {[](ConnectionManager& m) { m.sendDawModeReturnToZero(true); }, "note 0 94 127"},
+        {[](ConnectionManager& m) { m.sendDawModeReturnToZero(false); }, "note 0 94 0"},
+        {[](ConnectionManager& m) { m.sendDawModeStop(); }, "note 0 95 127"},
+        {[](ConnectionManager& m) { m.sendDawModePlay(); }, "note 0 96 127"},
+        {[](ConnectionManager& m) { m.sendDawModeRecord(); }, "note 0 97 127"},
+        {[](ConnectionManager& m) { m.setFxLoop1Bypass(true); }, "fxLoop1Bypass 1"},
+        {[](ConnectionManager& m) { m.setFxLoop2Bypass(false); }, "fxLoop2Bypass 0"},
+    };
+}
+
+// The bridge over the simulated device, which answers none of these commands: the test speaks as the device
+// for every report. Each subscriber notes what it heard, on the context's thread.
+class PresetSettingsBridgeTest : public ::testing::Test
+{
+protected:
+    PresetSettingsBridgeTest()
+    {
+        zorv::ConnectionManager::Options options;
+        options.demoDeviceRunner = tap.runner();
+        manager = std::make_unique<ConnectionManager>(std::move(options));
+        subscribe(context);
+    }
+
+    ~PresetSettingsBridgeTest() override { manager.reset(); }
+
+    // Every subscription of the preset settings, the on-load MIDI messages and the DAW mode, and the
+    // settings reports whose subscriptions belong to other managers, connected the same way.
+    void subscribe(const QObject& to)
+    {
+        ConnectionManager& m = *manager;
+        const QObject* c = &to;
+        m.callOnPresetLevelChanged(c, [this](float level) { note("level " + text(level)); });
+        m.callOnPresetSpilloverChanged(c, [this](bool on) { note("spillover " + flag(on)); });
+        m.callOnAmpControl1Changed(c, [this](bool on) { note("amp1 " + flag(on)); });
+        m.callOnAmpControl2Changed(c, [this](bool on) { note("amp2 " + flag(on)); });
+        m.callOnInputImpedanceChanged(c,
+                                      [this](const std::string& mode) { note("impedance [" + mode + "]"); });
+        m.callOnPresetFootswitchColorActiveChanged(
+            c, [this](RgbColor color) { note("colorActive " + number(color)); });
+        m.callOnPresetFootswitchColorInactiveChanged(
+            c, [this](RgbColor color) { note("colorInactive " + number(color)); });
+        m.callOnMidiMsgAssignmentsUpdated(c, [this](const zorv::OnLoadMidiMsgAssignments& list) {
+            std::string all;
+            for (const auto& f : list.getUnderlying()) {
+                all += (all.empty() ? "" : ",") + describe(f);
+            }
+            note("midiList [" + all + "]");
+        });
+        m.callOnMidiMsgAssignmentAdded(
+            c, [this](const zorv::OnLoadMidiMessageFunction& f) { note("midiAdded " + describe(f)); });
+        m.callOnMidiMsgAssignmentRemoved(
+            c, [this](unsigned int index) { note("midiRemoved " + std::to_string(index)); });
+        m.callOnMidiMsgAssignmentChanged(
+            c, [this](unsigned int index, const zorv::OnLoadMidiMessageFunction& f) {
+                note("midiChanged " + std::to_string(index) + " " + describe(f));
+            });
+        m.callOnDawModeClickChanged(c, [this](bool on) { note("dawClick " + flag(on)); });
+        m.callOnDawModePreRollChanged(c, [this](bool on) { note("dawPreRoll " + flag(on)); });
+        m.callOnDawModePunchInChanged(c, [this](bool on) { note("dawPunchIn " + flag(on)); });
+        m.callOnDawModeLoopChanged(c, [this](bool on) { note("dawLoop " + flag(on)); });
+        m.callOnDawModeReturnToZeroChanged(c, [this](bool on) { note("dawReturnToZero " + flag(on)); });
+        m.callOnDawModeStopChanged(c, [this](bool on) { note("dawStop " + flag(on)); });
+        m.callOnDawModePlayChanged(c, [this](bool on) { note("dawPlay " + flag(on)); });
+        m.callOnDawModeRecordChanged(c, [this](bool on) { note("dawRecord " + flag(on)); });
+
+        QObject::connect(
+            &m, &ConnectionManager::footswitchLinkGroupSet, c,
+            [this](zorv::FootswitchAddress a, zorv::LinkGroup g) {
+                note("linkGroup " + number(a) + " " + number(g));
+            },
+            Qt::QueuedConnection);
+        QObject::connect(
+            &m, &ConnectionManager::footswitchEffectsStateChanged, c,
+            [this](zorv::FootswitchAddress a, bool on) {
+                note("effectsState " + number(a) + " " + flag(on));
+            },
+            Qt::QueuedConnection);
+        QObject::connect(
+            &m, &ConnectionManager::blockPresetUpdated, c,
+            [this](const QString& quarneId, const std::vector<zorv::BlockPresetData>& presets) {
+                note("blockPresets " + quarneId.toStdString() + " " + describe(presets));
+            },
+            Qt::QueuedConnection);
+        QObject::connect(
+            &m, &ConnectionManager::allBlockPresetsReceived, c,
+            [this](const std::map<std::string, std::vector<zorv::BlockPresetData>>& all) {
+                std::string units;
+                for (const auto& [quarneId, presets] : all) {
+                    units += (units.empty() ? "" : ",") + quarneId + describe(presets);
+                }
+                note("allBlockPresets {" + units + "}");
+            },
+            Qt::QueuedConnection);
+    }
+
+    void note(const std::string& event)
+    {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+            offGuiThread = true;
+        }
+        heard.push_back(event);
+    }
+
+    void connectSimulated()
+    {
+        QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
+        manager->tryConnectToDevice(kSimulated);
+        ASSERT_TRUE(established.wait(kTimeoutMs));
+    }
+
+    void waitUntilHeard(size_t count)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() >= count; }, kTimeoutMs)) << heard.size();
+    }
+
+    // Speaks as the device and waits until the subscribers have heard one more event.
+    void hear(Report r)
+    {
+        const size_t count = heard.size() + 1;
+        tap.sendToSdk(std::move(r));
+        waitUntilHeard(count);
+    }
+
+    SimulatedDeviceTap tap;
+    std::unique_ptr<ConnectionManager> manager;
+    QObject context;
+    Strings heard;
+    bool offGuiThread = false;
+};
+
+TEST_F(PresetSettingsBridgeTest, EachCommandSendsItsMessageInTheOrderGiven)
+{
+    connectSimulated();
+    const std::vector<Command> commands = allCommands();
+    std::vector<Matcher> matchers;
+    std::vector<size_t> inOrder;
+    for (const Command& c : commands) {
+        c.run(*manager);
+        inOrder.push_back(matchers.size());
+        matchers.push_back(command(c.sent));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tap.count(command(commands.back().sent)) == 1; }, kTimeoutMs));
+    EXPECT_EQ(tap.order(matchers), inOrder);
+    EXPECT_EQ(tap.count(isCommand), commands.size());
+
+    // The level is shown at once, before the device answers, and its echo from the device is not shown again.
+    waitUntilHeard(2);
+    tap.sendToSdk(PresetMessageHelper::getPresetLevelChanged(0.25f, 1));
+    hear(PresetMessageHelper::getAmpControl1Changed(true));
+    EXPECT_EQ(heard, (Strings{"midiList []", "level 0.25", "amp1 1"}));
+    EXPECT_FALSE(offGuiThread);
+}
+
+TEST_F(PresetSettingsBridgeTest, ReportsReachSubscribersOnTheGuiThreadWithTheirValues)
+{
+    connectSimulated();
+    // The list of on-load messages is asked for on connection.
+    waitUntilHeard(1);
+    EXPECT_EQ(heard, Strings{"midiList []"});
+
+    const std::string chorusPresets =
+        R"({"ACD_Chorus": [{"name": "Lush", "dualCabsEnabled": false, "cab1Id": "", "cab2Id": "", "favorite": true},
+                           {"name": ")" +
+        kUnicodeName + R"(", "dualCabsEnabled": false, "cab1Id": "", "cab2Id": "", "favorite": false}],
+            "ACD_Delay": []})";
+    struct Case
+    {
+        const char* name;
+        std::function<Report()> report;
+        std::string heard;
+    };
+    const std::vector<Case> cases = {
+        {"link group",
+         [] {
+             return PresetMessageHelper::getFootswitchLinkGroupSet(
+                 zorv::FootswitchAddress::Footswitch3Alternate, zorv::LinkGroup::B);
+         },
+         "linkGroup 13 2"},
+        {"link group none",
+         [] {
+             return PresetMessageHelper::getFootswitchLinkGroupSet(zorv::FootswitchAddress::Footswitch0,
+                                                                   zorv::LinkGroup::None);
+         },
+         "linkGroup 0 0"},
+        {"effects on",
+         [] {
+             return PresetMessageHelper::getFootswitchEffectsStateChanged(
+                 zorv::FootswitchAddress::Footswitch9, true);
+         },
+         "effectsState 9 1"},
+        {"effects off",
+         [] {
+             return PresetMessageHelper::getFootswitchEffectsStateChanged(
+                 zorv::FootswitchAddress::Footswitch1, false);
+         },
+         "effectsState 1 0"},
+        {"level from another client", [] { return PresetMessageHelper::getPresetLevelChanged(0.5f, 0); },
+         "level 0.5"},
+        {"spillover", [] { return PresetMessageHelper::getPresetSpilloverChanged(true); }, "spillover 1"},
+        {"amp control 1", [] { return PresetMessageHelper::getAmpControl1Changed(true); }, "amp1 1"},
+        {"amp control 2", [] { return PresetMessageHelper::getAmpControl2Changed(false); }, "amp2 0"},
+        {"impedance", [] { return PresetMessageHelper::getPresetInputImpedanceModeChanged("auto"); },
+         "impedance [auto]"},
+        {"impedance empty", [] { return PresetMessageHelper::getPresetInputImpedanceModeChanged(""); },
+         "impedance []"},
+        {"active colour off",
+         [] { return PresetMessageHelper::getPresetFootswitchColorActiveChanged(RgbColor::Off, 0); },
+         "colorActive 0"},
+        {"inactive colour",
+         [] { return PresetMessageHelper::getPresetFootswitchColorInactiveChanged(RgbColor::RedDimmed, 0); },
+         "colorInactive 4"},
+        {"midi added", [] { return PresetMessageHelper::getOnLoadMidiMsgAssignmentAdded(json(kMessage)); },
+         "midiAdded " + describe(kMessage)},
+        {"midi changed",
+         [] { return PresetMessageHelper::getOnLoadMidiMsgAssignmentChanged(4, json(kLargeMessage)); },
+         "midiChanged 4 " + describe(kLargeMessage)},
+        {"midi removed first", [] { return PresetMessageHelper::getOnLoadMidiMsgAssignmentRemoved(0); },
+         "midiRemoved 0"},
+        {"unit's last block preset gone",
+         [] { return PresetMessageHelper::getBlockPresetUpdated("ACD_Chorus", {}, {}, {}, {}, {}); },
+         "blockPresets ACD_Chorus []"},
+        {"unit id decoded as UTF-8",
+         [] { return PresetMessageHelper::getBlockPresetUpdated(kUnicodeName, {}, {}, {}, {}, {}); },
+         "blockPresets " + kUnicodeName + " []"},
+        {"cabinet block presets",
+         [] {
+             return PresetMessageHelper::getBlockPresetUpdated("ACD_CabSimZQV", {"Stack", kUnicodeName},
+                                                               {true, false}, {"cabA", "cabC"}, {"cabB", ""},
+                                                               {false, true});
+         },
+         "blockPresets ACD_CabSimZQV [Stack(1 cabA cabB 0)," + kUnicodeName + "(0 cabC  1)]"},
+        {"no block presets at all",
+         [] { return PresetMessageHelper::getAllBlockPresetsResponse(compressed("{}")); },
+         "allBlockPresets {}"},
+        {"all block presets",
+         [&] { return PresetMessageHelper::getAllBlockPresetsResponse(compressed(chorusPresets)); },
+         "allBlockPresets {ACD_Chorus[Lush(0   1)," + kUnicodeName + "(0   0)],ACD_Delay[]}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        hear(c.report());
+        EXPECT_EQ(heard, Strings{c.heard});
+    }
+
+    // The DAW's buttons, from the click's note to the record's, on and off.
+    const Strings buttons = {"dawClick",        "dawPreRoll", "dawPunchIn", "dawLoop",
+                             "dawReturnToZero", "dawStop",    "dawPlay",    "dawRecord"};
+    for (unsigned int i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(buttons[i]);
+        heard.clear();
+        hear(MidiMessageHelper::getMidiNoteOnReceived(0, 90 + i, 127));
+        hear(MidiMessageHelper::getMidiNoteOnReceived(0, 90 + i, 0));
+        EXPECT_EQ(heard, (Strings{buttons[i] + " 1", buttons[i] + " 0"}));
+    }
+
+    // A refused on-load message is not reported; the reports after it still are.
+    heard.clear();
+    tap.sendToSdk(PresetMessageHelper::getPresetErrorMessage(static_cast<zorv::PresetError>(22)));
+    hear(PresetMessageHelper::getAmpControl1Changed(false));
+    EXPECT_EQ(heard, Strings{"amp1 0"});
+    EXPECT_FALSE(offGuiThread);
+}
+
+TEST_F(PresetSettingsBridgeTest, WithoutADeviceNothingIsSentAndSubscriptionsOutliveConnections)
+{
+    const auto commandAll = [this] {
+        for (const Command& c : allCommands()) {
+            c.run(*manager);
+        }
+    };
+    commandAll();
+    // The device is let go only once it has reported the chain, the last report the connection asks for,
+    // and a later report has been seen on the worker itself: Qt hands its connection objects between the
+    // threads through atomics the thread sanitizer cannot see, this flag it can.
+    QSignalSpy chain(manager.get(), &ConnectionManager::currSignalChainChanged);
+    std::atomic<bool> seenOnWorker{false};
+    const QMetaObject::Connection onWorker = QObject::connect(
+        manager.get(), &ConnectionManager::presetSpilloverChanged, &context,
+        [&seenOnWorker](bool) { seenOnWorker.store(true); }, Qt::DirectConnection);
+    connectSimulated();
+    waitUntilHeard(1);
+    ASSERT_TRUE(chain.count() > 0 || chain.wait(kTimeoutMs));
+    tap.sendToSdk(PresetMessageHelper::getPresetSpilloverChanged(false));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seenOnWorker.load(); }, kTimeoutMs));
+    waitUntilHeard(2);
+    QObject::disconnect(onWorker);
+    manager->disconnectDevice();
+    commandAll();
+
+    // The subscriptions made before the first device hear the second one, each report once.
+    heard.clear();
+    connectSimulated();
+    waitUntilHeard(1);
+    hear(PresetMessageHelper::getPresetSpilloverChanged(true));
+    hear(MidiMessageHelper::getMidiNoteOnReceived(0, 96, 127));
+    EXPECT_EQ(heard, (Strings{"midiList []", "spillover 1", "dawPlay 1"}));
+
+    manager->sendDawModeStop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tap.count(isCommand) == 1; }, kTimeoutMs));
+    EXPECT_EQ(tap.count(command("note 0 95 127")), 1u);
+    EXPECT_FALSE(offGuiThread);
+}
+
+TEST_F(PresetSettingsBridgeTest, ASubscriptionEndsWithItsContextOrItsConnection)
+{
+    connectSimulated();
+    waitUntilHeard(1);
+    heard.clear();
+    Strings late;
+    auto shortLived = std::make_unique<QObject>();
+    manager->callOnAmpControl2Changed(shortLived.get(), [&late](bool) { late.push_back("amp2"); });
+    manager->callOnDawModeLoopChanged(shortLived.get(), [&late](bool) { late.push_back("loop"); });
+    const QMetaObject::Connection ended =
+        manager->callOnPresetSpilloverChanged(&context, [&late](bool) { late.push_back("spillover"); });
+    EXPECT_TRUE(QObject::disconnect(ended));
+
+    // Told on the device worker, after the queued calls for the subscribers have been posted.
+    std::atomic<int> emitted{0};
+    QObject::connect(
+        manager.get(), &ConnectionManager::ampControl2Changed, &context, [&emitted](bool) { ++emitted; },
+        Qt::DirectConnection);
+    tap.sendToSdk(PresetMessageHelper::getAmpControl2Changed(true));
+    // No events are processed here: the call for the short-lived context is still waiting when it goes.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
+    while (emitted.load() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(emitted.load(), 1);
+    shortLived.reset();
+    waitUntilHeard(1);
+
+    hear(PresetMessageHelper::getPresetSpilloverChanged(true));
+    hear(MidiMessageHelper::getMidiNoteOnReceived(0, 93, 127));
+    EXPECT_EQ(heard, (Strings{"amp2 1", "spillover 1", "dawLoop 1"}));
+    EXPECT_TRUE(late.empty()) << late.front();
+}
+
+} // namespace
