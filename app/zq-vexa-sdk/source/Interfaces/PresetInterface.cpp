@@ -37,6 +37,53 @@ PresetInterface::PresetInterface(PresetHandler& handler, CommandQueue& commandQu
 {
 }
 
+void PresetInterface::loadUserPreset(UserPresetSlotIndex slot)
+{
+    queue(&PresetHandler::loadPreset, TabType::UserPresets, 0u, 0u, 0u, 0u, slot);
+}
+
+void PresetInterface::loadFavoritePreset(FavoritePresetSlotIndex slot)
+{
+    queue(&PresetHandler::loadPreset, TabType::FavoritePresets, 0u, 0u, 0u, 0u, slot);
+}
+
+void PresetInterface::loadFactoryPreset(uint32_t slot)
+{
+    queue(&PresetHandler::loadPreset, TabType::FactoryPresets, 0u, 0u, 0u, 0u, slot);
+}
+
+void PresetInterface::loadCloudPreset(CloudPresetSlotIndex slot)
+{
+    queue(&PresetHandler::loadPreset, TabType::CloudPresets, 0u, 0u, 0u, 0u, slot);
+}
+
+void PresetInterface::loadCloudPresetDetached(const std::string& presetJson)
+{
+    queue(&PresetHandler::loadPresetDetached, TabType::CloudPresets, 0u, 0u, 0u, presetJson);
+}
+
+void PresetInterface::loadSongPreset(uint32_t songSlot, uint32_t songPresetSlot, UserPresetSlotIndex slot)
+{
+    queue(&PresetHandler::loadPreset, TabType::Songs, 0u, 0u, songSlot, songPresetSlot, slot);
+}
+
+void PresetInterface::loadSetlistSongPreset(uint32_t setlistSlot, uint32_t setlistSongSlot, uint32_t songSlot,
+                                            uint32_t songPresetSlot, UserPresetSlotIndex slot)
+{
+    queue(&PresetHandler::loadPreset, TabType::Setlists, setlistSlot, setlistSongSlot, songSlot,
+          songPresetSlot, slot);
+}
+
+void PresetInterface::getCurrentPresetInfo()
+{
+    queue(&PresetHandler::getCurrentPresetInfo);
+}
+
+void PresetInterface::getCurrentPresetData()
+{
+    queue(&PresetHandler::getCurrentPresetData);
+}
+
 void PresetInterface::getUserPresetList()
 {
     queue(&PresetHandler::getPresetList, PresetListType::UserPresets);

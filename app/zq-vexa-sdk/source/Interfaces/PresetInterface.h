@@ -54,6 +54,25 @@ public:
 
     // Commands, answered through the signals.
 
+    // Loading a preset: the device answers with PresetLoaded, then CurrentPresetInfoChanged and the new
+    // chain (SignalChainUpdated and the assignment signals), or with loadPresetFailed. Slots a tab does not
+    // use go out as 0.
+    void loadUserPreset(UserPresetSlotIndex slot);
+    void loadFavoritePreset(FavoritePresetSlotIndex slot);
+    void loadFactoryPreset(uint32_t slot);
+    void loadCloudPreset(CloudPresetSlotIndex slot);
+    // Loads a preset document that the device does not store, sent LZ4-compressed as a cloud preset;
+    // nothing is sent when it does not compress.
+    void loadCloudPresetDetached(const std::string& presetJson);
+    void loadSongPreset(uint32_t songSlot, uint32_t songPresetSlot, UserPresetSlotIndex slot);
+    void loadSetlistSongPreset(uint32_t setlistSlot, uint32_t setlistSongSlot, uint32_t songSlot,
+                               uint32_t songPresetSlot, UserPresetSlotIndex slot);
+    // Asks again for the current preset's name and flags, through CurrentPresetInfoChanged.
+    void getCurrentPresetInfo();
+    // The current preset's document as JSON text, through CurrentPresetDataReceived (empty when the
+    // device's answer is no valid document).
+    void getCurrentPresetData();
+
     // Preset lists and favourites. Nothing changes before the device reports it (UserPresetListUpdate,
     // PresetListEntriesChanged, PresetMoved, FavoritePresetAdded, ... or the matching error signal).
     void getUserPresetList();

@@ -3,9 +3,9 @@
 #include "Connection/tests/FakeClock.h"
 #include "Connection/tests/ScriptedDeviceTest.h"
 #include "DemoDevice/DemoDevice.h"
-#include "DemoDevice/tests/TempDir.h"
 #include "Handlers/PresetHandler.h"
 #include "Interfaces/PresetInterface.h"
+#include "Interfaces/tests/SimulatedDeviceSession.h"
 #include "Models/PresetListModel.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "dsp4-utility/compression/Lz4.h"
@@ -171,54 +171,36 @@ TEST_F(PresetFacadeLists, TheDevicesReportsUpdateTheListsAndReachTheSignals)
 // they name.
 TEST(PresetFacadeListsSimulatedDevice, MovesAndFavouritesFollowTheDevicesSlots)
 {
-    TempDir dir;
-    ASSERT_TRUE(dir.valid());
-    {
-        ConnectionManager::Options options;
-        options.clock = std::make_shared<FakeClock>();
-        ConnectionManager manager(std::move(options));
-        std::promise<CalvexVexa*> established;
-        std::atomic<bool> once{false};
-        manager.DeviceConnectionEstablished.connect([&](CalvexVexa* device) {
-            if (!once.exchange(true)) {
-                established.set_value(device);
-            }
-        });
-        manager.initiateDeviceConnection(manager.createDemoDevice(dir.file("demo.db")));
-        auto connected = established.get_future();
-        ASSERT_EQ(connected.wait_for(std::chrono::seconds(60)), std::future_status::ready);
-        CalvexVexa* device = connected.get();
+    SimulatedDeviceSession session(std::make_shared<FakeClock>());
+    CalvexVexa* device = session.connect();
+    ASSERT_NE(device, nullptr);
 
-        EventLog events;
-        PresetInterface& facade = device->mPresetInterface;
-        facade.PresetMoved.connect([&events](unsigned from, unsigned to) {
-            events.add(zorv::format("PresetMoved(%u,%u)", from, to));
-        });
-        facade.PresetListEntriesChanged.connect([&events](const std::vector<PresetSlot>& entries) {
-            std::string text;
-            for (const PresetSlot& entry : entries) {
-                text += zorv::format("[%u:%s]", entry.slot, entry.presetData.displayName.c_str());
-            }
-            events.add("PresetListEntriesChanged(" + text + ")");
-        });
-        facade.FavoritePresetAdded.connect(
-            [&events](unsigned favorite, unsigned user, const PresetDisplayData& entry) {
-                events.add(
-                    zorv::format("FavoritePresetAdded(%u,%u,%s)", favorite, user, entry.displayName.c_str()));
-            });
-        device->mTestInterface.LoopbackReceived.connect(
-            [&events](const std::string& text) { events.add("Loopback(" + text + ")"); });
+    EventLog events;
+    PresetInterface& facade = device->mPresetInterface;
+    facade.PresetMoved.connect(
+        [&events](unsigned from, unsigned to) { events.add(zorv::format("PresetMoved(%u,%u)", from, to)); });
+    facade.PresetListEntriesChanged.connect([&events](const std::vector<PresetSlot>& entries) {
+        std::string text;
+        for (const PresetSlot& entry : entries) {
+            text += zorv::format("[%u:%s]", entry.slot, entry.presetData.displayName.c_str());
+        }
+        events.add("PresetListEntriesChanged(" + text + ")");
+    });
+    facade.FavoritePresetAdded.connect([&events](unsigned favorite, unsigned user,
+                                                 const PresetDisplayData& entry) {
+        events.add(zorv::format("FavoritePresetAdded(%u,%u,%s)", favorite, user, entry.displayName.c_str()));
+    });
+    device->mTestInterface.LoopbackReceived.connect(
+        [&events](const std::string& text) { events.add("Loopback(" + text + ")"); });
 
-        facade.moveUserPreset(2, 5);
-        facade.addFavoritePreset(3);
-        device->mTestInterface.loopback("done");
-        EXPECT_EQ(events.takeUntil("Loopback(done)"),
-                  (Strings{"PresetMoved(2,5)",
-                           "PresetListEntriesChanged([2:Guitar Parallel 1][3:Guitar Parallel 2][4:Guitar "
-                           "Split][5:Guitar Series])",
-                           "FavoritePresetAdded(3,3,Guitar Parallel 2)"}));
-    }
-    DemoDevice::setStoragePath({});
+    facade.moveUserPreset(2, 5);
+    facade.addFavoritePreset(3);
+    device->mTestInterface.loopback("done");
+    EXPECT_EQ(events.takeUntil("Loopback(done)"),
+              (Strings{"PresetMoved(2,5)",
+                       "PresetListEntriesChanged([2:Guitar Parallel 1][3:Guitar Parallel 2][4:Guitar "
+                       "Split][5:Guitar Series])",
+                       "FavoritePresetAdded(3,3,Guitar Parallel 2)"}));
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "Connection/ExtraUnitDefinitions.h"
 #include "Connection/tests/ScriptedDeviceTest.h"
 #include "DemoDevice/DemoDevice.h"
-#include "DemoDevice/tests/TempDir.h"
 #include "Handlers/PresetHandler.h"
+#include "Interfaces/tests/SimulatedDeviceSession.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "dsp4-utility/Exception.h"
 
@@ -260,42 +260,26 @@ public:
 
 TEST(PresetFacadeSimulatedDevice, ChangesMadeHereAreShownOnceAndWireChangesWhenTheDeviceReportsThem)
 {
-    TempDir dir;
-    ASSERT_TRUE(dir.valid());
-    {
-        ConnectionManager::Options options;
-        options.clock = std::make_shared<StillClock>();
-        ConnectionManager manager(std::move(options));
-        std::promise<CalvexVexa*> established;
-        std::atomic<bool> once{false};
-        manager.DeviceConnectionEstablished.connect([&](CalvexVexa* device) {
-            if (!once.exchange(true)) {
-                established.set_value(device);
-            }
-        });
-        manager.initiateDeviceConnection(manager.createDemoDevice(dir.file("demo.db")));
-        auto connected = established.get_future();
-        ASSERT_EQ(connected.wait_for(60s), std::future_status::ready);
-        CalvexVexa* device = connected.get();
+    SimulatedDeviceSession session(std::make_shared<StillClock>());
+    CalvexVexa* device = session.connect();
+    ASSERT_NE(device, nullptr);
 
-        EventLog events;
-        recordParameterChanges(device->mPresetInterface, events);
-        device->mTestInterface.LoopbackReceived.connect(
-            [&events](const std::string& text) { events.add("Loopback(" + text + ")"); });
+    EventLog events;
+    recordParameterChanges(device->mPresetInterface, events);
+    device->mTestInterface.LoopbackReceived.connect(
+        [&events](const std::string& text) { events.add("Loopback(" + text + ")"); });
 
-        PresetInterface& facade = device->mPresetInterface;
-        facade.changeParameter(GroupId::G1, kAmp, "treble", knobAt(0.25f));
-        device->mTestInterface.loopback("local");
-        EXPECT_EQ(events.takeUntil("Loopback(local)"),
-                  Strings{"ParameterChanged(G1,ACD_KV30Brilliant,treble,0:2.5,1)"});
+    PresetInterface& facade = device->mPresetInterface;
+    facade.changeParameter(GroupId::G1, kAmp, "treble", knobAt(0.25f));
+    device->mTestInterface.loopback("local");
+    EXPECT_EQ(events.takeUntil("Loopback(local)"),
+              Strings{"ParameterChanged(G1,ACD_KV30Brilliant,treble,0:2.5,1)"});
 
-        facade.changeParameterWire("G1", kAmp, "treble", 0.75f);
-        device->mTestInterface.loopback("wire");
-        EXPECT_EQ(events.takeUntil("Loopback(wire)"),
-                  Strings{"ParameterChanged(G1,ACD_KV30Brilliant,treble,0:7.5,0)"});
-        EXPECT_EQ(describe(facade.getDisplayValue(kAmp, "treble", 0.75f)), "0:7.5");
-    }
-    DemoDevice::setStoragePath({});
+    facade.changeParameterWire("G1", kAmp, "treble", 0.75f);
+    device->mTestInterface.loopback("wire");
+    EXPECT_EQ(events.takeUntil("Loopback(wire)"),
+              Strings{"ParameterChanged(G1,ACD_KV30Brilliant,treble,0:7.5,0)"});
+    EXPECT_EQ(describe(facade.getDisplayValue(kAmp, "treble", 0.75f)), "0:7.5");
 }
 
 } // namespace
