@@ -7,7 +7,7 @@
 #include "Interfaces/PresetInterface.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "dsp4-core/DspUnitSystem/Host/DspUnitHost.h"
-#include "dsp4-utility/compression/Lz4.h"
+#include "dsp4-utility/testing/Lz4Text.h"
 
 #include <gtest/gtest.h>
 
@@ -70,13 +70,6 @@ protected:
             text += (text.empty() ? "" : " ") + id;
         }
         return text;
-    }
-
-    static std::string compressed(const std::string& text)
-    {
-        std::string buffer(Lz4::compressBound(text.size()), '\0');
-        buffer.resize(Lz4::compress(text.data(), text.size(), &buffer[0], buffer.size()));
-        return buffer;
     }
 
     ScriptedPeer peer;

@@ -17,7 +17,7 @@
 #include "Shared/MessageHelpers/TestMessageHelper.h"
 #include "dsp4-acd/Acds/AcdLists.h"
 #include "dsp4-utility/QuarneDebug.h"
-#include "dsp4-utility/compression/Lz4.h"
+#include "dsp4-utility/testing/Lz4Text.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -35,20 +35,6 @@ namespace zorv::test {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string compressed(const std::string& text)
-{
-    std::string buffer(Lz4::compressBound(text.size()), '\0');
-    buffer.resize(Lz4::compress(text.data(), text.size(), &buffer[0], buffer.size()));
-    return buffer;
-}
-
-std::string expanded(const std::string& payload)
-{
-    std::string buffer(1 << 20, '\0');
-    buffer.resize(Lz4::decompress(payload.data(), payload.size(), &buffer[0], buffer.size()));
-    return buffer;
-}
 
 Json demoPreset()
 {

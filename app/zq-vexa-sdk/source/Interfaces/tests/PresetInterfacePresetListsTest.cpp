@@ -8,7 +8,7 @@
 #include "Interfaces/tests/SimulatedDeviceSession.h"
 #include "Models/PresetListModel.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
-#include "dsp4-utility/compression/Lz4.h"
+#include "dsp4-utility/testing/Lz4Text.h"
 
 #include <gtest/gtest.h>
 
@@ -24,20 +24,6 @@ namespace zorv::test {
 namespace {
 
 using Strings = std::vector<std::string>;
-
-std::string compressed(const std::string& text)
-{
-    std::string buffer(Lz4::compressBound(text.size()), '\0');
-    buffer.resize(Lz4::compress(text.data(), text.size(), &buffer[0], buffer.size()));
-    return buffer;
-}
-
-std::string expanded(const std::string& payload)
-{
-    std::string buffer(1 << 20, '\0');
-    buffer.resize(Lz4::decompress(payload.data(), payload.size(), &buffer[0], buffer.size()));
-    return buffer;
-}
 
 PresetListEntry listEntry(const std::string& name, int slot = 0)
 {
