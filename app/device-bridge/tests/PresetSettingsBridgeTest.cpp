@@ -1,9 +1,9 @@
 #include "device-bridge/ConnectionManager.h"
-#include "device-bridge/tests/SimulatedDeviceTap.h"
+#include "device-bridge/tests/BridgeSubscriberTest.h"
 
 #include "Shared/MessageHelpers/MidiMessageHelper.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
-#include "dsp4-utility/compression/Lz4.h"
+#include "dsp4-utility/testing/Lz4Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,13 +28,12 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using Matcher = SimulatedDeviceTap::Matcher;
-using Report = std::unique_ptr<QuarneMessageZQV>;
+using Report = BridgeSubscriberTest::Report;
 using zorv::MidiMessageHelper;
 using zorv::PresetMessageHelper;
 using zorv::RgbColor;
+using zorv::test::compressed;
 
-const zorv::DeviceInfo kSimulated{zorv::TransportType::Demo, 0, {}, {}};
-constexpr int kTimeoutMs = 20000;
 const std::string kUnicodeName = "Ünïcødé Λ \xF0\x9F\x8E\xB8";
 
 std::string text(float value)
@@ -74,13 +73,6 @@ std::string describe(const std::vector<zorv::BlockPresetData>& presets)
                   " " + p.cab2Id + " " + flag(p.favorite) + ")";
     }
     return result + "]";
-}
-
-std::string compressed(const std::string& text)
-{
-    std::string buffer(zorv::Lz4::compressBound(text.size()), '\0');
-    buffer.resize(zorv::Lz4::compress(text.data(), text.size(), &buffer[0], buffer.size()));
-    return buffer;
 }
 
 // "<command> <arguments>" of a preset-settings or MIDI command sent to the device; empty for any other.
@@ -220,18 +212,10 @@ std::vector<Command> allCommands()
 
 // The bridge over the simulated device, which answers none of these commands: the test speaks as the device
 // for every report. Each subscriber notes what it heard, on the context's thread.
-class PresetSettingsBridgeTest : public ::testing::Test
+class PresetSettingsBridgeTest : public BridgeSubscriberTest
 {
 protected:
-    PresetSettingsBridgeTest()
-    {
-        zorv::ConnectionManager::Options options;
-        options.demoDeviceRunner = tap.runner();
-        manager = std::make_unique<ConnectionManager>(std::move(options));
-        subscribe(context);
-    }
-
-    ~PresetSettingsBridgeTest() override { manager.reset(); }
+    PresetSettingsBridgeTest() { subscribe(context); }
 
     // Every subscription of the preset settings, the on-load MIDI messages and the DAW mode, and the
     // settings reports whose subscriptions belong to other managers, connected the same way.
@@ -302,40 +286,6 @@ protected:
             },
             Qt::QueuedConnection);
     }
-
-    void note(const std::string& event)
-    {
-        if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
-            offGuiThread = true;
-        }
-        heard.push_back(event);
-    }
-
-    void connectSimulated()
-    {
-        QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
-        manager->tryConnectToDevice(kSimulated);
-        ASSERT_TRUE(established.wait(kTimeoutMs));
-    }
-
-    void waitUntilHeard(size_t count)
-    {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() >= count; }, kTimeoutMs)) << heard.size();
-    }
-
-    // Speaks as the device and waits until the subscribers have heard one more event.
-    void hear(Report r)
-    {
-        const size_t count = heard.size() + 1;
-        tap.sendToSdk(std::move(r));
-        waitUntilHeard(count);
-    }
-
-    SimulatedDeviceTap tap;
-    std::unique_ptr<ConnectionManager> manager;
-    QObject context;
-    Strings heard;
-    bool offGuiThread = false;
 };
 
 TEST_F(PresetSettingsBridgeTest, EachCommandSendsItsMessageInTheOrderGiven)

@@ -1,9 +1,9 @@
 #include "device-bridge/ConnectionManager.h"
-#include "device-bridge/tests/SimulatedDeviceTap.h"
+#include "device-bridge/tests/BridgeSubscriberTest.h"
 #include "shell/FxLoopNodeIds.h"
 
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
-#include "dsp4-utility/compression/Lz4.h"
+#include "dsp4-utility/testing/Lz4Text.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -24,12 +24,11 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using Matcher = SimulatedDeviceTap::Matcher;
-using Report = std::unique_ptr<QuarneMessageZQV>;
+using Report = BridgeSubscriberTest::Report;
 using zorv::PresetMessageHelper;
 using zorv::SceneSlot;
+using zorv::test::compressed;
 
-const zorv::DeviceInfo kSimulated{zorv::TransportType::Demo, 0, {}, {}};
-constexpr int kTimeoutMs = 20000;
 // A scene name the views must show as it is: letters outside Latin-1 and a character outside the BMP.
 const std::string kUnicodeName = "Ünïcødé Λ \xF0\x9F\x8E\xB8";
 
@@ -50,13 +49,6 @@ std::string joined(const std::vector<QString>& names)
         text += (text.empty() ? "" : ",") + utf8(name);
     }
     return text;
-}
-
-std::string compressed(const std::string& text)
-{
-    std::string buffer(zorv::Lz4::compressBound(text.size()), '\0');
-    buffer.resize(zorv::Lz4::compress(text.data(), text.size(), &buffer[0], buffer.size()));
-    return buffer;
 }
 
 // A scene of the third guitar group: the chorus and a node named like the first effects loop keep their
@@ -129,14 +121,11 @@ Matcher sceneCommand(const std::string& expected)
 // The bridge over the simulated device. The simulated device knows no scenes, so the test speaks as the
 // device for every scene report. Every subscription is recorded on the context's thread together with the
 // scene names the bridge holds at that moment.
-class ScenesBridgeTest : public ::testing::Test
+class ScenesBridgeTest : public BridgeSubscriberTest
 {
 protected:
     ScenesBridgeTest()
     {
-        zorv::ConnectionManager::Options options;
-        options.demoDeviceRunner = tap.runner();
-        manager = std::make_unique<ConnectionManager>(std::move(options));
 
         const auto withList = [this](const std::string& event) {
             note(event + " [" + joined(manager->getSceneList()) + "]");
@@ -168,50 +157,19 @@ protected:
         });
     }
 
-    ~ScenesBridgeTest() override { manager.reset(); }
-
-    void note(const std::string& event)
-    {
-        if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
-            offGuiThread = true;
-        }
-        heard.push_back(event);
-    }
-
-    void connectSimulated()
-    {
-        QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
-        manager->tryConnectToDevice(kSimulated);
-        ASSERT_TRUE(established.wait(kTimeoutMs));
-    }
-
     // Speaks as the device and waits until the subscribers have heard `count` events in all.
     void report(std::vector<Report> reports, size_t count)
     {
         for (Report& r : reports) {
             tap.sendToSdk(std::move(r));
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() >= count; }, kTimeoutMs)) << heard.size();
-    }
-
-    // One report at a time, each heard before the next goes: the names recorded with an event are then
-    // those right after it, not those of a later report.
-    void hear(Report r)
-    {
-        const size_t count = heard.size() + 1;
-        tap.sendToSdk(std::move(r));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() >= count; }, kTimeoutMs)) << heard.size();
+        waitUntilHeard(count);
     }
 
     // The device's scene list (A, B, C), as it answers a list request.
     static Report listABC() { return PresetMessageHelper::getSceneListResponse({"A", "B", "C"}); }
 
-    SimulatedDeviceTap tap;
-    std::unique_ptr<ConnectionManager> manager;
-    QObject context;
-    Strings heard;
     std::vector<NodeId> sceneEditNodes;
-    bool offGuiThread = false;
 };
 
 TEST_F(ScenesBridgeTest, TheSceneListFollowsEveryReportBeforeSubscribersHearOfIt)
