@@ -1,5 +1,6 @@
 #include "Connection/tests/ScriptedDeviceTest.h"
 #include "Interfaces/PresetInterface.h"
+#include "Interfaces/tests/PresetFacadeTest.h"
 #include "Models/CurrentPresetModel.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 
@@ -17,7 +18,7 @@ using Strings = std::vector<std::string>;
 
 // The footswitch, expression-pedal and on-load MIDI commands of the facade of a connected device object,
 // with a scripted device at the other end of the link.
-class PresetFacadeAssignments : public ScriptedDeviceTest
+class PresetFacadeAssignments : public PresetFacadeTest
 {
 protected:
     void SetUp() override
@@ -51,8 +52,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(connectAndSync());
         report(std::vector<std::unique_ptr<QuarneMessageZQV>>{});
     }
-
-    PresetInterface& facade() { return device->mPresetInterface; }
 };
 
 TEST_F(PresetFacadeAssignments, CommandsSendTheirFieldsWithTheFunctionAsCompactSortedJson)
@@ -72,12 +71,7 @@ TEST_F(PresetFacadeAssignments, CommandsSendTheirFieldsWithTheFunctionAsCompactS
     message.ccNumber = 7;
     message.ccValue = 100;
 
-    struct Row
-    {
-        std::function<void(PresetInterface&)> call;
-        std::string sent;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<CommandRow> rows = {
         {[&](PresetInterface& f) {
              f.setFootswitchAssignment(FootswitchAddress(13), 4, FtswTapFunction{}, true);
          },
@@ -111,20 +105,7 @@ TEST_F(PresetFacadeAssignments, CommandsSendTheirFieldsWithTheFunctionAsCompactS
         {[](PresetInterface& f) { f.removeOnLoadMidiMsgAssignment(2); },
          "removeOnLoadMidiMsgAssignment { messageIndex: 2 }"},
     };
-    const auto messages = commands([&] {
-        for (const Row& row : rows) {
-            row.call(facade());
-        }
-    });
-    Strings sent;
-    for (const auto& sentMessage : messages) {
-        sent.push_back(sentMessage->presetmessage().ShortDebugString());
-    }
-    Strings expected;
-    for (const Row& row : rows) {
-        expected.push_back(row.sent);
-    }
-    EXPECT_EQ(sent, expected);
+    expectCommandsSend(rows);
     // Nothing is shown before the device reports it.
     EXPECT_EQ(events.take(), Strings{});
 }

@@ -1,5 +1,6 @@
 #include "Connection/tests/ScriptedDeviceTest.h"
 #include "Interfaces/PresetInterface.h"
+#include "Interfaces/tests/PresetFacadeTest.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ using Strings = std::vector<std::string>;
 
 // The structure and scene commands of the facade of a connected device object, with a scripted device at
 // the other end of the link.
-class PresetFacadeEdits : public ScriptedDeviceTest
+class PresetFacadeEdits : public PresetFacadeTest
 {
 protected:
     void SetUp() override
@@ -33,8 +34,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(connectAndSync());
         report(std::vector<std::unique_ptr<QuarneMessageZQV>>{});
     }
-
-    PresetInterface& facade() { return device->mPresetInterface; }
 
     // What the device received for each command, as the preset message's short text.
     Strings sentFor(const std::vector<std::function<void()>>& calls)
@@ -54,12 +53,7 @@ protected:
 
 TEST_F(PresetFacadeEdits, NodeCommandsSendTheirFieldsWithGroupTexts)
 {
-    struct Row
-    {
-        std::function<void(PresetInterface&)> call;
-        std::string sent;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<CommandRow> rows = {
         {[](PresetInterface& f) { f.moveNode(GroupId::G1, GroupId::M2, "amp", "gate"); },
          R"(moveNode { sourceGroup: "G1" destGroup: "M2" nodeIdToMove: "amp" nodeIdInsertLocation: "gate" })"},
         {[](PresetInterface& f) { f.replaceNode(GroupId::G7, "amp", "ACD_X"); },
@@ -81,7 +75,7 @@ TEST_F(PresetFacadeEdits, NodeCommandsSendTheirFieldsWithGroupTexts)
     };
     std::vector<std::function<void()>> calls;
     Strings expected;
-    for (const Row& row : rows) {
+    for (const CommandRow& row : rows) {
         calls.push_back([this, &row] { row.call(facade()); });
         expected.push_back(row.sent);
     }
@@ -107,12 +101,7 @@ TEST_F(PresetFacadeEdits, TemplatesAreSentByNameAndAnUnknownTypeAsAnEmptyName)
 
 TEST_F(PresetFacadeEdits, SceneCommandsSendTheirFields)
 {
-    struct Row
-    {
-        std::function<void(PresetInterface&)> call;
-        std::string sent;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<CommandRow> rows = {
         {[](PresetInterface& f) { f.loadScene(SceneSlot::scene3); }, "loadScene { sceneSlot: 2 }"},
         {[](PresetInterface& f) { f.loadScene(SceneSlot::baseScene); }, "loadScene { sceneSlot: 8 }"},
         {[](PresetInterface& f) { f.createScene("Verse"); }, R"(createScene { sceneName: "Verse" })"},
@@ -134,7 +123,7 @@ TEST_F(PresetFacadeEdits, SceneCommandsSendTheirFields)
     };
     std::vector<std::function<void()>> calls;
     Strings expected;
-    for (const Row& row : rows) {
+    for (const CommandRow& row : rows) {
         calls.push_back([this, &row] { row.call(facade()); });
         expected.push_back(row.sent);
     }

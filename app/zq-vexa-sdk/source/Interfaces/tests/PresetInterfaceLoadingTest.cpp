@@ -4,6 +4,7 @@
 #include "Connection/tests/ScriptedDeviceTest.h"
 #include "DemoDevice/DemoDevice.h"
 #include "Interfaces/PresetInterface.h"
+#include "Interfaces/tests/PresetFacadeTest.h"
 #include "Interfaces/tests/SimulatedDeviceSession.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "dsp4-utility/testing/Lz4Text.h"
@@ -53,7 +54,7 @@ void recordLoading(PresetInterface& facade, EventLog& events)
 
 // The loading and current-preset commands of the facade of a connected device object, with a scripted
 // device at the other end of the link.
-class PresetFacadeLoading : public ScriptedDeviceTest
+class PresetFacadeLoading : public PresetFacadeTest
 {
 protected:
     void SetUp() override
@@ -64,19 +65,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(connectAndSync());
         report(std::vector<std::unique_ptr<QuarneMessageZQV>>{});
     }
-
-    PresetInterface& facade() { return device->mPresetInterface; }
 };
 
 TEST_F(PresetFacadeLoading, EachTabLoadsWithItsOwnSlotsAndTheRestZero)
 {
-    struct Row
-    {
-        std::function<void(PresetInterface&)> call;
-        std::string sent;
-    };
     // Zero fields are left out of the debug text: a slot that shows up here was sent non-zero.
-    const std::vector<Row> rows = {
+    const std::vector<CommandRow> rows = {
         {[](PresetInterface& f) { f.loadUserPreset(7); }, "loadPreset { tabEnum: 1 presetSlot: 7 }"},
         {[](PresetInterface& f) { f.loadFavoritePreset(5); }, "loadPreset { tabEnum: 2 presetSlot: 5 }"},
         {[](PresetInterface& f) { f.loadFactoryPreset(12); }, "loadPreset { tabEnum: 4 presetSlot: 12 }"},
@@ -94,7 +88,7 @@ TEST_F(PresetFacadeLoading, EachTabLoadsWithItsOwnSlotsAndTheRestZero)
          "currentPresetDataJsonRequest { dummy: true }"},
     };
     auto messages = commands([&] {
-        for (const Row& row : rows) {
+        for (const CommandRow& row : rows) {
             row.call(facade());
         }
     });
@@ -110,7 +104,7 @@ TEST_F(PresetFacadeLoading, EachTabLoadsWithItsOwnSlotsAndTheRestZero)
         sent.push_back(preset.ShortDebugString());
     }
     Strings expected;
-    for (const Row& row : rows) {
+    for (const CommandRow& row : rows) {
         expected.push_back(row.sent);
     }
     EXPECT_EQ(sent, expected);

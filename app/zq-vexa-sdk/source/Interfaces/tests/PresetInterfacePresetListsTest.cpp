@@ -5,6 +5,7 @@
 #include "DemoDevice/DemoDevice.h"
 #include "Handlers/PresetHandler.h"
 #include "Interfaces/PresetInterface.h"
+#include "Interfaces/tests/PresetFacadeTest.h"
 #include "Interfaces/tests/SimulatedDeviceSession.h"
 #include "Models/PresetListModel.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
@@ -37,7 +38,7 @@ PresetListEntry listEntry(const std::string& name, int slot = 0)
 
 // The list, favourite, cloud, export and import commands of the facade of a connected device object, with
 // a scripted device at the other end of the link.
-class PresetFacadeLists : public ScriptedDeviceTest
+class PresetFacadeLists : public PresetFacadeTest
 {
 protected:
     void SetUp() override
@@ -72,18 +73,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(connectAndSync());
         report(std::vector<std::unique_ptr<QuarneMessageZQV>>{});
     }
-
-    PresetInterface& facade() { return device->mPresetInterface; }
 };
 
 TEST_F(PresetFacadeLists, CommandsSendTheirFields)
 {
-    struct Row
-    {
-        std::function<void(PresetInterface&)> call;
-        std::string sent;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<CommandRow> rows = {
         {[](PresetInterface& f) { f.getUserPresetList(); }, "presetListRequest { listEnum: 1 }"},
         {[](PresetInterface& f) { f.getFavoritePresetList(); }, "favoriteListRequest { dummy: true }"},
         {[](PresetInterface& f) { f.getFactoryPresetList(); }, "presetListRequest { listEnum: 4 }"},
@@ -102,20 +96,7 @@ TEST_F(PresetFacadeLists, CommandsSendTheirFields)
         {[](PresetInterface& f) { f.exportPreset(PresetListType::UserPresets, 8); },
          "exportPresetRequest { listEnum: 1 presetSlot: 8 }"},
     };
-    const auto messages = commands([&] {
-        for (const Row& row : rows) {
-            row.call(facade());
-        }
-    });
-    Strings sent;
-    for (const auto& message : messages) {
-        sent.push_back(message->presetmessage().ShortDebugString());
-    }
-    Strings expected;
-    for (const Row& row : rows) {
-        expected.push_back(row.sent);
-    }
-    EXPECT_EQ(sent, expected);
+    expectCommandsSend(rows);
     EXPECT_TRUE(events.take().empty());
 }
 

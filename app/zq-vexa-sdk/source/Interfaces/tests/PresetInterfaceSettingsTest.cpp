@@ -1,5 +1,6 @@
 #include "Connection/tests/ScriptedDeviceTest.h"
 #include "Interfaces/PresetInterface.h"
+#include "Interfaces/tests/PresetFacadeTest.h"
 #include "Models/CurrentPresetModel.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 
@@ -17,7 +18,7 @@ using Strings = std::vector<std::string>;
 
 // The preset-settings and block-preset commands of the facade of a connected device object, with a
 // scripted device at the other end of the link.
-class PresetFacadeSettings : public ScriptedDeviceTest
+class PresetFacadeSettings : public PresetFacadeTest
 {
 protected:
     void SetUp() override
@@ -38,18 +39,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(connectAndSync());
         report(std::vector<std::unique_ptr<QuarneMessageZQV>>{});
     }
-
-    PresetInterface& facade() { return device->mPresetInterface; }
 };
 
 TEST_F(PresetFacadeSettings, CommandsSendTheirFields)
 {
-    struct Row
-    {
-        std::function<void(PresetInterface&)> call;
-        std::string sent;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<CommandRow> rows = {
         {[](PresetInterface& f) { f.enableFxLoop1(true); }, "enableFxLoop1 { enable: true }"},
         {[](PresetInterface& f) { f.enableFxLoop2(true); }, "enableFxLoop2 { enable: true }"},
         {[](PresetInterface& f) { f.setFxLoop1Bypass(true); }, "setFxLoop1Bypass { bypass: true }"},
@@ -88,20 +82,7 @@ TEST_F(PresetFacadeSettings, CommandsSendTheirFields)
          R"(nodeDefaultDisplayNamesRequest { quarneId: "ACD_X" })"},
         {[](PresetInterface& f) { f.requestAllBlockPresets(); }, "requestAllBlockPresets { dummy: true }"},
     };
-    const auto messages = commands([&] {
-        for (const Row& row : rows) {
-            row.call(facade());
-        }
-    });
-    Strings sent;
-    for (const auto& message : messages) {
-        sent.push_back(message->presetmessage().ShortDebugString());
-    }
-    Strings expected;
-    for (const Row& row : rows) {
-        expected.push_back(row.sent);
-    }
-    EXPECT_EQ(sent, expected);
+    expectCommandsSend(rows);
     // The level alone is shown before the device confirms it.
     EXPECT_EQ(events.take(), Strings{"PresetLevelChanged(0.25)"});
 }
