@@ -127,6 +127,15 @@ void ContinuousParameter::setClock(Clock clock)
     mLastAcceleratedMove = mClock();
 }
 
+void ContinuousParameter::logMismatchedReport(const char* kind, std::size_t received, std::size_t expected)
+{
+    Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                        std::string(kind) +
+                            ": The received update doesn't match the parameter type: "
+                            "zorv::DisplayDataVariant index is " +
+                            std::to_string(received) + " but " + std::to_string(expected) + " is expected");
+}
+
 bool ContinuousParameter::floatsEqual(float a, float b)
 {
     return std::fabs(a - b) * 100000.0f <= std::min(std::fabs(a), std::fabs(b));

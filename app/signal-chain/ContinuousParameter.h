@@ -6,7 +6,10 @@
 #include <QString>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
+#include <utility>
+#include <variant>
 
 class ISignalChainManager;
 class Translator;
@@ -77,6 +80,31 @@ protected:
         mUnits = QString::fromStdString(controlData.displayData.units);
     }
 
+    // Keeps a report of the device and, unless it echoes a change made here, moves to the position and
+    // text of a control of type DisplayData. False when nothing moved: an echo, the same position, or a
+    // report of another type (logged under `kind`).
+    template <typename DisplayData>
+    bool moveToReport(const zorv::DisplayDataVariant& data, bool isLocal, const char* kind)
+    {
+        mDisplayData = data;
+        if (isLocal) {
+            return false;
+        }
+        const auto* report = std::get_if<DisplayData>(&data);
+        if (report == nullptr) {
+            logMismatchedReport(kind, data.index(),
+                                zorv::DisplayDataVariant(std::in_place_type<DisplayData>).index());
+            return false;
+        }
+        const float position = positionFromNormalized(report->position);
+        if (floatsEqual(position, mPosition)) {
+            return false;
+        }
+        mPosition = position;
+        mValue = QString::fromStdString(report->displayValue.name32);
+        return true;
+    }
+
     ISignalChainManager* mSignalChainManager;
     Translator* mTranslator;
     float mMinPosition = 0.0f;
@@ -88,6 +116,8 @@ protected:
     std::chrono::steady_clock::time_point mLastAcceleratedMove;
 
 private:
+    static void logMismatchedReport(const char* kind, std::size_t received, std::size_t expected);
+
     // The views write the position through here: a failed conversion is logged, not thrown into QML.
     void writePosition(float position);
 };

@@ -21,24 +21,9 @@ KnobParameter::KnobParameter(ParameterServiceData serviceData, const zorv::KnobC
 
 void KnobParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal)
 {
-    mDisplayData = data;
-    if (isLocal) {
+    if (!moveToReport<zorv::KnobDisplayData>(data, isLocal, "Knob")) {
         return;
     }
-    const auto* knob = std::get_if<zorv::KnobDisplayData>(&data);
-    if (knob == nullptr) {
-        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
-                            "Knob: The received update doesn't match the parameter type: "
-                            "zorv::DisplayDataVariant index is " +
-                                std::to_string(data.index()) + " but 0 is expected");
-        return;
-    }
-    const float position = positionFromNormalized(knob->position);
-    if (floatsEqual(position, mPosition)) {
-        return;
-    }
-    mPosition = position;
-    mValue = QString::fromStdString(knob->displayValue.name32);
     updateControlAsset(true);
     emit valueChanged(mValue);
     emit positionChanged(mPosition);

@@ -22,24 +22,9 @@ SliderParameter::SliderParameter(ParameterServiceData serviceData, const zorv::S
 
 void SliderParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal)
 {
-    mDisplayData = data;
-    if (isLocal) {
+    if (!moveToReport<zorv::SliderDisplayData>(data, isLocal, "Slider")) {
         return;
     }
-    const auto* slider = std::get_if<zorv::SliderDisplayData>(&data);
-    if (slider == nullptr) {
-        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
-                            "Slider: The received update doesn't match the parameter type: "
-                            "zorv::DisplayDataVariant index is " +
-                                std::to_string(data.index()) + " but 5 is expected");
-        return;
-    }
-    const float position = positionFromNormalized(slider->position);
-    if (floatsEqual(position, mPosition)) {
-        return;
-    }
-    mPosition = position;
-    mValue = QString::fromStdString(slider->displayValue.name32);
     emit positionChanged(mPosition);
     emit valueChanged(mValue);
 }
