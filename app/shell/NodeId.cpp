@@ -104,6 +104,15 @@ NodeId::operator QString() const
     return QStringLiteral("%1$%2").arg(QString::fromUtf8(rowOf(group).name), QString::fromStdString(id));
 }
 
+QString nodeIdText(const NodeId& nodeId)
+{
+    try {
+        return QString(nodeId);
+    } catch (const std::out_of_range&) {
+        return QString();
+    }
+}
+
 bool NodeId::containQuarneIrId() const
 {
     return QString::fromStdString(id).contains(UserIRs::kQuarneId, Qt::CaseSensitive);

@@ -73,6 +73,10 @@ struct NodeId
 bool operator==(const NodeId& left, const NodeId& right);
 bool operator!=(const NodeId& left, const NodeId& right);
 
+// The printed form for the views and the models' signals, which must not throw: empty for a node of a group
+// without a name.
+QString nodeIdText(const NodeId& nodeId);
+
 template <>
 struct std::hash<NodeId>
 {

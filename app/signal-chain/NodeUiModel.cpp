@@ -525,11 +525,7 @@ NodeId NodeUiModel::getNodeId() const
 
 QString NodeUiModel::getNodeIdAsString() const
 {
-    try {
-        return QString(mNode.nodeId);
-    } catch (const std::out_of_range&) {
-        return QString();
-    }
+    return nodeIdText(mNode.nodeId);
 }
 
 QString NodeUiModel::getQuarneId() const
