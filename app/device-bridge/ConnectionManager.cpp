@@ -163,6 +163,7 @@ void ConnectionManager::disconnectDevice()
         return;
     }
     clearConnections();
+    mExpFtswAssignmentOperationsAdapter.setDevice(nullptr);
     mSignalChainOperationsAdapter.setDevice(nullptr);
     mParameterOperationsAdapter.setDevice(nullptr);
     mNodesOperationsAdapter.setDevice(nullptr);
@@ -226,6 +227,8 @@ void ConnectionManager::requestDeviceStatus()
     mDevice->mPresetInterface.requestSceneList();
     mDevice->mPresetInterface.requestCurrentSceneData();
     mSignalChainOperationsAdapter.requestCurrentSignalChain();
+    mExpFtswAssignmentOperationsAdapter.requestExpPedalAssignments(true);
+    mExpFtswAssignmentOperationsAdapter.requestFootswitchAssignments(true);
 
     zorv::MixerInterface& mixer = mDevice->mMixerInterface;
     mixer.requestAllChannelsDisplayData();
@@ -272,8 +275,11 @@ void ConnectionManager::onConnectionEstablished(zorv::CalvexVexa* device, uint64
     setupLocalConnections();
     setupObservables();
     mSignalChainOperationsAdapter.setDevice(device);
-    mParameterOperationsAdapter.setDevice(device);
+    mExpFtswAssignmentOperationsAdapter.setDevice(device);
     mNodesOperationsAdapter.setDevice(device);
+    mParameterOperationsAdapter.setDevice(device);
+    mPresetFootswitchAssignmentsValidator.setAssignmentOperationsAdapter(
+        &mExpFtswAssignmentOperationsAdapter);
 
     requestDeviceStatus();
 
@@ -383,6 +389,15 @@ void ConnectionManager::setupLocalConnections()
     mConnections.emplace_back(ScopedConnection(
         connect(&mNodesOperationsAdapter, &NodesOperationsAdapter::signalChainModifiedFromAnotherDevice, this,
                 &ConnectionManager::signalChainModifiedFromAnotherDevice, Qt::QueuedConnection)));
+    // The validator repairs the footswitch functions that switched a loop this application took out.
+    mConnections.emplace_back(ScopedConnection(
+        connect(&mNodesOperationsAdapter, &NodesOperationsAdapter::fxLoop1Removed,
+                &mPresetFootswitchAssignmentsValidator,
+                &PresetFootswitchAssignmentsValidator::onFxLoop1Removed, Qt::QueuedConnection)));
+    mConnections.emplace_back(ScopedConnection(
+        connect(&mNodesOperationsAdapter, &NodesOperationsAdapter::fxLoop2Removed,
+                &mPresetFootswitchAssignmentsValidator,
+                &PresetFootswitchAssignmentsValidator::onFxLoop2Removed, Qt::QueuedConnection)));
     // Direct, so that the chain goes out within the adapter's report, before any later device event.
     mConnections.emplace_back(ScopedConnection(
         connect(&mSignalChainOperationsAdapter, &SignalChainOperationsAdapter::currSignalChainChanged, this,
@@ -1067,6 +1082,103 @@ QMetaObject::Connection ConnectionManager::callOnMidiMsgAssignmentChanged(
 {
     return connect(this, &ConnectionManager::midiMsgAssignmentChanged, context, std::move(callback),
                    Qt::QueuedConnection);
+}
+
+QMetaObject::Connection
+ConnectionManager::callOnAssignmentsModifiedFromAnotherDevice(const QObject* context,
+                                                              std::function<void()> callback)
+{
+    return connect(&mExpFtswAssignmentOperationsAdapter,
+                   &ExpFtswAssignmentOperationsAdapter::assignmentsModifiedFromAnotherDevice, context,
+                   std::move(callback), Qt::QueuedConnection);
+}
+
+// The assignment adapter tests for the device itself.
+void ConnectionManager::addExpPedalAssignment(zorv::ExpPedalType pedal,
+                                              const zorv::ExpressionPedalFunction& function)
+{
+    mExpFtswAssignmentOperationsAdapter.addExpPedalAssignment(pedal, function);
+}
+
+void ConnectionManager::changeExpPedalAssignment(const ExpPedalAssignmentSlot& slot,
+                                                 const zorv::ExpressionPedalFunction& function)
+{
+    mExpFtswAssignmentOperationsAdapter.changeExpPedalAssignment(slot, function);
+}
+
+void ConnectionManager::removeExpPedalAssignment(const ExpPedalAssignmentSlot& slot)
+{
+    mExpFtswAssignmentOperationsAdapter.removeExpPedalAssignment(slot);
+}
+
+QMetaObject::Connection ConnectionManager::callOnExpPedalAssignmentsUpdated(
+    const QObject* context, std::function<void(const zorv::ExpPedalAssignments&)> callback)
+{
+    return connect(&mExpFtswAssignmentOperationsAdapter,
+                   &ExpFtswAssignmentOperationsAdapter::expPedalAssignmentsUpdated, context,
+                   std::move(callback), Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnExpPedalAssignmentAdded(
+    const QObject* context,
+    std::function<void(zorv::ExpPedalType, const zorv::ExpressionPedalFunction&)> callback)
+{
+    return connect(&mExpFtswAssignmentOperationsAdapter,
+                   &ExpFtswAssignmentOperationsAdapter::expPedalAssignmentAdded, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnExpPedalAssignmentChanged(
+    const QObject* context,
+    std::function<void(const ExpPedalAssignmentSlot&, const zorv::ExpressionPedalFunction&)> callback)
+{
+    return connect(&mExpFtswAssignmentOperationsAdapter,
+                   &ExpFtswAssignmentOperationsAdapter::expPedalAssignmentChanged, context,
+                   std::move(callback), Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnExpPedalAssignmentRemoved(
+    const QObject* context, std::function<void(const ExpPedalAssignmentSlot&)> callback)
+{
+    return connect(&mExpFtswAssignmentOperationsAdapter,
+                   &ExpFtswAssignmentOperationsAdapter::expPedalAssignmentRemoved, context,
+                   std::move(callback), Qt::QueuedConnection);
+}
+
+void ConnectionManager::setPresetFootswitchAssignment(const AssignmentSlot& slot,
+                                                      const zorv::FootswitchFunction& value, bool swap)
+{
+    mExpFtswAssignmentOperationsAdapter.setPresetFootswitchAssignment(slot, value, swap);
+}
+
+void ConnectionManager::clearPresetFootswitchAssignment(const AssignmentSlot& slot)
+{
+    mExpFtswAssignmentOperationsAdapter.clearPresetFootswitchAssignment(slot);
+}
+
+QMetaObject::Connection ConnectionManager::callOnPresetFootswitchAssignmentsChanged(
+    const QObject* context, std::function<void(zorv::FootswitchAssignments)> callback)
+{
+    return connect(&mExpFtswAssignmentOperationsAdapter,
+                   &ExpFtswAssignmentOperationsAdapter::presetFootswitchAssignmentsChanged, context,
+                   std::move(callback), Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnPresetFootswitchAssignmentChanged(
+    const QObject* context, std::function<void(AssignmentSlot, const zorv::FootswitchFunction&)> callback)
+{
+    return connect(&mExpFtswAssignmentOperationsAdapter,
+                   &ExpFtswAssignmentOperationsAdapter::presetFootswitchAssignmentChanged, context,
+                   std::move(callback), Qt::QueuedConnection);
+}
+
+QMetaObject::Connection
+ConnectionManager::callOnPresetFootswitchAssignmentCleared(const QObject* context,
+                                                           std::function<void(AssignmentSlot)> callback)
+{
+    return connect(&mExpFtswAssignmentOperationsAdapter,
+                   &ExpFtswAssignmentOperationsAdapter::presetFootswitchAssignmentCleared, context,
+                   std::move(callback), Qt::QueuedConnection);
 }
 
 void ConnectionManager::sendMidiCCMessage(unsigned int channel, unsigned int controller, unsigned int value)

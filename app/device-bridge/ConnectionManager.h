@@ -5,6 +5,7 @@
 #include "Shared/CurrentPresetStructs.h"
 #include "Shared/PresetTypes.h"
 #include "Shared/Signal.h"
+#include "device-bridge/ExpFtswAssignmentOperationsAdapter.h"
 #include "device-bridge/IDawModeManager.h"
 #include "device-bridge/INodeInfoProvider.h"
 #include "device-bridge/IPresetMidiSettingsManager.h"
@@ -13,13 +14,15 @@
 #include "device-bridge/ISignalChainManager.h"
 #include "device-bridge/NodesOperationsAdapter.h"
 #include "device-bridge/ParameterOperationsAdapter.h"
+#include "device-bridge/PresetAssignmentsManager.h"
+#include "device-bridge/PresetFootswitchAssignmentsValidator.h"
 #include "device-bridge/PresetSettingsMetaTypes.h"
 #include "device-bridge/SceneList.h"
 #include "device-bridge/SignalChainOperationsAdapter.h"
-#include "shell/QueuedWork.h"
 #include "device-bridge/SlotGate.h"
 #include "dsp4-core/CddAcdTranslator/DisplayData.h"
 #include "shell/NodeCategory.h"
+#include "shell/QueuedWork.h"
 #include "shell/ScopedConnection.h"
 
 #include <QMetaType>
@@ -53,6 +56,7 @@ class FrontPanel;
 class ConnectionManager : public QObject,
                           public INodeInfoProvider,
                           public ISignalChainManager,
+                          public PresetAssignmentsManager,
                           public IScenesManager,
                           public IPresetSettingsManager,
                           public IPresetMidiSettingsManager,
@@ -229,9 +233,45 @@ public:
         const QObject* context,
         std::function<void(unsigned int, const zorv::OnLoadMidiMessageFunction&)> callback) override;
 
-    // The single MIDI messages of IPresetFootswitchAssignmentsManager, with its signatures.
-    void sendMidiCCMessage(unsigned int channel, unsigned int controller, unsigned int value);
-    void sendMidiPCMessage(unsigned int channel, unsigned int program);
+    // IBaseAssignmentsManager, for both assignment managers.
+    QMetaObject::Connection
+    callOnAssignmentsModifiedFromAnotherDevice(const QObject* context,
+                                               std::function<void()> callback) override;
+
+    // IExpPedalAssignmentsManager. The subscriptions hear the assignment adapter's reports.
+    void addExpPedalAssignment(zorv::ExpPedalType pedal,
+                               const zorv::ExpressionPedalFunction& function) override;
+    void changeExpPedalAssignment(const ExpPedalAssignmentSlot& slot,
+                                  const zorv::ExpressionPedalFunction& function) override;
+    void removeExpPedalAssignment(const ExpPedalAssignmentSlot& slot) override;
+    QMetaObject::Connection
+    callOnExpPedalAssignmentsUpdated(const QObject* context,
+                                     std::function<void(const zorv::ExpPedalAssignments&)> callback) override;
+    QMetaObject::Connection callOnExpPedalAssignmentAdded(
+        const QObject* context,
+        std::function<void(zorv::ExpPedalType, const zorv::ExpressionPedalFunction&)> callback) override;
+    QMetaObject::Connection callOnExpPedalAssignmentChanged(
+        const QObject* context,
+        std::function<void(const ExpPedalAssignmentSlot&, const zorv::ExpressionPedalFunction&)> callback)
+        override;
+    QMetaObject::Connection
+    callOnExpPedalAssignmentRemoved(const QObject* context,
+                                    std::function<void(const ExpPedalAssignmentSlot&)> callback) override;
+
+    // IPresetFootswitchAssignmentsManager. The subscriptions hear the assignment adapter's reports.
+    void setPresetFootswitchAssignment(const AssignmentSlot& slot, const zorv::FootswitchFunction& value,
+                                       bool swap) override;
+    void clearPresetFootswitchAssignment(const AssignmentSlot& slot) override;
+    void sendMidiCCMessage(unsigned int channel, unsigned int controller, unsigned int value) override;
+    void sendMidiPCMessage(unsigned int channel, unsigned int program) override;
+    QMetaObject::Connection callOnPresetFootswitchAssignmentsChanged(
+        const QObject* context, std::function<void(zorv::FootswitchAssignments)> callback) override;
+    QMetaObject::Connection callOnPresetFootswitchAssignmentChanged(
+        const QObject* context,
+        std::function<void(AssignmentSlot, const zorv::FootswitchFunction&)> callback) override;
+    QMetaObject::Connection
+    callOnPresetFootswitchAssignmentCleared(const QObject* context,
+                                            std::function<void(AssignmentSlot)> callback) override;
 
     // IDawModeManager
     void sendDawModeClick() override;
@@ -371,9 +411,11 @@ private:
     // Written and read on the GUI thread only: its readers hold references into it, so a profile is
     // turned into a complete map elsewhere and swapped in here.
     NodeTypes mAvailableNodeTypes;
+    ExpFtswAssignmentOperationsAdapter mExpFtswAssignmentOperationsAdapter;
     SignalChainOperationsAdapter mSignalChainOperationsAdapter;
     ParameterOperationsAdapter mParameterOperationsAdapter;
-    NodesOperationsAdapter mNodesOperationsAdapter;
+    NodesOperationsAdapter mNodesOperationsAdapter{&mExpFtswAssignmentOperationsAdapter};
+    PresetFootswitchAssignmentsValidator mPresetFootswitchAssignmentsValidator;
     QTimer mMixerChannelsDataTimer;
     // Written by the scene reports on the device worker, read on the GUI thread.
     mutable std::mutex mSceneListMutex;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shared/AssignmentTypes.h"
+#include "device-bridge/ExpPedalAssignmentMetaTypes.h"
 #include "device-bridge/ExpPedalAssignmentSlot.h"
 #include "device-bridge/IBaseAssignmentsManager.h"
 #include "zq-vexa-shared/source/ExpPedalAssignments/ExpPedalAssignments.h"

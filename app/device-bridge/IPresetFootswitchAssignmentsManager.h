@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device-bridge/AssignmentSlot.h"
+#include "device-bridge/FootswitchAssignmentMetaTypes.h"
 #include "device-bridge/IBaseAssignmentsManager.h"
 #include "zq-vexa-shared/source/FootswitchAssignments/FootswitchAssignments.h"
 #include "zq-vexa-shared/source/FootswitchAssignments/FootswitchFunctions.h"

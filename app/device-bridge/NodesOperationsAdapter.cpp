@@ -1,6 +1,7 @@
 #include "device-bridge/NodesOperationsAdapter.h"
 
 #include "Connection/CalvexVexa.h"
+#include "device-bridge/ExpFtswAssignmentOperationsAdapter.h"
 #include "shell/FxLoopNodeIds.h"
 
 #include <algorithm>
@@ -42,7 +43,12 @@ std::vector<zorv::NodeData>::iterator findNode(std::vector<zorv::NodeData>& list
 
 } // namespace
 
-NodesOperationsAdapter::NodesOperationsAdapter() : QObject(nullptr) {}
+NodesOperationsAdapter::NodesOperationsAdapter(
+    ExpFtswAssignmentOperationsAdapter* assignmentOperationsAdapter)
+    : QObject(nullptr), mExpFtswAssignmentOperationsAdapter(assignmentOperationsAdapter)
+{
+    Q_ASSERT(mExpFtswAssignmentOperationsAdapter);
+}
 
 NodesOperationsAdapter::~NodesOperationsAdapter()
 {
@@ -351,6 +357,7 @@ void NodesOperationsAdapter::onNodeInserted(const std::string& groupName, const 
     emit nodeInserted(node, pos, displayName);
     applyAwaitingParameterIfAny(newId);
     notifyIfSignalChainModifiedFromAnotherDevice();
+    restoreAssignmentsIfPending(groupName, node.nodeId);
 }
 
 void NodesOperationsAdapter::onNodeRemoved(const std::string& groupName, const std::string& removedNodeId,
@@ -387,6 +394,7 @@ void NodesOperationsAdapter::onNodeReplaced(const std::string& groupName, const 
     emit nodeReplaced(node, replaced, displayName);
     applyAwaitingParameterIfAny(newId);
     notifyIfSignalChainModifiedFromAnotherDevice();
+    restoreAssignmentsIfPending(groupName, node.nodeId);
 }
 
 void NodesOperationsAdapter::onNodeMoved(const std::string& destinationGroup, const std::string& sourceGroup,
@@ -433,6 +441,16 @@ void NodesOperationsAdapter::onFxLoopEnableChanged(int loop, bool enabled)
         onNodeRemoved(kFirstGuitarGroup, quarneId, quarneId);
     }
     (firstLoop ? mSignalChain.fxLoop1Enabled : mSignalChain.fxLoop2Enabled) = enabled;
+}
+
+void NodesOperationsAdapter::restoreAssignmentsIfPending(const std::string& groupName,
+                                                         const std::string& newNodeId)
+{
+    if (!mRestoreAssignmentsPending) {
+        return;
+    }
+    mRestoreAssignmentsPending = false;
+    mExpFtswAssignmentOperationsAdapter->restoreAssignments(groupName, mReplacedNodeId, newNodeId);
 }
 
 void NodesOperationsAdapter::onFxLoopBypassChanged(int loop, bool bypassed)

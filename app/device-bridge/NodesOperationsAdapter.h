@@ -22,6 +22,8 @@ namespace zorv {
 class CalvexVexa;
 } // namespace zorv
 
+class ExpFtswAssignmentOperationsAdapter;
+
 // Structural edits of the current preset's chain: inserting, removing, moving and replacing nodes. The
 // device keeps the two effects loops as preset settings; towards the views they are the first nodes of
 // "G1", and inserting, removing or replacing one becomes switching it on or off.
@@ -37,7 +39,9 @@ class NodesOperationsAdapter : public QObject
     Q_OBJECT
 
 public:
-    NodesOperationsAdapter();
+    // The assignment adapter of the same connection manager: when a replaced node comes back under a new
+    // id, its footswitch and pedal assignments are pointed at it there. Not owned; must not be null.
+    explicit NodesOperationsAdapter(ExpFtswAssignmentOperationsAdapter* assignmentOperationsAdapter);
     ~NodesOperationsAdapter() override;
 
     NodesOperationsAdapter(const NodesOperationsAdapter&) = delete;
@@ -112,14 +116,22 @@ private:
                      const std::string& movedNodeId, const std::string& location,
                      const std::string& newNodeId, const std::string& displayName);
     void onFxLoopEnableChanged(int loop, bool enabled);
+    // After a node was inserted or replaced in `groupName` as `newNodeId`: if a node given up by auditioning
+    // is owed its assignments, they now point at `newNodeId`.
+    void restoreAssignmentsIfPending(const std::string& groupName, const std::string& newNodeId);
     void onFxLoopBypassChanged(int loop, bool bypassed);
 
     mutable std::recursive_mutex mMutex;
     zorv::CalvexVexa* mDevice = nullptr;
     zorv::SignalChain mSignalChain;
+    ExpFtswAssignmentOperationsAdapter* const mExpFtswAssignmentOperationsAdapter;
     std::vector<zorv::ScopedSignalConnection> mConnections;
     // The impulse response (shown name, index) that the next reported user impulse-response node gets.
     std::optional<std::pair<std::string, int>> mAwaitingParameter;
+    // Set by auditioning when it has asked the device to bring back the node `mReplacedNodeId`; the next
+    // insert or replace report points that node's assignments at the node it reports.
+    std::string mReplacedNodeId;
+    bool mRestoreAssignmentsPending = false;
     // Requests sent whose report has not come back yet.
     int32_t mLocalOperationsInFlight = 0;
     // Closed first on destruction, so that no report is being handled on the worker while the members go.

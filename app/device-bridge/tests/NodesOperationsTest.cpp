@@ -1,4 +1,5 @@
 #include "device-bridge/ConnectionManager.h"
+#include "device-bridge/ExpFtswAssignmentOperationsAdapter.h"
 #include "device-bridge/NodeDataIR.h"
 #include "device-bridge/NodesOperationsAdapter.h"
 #include "device-bridge/tests/SimulatedDeviceTap.h"
@@ -262,7 +263,8 @@ protected:
     SimulatedDeviceTap tap;
     std::unique_ptr<zorv::ConnectionManager> sdk;
     zorv::CalvexVexa* device = nullptr;
-    NodesOperationsAdapter adapter;
+    ExpFtswAssignmentOperationsAdapter assignments;
+    NodesOperationsAdapter adapter{&assignments};
     std::mutex mutex;
     Strings events;
     size_t markers = 0;
