@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+// The application's scene slots, numbered as the device's zorv::SceneSlot: values pass between the two
+// unchanged. BaseScene is the preset itself with no scene applied.
+class PresetSceneSlot : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Slot
+    {
+        Scene1 = 0,
+        Scene2 = 1,
+        Scene3 = 2,
+        Scene4 = 3,
+        Scene5 = 4,
+        Scene6 = 5,
+        Scene7 = 6,
+        Scene8 = 7,
+        BaseScene = 8,
+    };
+    Q_ENUM(Slot)
+
+    using QObject::QObject;
+};
