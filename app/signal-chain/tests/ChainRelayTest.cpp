@@ -4,6 +4,7 @@
 #include "signal-chain/SwitchParameter.h"
 #include "signal-chain/tests/ParametersModelFixture.h"
 #include "signal-chain/tests/SimulatedDevice.h"
+#include "signal-chain/tests/TestChain.h"
 
 #include <QObject>
 #include <QSignalSpy>
@@ -46,7 +47,8 @@ protected:
                          [this] { mEvents.push_back("cab2EnabledChanged"); });
     }
 
-    SignalChainUiModel mChain{mTranslator};
+    TestChain mTestChain{mAssets.get(), mManager, mNodeInfo, mBridge, mBridge, mTranslator};
+    SignalChainUiModel& mChain = mTestChain.chain;
     Strings mEvents;
 };
 
@@ -105,7 +107,9 @@ protected:
     }
 
     ChainRelayWithDeviceTest()
-        : mAssets(kNoArtwork), mTranslator(sDevice->manager(), nullptr), mChain(mTranslator)
+        : mAssets(kNoArtwork), mTranslator(sDevice->manager(), nullptr),
+          mTestChain(mAssets.get(), sDevice->manager(), sDevice->manager(), sDevice->manager(),
+                     sDevice->manager(), mTranslator)
     {
         ConnectionManager& bridge = sDevice->manager();
         QObject::connect(&bridge, &ConnectionManager::parameterUpdateReceived, &mChain,
@@ -132,7 +136,8 @@ protected:
     inline static const NodeId kAmpNode{SimulatedDevice::kAmp, GuitarGroupId{0}};
     AssetsFixture mAssets;
     Translator mTranslator;
-    SignalChainUiModel mChain;
+    TestChain mTestChain;
+    SignalChainUiModel& mChain = mTestChain.chain;
     std::unique_ptr<NodeUiModel> mNode;
     ParametersModel* mModel = nullptr;
 };

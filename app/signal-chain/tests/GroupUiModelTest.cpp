@@ -18,20 +18,6 @@ namespace {
 
 using Ids = std::vector<std::string>;
 
-zorv::NodeData unit(const std::string& nodeId, const std::string& quarneId = "ACD_Chorus")
-{
-    return {nodeId, quarneId, {knobParameter("rate", 0.5f)}};
-}
-
-std::vector<zorv::NodeData> units(const Ids& nodeIds)
-{
-    std::vector<zorv::NodeData> list;
-    for (const std::string& id : nodeIds) {
-        list.push_back(unit(id));
-    }
-    return list;
-}
-
 // Groups under a chain model, as the chain builds them, each watched by the item-model tester (its
 // complaints are Qt warnings, which fail the test).
 class GroupUiModelTest : public NodeModelFixture

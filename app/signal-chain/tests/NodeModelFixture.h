@@ -10,8 +10,10 @@
 #include "signal-chain/tests/FakeNodeInfoProvider.h"
 #include "signal-chain/tests/RecordingSignalChainManager.h"
 #include "signal-chain/tests/TestAssets.h"
+#include "signal-chain/tests/TestChain.h"
 
 #include <QObject>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
@@ -38,9 +40,29 @@ public:
         parameterChanges.emplace_back(nodeId, parameterId, data);
     }
 
+    void moveNode(const NodeId& node, const NodeId& newPosition, QVariant data) override
+    {
+        moves.push_back({node, newPosition, std::move(data)});
+    }
+    void auditionNode(const NodeAuditionData& data) override { auditions.push_back(data); }
+    std::vector<zorv::DisplayParameterData> getActiveDisplayParameters() const override
+    {
+        return activeDisplayParameters;
+    }
+
+    struct Move
+    {
+        NodeId node;
+        NodeId inFrontOf;
+        QVariant data;
+    };
+
     std::vector<NodeId> removed;
     std::vector<std::pair<NodeId, std::string>> replaced;
     std::vector<ParameterChange> parameterChanges;
+    std::vector<Move> moves;
+    std::vector<NodeAuditionData> auditions;
+    std::vector<zorv::DisplayParameterData> activeDisplayParameters;
 };
 
 // The device's scene-edit state as a table; the reports are delivered at once through deliver...().
@@ -224,7 +246,8 @@ protected:
     FakeNodeInfoProvider mNodeInfo;
     NodeCommandRecorder mManager;
     FakeScenesManager mScenes;
-    SignalChainUiModel mChain{mTranslator};
+    TestChain mTestChain{mAssets.get(), mManager, mNodeInfo, mScenes, mBridge, mTranslator};
+    SignalChainUiModel& mChain = mTestChain.chain;
     // Stands for the group model; the chain owns it and the group its nodes.
     QObject* mGroup = new QObject(&mChain);
 };
@@ -256,4 +279,20 @@ inline zorv::ParameterData cabinetParameter(const std::string& cabinetId)
     return {"cabsimid", zorv::CabControlData{{"Cab1", "Cab2", "Cab3", "Cab9"},
                                              {{cabinetId, cabinetId}, cabinetId},
                                              {"Cabinet", "CAB"}}};
+}
+
+// A chain node of a unit with one knob; chorus by default.
+inline zorv::NodeData unit(const std::string& nodeId, const std::string& quarneId = "ACD_Chorus")
+{
+    return {nodeId, quarneId, {knobParameter("rate", 0.5f)}};
+}
+
+// One chorus node per id, in order.
+inline std::vector<zorv::NodeData> units(const std::vector<std::string>& nodeIds)
+{
+    std::vector<zorv::NodeData> list;
+    for (const std::string& id : nodeIds) {
+        list.push_back(unit(id));
+    }
+    return list;
 }

@@ -7,6 +7,7 @@
 #include "signal-chain/SignalChainUiModel.h"
 #include "signal-chain/Translator.h"
 #include "signal-chain/tests/TestAssets.h"
+#include "signal-chain/tests/TestChain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -74,7 +75,8 @@ protected:
     inline static ConnectionManager* sBridge = nullptr;
     AssetsFixture mAssets{R"json({"modules": {}, "defaultKnobLayouts": {}})json"};
     Translator mTranslator{*sBridge, nullptr};
-    SignalChainUiModel mChain{mTranslator};
+    TestChain mTestChain{mAssets.get(), *sBridge, *sBridge, *sBridge, *sBridge, mTranslator};
+    SignalChainUiModel& mChain = mTestChain.chain;
     NodeUiModel* mNode = nullptr;
 };
 

@@ -1,0 +1,350 @@
+#include "signal-chain/SignalChainUiModel.h"
+
+#include "signal-chain/GroupUiModel.h"
+#include "signal-chain/NodeUiModel.h"
+#include "signal-chain/tests/NodeModelFixture.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Ids = std::vector<std::string>;
+using Strings = std::vector<std::string>;
+using zorv::TemplateType;
+
+zorv::SignalChain chainOf(const std::vector<Ids>& guitar, const std::vector<Ids>& mic = {},
+                          TemplateType type = TemplateType::GtrSeries)
+{
+    zorv::SignalChain chain;
+    for (const Ids& group : guitar) {
+        chain.guitarGroups.push_back(units(group));
+    }
+    for (const Ids& group : mic) {
+        chain.micGroups.push_back(units(group));
+    }
+    chain.type = type;
+    return chain;
+}
+
+Ids order(const GroupUiModel* group)
+{
+    Ids ids;
+    if (group != nullptr) {
+        for (const auto& node : group->nodes()) {
+            ids.push_back(node->getNodeId().id);
+        }
+    }
+    return ids;
+}
+
+NodeId g(unsigned index, const std::string& id)
+{
+    return NodeId(id, GuitarGroupId{index});
+}
+
+PresetListExchangeInfo preset(const char* name, int displayIndex)
+{
+    PresetListExchangeInfo info;
+    info.name = QString::fromUtf8(name);
+    info.displayIndex = displayIndex;
+    return info;
+}
+
+// The chain model over recording managers; every signal it gives is written down in order.
+class SignalChainUiModelTest : public NodeModelFixture
+{
+protected:
+    SignalChainUiModelTest()
+    {
+        qRegisterMetaType<SignalPathTemplate::Type>("SignalPathTemplate::Type");
+        mNodeInfo.availableNodeTypes[NodeCategory::FxLoops] = {"ACD_FxLoop1", "ACD_FxLoop2"};
+        const auto note = [this](std::string text) { mEvents.push_back(std::move(text)); };
+        QObject::connect(&mChain, &SignalChainUiModel::signalChainAboutToBeLoaded,
+                         [note](bool scene) { note(scene ? "aboutToBeLoaded scene" : "aboutToBeLoaded"); });
+        QObject::connect(&mChain, &SignalChainUiModel::templateTypeChanged,
+                         [note](SignalPathTemplate::Type type) { note("template " + std::to_string(type)); });
+        QObject::connect(&mChain, &SignalChainUiModel::isEmptyChanged,
+                         [note](bool empty) { note(empty ? "empty" : "notEmpty"); });
+        QObject::connect(&mChain, &SignalChainUiModel::signalChainLoaded,
+                         [note](bool scene) { note(scene ? "loaded scene" : "loaded"); });
+        QObject::connect(&mChain, &SignalChainUiModel::splitMixGroupsChanged, [note] { note("splitMix"); });
+        QObject::connect(&mChain, &SignalChainUiModel::allNodesReplaced, [note](const QStringList& ids) {
+            note("allNodesReplaced " + ids.join(',').toStdString());
+        });
+        QObject::connect(&mChain, &SignalChainUiModel::updated, [note] { note("updated"); });
+        QObject::connect(&mChain, &SignalChainUiModel::nodeInserted,
+                         [note](const QString& q, const QString& n) {
+                             note("inserted " + q.toStdString() + " " + n.toStdString());
+                         });
+        QObject::connect(&mChain, &SignalChainUiModel::nodeAboutToBeDeleted,
+                         [note](const QString& n) { note("aboutToBeDeleted " + n.toStdString()); });
+        QObject::connect(&mChain, &SignalChainUiModel::nodeDeleted,
+                         [note](const QString& q, const QString& n) {
+                             note("deleted " + q.toStdString() + " " + n.toStdString());
+                         });
+        QObject::connect(&mChain, &SignalChainUiModel::nodeReplaced,
+                         [note](const QString& o, const QString& n) {
+                             note("replaced " + o.toStdString() + " by " + n.toStdString());
+                         });
+        QObject::connect(&mChain, &SignalChainUiModel::nodeMoved, [note](const QString& n, const QString& p) {
+            note("moved " + n.toStdString() + " before " + p.toStdString());
+        });
+        QObject::connect(&mChain, &SignalChainUiModel::presetNameChanged,
+                         [note](const QString& name) { note("name " + name.toStdString()); });
+        QObject::connect(&mChain, &SignalChainUiModel::isFavoriteChanged,
+                         [note](bool favorite) { note(favorite ? "favorite" : "notFavorite"); });
+        QObject::connect(&mChain, &SignalChainUiModel::isDirtyChanged,
+                         [note](bool dirty) { note(dirty ? "dirty" : "clean"); });
+    }
+
+    Strings take()
+    {
+        Strings events;
+        events.swap(mEvents);
+        return events;
+    }
+
+    void load(const zorv::SignalChain& chain, bool sceneLoaded = false)
+    {
+        mChain.onCurrentSignalChainChanged(chain, sceneLoaded);
+    }
+
+    Strings mEvents;
+};
+
+TEST_F(SignalChainUiModelTest, AChainReplacesEveryGroupAndAnnouncesItInOrder)
+{
+    EXPECT_TRUE(mChain.isEmpty());
+    EXPECT_EQ(mChain.mixerGroupModel(), nullptr);
+
+    load(chainOf({{"A", "B"}, {}, {"C"}}, {{"D"}}, TemplateType::GtrParallel1), true);
+    EXPECT_EQ(take(), (Strings{"aboutToBeLoaded scene", "template 1", "notEmpty", "loaded scene", "splitMix",
+                               "allNodesReplaced ACD_Chorus,ACD_Chorus,ACD_Chorus,ACD_Chorus"}));
+    ASSERT_EQ(mChain.numOfGuitarGroups(), 3);
+    ASSERT_EQ(mChain.numOfMicGroups(), 1);
+    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"A", "B"}));
+    EXPECT_EQ(order(mChain.micGroupModelForIndex(0)), Ids{"D"});
+    EXPECT_EQ(mChain.guitarGroupModelForIndex(0)->parent(), &mChain);
+    EXPECT_EQ(mChain.getNotEmptyGroupIndicies(GroupType::Guitar), (QVector<int>{0, 2}));
+    EXPECT_EQ(mChain.getNodesCount(GroupType::Guitar), 3);
+    EXPECT_EQ(mChain.getNodesCount(GroupType::Mix), 1);
+    // Counted across the groups of one kind; malformed text and other kinds find nothing.
+    EXPECT_EQ(mChain.getNodeIndex(GroupType::Guitar, "G3$C"), 2);
+    EXPECT_EQ(mChain.getNodeIndex(GroupType::Mic, "G3$C"), -1);
+    EXPECT_EQ(mChain.getNodeIndex(GroupType::Guitar, "C"), -1);
+    EXPECT_EQ(mChain.nodeModelForStringId("no id"), nullptr);
+    EXPECT_EQ(mChain.nodeModelForStringId("M1$D")->getNodeId(), NodeId("D", MicGroupId{0}));
+    EXPECT_EQ(mChain.groupModelForNodeStringId("G3$C"), mChain.guitarGroupModelForIndex(2));
+    for (int index : {-1, 3}) {
+        EXPECT_EQ(mChain.groupModelForIndex(GroupType::Guitar, index), nullptr) << index;
+    }
+    EXPECT_EQ(mChain.groupModelForIndex(GroupType::Split, 0), mChain.micGroupModelForIndex(0));
+    ASSERT_NE(mChain.mixerGroupModel(), nullptr);
+    ASSERT_NE(mChain.splitterGroupModel(), nullptr);
+    EXPECT_EQ(mChain.mixerGroupModel()->size(), 0);
+    EXPECT_TRUE(mChain.containsNodeWithQuarneId("ACD_Chorus"));
+
+    // Same template: no template change, everything else again. A series template has no split or mix.
+    const QPointer<GroupUiModel> previous = mChain.guitarGroupModelForIndex(0);
+    load(chainOf({{"A"}}, {}, TemplateType::GtrParallel1));
+    EXPECT_EQ(take(),
+              (Strings{"aboutToBeLoaded", "notEmpty", "loaded", "splitMix", "allNodesReplaced ACD_Chorus"}));
+    EXPECT_TRUE(previous.isNull());
+    for (TemplateType series :
+         {TemplateType::GtrSeries, TemplateType::GtrMicSeries, TemplateType::MicSeries}) {
+        load(chainOf({}, {}, series));
+        EXPECT_EQ(mChain.mixerGroupModel(), nullptr);
+        EXPECT_EQ(mChain.splitterGroupModel(), nullptr);
+        EXPECT_TRUE(mChain.isEmpty());
+    }
+}
+
+TEST_F(SignalChainUiModelTest, TheDevicesNodeReportsChangeSingleRows)
+{
+    load(chainOf({{"A", "B"}}));
+    take();
+    NodeUiModel* b = mChain.nodeModelForId(g(0, "B"));
+
+    mChain.onNodeInserted(unit("N", "ACD_Bare"), g(0, "B"));
+    mChain.onNodeRemoved(g(0, "A"));
+    mChain.onNodeReplaced(unit("B2", "ACD_Stack"), g(0, "B"));
+    EXPECT_EQ(take(), (Strings{"inserted ACD_Bare G1$N", "notEmpty", "updated", "aboutToBeDeleted G1$A",
+                               "deleted ACD_Chorus G1$A", "notEmpty", "updated",
+                               "replaced ACD_Chorus by ACD_Stack", "updated"}));
+    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"N", "B2"}));
+    EXPECT_EQ(mChain.nodeModelForId(g(0, "B2")), b) << "a replaced node keeps its model";
+
+    // Reports about nodes or groups the model does not hold change nothing; an insert in front of a
+    // node the group lacks inserts nothing but is still announced.
+    mChain.onNodeRemoved(g(0, "Z"));
+    mChain.onNodeReplaced(unit("Q"), g(5, "B2"));
+    mChain.onNodeInserted(unit("Q"), g(4, ""));
+    mChain.onNodeInserted(unit("Q"), g(0, "Z"));
+    EXPECT_EQ(take(), (Strings{"inserted ACD_Chorus G1$Q", "notEmpty", "updated"}));
+    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"N", "B2"}));
+}
+
+TEST_F(SignalChainUiModelTest, ADraggedNodeMovesAtOnceAndTheConfirmingChainOnlyRenumbers)
+{
+    load(chainOf({{"A", "B", "C"}, {"D"}}));
+    take();
+    NodeUiModel* a = mChain.nodeModelForId(g(0, "A"));
+
+    mChain.moveNodeTo(g(0, "A"), GroupType::Guitar, 0, 2);
+    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"B", "A", "C"}));
+    ASSERT_EQ(mManager.moves.size(), 1u);
+    EXPECT_EQ(mManager.moves[0].inFrontOf, g(0, "C"));
+    EXPECT_FALSE(mManager.moves[0].data.isValid());
+    EXPECT_EQ(take(), Strings{"updated"});
+
+    // Until the device answers, further drags are dropped, and its move report is the echo.
+    mChain.moveNodeTo(g(0, "B"), GroupType::Guitar, 1, 0);
+    EXPECT_EQ(mManager.moves.size(), 1u);
+    mChain.onNodeMoved(g(0, "A"), g(0, "C"), "A");
+    EXPECT_TRUE(take().empty());
+
+    // The same shape renumbers the rows in place: no rebuild, no signal.
+    load(chainOf({{"B1", "A1", "C1"}, {"D1"}}));
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"B1", "A1", "C1"}));
+    EXPECT_EQ(mChain.nodeModelForId(g(0, "A1")), a);
+
+    // Free again: a drag to the end of another group moves the model there under its own id.
+    mChain.moveNodeTo(g(0, "A1"), GroupType::Guitar, 1, 5);
+    EXPECT_EQ(mManager.moves.back().inFrontOf, g(1, ""));
+    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(1)), (Ids{"D1", "A1"}));
+    // Another shape than the one shown rebuilds everything.
+    take();
+    load(chainOf({{"B1", "C1"}, {"D1", "A1"}, {"E"}}));
+    EXPECT_EQ(take().front(), "aboutToBeLoaded");
+
+    // Drags that name no group or node do nothing and leave the next drag free.
+    const std::size_t sent = mManager.moves.size();
+    mChain.moveNodeTo(g(0, "B1"), GroupType::Guitar, 7, 0);
+    mChain.moveNodeTo(g(0, "B1"), GroupType::Guitar, 0, -1);
+    mChain.moveNodeTo(g(0, "Z"), GroupType::Guitar, 1, 0);
+    EXPECT_EQ(mManager.moves.size(), sent);
+    mChain.moveNodeTo(g(0, "B1"), GroupType::Guitar, 2, 0);
+    EXPECT_EQ(mManager.moves.size(), sent + 1);
+}
+
+TEST_F(SignalChainUiModelTest, AnImpulseResponseChangingGroupWaitsForTheDevice)
+{
+    zorv::SignalChain chain = chainOf({{"A"}, {"B"}});
+    chain.guitarGroups[0].push_back({"ACD_UserIRZQV",
+                                     "ACD_UserIRZQV",
+                                     {knobParameter("level"), listParameter("file", {"Room", "Hall"}, 1)}});
+    load(chain);
+    take();
+    const NodeId ir = g(0, "ACD_UserIRZQV");
+    const QString name = mChain.nodeModelForId(ir)->getNodeName();
+
+    mChain.moveNodeTo(ir, GroupType::Guitar, 1, 0);
+    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"A", "ACD_UserIRZQV"}));
+    ASSERT_EQ(mManager.moves.size(), 1u);
+    EXPECT_EQ(mManager.moves[0].inFrontOf, g(1, "B"));
+    EXPECT_EQ(mManager.moves[0].data.value<NodeDataIR>(), (NodeDataIR{name, 1}));
+    EXPECT_TRUE(take().empty());
+
+    // The device's report moves it under the id the device gave it, and frees the next drag.
+    mChain.onNodeMoved(ir, g(1, "B"), "ACD_UserIRZQV2");
+    EXPECT_EQ(take(), (Strings{"updated", "moved G1$ACD_UserIRZQV before G2$B"}));
+    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), Ids{"A"});
+    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(1)), (Ids{"ACD_UserIRZQV2", "B"}));
+    mChain.moveNodeTo(g(0, "A"), GroupType::Guitar, 0, 0);
+    EXPECT_EQ(mManager.moves.size(), 2u);
+}
+
+TEST_F(SignalChainUiModelTest, ThePresetsNameAndFlagsFollowTheDeviceAndTheApplicationsOwnSelections)
+{
+    mTestChain.presets.lists[Selection::My] = {preset("Clean", 1), preset("Lead", 2)};
+    mTestChain.presets.lists[Selection::Favorite] = {preset("Lead", 2)};
+
+    mChain.onCurrentPresetInfoChanged("Crunch", false, true);
+    mChain.onCurrentPresetInfoChanged("Crunch", false, true);
+    EXPECT_EQ(take(), (Strings{"name Crunch", "dirty"}));
+
+    // A selection the application announces itself reads the list; the favourites decide the flag.
+    mChain.onPresetLoaded(LoadedPresetInfo::simple(zorv::TabType::Songs, 2));
+    EXPECT_EQ(take(), (Strings{"name Lead", "favorite", "clean"}));
+    mChain.onPresetLoaded(LoadedPresetInfo::simple(zorv::TabType::UserPresets, 1));
+    EXPECT_EQ(take(), (Strings{"name Clean", "notFavorite"}));
+
+    // A slot the list lacks, and the device's own load reports, change nothing here.
+    mChain.onPresetLoaded(LoadedPresetInfo::simple(zorv::TabType::UserPresets, 9));
+    LoadedPresetInfo reported;
+    reported.tab = zorv::TabType::UserPresets;
+    reported.presetSlot = 2;
+    mChain.onPresetLoaded(reported);
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(mChain.getPresetName(), "Clean");
+}
+
+TEST_F(SignalChainUiModelTest, AuditionsGoToTheManagerWithTheViewsDefaults)
+{
+    mChain.auditionNode(GroupType::Mic, 1, 2, "ACD_Chorus");
+    mChain.auditionNode(GroupType::Guitar, 0, 3, "ACD_UserIRZQV", "Room", 4, false, 7);
+    ASSERT_EQ(mManager.auditions.size(), 2u);
+    NodeAuditionData expected;
+    expected.groupType = GroupType::Mic;
+    expected.groupIndex = 1;
+    expected.nodeIndex = 2;
+    expected.quarneId = "ACD_Chorus";
+    expected.addMode = true;
+    EXPECT_EQ(mManager.auditions[0], expected);
+    expected = NodeAuditionData{"", GroupType::Guitar, 0, 3, "ACD_UserIRZQV", "Room", 4, 7, false};
+    EXPECT_EQ(mManager.auditions[1], expected);
+}
+
+TEST_F(SignalChainUiModelTest, TheEffectsLoopsAreTheDevicesOwnList)
+{
+    EXPECT_EQ(mChain.fxLoopQuarneIds(), (QStringList{"ACD_FxLoop1", "ACD_FxLoop2"}));
+    mNodeInfo.availableNodeTypes.erase(NodeCategory::FxLoops);
+    EXPECT_TRUE(mChain.fxLoopQuarneIds().isEmpty());
+    const auto lines = mLog.take();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const LogCapture::Line& line) {
+        return line.text.rfind("Failed to get FX loops: ", 0) == 0 && line.level == spdlog::level::warn;
+    }));
+}
+
+TEST(ActiveDisplayParametersTest, TheLogLineShortensLongLists)
+{
+    const auto parameter = [](const char* id, zorv::GroupId group, zorv::DisplayDataVariant data) {
+        return zorv::DisplayParameterData{id, "node", group, std::move(data)};
+    };
+    const zorv::DisplayParameterData knob =
+        parameter("gain", zorv::GroupId::G2, zorv::KnobDisplayData{{"5.0", "5"}, 0.5f, "dB"});
+    const zorv::DisplayParameterData choice =
+        parameter("mode", zorv::GroupId::M1, zorv::MultiDisplayData{{"Hall", "HL"}, 3});
+    const zorv::DisplayParameterData cab =
+        parameter("cab", zorv::GroupId::SplitMix, zorv::CabDisplayData{{"Twin", "TW"}, "Cab9"});
+    const std::string knobText = "DisplayParameterData {id=gain, nodeId=node, groupId=G2, displayData=5.0}";
+    const std::string choiceText =
+        "DisplayParameterData {id=mode, nodeId=node, groupId=M1, displayData=Hall, 3}";
+    const std::string cabText =
+        "DisplayParameterData {id=cab, nodeId=node, groupId=SplitMix, displayData=Twin, Cab9}";
+    const std::string head = "Active Display Parameters: \nstd::vector {size=";
+    const struct
+    {
+        std::vector<zorv::DisplayParameterData> list;
+        std::string text;
+    } cases[] = {
+        {{}, head + "0, elements=[]}"},
+        {{knob}, head + "1, elements=[" + knobText + "]}"},
+        {{knob, choice, cab}, head + "3, elements=[" + knobText + ", " + choiceText + ", " + cabText + "]}"},
+        {{knob, choice, knob, knob, cab},
+         head + "5, elements=[" + knobText + ", " + choiceText + ", ..., " + cabText + "]}"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SignalChainUiModel::describeActiveDisplayParameters(c.list), c.text);
+    }
+}
+
+} // namespace
