@@ -4,6 +4,9 @@
 
 #include <QObject>
 
+#include <stdexcept>
+#include <utility>
+
 #include <string>
 #include <utility>
 
@@ -42,6 +45,30 @@ protected:
     void announceEdit(Kind edited) const
     {
         emit functionChanged(zorv::ExpressionPedalFunction(std::move(edited)));
+    }
+
+    // Asks the device for the function with one field changed.
+    template <typename Kind, typename Field, typename Value>
+    void announceField(Field Kind::*field, Value value) const
+    {
+        Kind edited = stored<Kind>();
+        edited.*field = std::move(value);
+        announceEdit(std::move(edited));
+    }
+
+    // The same for a field the views name by an enumeration of their own: a value the device cannot hold
+    // is refused with a warning, and nothing is sent.
+    template <typename Kind, typename Field, typename Convert>
+    void announceConverted(Field Kind::*field, const char* what, Convert convert) const
+    {
+        Kind edited = stored<Kind>();
+        try {
+            edited.*field = convert();
+        } catch (const std::invalid_argument& error) {
+            warnRefused(what, error.what());
+            return;
+        }
+        announceEdit(std::move(edited));
     }
 
     // A refused view edit: the object stays as it is.

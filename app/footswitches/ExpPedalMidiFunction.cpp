@@ -39,49 +39,32 @@ bool ExpPedalMidiFunction::liveMode() const
 
 void ExpPedalMidiFunction::setChannel(int channel) const
 {
-    zorv::ExpMidiFunction edited = midiFunction();
-    edited.channel = channel;
-    announceEdit(std::move(edited));
+    announceField(&zorv::ExpMidiFunction::channel, channel);
 }
 
 void ExpPedalMidiFunction::setCC(int cc) const
 {
-    zorv::ExpMidiFunction edited = midiFunction();
-    edited.cc = cc;
-    announceEdit(std::move(edited));
+    announceField(&zorv::ExpMidiFunction::cc, cc);
 }
 
 void ExpPedalMidiFunction::setHeel(int heel) const
 {
-    zorv::ExpMidiFunction edited = midiFunction();
-    edited.heel = heel;
-    announceEdit(std::move(edited));
+    announceField(&zorv::ExpMidiFunction::heel, heel);
 }
 
 void ExpPedalMidiFunction::setToe(int toe) const
 {
-    zorv::ExpMidiFunction edited = midiFunction();
-    edited.toe = toe;
-    announceEdit(std::move(edited));
+    announceField(&zorv::ExpMidiFunction::toe, toe);
 }
 
 void ExpPedalMidiFunction::setTaper(Taper::Type taper) const
 {
-    zorv::ExpMidiFunction edited = midiFunction();
-    try {
-        edited.taper = Taper::toSdkValue(taper);
-    } catch (const std::invalid_argument& error) {
-        warnRefused("taper", error.what());
-        return;
-    }
-    announceEdit(std::move(edited));
+    announceConverted(&zorv::ExpMidiFunction::taper, "taper", [&] { return Taper::toSdkValue(taper); });
 }
 
 void ExpPedalMidiFunction::setLiveMode(bool liveMode) const
 {
-    zorv::ExpMidiFunction edited = midiFunction();
-    edited.liveMode = liveMode;
-    announceEdit(std::move(edited));
+    announceField(&zorv::ExpMidiFunction::liveMode, liveMode);
 }
 
 void ExpPedalMidiFunction::handleUpdate()

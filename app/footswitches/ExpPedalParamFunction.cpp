@@ -182,33 +182,18 @@ void ExpPedalParamFunction::setToe(const QVariant& toe) const
 
 void ExpPedalParamFunction::setTaper(Taper::Type taper) const
 {
-    zorv::ExpParamFunction edited = paramFunction();
-    try {
-        edited.taper = Taper::toSdkValue(taper);
-    } catch (const std::invalid_argument& error) {
-        warnRefused("taper", error.what());
-        return;
-    }
-    announceEdit(std::move(edited));
+    announceConverted(&zorv::ExpParamFunction::taper, "taper", [&] { return Taper::toSdkValue(taper); });
 }
 
 void ExpPedalParamFunction::setAutoOn(ExpAutoOn::Type autoOn) const
 {
-    zorv::ExpParamFunction edited = paramFunction();
-    try {
-        edited.expAutoOn = ExpAutoOn::toSdkValue(autoOn);
-    } catch (const std::invalid_argument& error) {
-        warnRefused("auto-on", error.what());
-        return;
-    }
-    announceEdit(std::move(edited));
+    announceConverted(&zorv::ExpParamFunction::expAutoOn, "auto-on",
+                      [&] { return ExpAutoOn::toSdkValue(autoOn); });
 }
 
 void ExpPedalParamFunction::setLiveMode(bool liveMode) const
 {
-    zorv::ExpParamFunction edited = paramFunction();
-    edited.liveMode = liveMode;
-    announceEdit(std::move(edited));
+    announceField(&zorv::ExpParamFunction::liveMode, liveMode);
 }
 
 void ExpPedalParamFunction::changeNode(NodeId nodeId, AbstractParameter* parameter) const

@@ -13,7 +13,7 @@ set(ZQ_FOOTSWITCH_SOURCES
 zq_add_test(zq_footswitch_tests APP
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/../signal-chain/tests/NodeTestMain.cpp
         tests/FootswitchTestSupport.h tests/RecordingPresetFootswitchAssignmentsManager.h
-        tests/RecordingScenesManager.h
+        ${ZQ_APP_INCLUDE_ROOT}/device-bridge/testing/RecordingScenesManager.h
         tests/FootswitchFunctionTest.cpp tests/FootswitchSceneFunctionTest.cpp
         tests/FootswitchFunctionsListTest.cpp tests/PresetFootswitchAssignmentsTest.cpp
         tests/FootswitchQmlTypesTest.cpp

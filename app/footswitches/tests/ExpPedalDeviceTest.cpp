@@ -7,17 +7,9 @@
 namespace {
 
 // The simulated device's catalogue knows the amp's volume and gives its wire values as floats.
-class ExpPedalDeviceTest : public ::testing::Test
+class ExpPedalDeviceTest : public SimulatedDeviceSuite
 {
 protected:
-    static void SetUpTestSuite() { sDevice = new SimulatedDevice(); }
-    static void TearDownTestSuite()
-    {
-        delete sDevice;
-        sDevice = nullptr;
-    }
-
-    inline static SimulatedDevice* sDevice = nullptr;
     ExpPedalParameterFixture mParameters{&sDevice->manager()};
 };
 

@@ -1,4 +1,5 @@
 #include "footswitches/FootswitchFunctionsList.h"
+#include "device-bridge/testing/RecordingScenesManager.h"
 #include "footswitches/FootswitchActiveData.h"
 #include "footswitches/FootswitchLooperFunction.h"
 #include "footswitches/FootswitchMidiFunction.h"
@@ -8,7 +9,6 @@
 #include "footswitches/UnsupportedFootswitchFunction.h"
 #include "footswitches/tests/FootswitchTestSupport.h"
 #include "footswitches/tests/RecordingPresetFootswitchAssignmentsManager.h"
-#include "footswitches/tests/RecordingScenesManager.h"
 #include "log/testing/LogCapture.h"
 #include "signal-chain/CurrentSceneInfo.h"
 
@@ -26,20 +26,6 @@ using Request = RecordingPresetFootswitchAssignmentsManager::Request;
 using zorv::FootswitchAddress;
 
 constexpr auto kAddress = FootswitchAddress::Footswitch3;
-
-zorv::FootswitchFunction midi(uint32_t cc)
-{
-    zorv::FtswMidiFunction function;
-    function.cc = cc;
-    return function;
-}
-
-zorv::FootswitchFunction scene(zorv::SceneSlot slot)
-{
-    zorv::FtswSceneFunction function;
-    function.sceneSlot = slot;
-    return function;
-}
 
 uint32_t ccOf(const zorv::FootswitchFunction& value)
 {

@@ -1,9 +1,9 @@
+#include "device-bridge/testing/RecordingScenesManager.h"
 #include "footswitches/FootswitchMidiPCFunction.h"
 #include "footswitches/FootswitchSceneFunction.h"
 #include "footswitches/PresetFootswitchAssignments.h"
 #include "footswitches/tests/FootswitchTestSupport.h"
 #include "footswitches/tests/RecordingPresetFootswitchAssignmentsManager.h"
-#include "footswitches/tests/RecordingScenesManager.h"
 #include "log/testing/LogCapture.h"
 #include "signal-chain/CurrentSceneInfo.h"
 

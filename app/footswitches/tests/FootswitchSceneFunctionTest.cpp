@@ -1,6 +1,6 @@
 #include "footswitches/FootswitchSceneFunction.h"
+#include "device-bridge/testing/RecordingScenesManager.h"
 #include "footswitches/tests/FootswitchTestSupport.h"
-#include "footswitches/tests/RecordingScenesManager.h"
 #include "log/testing/LogCapture.h"
 #include "signal-chain/CurrentSceneInfo.h"
 

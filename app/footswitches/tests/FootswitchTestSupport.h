@@ -74,3 +74,20 @@ private:
 };
 
 using Events = std::vector<std::string>;
+
+// A MIDI control-change function of that controller, in a link group or none.
+inline zorv::FootswitchFunction midi(uint32_t cc, zorv::LinkGroup link = zorv::LinkGroup::None)
+{
+    zorv::FtswMidiFunction function;
+    function.cc = cc;
+    function.linkGroup = link;
+    return function;
+}
+
+// A scene function of that scene.
+inline zorv::FootswitchFunction scene(zorv::SceneSlot slot)
+{
+    zorv::FtswSceneFunction function;
+    function.sceneSlot = slot;
+    return function;
+}

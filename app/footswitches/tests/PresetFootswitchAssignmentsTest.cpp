@@ -1,8 +1,8 @@
 #include "footswitches/PresetFootswitchAssignments.h"
+#include "device-bridge/testing/RecordingScenesManager.h"
 #include "footswitches/FootswitchMidiFunction.h"
 #include "footswitches/tests/FootswitchTestSupport.h"
 #include "footswitches/tests/RecordingPresetFootswitchAssignmentsManager.h"
-#include "footswitches/tests/RecordingScenesManager.h"
 #include "log/testing/LogCapture.h"
 #include "signal-chain/CurrentSceneInfo.h"
 
@@ -15,21 +15,6 @@ namespace {
 using Request = RecordingPresetFootswitchAssignmentsManager::Request;
 using zorv::FootswitchAddress;
 using Lines = std::vector<std::string>;
-
-zorv::FootswitchFunction midi(uint32_t cc, zorv::LinkGroup link = zorv::LinkGroup::None)
-{
-    zorv::FtswMidiFunction function;
-    function.cc = cc;
-    function.linkGroup = link;
-    return function;
-}
-
-zorv::FootswitchFunction scene(zorv::SceneSlot slot)
-{
-    zorv::FtswSceneFunction function;
-    function.sceneSlot = slot;
-    return function;
-}
 
 std::vector<std::string> summary(const std::vector<Request>& requests)
 {

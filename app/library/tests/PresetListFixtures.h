@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device-bridge/LoadedPresetInfo.h"
 #include "library/PresetListExchangeInfo.h"
 #include "library/PresetsModel.h"
 
@@ -73,4 +74,15 @@ inline void expectConsistent(const PresetsModel& model)
         EXPECT_EQ(row.displayIndex, owner->displayIndex);
     }
     EXPECT_LE(revealed, 1);
+}
+
+// A load as the device reports it (sync), or as the application announces a selection itself (partially).
+inline LoadedPresetInfo loaded(zorv::TabType tab, uint32_t slot, bool partially = false)
+{
+    LoadedPresetInfo info;
+    info.tab = tab;
+    info.presetSlot = slot;
+    info.partially = partially;
+    info.sync = !partially;
+    return info;
 }

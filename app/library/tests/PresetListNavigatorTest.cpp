@@ -15,16 +15,6 @@ namespace {
 using Indices = std::vector<int>;
 using Names = std::vector<std::string>;
 
-LoadedPresetInfo loaded(zorv::TabType tab, uint32_t slot, bool partially = false)
-{
-    LoadedPresetInfo info;
-    info.tab = tab;
-    info.presetSlot = slot;
-    info.partially = partially;
-    info.sync = !partially;
-    return info;
-}
-
 class PresetListNavigatorTest : public ::testing::Test
 {
 protected:

@@ -1,7 +1,7 @@
 #include "library/PresetListSelector.h"
+#include "device-bridge/testing/RecordingScenesManager.h"
 #include "library/tests/PresetListFixtures.h"
 #include "library/tests/RecordingPresetsManager.h"
-#include "library/tests/RecordingScenesManager.h"
 #include "log/testing/LogCapture.h"
 
 #include <QAbstractItemModelTester>
@@ -31,16 +31,6 @@ std::vector<zorv::PresetDisplayData> deviceList(const Names& names)
     return list;
 }
 
-LoadedPresetInfo loaded(zorv::TabType tab, uint32_t slot, bool partially = false)
-{
-    LoadedPresetInfo info;
-    info.tab = tab;
-    info.presetSlot = slot;
-    info.partially = partially;
-    info.sync = !partially;
-    return info;
-}
-
 class PresetListSelectorTest : public ::testing::Test
 {
 protected:
@@ -57,7 +47,7 @@ protected:
     // The device's scene list for the loaded preset, delivered as the bridge does.
     void sceneListArrives(const Names& names)
     {
-        scenes.listReceived.report(names);
+        emit scenes.listReceived(names);
         deliverPosted();
     }
 
@@ -147,7 +137,7 @@ TEST_F(PresetListSelectorTest, FavouritesCopyTheUserPresetsTheyPointTo)
     EXPECT_FALSE(favorite.scenesRevealed);
 
     // A new scene of the loaded preset is only stored there: no scene row lands among the favourites.
-    scenes.created.report(zorv::SceneSlot::scene2, QStringLiteral("Chorus"));
+    emit scenes.created(zorv::SceneSlot::scene2, QStringLiteral("Chorus"));
     deliverPosted();
     EXPECT_EQ(list(Selection::Favorite).rowCount(), 4);
     EXPECT_EQ(list(Selection::Favorite).rows()[0].scenes, (std::vector<QString>{"Verse", "Chorus"}));
@@ -315,15 +305,15 @@ TEST_F(PresetListSelectorTest, SceneEventsEditTheLoadedPresetsScenes)
     selector.onPresetLoaded(loaded(zorv::TabType::FavoritePresets, 2));
     sceneListArrives({"Verse", "Chorus"});
 
-    scenes.created.report(zorv::SceneSlot::scene3, QStringLiteral("Solo"));
-    scenes.renamed.report(zorv::SceneSlot::scene1, QStringLiteral("Intro"));
-    scenes.deleted.report(zorv::SceneSlot::scene2);
+    emit scenes.created(zorv::SceneSlot::scene3, QStringLiteral("Solo"));
+    emit scenes.renamed(zorv::SceneSlot::scene1, QStringLiteral("Intro"));
+    emit scenes.deleted(zorv::SceneSlot::scene2);
     deliverPosted();
 
     const Shape shown{"B 0/2", "  Intro 0 2", "  Solo 1 2"};
     EXPECT_EQ(shape(list(Selection::Favorite)), shown);
     EXPECT_EQ(shape(list(Selection::My)), (Shape{"A 0/1", "B 1/2", "  Intro 0 2", "  Solo 1 2"}));
-    EXPECT_EQ(scenes.loaded.count(), 0u);
+    EXPECT_EQ(scenes.subscribers(SIGNAL(loaded(zorv::SceneSlot, QString))), 0);
 }
 
 TEST_F(PresetListSelectorTest, AnswersForOtherPartsOfTheApplication)

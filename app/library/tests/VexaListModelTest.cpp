@@ -1,6 +1,5 @@
 #include "library/VexaListModel.h"
-#include "notifications/SnackbarMessage.h"
-#include "notifications/SnackbarMessageMailboxBackend.h"
+#include "notifications/testing/HeldNotices.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -40,20 +39,6 @@ public:
 
     std::vector<QString> names;
 };
-
-SnackbarMessageMailboxBackend& mailbox()
-{
-    return Singleton<SnackbarMessageMailboxBackend>::getInstance();
-}
-
-std::vector<std::string> heldNotices()
-{
-    std::vector<std::string> texts;
-    for (const auto& envelope : mailbox().envelopes()) {
-        texts.push_back(std::any_cast<const SnackbarMessage&>(envelope->payload()).text().toStdString());
-    }
-    return texts;
-}
 
 class VexaListModelTest : public ::testing::Test
 {

@@ -96,16 +96,9 @@ TEST_F(ChainRelayTest, TheRelayedUpdatesReachOnlyTheParametersModelsOfTheirNode)
 
 // The whole road over the bridge and the simulated device, whose one unit stands in the first guitar group:
 // a knob's request leaves with its node, and the device's reports come back through the chain to the knobs.
-class ChainRelayWithDeviceTest : public ::testing::Test
+class ChainRelayWithDeviceTest : public SimulatedDeviceSuite
 {
 protected:
-    static void SetUpTestSuite() { sDevice = new SimulatedDevice(); }
-    static void TearDownTestSuite()
-    {
-        delete sDevice;
-        sDevice = nullptr;
-    }
-
     ChainRelayWithDeviceTest()
         : mAssets(kNoArtwork), mTranslator(sDevice->manager(), nullptr),
           mTestChain(mAssets.get(), sDevice->manager(), sDevice->manager(), sDevice->manager(),
@@ -132,7 +125,6 @@ protected:
         return *parameter;
     }
 
-    inline static SimulatedDevice* sDevice = nullptr;
     inline static const NodeId kAmpNode{SimulatedDevice::kAmp, GuitarGroupId{0}};
     AssetsFixture mAssets;
     Translator mTranslator;

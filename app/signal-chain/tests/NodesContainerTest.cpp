@@ -1,8 +1,7 @@
 #include "signal-chain/NodesContainer.h"
 #include "signal-chain/NodesFilterWrapper.h"
 
-#include "notifications/SnackbarMessage.h"
-#include "notifications/SnackbarMessageMailboxBackend.h"
+#include "notifications/testing/HeldNotices.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -35,20 +34,6 @@ public:
     bool check(const NodeId& node) const override { return refused.count(QString(node).toStdString()) == 0; }
     void refuse(const NodeId& node) { refused.insert(QString(node).toStdString()); }
 };
-
-SnackbarMessageMailboxBackend& mailbox()
-{
-    return Singleton<SnackbarMessageMailboxBackend>::getInstance();
-}
-
-std::vector<std::string> heldNotices()
-{
-    std::vector<std::string> texts;
-    for (const auto& envelope : mailbox().envelopes()) {
-        texts.push_back(std::any_cast<const SnackbarMessage&>(envelope->payload()).text().toStdString());
-    }
-    return texts;
-}
 
 class NodesContainerTest : public ::testing::Test
 {

@@ -40,3 +40,18 @@ private:
     SimulatedDeviceTap mTap; // outlives the manager
     std::unique_ptr<ConnectionManager> mManager;
 };
+
+// A test suite that shares one connected simulated device: connecting takes a while, and the device's
+// state between the tests does not matter to them.
+class SimulatedDeviceSuite : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { sDevice = new SimulatedDevice(); }
+    static void TearDownTestSuite()
+    {
+        delete sDevice;
+        sDevice = nullptr;
+    }
+
+    inline static SimulatedDevice* sDevice = nullptr;
+};

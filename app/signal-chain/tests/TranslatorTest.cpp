@@ -142,17 +142,9 @@ TEST(TranslatorQmlTypeTest, TheViewsCanNameTheTypeButNotCreateIt)
 }
 
 // The conversions of a real unit's controls, answered by the simulated device's catalogue.
-class TranslatorWithDeviceTest : public ::testing::Test
+class TranslatorWithDeviceTest : public SimulatedDeviceSuite
 {
 protected:
-    static void SetUpTestSuite() { sDevice = new SimulatedDevice(); }
-    static void TearDownTestSuite()
-    {
-        delete sDevice;
-        sDevice = nullptr;
-    }
-
-    inline static SimulatedDevice* sDevice = nullptr;
     const QString mAmp = QString::fromStdString(SimulatedDevice::kAmp);
 };
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-// Answers scene names from a list the test sets, records the scene commands in order, and delivers scene
-// reports at once to subscribers in the order of their subscription; a subscription ends with its context
+// Stands for the device's scenes in model tests: answers scene names from a list the test sets, records the
+// scene commands in order ("create Verse from 8", "delete 2"), and delivers the scene reports the test emits
+// at once to the subscribers, in the order of their subscription; a subscription ends with its context
 // object.
 class RecordingScenesManager : public QObject, public IScenesManager
 {
@@ -74,9 +75,10 @@ public:
         return {};
     }
     QMetaObject::Connection
-    callOnSceneListResponse(const QObject*, std::function<void(const std::vector<std::string>&)>) override
+    callOnSceneListResponse(const QObject* context,
+                            std::function<void(const std::vector<std::string>&)> callback) override
     {
-        return {};
+        return connect(this, &RecordingScenesManager::listReceived, context, std::move(callback));
     }
     QMetaObject::Connection
     callOnSceneMoved(const QObject* context,
@@ -84,6 +86,9 @@ public:
     {
         return connect(this, &RecordingScenesManager::moved, context, std::move(callback));
     }
+
+    // How many subscribers a report reaches, the signal given as SIGNAL(...).
+    int subscribers(const char* signal) const { return receivers(signal); }
 
     // The commands since the last take.
     std::vector<std::string> take()
@@ -102,6 +107,7 @@ signals:
     void loaded(zorv::SceneSlot slot, QString name);
     void renamed(zorv::SceneSlot slot, QString name);
     void moved(zorv::SceneSlot from, zorv::SceneSlot to);
+    void listReceived(std::vector<std::string> names);
 
 private:
     void record(const std::string& command) { commands.push_back(command); }
