@@ -2,7 +2,6 @@
 
 #include "device-bridge/ConnectionManager.h"
 #include "device-bridge/ITapTempoManager.h"
-#include "device-bridge/PresetAssignmentsManager.h"
 #include "library/PresetsProvider.h"
 #include "signal-chain/SignalChainUiModel.h"
 #include "signal-chain/tests/RecordingOutputAssignManager.h"
@@ -12,69 +11,6 @@
 
 #include <functional>
 #include <map>
-
-// The preset's assignments as a device without any: requests vanish and nothing is ever reported.
-class QuietAssignmentsManager : public PresetAssignmentsManager
-{
-public:
-    QMetaObject::Connection callOnAssignmentsModifiedFromAnotherDevice(const QObject*,
-                                                                       std::function<void()>) override
-    {
-        return {};
-    }
-    void addExpPedalAssignment(zorv::ExpPedalType, const zorv::ExpressionPedalFunction&) override {}
-    void changeExpPedalAssignment(const ExpPedalAssignmentSlot&,
-                                  const zorv::ExpressionPedalFunction&) override
-    {
-    }
-    void removeExpPedalAssignment(const ExpPedalAssignmentSlot&) override {}
-    QMetaObject::Connection
-    callOnExpPedalAssignmentsUpdated(const QObject*,
-                                     std::function<void(const zorv::ExpPedalAssignments&)>) override
-    {
-        return {};
-    }
-    QMetaObject::Connection callOnExpPedalAssignmentAdded(
-        const QObject*,
-        std::function<void(zorv::ExpPedalType, const zorv::ExpressionPedalFunction&)>) override
-    {
-        return {};
-    }
-    QMetaObject::Connection callOnExpPedalAssignmentChanged(
-        const QObject*,
-        std::function<void(const ExpPedalAssignmentSlot&, const zorv::ExpressionPedalFunction&)>) override
-    {
-        return {};
-    }
-    QMetaObject::Connection
-    callOnExpPedalAssignmentRemoved(const QObject*,
-                                    std::function<void(const ExpPedalAssignmentSlot&)>) override
-    {
-        return {};
-    }
-    void setPresetFootswitchAssignment(const AssignmentSlot&, const zorv::FootswitchFunction&, bool) override
-    {
-    }
-    void clearPresetFootswitchAssignment(const AssignmentSlot&) override {}
-    void sendMidiCCMessage(unsigned int, unsigned int, unsigned int) override {}
-    void sendMidiPCMessage(unsigned int, unsigned int) override {}
-    QMetaObject::Connection
-    callOnPresetFootswitchAssignmentsChanged(const QObject*,
-                                             std::function<void(zorv::FootswitchAssignments)>) override
-    {
-        return {};
-    }
-    QMetaObject::Connection callOnPresetFootswitchAssignmentChanged(
-        const QObject*, std::function<void(AssignmentSlot, const zorv::FootswitchFunction&)>) override
-    {
-        return {};
-    }
-    QMetaObject::Connection
-    callOnPresetFootswitchAssignmentCleared(const QObject*, std::function<void(AssignmentSlot)>) override
-    {
-        return {};
-    }
-};
 
 class QuietTapTempoManager : public ITapTempoManager
 {
@@ -102,8 +38,8 @@ public:
     std::map<Selection::Choice, QList<PresetListExchangeInfo>> lists;
 };
 
-// A chain model over the given chain manager, node info and scenes; the bridge answers the preset and MIDI
-// settings, and stand-ins the rest.
+// A chain model over the given chain manager, node info and scenes; the bridge answers the assignments and
+// the preset and MIDI settings, and stand-ins the rest.
 struct TestChain
 {
     TestChain(const AssetsProvider& assets, ISignalChainManager& chainManager, INodeInfoProvider& nodeInfo,
@@ -113,7 +49,6 @@ struct TestChain
     {
     }
 
-    QuietAssignmentsManager assignments;
     QuietTapTempoManager tapTempo;
     RecordingOutputAssignManager outputs;
     FakePresetsProvider presets;
