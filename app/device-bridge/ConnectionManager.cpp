@@ -413,6 +413,13 @@ void ConnectionManager::setupLocalConnections()
                 &ConnectionManager::parameterUpdateReceived, Qt::QueuedConnection)));
 }
 
+template <typename Signal, typename Slot>
+void ConnectionManager::attachEventSlot(Signal& signal, Slot slot)
+{
+    mConnections.emplace_back(
+        zorv::ScopedSignalConnection(signal.connect(mEventSlotGate.guard(std::move(slot)))));
+}
+
 void ConnectionManager::setupObservables()
 {
     zorv::PresetInterface& preset = mDevice->mPresetInterface;
@@ -422,6 +429,11 @@ void ConnectionManager::setupObservables()
     setupSceneObservables();
     setupPresetSettingsObservables();
     setupDawModeObservables();
+    setupSettingsObservables();
+    setupOutputTunerLooperObservables();
+    setupUserIRObservables();
+    setupSongObservables();
+    setupSetlistObservables();
 }
 
 void ConnectionManager::onProductProfileReceived(const zorv::ProductProfile& profile)
@@ -1320,4 +1332,505 @@ void ConnectionManager::setFxLoop2Bypass(bool bypassed)
     if (mDevice) {
         mDevice->mPresetInterface.setFxLoop2Bypass(bypassed);
     }
+}
+
+void ConnectionManager::setupSettingsObservables()
+{
+    using namespace zorv::GlobalSettings;
+    zorv::SettingsInterface& settings = mDevice->mSettingsInterface;
+    attachEventSlot(settings.Expression2PolarityChanged,
+                    [this](Expression2Polarity polarity) { emit exp2PolarityChanged(polarity); });
+    attachEventSlot(settings.ExpressionToeSwitchChanged,
+                    [this](ExpressionToeSwitch toeSwitch) { emit expToeSwitchChanged(toeSwitch); });
+    attachEventSlot(settings.AmpControl1PolarityChanged,
+                    [this](AmpControl1Polarity polarity) { emit ampCtrl1PolarityChanged(polarity); });
+    attachEventSlot(settings.AmpControl2PolarityChanged,
+                    [this](AmpControl2Polarity polarity) { emit ampCtrl2PolarityChanged(polarity); });
+    attachEventSlot(settings.ReampModeActiveChanged,
+                    [this](bool active) { emit reampModeActiveChanged(active); });
+    attachEventSlot(settings.SampleRateChanged, [this](SampleRate rate) { emit sampleRateChanged(rate); });
+    attachEventSlot(settings.MidiOutThruMergeChanged,
+                    [this](MidiOutThruMerge merge) { emit midiOutThruMergeChanged(merge); });
+    attachEventSlot(settings.MidiReceiveChannelChanged,
+                    [this](MidiReceiveChannel channel) { emit midiReceiveChannelChanged(channel); });
+    attachEventSlot(settings.MidiSendClockChanged,
+                    [this](MidiOptions options) { emit midiTransmitClockChanged(options); });
+    attachEventSlot(settings.MidiReceiveClockChanged,
+                    [this](MidiReceiveClock receiveClock) { emit midiReceiveClockChanged(receiveClock); });
+    attachEventSlot(settings.MidiSendPresetChangeChanged,
+                    [this](MidiOptions options) { emit midiTransmitPCsChanged(options); });
+    attachEventSlot(settings.MidiReceivePresetChangeChanged,
+                    [this](MidiOptions options) { emit midiReceivePCsChanged(options); });
+    attachEventSlot(settings.MidiReceiveControlChangeChanged,
+                    [this](MidiOptions options) { emit midiReceiveCCsChanged(options); });
+    attachEventSlot(settings.MidiChannelNameChanged, [this](unsigned int channel, const std::string& name) {
+        emit midiChannelNameChanged(channel, name);
+    });
+    attachEventSlot(settings.AllMidiChannelNamesChanged,
+                    [this](const zorv::SettingsInterface::MidiChannelNames& channels) {
+                        emit allMidiChannelNamesChanged(channels);
+                    });
+    // The device also answers a reset it did not carry out.
+    attachEventSlot(settings.FactoryResetComplete, [this](bool done) {
+        if (done) {
+            emit factoryResetComplete();
+        }
+    });
+    attachEventSlot(settings.BluetoothDeviceNameChanged,
+                    [this](const std::string& name) { emit bluetoothDeviceNameChanged(fromUtf8(name)); });
+    attachEventSlot(settings.BluetoothEnabledChanged,
+                    [this](bool enabled) { emit bluetoothEnabledChanged(enabled); });
+    // The answer's flag says nothing the views could use: every answer means the list was emptied.
+    attachEventSlot(settings.BluetoothUnpairAllDevicesReceived,
+                    [this](bool) { emit allBluetoothDevicesUnpaired(); });
+    attachEventSlot(settings.BluetoothPairRequested,
+                    [this](unsigned int pin) { emit bluetoothPairRequested(pin); });
+    // The answer to a tempo request and a change of the tempo mean the same to the views.
+    attachEventSlot(settings.CurrentBPMRequestReceived, [this](float bpm) { emit tapTempoBpmChanged(bpm); });
+    attachEventSlot(settings.TapTempoBpmChanged, [this](float bpm) { emit tapTempoBpmChanged(bpm); });
+}
+
+void ConnectionManager::setupOutputTunerLooperObservables()
+{
+    zorv::PresetInterface& preset = mDevice->mPresetInterface;
+    attachEventSlot(preset.HeadphoneOutputStateChanged, [this](bool enabled, zorv::OutputType output) {
+        emit headphoneOutputStateChanged(enabled, output);
+    });
+    attachEventSlot(preset.Output1StateChanged, [this](bool enabled, zorv::OutputType output) {
+        emit output1StateChanged(enabled, output);
+    });
+    attachEventSlot(preset.Output2StateChanged, [this](bool enabled, zorv::OutputType output) {
+        emit output2StateChanged(enabled, output);
+    });
+
+    zorv::TunerInterface& tuner = mDevice->mTunerInterface;
+    attachEventSlot(tuner.TunerIsActiveChanged, [this](bool active) { emit tunerActiveChanged(active); });
+    attachEventSlot(tuner.TunerNoteStatusUpdated,
+                    [this](int note, float cents) { emit tunerNoteStatusUpdated(note, cents); });
+    attachEventSlot(tuner.TunerInputsChanged,
+                    [this](bool line, bool mic) { emit tunerInputsChanged(line, mic); });
+    attachEventSlot(tuner.TunerIsMutedChanged, [this](bool muted) { emit tunerMutedChanged(muted); });
+    attachEventSlot(tuner.TunerReferenceFrequencySet,
+                    [this](int frequency) { emit tunerReferenceFrequencySet(frequency); });
+    attachEventSlot(tuner.UpdateTunerDisplay, [this](bool active) { emit updateTunerDisplay(active); });
+
+    zorv::LooperInterface& looper = mDevice->mLooperInterface;
+    attachEventSlot(looper.LooperDataChanged,
+                    [this](const zorv::LooperInterface::LooperData& data) { emit looperDataChanged(data); });
+    attachEventSlot(looper.LooperPositionChanged,
+                    [this](zorv::ZQVLooperPosition position) { emit zqvLooperPositionChanged(position); });
+}
+
+void ConnectionManager::setupUserIRObservables()
+{
+    zorv::UserIRInterface& userIRs = mDevice->mUserIRInterface;
+    attachEventSlot(userIRs.UserIRListReceived,
+                    [this](const zorv::UserIRList& list) { emit userIRListReceived(list); });
+    attachEventSlot(userIRs.UserIRAdded, [this](const std::string& name) { emit userIRAdded(name); });
+    attachEventSlot(userIRs.UserIRMoved, [this](unsigned int oldSlot, unsigned int newSlot) {
+        emit userIRMoved(oldSlot, newSlot);
+    });
+    attachEventSlot(userIRs.UserIRRemoved, [this](unsigned int slot) { emit userIRRemoved(slot); });
+    attachEventSlot(userIRs.AddUserIRFailed, [this](const std::string& name) { emit addUserIRFailed(name); });
+    attachEventSlot(userIRs.UserIRLimitReached, [this] { emit userIRLimitReached(); });
+    attachEventSlot(userIRs.MoveUserIRFailed, [this] { emit moveUserIRFailed(); });
+    attachEventSlot(userIRs.RemoveUserIRFailed, [this] { emit removeUserIRFailed(); });
+}
+
+void ConnectionManager::setupSongObservables()
+{
+    zorv::SongsInterface& songs = mDevice->mSongsInterface;
+    attachEventSlot(songs.SongListReceived,
+                    [this](const zorv::SongList& list) { emit songsListReceived(list); });
+    attachEventSlot(songs.SongAdded, [this](const std::string& name) { emit songAdded(fromUtf8(name)); });
+    attachEventSlot(songs.SongRemoved, [this](unsigned int songSlot) { emit songRemoved(songSlot); });
+    attachEventSlot(songs.SongChanged,
+                    [this](const zorv::SongChangedList& list) { emit songsChanged(list); });
+    attachEventSlot(songs.SongPresetListReceived,
+                    [this](unsigned int songSlot, const zorv::SongPresetList& list) {
+                        emit songPresetListReceived(songSlot, list);
+                    });
+    attachEventSlot(
+        songs.SongPresetAssigned,
+        [this](unsigned int songSlot, unsigned int songPresetSlot, unsigned int userPresetSlot,
+               zorv::SceneSlot sceneSlot, const std::string& sceneName, const std::string& footswitchLabel,
+               const zorv::RgbColor& activeColor, const zorv::RgbColor& inactiveColor) {
+            emit songPresetAssigned(songSlot, songPresetSlot, userPresetSlot, sceneSlot, fromUtf8(sceneName),
+                                    fromUtf8(footswitchLabel), activeColor, inactiveColor);
+        });
+    attachEventSlot(songs.SongPresetMoved, [this](unsigned int songSlot, unsigned int from, unsigned int to) {
+        emit songPresetMoved(songSlot, from, to);
+    });
+    attachEventSlot(songs.SongPresetSwapped, [this](unsigned int songSlot, unsigned int a, unsigned int b) {
+        emit songPresetSwapped(songSlot, a, b);
+    });
+    attachEventSlot(songs.SongPresetChanged,
+                    [this](const zorv::SongPresetChangedList& list) { emit songPresetsChanged(list); });
+    attachEventSlot(songs.SongBpmReceived,
+                    [this](unsigned int songSlot, float bpm) { emit songBpmReceived(songSlot, bpm); });
+    attachEventSlot(songs.LoadNextSongReceived, [this] { emit loadNextSongReceived(); });
+    attachEventSlot(songs.LoadPrevSongReceived, [this] { emit loadPrevSongReceived(); });
+}
+
+void ConnectionManager::setupSetlistObservables()
+{
+    zorv::SetlistsInterface& setlists = mDevice->mSetlistsInterface;
+    attachEventSlot(setlists.SetlistListReceived,
+                    [this](const zorv::SetlistList& list) { emit setlistsReceived(list); });
+    attachEventSlot(setlists.SetlistAdded,
+                    [this](const std::string& name) { emit setlistAdded(fromUtf8(name)); });
+    attachEventSlot(setlists.SetlistMoved, [this](unsigned int oldSlot, unsigned int newSlot) {
+        emit setlistMoved(SlotNumber(oldSlot), SlotNumber(newSlot));
+    });
+    attachEventSlot(setlists.SetlistRemoved,
+                    [this](unsigned int slot) { emit setlistRemoved(SlotNumber(slot)); });
+    attachEventSlot(setlists.SetlistChanged,
+                    [this](const zorv::SetlistChangedList& list) { emit setlistChanged(list); });
+    attachEventSlot(setlists.SetlistSongListReceived,
+                    [this](unsigned int setlist, const zorv::SetlistSongList& songs) {
+                        emit setlistSongsReceived(SlotNumber(setlist), songs);
+                    });
+    attachEventSlot(setlists.SetlistSongAdded, [this](unsigned int setlist, unsigned int songSlot) {
+        emit setlistSongAdded(SlotNumber(setlist), SlotNumber(songSlot));
+    });
+    attachEventSlot(setlists.SetlistSongMoved,
+                    [this](unsigned int setlist, unsigned int from, unsigned int to) {
+                        emit setlistSongMoved(SlotNumber(setlist), SlotNumber(from), SlotNumber(to));
+                    });
+    attachEventSlot(setlists.SetlistSongChanged,
+                    [this](const zorv::SetlistSongChangedList& list) { emit setlistSongChanged(list); });
+    attachEventSlot(setlists.SetlistSongRemoved,
+                    [this](const zorv::SetlistSongRemovedList& list) { emit setlistSongRemoved(list); });
+}
+
+void ConnectionManager::unpairAllBluetoothDevices()
+{
+    if (mDevice) {
+        mDevice->mSettingsInterface.requestBluetoothUnpairAllDevices();
+    }
+}
+
+void ConnectionManager::setBluetoothDeviceName(const QString& name)
+{
+    if (mDevice) {
+        mDevice->mSettingsInterface.setBluetoothDeviceName(toUtf8(name));
+    }
+}
+
+void ConnectionManager::setBluetoothEnabled(bool enabled)
+{
+    if (mDevice) {
+        mDevice->mSettingsInterface.setBluetoothEnabled(enabled);
+    }
+}
+
+void ConnectionManager::acceptBluetoothPairRequest()
+{
+    if (mDevice) {
+        mDevice->mSettingsInterface.acceptBluetoothPairRequest();
+    }
+}
+
+void ConnectionManager::rejectBluetoothPairRequest()
+{
+    if (mDevice) {
+        mDevice->mSettingsInterface.rejectBluetoothPairRequest();
+    }
+}
+
+QMetaObject::Connection ConnectionManager::callOnAllBluetoothDevicesUnpaired(const QObject* context,
+                                                                             std::function<void()> callback)
+{
+    return connect(this, &ConnectionManager::allBluetoothDevicesUnpaired, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection
+ConnectionManager::callOnBluetoothDeviceNameChanged(const QObject* context,
+                                                    std::function<void(const QString&)> callback)
+{
+    return connect(this, &ConnectionManager::bluetoothDeviceNameChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnBluetoothEnabledChanged(const QObject* context,
+                                                                         std::function<void(bool)> callback)
+{
+    return connect(this, &ConnectionManager::bluetoothEnabledChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection
+ConnectionManager::callOnBluetoothPairRequested(const QObject* context,
+                                                std::function<void(unsigned)> callback)
+{
+    return connect(this, &ConnectionManager::bluetoothPairRequested, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+void ConnectionManager::setLightSensorUpdate(float value)
+{
+    if (mDevice) {
+        mDevice->mSettingsInterface.updateLightSensor(value);
+    }
+}
+
+void ConnectionManager::requestCurrentTapTempoBPM()
+{
+    if (mDevice) {
+        mDevice->mSettingsInterface.requestCurrentTapTempoBPM();
+    }
+}
+
+void ConnectionManager::setTapTempoBpm(float bpm)
+{
+    if (mDevice) {
+        mDevice->mSettingsInterface.setTapTempoBpm(bpm);
+    }
+}
+
+void ConnectionManager::tempoButtonTap()
+{
+    if (mDevice) {
+        mDevice->mSettingsInterface.tempoButtonTap();
+    }
+}
+
+QMetaObject::Connection ConnectionManager::callOnTapTempoBpmChanged(const QObject* context,
+                                                                    std::function<void(float)> callback)
+{
+    return connect(this, &ConnectionManager::tapTempoBpmChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+void ConnectionManager::requestUserIRList()
+{
+    if (mDevice) {
+        mDevice->mUserIRInterface.getUserIRList();
+    }
+}
+
+void ConnectionManager::addUserIR(const QString& name, const QByteArray& data)
+{
+    // The import thread calls this. The device's command queue takes commands from this object's thread
+    // only, and only there may the device pointer be read, so the whole command goes there with copies of
+    // its arguments; the caller learns the outcome from the subscriptions either way.
+    mQueuedWork.post([this, name = toUtf8(name),
+                      data = std::string(data.constData(), static_cast<std::size_t>(data.size()))] {
+        if (mDevice) {
+            mDevice->mUserIRInterface.addUserIR(name, data);
+        }
+    });
+}
+
+void ConnectionManager::moveUserIR(unsigned oldSlot, unsigned newSlot)
+{
+    if (mDevice) {
+        mDevice->mUserIRInterface.moveUserIR(oldSlot, newSlot);
+    }
+}
+
+void ConnectionManager::removeUserIR(unsigned slot)
+{
+    if (mDevice) {
+        mDevice->mUserIRInterface.removeUserIR(slot);
+    }
+}
+
+QMetaObject::Connection ConnectionManager::callOnUserIRListReceived(
+    const QObject* context, std::function<void(const std::vector<zorv::UserIRListEntry>&)> callback)
+{
+    return connect(this, &ConnectionManager::userIRListReceived, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnUserIRAdded(const QObject* context,
+                                                             std::function<void(const std::string&)> callback)
+{
+    return connect(this, &ConnectionManager::userIRAdded, context, std::move(callback), Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnUserIRMoved(const QObject* context,
+                                                             std::function<void(unsigned, unsigned)> callback)
+{
+    return connect(this, &ConnectionManager::userIRMoved, context, std::move(callback), Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnUserIRRemoved(const QObject* context,
+                                                               std::function<void(unsigned)> callback)
+{
+    return connect(this, &ConnectionManager::userIRRemoved, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection
+ConnectionManager::callOnAddUserIRFailed(const QObject* context,
+                                         std::function<void(const std::string&)> callback)
+{
+    return connect(this, &ConnectionManager::addUserIRFailed, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnUserIRLimitReached(const QObject* context,
+                                                                    std::function<void()> callback)
+{
+    return connect(this, &ConnectionManager::userIRLimitReached, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnMoveUserIRFailed(const QObject* context,
+                                                                  std::function<void()> callback)
+{
+    return connect(this, &ConnectionManager::moveUserIRFailed, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnRemoveUserIRFailed(const QObject* context,
+                                                                    std::function<void()> callback)
+{
+    return connect(this, &ConnectionManager::removeUserIRFailed, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+void ConnectionManager::reassignOutput(zorv::OutputType output, zorv::OutputAssign assign)
+{
+    if (!mDevice) {
+        return;
+    }
+    // The whole assignment goes every time, each output in a message of its own.
+    zorv::PresetInterface& preset = mDevice->mPresetInterface;
+    preset.enableOutput1(assign.out1, output);
+    preset.enableOutput2(assign.out2, output);
+    preset.enableHeadphoneOutput(assign.headphones, output);
+}
+
+QMetaObject::Connection
+ConnectionManager::callOnHeadphoneOutputStateChanged(const QObject* context,
+                                                     std::function<void(bool, zorv::OutputType)> callback)
+{
+    return connect(this, &ConnectionManager::headphoneOutputStateChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection
+ConnectionManager::callOnOutput1StateChanged(const QObject* context,
+                                             std::function<void(bool, zorv::OutputType)> callback)
+{
+    return connect(this, &ConnectionManager::output1StateChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection
+ConnectionManager::callOnOutput2StateChanged(const QObject* context,
+                                             std::function<void(bool, zorv::OutputType)> callback)
+{
+    return connect(this, &ConnectionManager::output2StateChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+void ConnectionManager::looperRequestData()
+{
+    if (mDevice) {
+        mDevice->mLooperInterface.requestData();
+    }
+}
+
+void ConnectionManager::looperSetPosition(zorv::ZQVLooperPosition position)
+{
+    if (mDevice) {
+        mDevice->mLooperInterface.setPosition(position);
+    }
+}
+
+void ConnectionManager::looperSetVolume(float volume)
+{
+    if (mDevice) {
+        mDevice->mLooperInterface.setVolume(volume);
+    }
+}
+
+void ConnectionManager::looperIncrementVolume()
+{
+    if (mDevice) {
+        mDevice->mLooperInterface.incrementVolume();
+    }
+}
+
+void ConnectionManager::looperDecrementVolume()
+{
+    if (mDevice) {
+        mDevice->mLooperInterface.decrementVolume();
+    }
+}
+
+void ConnectionManager::looperSetHighPassFc(float hz)
+{
+    if (mDevice) {
+        mDevice->mLooperInterface.setHighPassFc(hz);
+    }
+}
+
+void ConnectionManager::looperSetLowPassFc(float hz)
+{
+    if (mDevice) {
+        mDevice->mLooperInterface.setLowPassFc(hz);
+    }
+}
+
+void ConnectionManager::looperRecDub()
+{
+    if (mDevice) {
+        mDevice->mLooperInterface.recDub();
+    }
+}
+
+void ConnectionManager::looperPlayStop()
+{
+    if (mDevice) {
+        mDevice->mLooperInterface.playStop();
+    }
+}
+
+void ConnectionManager::looperOneShot()
+{
+    if (mDevice) {
+        mDevice->mLooperInterface.oneShot();
+    }
+}
+
+void ConnectionManager::looperUndo()
+{
+    if (mDevice) {
+        mDevice->mLooperInterface.undo();
+    }
+}
+
+void ConnectionManager::looperHalfSpeedToggle()
+{
+    if (mDevice) {
+        mDevice->mLooperInterface.halfSpeedToggle();
+    }
+}
+
+void ConnectionManager::looperFwdRwdToggle()
+{
+    if (mDevice) {
+        mDevice->mLooperInterface.fwdRwdToggle();
+    }
+}
+
+QMetaObject::Connection
+ConnectionManager::callOnLooperDataChanged(const QObject* context,
+                                           std::function<void(zorv::LooperInterface::LooperData)> callback)
+{
+    return connect(this, &ConnectionManager::looperDataChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
+QMetaObject::Connection
+ConnectionManager::callOnLooperPositionChanged(const QObject* context,
+                                               std::function<void(zorv::ZQVLooperPosition)> callback)
+{
+    return connect(this, &ConnectionManager::zqvLooperPositionChanged, context, std::move(callback),
+                   Qt::QueuedConnection);
 }

@@ -5,13 +5,20 @@
 #include "Shared/CurrentPresetStructs.h"
 #include "Shared/PresetTypes.h"
 #include "Shared/Signal.h"
+#include "device-bridge/DeviceEventMetaTypes.h"
 #include "device-bridge/ExpFtswAssignmentOperationsAdapter.h"
+#include "device-bridge/GlobalSettingsMetaTypes.h"
+#include "device-bridge/IBluetoothSettingsManager.h"
 #include "device-bridge/IDawModeManager.h"
+#include "device-bridge/ILooperManager.h"
 #include "device-bridge/INodeInfoProvider.h"
+#include "device-bridge/IOutputAssignManager.h"
 #include "device-bridge/IPresetMidiSettingsManager.h"
 #include "device-bridge/IPresetSettingsManager.h"
 #include "device-bridge/IScenesManager.h"
 #include "device-bridge/ISignalChainManager.h"
+#include "device-bridge/ITapTempoManager.h"
+#include "device-bridge/IUserIRsManager.h"
 #include "device-bridge/NodesOperationsAdapter.h"
 #include "device-bridge/ParameterOperationsAdapter.h"
 #include "device-bridge/PresetAssignmentsManager.h"
@@ -20,15 +27,19 @@
 #include "device-bridge/SceneList.h"
 #include "device-bridge/SignalChainOperationsAdapter.h"
 #include "device-bridge/SlotGate.h"
+#include "device-bridge/SlotNumber.h"
 #include "dsp4-core/CddAcdTranslator/DisplayData.h"
 #include "shell/NodeCategory.h"
 #include "shell/QueuedWork.h"
 #include "shell/ScopedConnection.h"
 
+#include <QByteArray>
 #include <QMetaType>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -60,7 +71,12 @@ class ConnectionManager : public QObject,
                           public IScenesManager,
                           public IPresetSettingsManager,
                           public IPresetMidiSettingsManager,
-                          public IDawModeManager
+                          public IDawModeManager,
+                          public IBluetoothSettingsManager,
+                          public ITapTempoManager,
+                          public IUserIRsManager,
+                          public IOutputAssignManager,
+                          public ILooperManager
 {
     Q_OBJECT
 
@@ -299,6 +315,90 @@ public:
     QMetaObject::Connection callOnDawModeRecordChanged(const QObject* context,
                                                        std::function<void(bool)> callback) override;
 
+    // IBluetoothSettingsManager
+    void unpairAllBluetoothDevices() override;
+    void setBluetoothDeviceName(const QString& name) override;
+    void setBluetoothEnabled(bool enabled) override;
+    void acceptBluetoothPairRequest() override;
+    void rejectBluetoothPairRequest() override;
+    QMetaObject::Connection callOnAllBluetoothDevicesUnpaired(const QObject* context,
+                                                              std::function<void()> callback) override;
+    QMetaObject::Connection
+    callOnBluetoothDeviceNameChanged(const QObject* context,
+                                     std::function<void(const QString&)> callback) override;
+    QMetaObject::Connection callOnBluetoothEnabledChanged(const QObject* context,
+                                                          std::function<void(bool)> callback) override;
+    QMetaObject::Connection callOnBluetoothPairRequested(const QObject* context,
+                                                         std::function<void(unsigned)> callback) override;
+
+    // Passes the ambient light the front panel measured to the device, which sets its display brightness.
+    void setLightSensorUpdate(float value);
+
+    // ITapTempoManager
+    void requestCurrentTapTempoBPM() override;
+    void setTapTempoBpm(float bpm) override;
+    void tempoButtonTap() override;
+    QMetaObject::Connection callOnTapTempoBpmChanged(const QObject* context,
+                                                     std::function<void(float)> callback) override;
+
+    // IUserIRsManager
+    void requestUserIRList() override;
+    // Callable from any thread: the name and the bytes are copied at once, and the rest, the test for a
+    // device included, runs later on this object's thread, the only one that sends to the device.
+    void addUserIR(const QString& name, const QByteArray& data) override;
+    void moveUserIR(unsigned oldSlot, unsigned newSlot) override;
+    void removeUserIR(unsigned slot) override;
+    QMetaObject::Connection callOnUserIRListReceived(
+        const QObject* context,
+        std::function<void(const std::vector<zorv::UserIRListEntry>&)> callback) override;
+    QMetaObject::Connection callOnUserIRAdded(const QObject* context,
+                                              std::function<void(const std::string&)> callback) override;
+    QMetaObject::Connection callOnUserIRMoved(const QObject* context,
+                                              std::function<void(unsigned, unsigned)> callback) override;
+    QMetaObject::Connection callOnUserIRRemoved(const QObject* context,
+                                                std::function<void(unsigned)> callback) override;
+    QMetaObject::Connection callOnAddUserIRFailed(const QObject* context,
+                                                  std::function<void(const std::string&)> callback) override;
+    QMetaObject::Connection callOnUserIRLimitReached(const QObject* context,
+                                                     std::function<void()> callback) override;
+    QMetaObject::Connection callOnMoveUserIRFailed(const QObject* context,
+                                                   std::function<void()> callback) override;
+    QMetaObject::Connection callOnRemoveUserIRFailed(const QObject* context,
+                                                     std::function<void()> callback) override;
+
+    // IOutputAssignManager
+    void reassignOutput(zorv::OutputType output, zorv::OutputAssign assign) override;
+    QMetaObject::Connection
+    callOnHeadphoneOutputStateChanged(const QObject* context,
+                                      std::function<void(bool, zorv::OutputType)> callback) override;
+    QMetaObject::Connection
+    callOnOutput1StateChanged(const QObject* context,
+                              std::function<void(bool, zorv::OutputType)> callback) override;
+    QMetaObject::Connection
+    callOnOutput2StateChanged(const QObject* context,
+                              std::function<void(bool, zorv::OutputType)> callback) override;
+
+    // ILooperManager
+    void looperRequestData() override;
+    void looperSetPosition(zorv::ZQVLooperPosition position) override;
+    void looperSetVolume(float volume) override;
+    void looperIncrementVolume() override;
+    void looperDecrementVolume() override;
+    void looperSetHighPassFc(float hz) override;
+    void looperSetLowPassFc(float hz) override;
+    void looperRecDub() override;
+    void looperPlayStop() override;
+    void looperOneShot() override;
+    void looperUndo() override;
+    void looperHalfSpeedToggle() override;
+    void looperFwdRwdToggle() override;
+    QMetaObject::Connection
+    callOnLooperDataChanged(const QObject* context,
+                            std::function<void(zorv::LooperInterface::LooperData)> callback) override;
+    QMetaObject::Connection
+    callOnLooperPositionChanged(const QObject* context,
+                                std::function<void(zorv::ZQVLooperPosition)> callback) override;
+
     // Called by the footswitch functions that switch an effects loop. The loops' bypass comes back as a
     // parameter update of their nodes.
     void setFxLoop1Bypass(bool bypassed);
@@ -366,6 +466,82 @@ signals:
     void dawModeStopChanged(bool active);
     void dawModePlayChanged(bool active);
     void dawModeRecordChanged(bool active);
+    // The device's global settings of expression pedals, amp controls, USB and MIDI.
+    void exp2PolarityChanged(zorv::GlobalSettings::Expression2Polarity polarity);
+    void expToeSwitchChanged(zorv::GlobalSettings::ExpressionToeSwitch toeSwitch);
+    void ampCtrl1PolarityChanged(zorv::GlobalSettings::AmpControl1Polarity polarity);
+    void ampCtrl2PolarityChanged(zorv::GlobalSettings::AmpControl2Polarity polarity);
+    void reampModeActiveChanged(bool active);
+    void sampleRateChanged(zorv::GlobalSettings::SampleRate sampleRate);
+    void midiOutThruMergeChanged(zorv::GlobalSettings::MidiOutThruMerge outThruMerge);
+    void midiReceiveChannelChanged(zorv::GlobalSettings::MidiReceiveChannel channel);
+    void midiTransmitClockChanged(zorv::GlobalSettings::MidiOptions options);
+    void midiReceiveClockChanged(zorv::GlobalSettings::MidiReceiveClock receiveClock);
+    void midiTransmitPCsChanged(zorv::GlobalSettings::MidiOptions options);
+    void midiReceivePCsChanged(zorv::GlobalSettings::MidiOptions options);
+    void midiReceiveCCsChanged(zorv::GlobalSettings::MidiOptions options);
+    void midiChannelNameChanged(unsigned int channel, std::string name);
+    // All 17 names, Omni's first, empty ones included.
+    void allMidiChannelNamesChanged(zorv::SettingsInterface::MidiChannelNames channels);
+    // Only a reset the device reports as done.
+    void factoryResetComplete();
+    void bluetoothDeviceNameChanged(QString name);
+    void bluetoothEnabledChanged(bool enabled);
+    void allBluetoothDevicesUnpaired();
+    // The PIN the user confirms.
+    void bluetoothPairRequested(unsigned int pin);
+    // A change of the tap tempo, and the device's answer to requestCurrentTapTempoBPM(), unaltered.
+    void tapTempoBpmChanged(float bpm);
+    // Whether the output carries the source now.
+    void headphoneOutputStateChanged(bool enabled, zorv::OutputType output);
+    void output1StateChanged(bool enabled, zorv::OutputType output);
+    void output2StateChanged(bool enabled, zorv::OutputType output);
+    // The tuner: its note as MIDI note number and deviation in cents, its inputs (line, then mic).
+    void tunerActiveChanged(bool active);
+    void tunerNoteStatusUpdated(int midiNoteNumber, float cents);
+    void tunerInputsChanged(bool lineInputEnabled, bool micInputEnabled);
+    void tunerMutedChanged(bool muted);
+    void tunerReferenceFrequencySet(int referenceFrequency);
+    void updateTunerDisplay(bool active);
+    // The looper's own reports; the global looper-position setting is reported apart from them.
+    void looperDataChanged(zorv::LooperInterface::LooperData data);
+    void zqvLooperPositionChanged(zorv::ZQVLooperPosition position);
+    // The user impulse responses. Their names stay the device's UTF-8 bytes.
+    void userIRListReceived(zorv::UserIRList userIRList);
+    void userIRAdded(std::string name);
+    void userIRMoved(unsigned int oldSlot, unsigned int newSlot);
+    void userIRRemoved(unsigned int slot);
+    void addUserIRFailed(std::string irName);
+    void userIRLimitReached();
+    void moveUserIRFailed();
+    void removeUserIRFailed();
+    // The songs, each slot as the device counts it.
+    void songsListReceived(zorv::SongList songs);
+    void songAdded(QString songName);
+    void songRemoved(unsigned int songSlot);
+    void songsChanged(zorv::SongChangedList songs);
+    void songPresetListReceived(unsigned int songSlot, zorv::SongPresetList presets);
+    void songPresetAssigned(unsigned int songSlot, unsigned int songPresetSlot, unsigned int userPresetSlot,
+                            zorv::SceneSlot sceneSlot, QString sceneName, QString footswitchLabel,
+                            zorv::RgbColor activeColor, zorv::RgbColor inactiveColor);
+    void songPresetMoved(unsigned int songSlot, unsigned int oldSongPresetSlot,
+                         unsigned int newSongPresetSlot);
+    void songPresetSwapped(unsigned int songSlot, unsigned int songPresetSlotA, unsigned int songPresetSlotB);
+    void songPresetsChanged(zorv::SongPresetChangedList presets);
+    void songBpmReceived(unsigned int songSlot, float bpm);
+    void loadNextSongReceived();
+    void loadPrevSongReceived();
+    // The setlists, each slot as the device counts it.
+    void setlistsReceived(zorv::SetlistList setlists);
+    void setlistAdded(QString setlistName);
+    void setlistMoved(SlotNumber oldSlot, SlotNumber newSlot);
+    void setlistRemoved(SlotNumber slot);
+    void setlistChanged(zorv::SetlistChangedList setlists);
+    void setlistSongsReceived(SlotNumber setlist, zorv::SetlistSongList songs);
+    void setlistSongAdded(SlotNumber setlist, SlotNumber songSlot);
+    void setlistSongMoved(SlotNumber setlist, SlotNumber oldPosition, SlotNumber newPosition);
+    void setlistSongChanged(zorv::SetlistSongChangedList songs);
+    void setlistSongRemoved(zorv::SetlistSongRemovedList songs);
 
 private:
     using Connection = std::variant<zorv::ScopedSignalConnection, ScopedConnection>;
@@ -390,6 +566,16 @@ private:
     // Attach the translations of the current preset's settings reports and of the DAW-mode buttons.
     void setupPresetSettingsObservables();
     void setupDawModeObservables();
+    // Attach the translations of the global settings, output, tuner and looper reports.
+    void setupSettingsObservables();
+    void setupOutputTunerLooperObservables();
+    // Attach the translations of the user impulse response, song and setlist reports.
+    void setupUserIRObservables();
+    void setupSongObservables();
+    void setupSetlistObservables();
+    // Attaches `slot`, run through the slot gate, to `signal` for as long as the device stays connected.
+    template <typename Signal, typename Slot>
+    void attachEventSlot(Signal& signal, Slot slot);
     // On the device worker.
     void onNodeSceneEditSet(const std::string& groupName, const std::string& nodeId, bool enabled);
     // On the GUI thread, the only thread that reads the map.
