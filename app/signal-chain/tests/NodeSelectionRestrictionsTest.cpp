@@ -31,11 +31,11 @@ const QByteArray kUtilization = R"({"productId": "test", "utilizationBudget": 10
     {"quarneId": "ACD_Heavy", "utilizationPercentage": 50}]})";
 
 // "+cab2" marks an amp whose second cabinet is on.
-zorv::NodeData node(const std::string& spec, std::size_t row)
+zorv::NodeData node(const std::string& entry, std::size_t row)
 {
     const std::string nodeId = "n" + std::to_string(row);
-    const std::size_t marker = spec.find("+cab2");
-    const std::string quarneId = spec.substr(0, marker);
+    const std::size_t marker = entry.find("+cab2");
+    const std::string quarneId = entry.substr(0, marker);
     if (quarneId == "ACD_Combo") {
         return {nodeId, quarneId, {switchParameter("cabsim2enabled", marker != std::string::npos)}};
     }

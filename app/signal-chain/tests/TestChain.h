@@ -1,28 +1,12 @@
 #pragma once
 
 #include "device-bridge/ConnectionManager.h"
-#include "device-bridge/ITapTempoManager.h"
 #include "library/PresetsProvider.h"
 #include "signal-chain/SignalChainUiModel.h"
-#include "signal-chain/tests/RecordingOutputAssignManager.h"
 
 #include <QList>
-#include <QMetaObject>
 
-#include <functional>
 #include <map>
-
-class QuietTapTempoManager : public ITapTempoManager
-{
-public:
-    void requestCurrentTapTempoBPM() override {}
-    void setTapTempoBpm(float) override {}
-    void tempoButtonTap() override {}
-    QMetaObject::Connection callOnTapTempoBpmChanged(const QObject*, std::function<void(float)>) override
-    {
-        return {};
-    }
-};
 
 // Preset lists as tables the test fills.
 class FakePresetsProvider : public PresetsProvider
@@ -38,19 +22,17 @@ public:
     std::map<Selection::Choice, QList<PresetListExchangeInfo>> lists;
 };
 
-// A chain model over the given chain manager, node info and scenes; the bridge answers the assignments and
-// the preset and MIDI settings, and stand-ins the rest.
+// A chain model over the given chain manager, node info and scenes; the bridge answers the assignments,
+// the preset and MIDI settings, the tap tempo and the outputs, and a table the preset lists.
 struct TestChain
 {
     TestChain(const AssetsProvider& assets, ISignalChainManager& chainManager, INodeInfoProvider& nodeInfo,
               IScenesManager& scenes, ConnectionManager& bridge, Translator& translator)
-        : chain(assets, chainManager, nodeInfo, assignments, bridge, bridge, tapTempo, outputs, scenes,
-                presets, translator)
+        : chain(assets, chainManager, nodeInfo, bridge, bridge, bridge, bridge, bridge, scenes, presets,
+                translator)
     {
     }
 
-    QuietTapTempoManager tapTempo;
-    RecordingOutputAssignManager outputs;
     FakePresetsProvider presets;
     SignalChainUiModel chain;
 };
