@@ -1,5 +1,6 @@
 #include "device-bridge/ConnectionManager.h"
 #include "device-bridge/tests/BridgeSubscriberTest.h"
+#include "device-bridge/tests/PresetCommandText.h"
 
 #include "Shared/MessageHelpers/MidiMessageHelper.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
@@ -34,37 +35,6 @@ using zorv::PresetMessageHelper;
 using zorv::RgbColor;
 using zorv::test::compressed;
 
-const std::string kUnicodeName = "Ünïcødé Λ \xF0\x9F\x8E\xB8";
-
-std::string text(float value)
-{
-    std::ostringstream stream;
-    stream << value;
-    return stream.str();
-}
-
-template <typename Enum>
-std::string number(Enum value)
-{
-    return std::to_string(static_cast<long long>(value));
-}
-
-std::string flag(bool value)
-{
-    return value ? "1" : "0";
-}
-
-std::string describe(const zorv::OnLoadMidiMessageFunction& f)
-{
-    return "ch" + std::to_string(f.channel) + " pc" + std::to_string(f.pcValue) + " cc" +
-           std::to_string(f.ccNumber) + "=" + std::to_string(f.ccValue);
-}
-
-std::string describeJson(const std::string& json)
-{
-    return describe(nlohmann::json::parse(json).get<zorv::OnLoadMidiMessageFunction>());
-}
-
 std::string describe(const std::vector<zorv::BlockPresetData>& presets)
 {
     std::string result = "[";
@@ -95,54 +65,7 @@ std::string describeCommand(const QuarneMessageZQV& m)
         }
         return {};
     }
-    if (!m.has_presetmessage()) {
-        return {};
-    }
-    const auto& p = m.presetmessage();
-    if (p.has_setpresetlevel()) {
-        return "level " + text(p.setpresetlevel().presetlevel());
-    }
-    if (p.has_setpresetspillover()) {
-        return "spillover " + flag(p.setpresetspillover().isactive());
-    }
-    if (p.has_setampcontrol1()) {
-        return "amp1 " + flag(p.setampcontrol1().isactive());
-    }
-    if (p.has_setampcontrol2()) {
-        return "amp2 " + flag(p.setampcontrol2().isactive());
-    }
-    if (p.has_setsceneampcontrol1()) {
-        return "sceneAmp1 " + flag(p.setsceneampcontrol1().isactive());
-    }
-    if (p.has_setsceneampcontrol2()) {
-        return "sceneAmp2 " + flag(p.setsceneampcontrol2().isactive());
-    }
-    if (p.has_setpresetinputimpedancemode()) {
-        return "impedance [" + p.setpresetinputimpedancemode().presetinputimpedancemode() + "]";
-    }
-    if (p.has_setpresetfootswitchcoloractive()) {
-        return "colorActive " + std::to_string(p.setpresetfootswitchcoloractive().value());
-    }
-    if (p.has_setpresetfootswitchcolorinactive()) {
-        return "colorInactive " + std::to_string(p.setpresetfootswitchcolorinactive().value());
-    }
-    if (p.has_addonloadmidimsgassignment()) {
-        return "midiAdd " + describeJson(p.addonloadmidimsgassignment().onloadmidimsgfuncjson());
-    }
-    if (p.has_changeonloadmidimsgassignment()) {
-        return "midiChange " + std::to_string(p.changeonloadmidimsgassignment().messageindex()) + " " +
-               describeJson(p.changeonloadmidimsgassignment().messagejson());
-    }
-    if (p.has_removeonloadmidimsgassignment()) {
-        return "midiRemove " + std::to_string(p.removeonloadmidimsgassignment().messageindex());
-    }
-    if (p.has_setfxloop1bypass()) {
-        return "fxLoop1Bypass " + flag(p.setfxloop1bypass().bypass());
-    }
-    if (p.has_setfxloop2bypass()) {
-        return "fxLoop2Bypass " + flag(p.setfxloop2bypass().bypass());
-    }
-    return {};
+    return describePresetCommand(m);
 }
 
 bool isCommand(const QuarneMessageZQV& m)
@@ -157,13 +80,6 @@ Matcher command(const std::string& expected)
 
 const zorv::OnLoadMidiMessageFunction kMessage{3, 17, 64, 127};
 const zorv::OnLoadMidiMessageFunction kLargeMessage{15, 4000000000u, 0, 4294967295u};
-
-std::string json(const zorv::OnLoadMidiMessageFunction& f)
-{
-    nlohmann::json value;
-    to_json(value, f);
-    return value.dump();
-}
 
 // Every command of the current preset's settings, on-load MIDI, MIDI messages, DAW mode and effects loops.
 struct Command
@@ -188,9 +104,9 @@ std::vector<Command> allCommands()
         {[](ConnectionManager& m) { m.setPresetFootswitchInactiveColor(RgbColor::OrangeDimmed); },
          "colorInactive 6"},
         {[](ConnectionManager& m) { m.addOnLoadMidiMsgAssignment(kMessage); },
-         "midiAdd " + describe(kMessage)},
+         "midiAdd " + describeMidi(kMessage)},
         {[](ConnectionManager& m) { m.changeOnLoadMidiMsgAssignment(1, kLargeMessage); },
-         "midiChange 1 " + describe(kLargeMessage)},
+         "midiChange 1 " + describeMidi(kLargeMessage)},
         // The index is the device's to check.
         {[](ConnectionManager& m) { m.removeOnLoadMidiMsgAssignment(9); }, "midiRemove 9"},
         {[](ConnectionManager& m) { m.removeOnLoadMidiMsgAssignment(0); }, "midiRemove 0"},
@@ -236,17 +152,17 @@ protected:
         m.callOnMidiMsgAssignmentsUpdated(c, [this](const zorv::OnLoadMidiMsgAssignments& list) {
             std::string all;
             for (const auto& f : list.getUnderlying()) {
-                all += (all.empty() ? "" : ",") + describe(f);
+                all += (all.empty() ? "" : ",") + describeMidi(f);
             }
             note("midiList [" + all + "]");
         });
         m.callOnMidiMsgAssignmentAdded(
-            c, [this](const zorv::OnLoadMidiMessageFunction& f) { note("midiAdded " + describe(f)); });
+            c, [this](const zorv::OnLoadMidiMessageFunction& f) { note("midiAdded " + describeMidi(f)); });
         m.callOnMidiMsgAssignmentRemoved(
             c, [this](unsigned int index) { note("midiRemoved " + std::to_string(index)); });
         m.callOnMidiMsgAssignmentChanged(
             c, [this](unsigned int index, const zorv::OnLoadMidiMessageFunction& f) {
-                note("midiChanged " + std::to_string(index) + " " + describe(f));
+                note("midiChanged " + std::to_string(index) + " " + describeMidi(f));
             });
         m.callOnDawModeClickChanged(c, [this](bool on) { note("dawClick " + flag(on)); });
         m.callOnDawModePreRollChanged(c, [this](bool on) { note("dawPreRoll " + flag(on)); });
@@ -369,11 +285,12 @@ TEST_F(PresetSettingsBridgeTest, ReportsReachSubscribersOnTheGuiThreadWithTheirV
         {"inactive colour",
          [] { return PresetMessageHelper::getPresetFootswitchColorInactiveChanged(RgbColor::RedDimmed, 0); },
          "colorInactive 4"},
-        {"midi added", [] { return PresetMessageHelper::getOnLoadMidiMsgAssignmentAdded(json(kMessage)); },
-         "midiAdded " + describe(kMessage)},
+        {"midi added",
+         [] { return PresetMessageHelper::getOnLoadMidiMsgAssignmentAdded(midiJson(kMessage)); },
+         "midiAdded " + describeMidi(kMessage)},
         {"midi changed",
-         [] { return PresetMessageHelper::getOnLoadMidiMsgAssignmentChanged(4, json(kLargeMessage)); },
-         "midiChanged 4 " + describe(kLargeMessage)},
+         [] { return PresetMessageHelper::getOnLoadMidiMsgAssignmentChanged(4, midiJson(kLargeMessage)); },
+         "midiChanged 4 " + describeMidi(kLargeMessage)},
         {"midi removed first", [] { return PresetMessageHelper::getOnLoadMidiMsgAssignmentRemoved(0); },
          "midiRemoved 0"},
         {"unit's last block preset gone",

@@ -1,5 +1,6 @@
 #include "device-bridge/ConnectionManager.h"
 #include "device-bridge/tests/BridgeSubscriberTest.h"
+#include "device-bridge/tests/PresetCommandText.h"
 
 #include "Shared/MessageHelpers/LooperMessageHelper.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
@@ -28,26 +29,6 @@ using zorv::SettingsMessageHelper;
 using zorv::TunerMessageHelper;
 using zorv::ZQVLooperPosition;
 namespace gs = zorv::GlobalSettings;
-
-const std::string kUnicodeName = "Ünïcødé Λ \xF0\x9F\x8E\xB8";
-
-std::string text(float value)
-{
-    std::ostringstream stream;
-    stream << value;
-    return stream.str();
-}
-
-template <typename Enum>
-std::string number(Enum value)
-{
-    return std::to_string(static_cast<long long>(value));
-}
-
-std::string flag(bool value)
-{
-    return value ? "1" : "0";
-}
 
 std::string utf8(const QString& value)
 {

@@ -1,5 +1,6 @@
 #include "device-bridge/ConnectionManager.h"
 #include "device-bridge/tests/BridgeSubscriberTest.h"
+#include "device-bridge/tests/PresetCommandText.h"
 
 #include "Shared/MessageHelpers/SetlistMessageHelper.h"
 #include "Shared/MessageHelpers/SongMessageHelper.h"
@@ -30,21 +31,6 @@ using zorv::SceneSlot;
 using zorv::SetlistMessageHelper;
 using zorv::SongMessageHelper;
 using zorv::UserIRMessageHelper;
-
-const std::string kUnicodeName = "Ünïcødé Λ \xF0\x9F\x8E\xB8";
-
-std::string text(float value)
-{
-    std::ostringstream stream;
-    stream << value;
-    return stream.str();
-}
-
-template <typename Enum>
-std::string number(Enum value)
-{
-    return std::to_string(static_cast<long long>(value));
-}
 
 std::string utf8(const QString& value)
 {

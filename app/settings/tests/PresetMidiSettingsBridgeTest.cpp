@@ -1,5 +1,5 @@
+#include "device-bridge/tests/PresetCommandText.h"
 #include "settings/PresetMidiSettingsUiModel.h"
-#include "settings/tests/PresetCommands.h"
 
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "device-bridge/tests/BridgeSubscriberTest.h"

@@ -1,5 +1,5 @@
 #include "settings/PresetSettingsUiModel.h"
-#include "settings/tests/PresetCommands.h"
+#include "device-bridge/tests/PresetCommandText.h"
 
 #include "Shared/CurrentPresetStructs.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"

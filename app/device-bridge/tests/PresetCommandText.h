@@ -8,28 +8,58 @@
 #include <sstream>
 #include <string>
 
-// The current preset's settings and on-load MIDI commands that reach the device, in a short text form:
-// "<command> <arguments>"; empty for any other message.
+// Short text forms of what the bridge sends and reports, for tests that compare them as text.
+
+// A name that survives only an exact UTF-8 round trip.
+inline const std::string kUnicodeName = "Ünïcødé Λ \xF0\x9F\x8E\xB8";
+
+inline std::string text(float value)
+{
+    std::ostringstream stream;
+    stream << value;
+    return stream.str();
+}
+
+template <typename Enum>
+std::string number(Enum value)
+{
+    return std::to_string(static_cast<long long>(value));
+}
+
+inline std::string flag(bool value)
+{
+    return value ? "1" : "0";
+}
+
 inline std::string describeMidi(const zorv::OnLoadMidiMessageFunction& m)
 {
     return "ch" + std::to_string(m.channel) + " pc" + std::to_string(m.pcValue) + " cc" +
            std::to_string(m.ccNumber) + "=" + std::to_string(m.ccValue);
 }
 
+inline std::string describeMidiJson(const std::string& json)
+{
+    return describeMidi(nlohmann::json::parse(json).get<zorv::OnLoadMidiMessageFunction>());
+}
+
+// The on-load MIDI message as the device's documents carry it.
+inline std::string midiJson(const zorv::OnLoadMidiMessageFunction& m)
+{
+    nlohmann::json value;
+    to_json(value, m);
+    return value.dump();
+}
+
+// "<command> <arguments>" of a current-preset settings, on-load MIDI or effects-loop command sent to the
+// device; empty for any other message.
 inline std::string describePresetCommand(const QuarneMessageZQV& m)
 {
     if (!m.has_presetmessage()) {
         return {};
     }
-    const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
-    const auto midi = [](const std::string& json) {
-        return describeMidi(nlohmann::json::parse(json).get<zorv::OnLoadMidiMessageFunction>());
-    };
     const auto& p = m.presetmessage();
     if (p.has_setpresetlevel()) {
-        std::ostringstream level;
-        level << p.setpresetlevel().presetlevel();
-        return "level " + level.str();
+        return "level " + text(p.setpresetlevel().presetlevel());
     }
     if (p.has_setpresetspillover()) {
         return "spillover " + flag(p.setpresetspillover().isactive());
@@ -56,21 +86,20 @@ inline std::string describePresetCommand(const QuarneMessageZQV& m)
         return "colorInactive " + std::to_string(p.setpresetfootswitchcolorinactive().value());
     }
     if (p.has_addonloadmidimsgassignment()) {
-        return "midiAdd " + midi(p.addonloadmidimsgassignment().onloadmidimsgfuncjson());
+        return "midiAdd " + describeMidiJson(p.addonloadmidimsgassignment().onloadmidimsgfuncjson());
     }
     if (p.has_changeonloadmidimsgassignment()) {
         return "midiChange " + std::to_string(p.changeonloadmidimsgassignment().messageindex()) + " " +
-               midi(p.changeonloadmidimsgassignment().messagejson());
+               describeMidiJson(p.changeonloadmidimsgassignment().messagejson());
     }
     if (p.has_removeonloadmidimsgassignment()) {
         return "midiRemove " + std::to_string(p.removeonloadmidimsgassignment().messageindex());
     }
+    if (p.has_setfxloop1bypass()) {
+        return "fxLoop1Bypass " + flag(p.setfxloop1bypass().bypass());
+    }
+    if (p.has_setfxloop2bypass()) {
+        return "fxLoop2Bypass " + flag(p.setfxloop2bypass().bypass());
+    }
     return {};
-}
-
-inline std::string midiJson(const zorv::OnLoadMidiMessageFunction& m)
-{
-    nlohmann::json value;
-    to_json(value, m);
-    return value.dump();
 }
