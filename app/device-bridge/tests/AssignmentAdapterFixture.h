@@ -151,6 +151,10 @@ protected:
     {
         sdk = tap.makeSdk();
         device = SimulatedDeviceTap::connectSdk(*sdk);
+        // The device's own answers to the initial sync (its preset's assignments among them) come first,
+        // so that none lands in the middle of a test's scripted reports.
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return device != nullptr && device->getIsSynced(); }, kTimeoutMs));
     }
 
     ~AssignmentAdapterFixture() override { adapter.setDevice(nullptr); }
@@ -159,33 +163,13 @@ protected:
 
     // The assignment requests that reached the device since the last call. A marker request goes last
     // through the device's one command queue, so every request made before it has arrived once it has.
-    Strings takeRequests()
-    {
-        facade().getNodeJson(zorv::GroupId::G7, "marker");
-        ++markers;
-        const auto isMarker = [](const QuarneMessageZQV& m) {
-            return m.has_presetmessage() && m.presetmessage().has_nodejsonrequest();
-        };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return tap.count(isMarker) == markers; }, kTimeoutMs));
-        Strings all;
-        tap.count([&all](const QuarneMessageZQV& m) {
-            std::string line = describeRequest(m);
-            if (!line.empty()) {
-                all.push_back(std::move(line));
-            }
-            return false;
-        });
-        Strings fresh(all.begin() + static_cast<std::ptrdiff_t>(seenRequests), all.end());
-        seenRequests = all.size();
-        return fresh;
-    }
+    Strings takeRequests() { return requestLog.take(facade(), kTimeoutMs); }
 
     SimulatedDeviceTap tap;
     std::unique_ptr<zorv::ConnectionManager> sdk;
     zorv::CalvexVexa* device = nullptr;
     ExpFtswAssignmentOperationsAdapter adapter;
-    size_t markers = 0;
-    size_t seenRequests = 0;
+    RequestLog requestLog{tap, describeRequest};
 };
 
 } // namespace assignment_test

@@ -116,11 +116,6 @@ std::string describeRequest(const QuarneMessageZQV& m)
     return {};
 }
 
-bool isMarker(const QuarneMessageZQV& m)
-{
-    return m.has_presetmessage() && m.presetmessage().has_nodejsonrequest();
-}
-
 zorv::NodeData node(const std::string& nodeId, const std::string& quarneId = "ACD_Unit")
 {
     return zorv::NodeData{nodeId, quarneId, {}};
@@ -242,23 +237,7 @@ protected:
 
     // The requests that reached the device since the last call. A marker request goes last through the
     // device's one command queue, so every request made before it has arrived once the marker has.
-    Strings takeRequests()
-    {
-        facade().getNodeJson(zorv::GroupId::G7, "marker");
-        ++markers;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return tap.count(isMarker) == markers; }, kTimeoutMs));
-        Strings all;
-        tap.count([&all](const QuarneMessageZQV& m) {
-            std::string line = describeRequest(m);
-            if (!line.empty()) {
-                all.push_back(std::move(line));
-            }
-            return false;
-        });
-        Strings fresh(all.begin() + static_cast<std::ptrdiff_t>(seenRequests), all.end());
-        seenRequests = all.size();
-        return fresh;
-    }
+    Strings takeRequests() { return requestLog.take(facade(), kTimeoutMs); }
 
     SimulatedDeviceTap tap;
     std::unique_ptr<zorv::ConnectionManager> sdk;
@@ -267,8 +246,7 @@ protected:
     NodesOperationsAdapter adapter{&assignments};
     std::mutex mutex;
     Strings events;
-    size_t markers = 0;
-    size_t seenRequests = 0;
+    RequestLog requestLog{tap, describeRequest};
 };
 
 TEST_F(NodesAdapterTest, EachRequestSendsItsMessages)

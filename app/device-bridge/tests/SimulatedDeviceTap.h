@@ -8,7 +8,12 @@
 #include "dsp4-core/Messaging/MessageManager.h"
 #include "dsp4-core/Messaging/PbCodec.h"
 
+#include "Interfaces/PresetInterface.h"
 #include "QuarneMessageZQV.pb.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
@@ -170,4 +175,43 @@ private:
     zorv::FrameQueue mNothingReceived;
     std::mutex mInjectorMutex;
     std::unique_ptr<zorv::MessageManager<QuarneMessageZQV>> mInjector;
+};
+
+// The SDK's requests that reached the device, read in order: a marker request sent last through the device's
+// one command queue has arrived only once every request sent before it has.
+class RequestLog
+{
+public:
+    // The text of a request; empty for the requests a test does not look at.
+    using Describe = std::function<std::string(const QuarneMessageZQV&)>;
+
+    RequestLog(SimulatedDeviceTap& tap, Describe describe) : mTap(tap), mDescribe(std::move(describe)) {}
+
+    // The described requests sent since the last call.
+    std::vector<std::string> take(zorv::PresetInterface& facade, int timeoutMs)
+    {
+        facade.getNodeJson(zorv::GroupId::G7, "marker");
+        ++mMarkers;
+        const auto isMarker = [](const QuarneMessageZQV& m) {
+            return m.has_presetmessage() && m.presetmessage().has_nodejsonrequest();
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mTap.count(isMarker) == mMarkers; }, timeoutMs));
+        std::vector<std::string> all;
+        mTap.count([this, &all](const QuarneMessageZQV& m) {
+            std::string line = mDescribe(m);
+            if (!line.empty()) {
+                all.push_back(std::move(line));
+            }
+            return false;
+        });
+        std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(mSeen), all.end());
+        mSeen = all.size();
+        return fresh;
+    }
+
+private:
+    SimulatedDeviceTap& mTap;
+    Describe mDescribe;
+    size_t mMarkers = 0;
+    size_t mSeen = 0;
 };
