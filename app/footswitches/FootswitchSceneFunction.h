@@ -1,8 +1,8 @@
 #pragma once
 
 #include "footswitches/AbstractFootswitchFunction.h"
-#include "footswitches/PresetSceneSlot.h"
 #include "footswitches/SceneMIDIList.h"
+#include "shell/PresetSceneSlot.h"
 
 #include "Shared/SceneTypes.h"
 

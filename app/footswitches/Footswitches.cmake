@@ -1,6 +1,6 @@
 # Footswitch functions and the preset footswitch assignments.
 set(ZQ_FOOTSWITCH_SOURCES
-    FootswitchEnums.h FootswitchMetaTypes.h PresetSceneSlot.h
+    FootswitchEnums.h FootswitchMetaTypes.h
     AbstractFootswitchFunction.cpp FootswitchAmpControlFunctions.cpp FootswitchMidiFunction.cpp
     FootswitchMidiPCFunction.cpp FootswitchOnOffFunction.cpp FootswitchParamChangeFunction.cpp
     FootswitchLooperFunction.cpp UnsupportedFootswitchFunction.cpp PlaceholderFootswitchFunction.cpp

@@ -9,7 +9,9 @@ class PresetSceneSlot : public QObject
     Q_OBJECT
 
 public:
-    enum Slot
+    // Slots arrive unchecked from the device and from the views: the fixed underlying type makes any number
+    // they carry a value of the enumeration, which code can then check.
+    enum Slot : int
     {
         Scene1 = 0,
         Scene2 = 1,
