@@ -103,3 +103,44 @@ inline std::string describePresetCommand(const QuarneMessageZQV& m)
     }
     return {};
 }
+
+// "<command> <arguments>" of a scene command sent to the device; empty for any other message.
+inline std::string describeSceneCommand(const QuarneMessageZQV& m)
+{
+    if (!m.has_presetmessage()) {
+        return {};
+    }
+    const auto& preset = m.presetmessage();
+    if (preset.has_createscene()) {
+        return "create " + preset.createscene().scenename();
+    }
+    if (preset.has_createscenefrom()) {
+        return "createFrom " + preset.createscenefrom().scenename() + " " +
+               std::to_string(preset.createscenefrom().sceneslot());
+    }
+    if (preset.has_deletescene()) {
+        return "delete " + std::to_string(preset.deletescene().sceneslot());
+    }
+    if (preset.has_loadscene()) {
+        return "load " + std::to_string(preset.loadscene().sceneslot());
+    }
+    if (preset.has_movescene()) {
+        return "move " + std::to_string(preset.movescene().oldsceneslot()) + " " +
+               std::to_string(preset.movescene().newsceneslot());
+    }
+    if (preset.has_setscenename()) {
+        return "name " + std::to_string(preset.setscenename().sceneslot()) + " " +
+               preset.setscenename().scenename();
+    }
+    if (preset.has_setnodesceneedit()) {
+        const auto& edit = preset.setnodesceneedit();
+        return "node " + edit.groupid() + " " + edit.nodeid() + " " + (edit.sceneeditenable() ? "1" : "0");
+    }
+    if (preset.has_setfxloop1sceneedit()) {
+        return std::string("fxLoop1 ") + (preset.setfxloop1sceneedit().enable() ? "1" : "0");
+    }
+    if (preset.has_setfxloop2sceneedit()) {
+        return std::string("fxLoop2 ") + (preset.setfxloop2sceneedit().enable() ? "1" : "0");
+    }
+    return {};
+}

@@ -1,4 +1,5 @@
 #include "device-bridge/tests/BridgeSubscriberTest.h"
+#include "device-bridge/tests/PresetCommandText.h"
 #include "library/ScenesManager.h"
 
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
@@ -32,30 +33,6 @@ std::string sceneDocument(const std::string& name)
         "fxLoop1SceneEdit": false, "fxLoop2SceneEdit": false})");
 }
 
-// "<command> <arguments>" of a scene command the device received; empty for any other message.
-std::string sceneCommand(const QuarneMessageZQV& m)
-{
-    if (!m.has_presetmessage()) {
-        return {};
-    }
-    const auto& preset = m.presetmessage();
-    if (preset.has_loadscene()) {
-        return "load " + std::to_string(preset.loadscene().sceneslot());
-    }
-    if (preset.has_deletescene()) {
-        return "delete " + std::to_string(preset.deletescene().sceneslot());
-    }
-    if (preset.has_movescene()) {
-        return "move " + std::to_string(preset.movescene().oldsceneslot()) + " " +
-               std::to_string(preset.movescene().newsceneslot());
-    }
-    if (preset.has_setscenename()) {
-        return "name " + std::to_string(preset.setscenename().sceneslot()) + " " +
-               preset.setscenename().scenename();
-    }
-    return {};
-}
-
 // The scenes manager over the bridge and the simulated device; the test speaks as the device for every
 // scene report (the simulated device knows no scenes). What the manager tells the views is noted in order.
 class ScenesManagerBridgeTest : public BridgeSubscriberTest
@@ -82,13 +59,14 @@ protected:
     // Waits until the device received as many scene commands as expected, then checks them in order.
     void expectSent(const Strings& expected)
     {
-        const auto isScene = [](const QuarneMessageZQV& m) { return !sceneCommand(m).empty(); };
+        const auto isScene = [](const QuarneMessageZQV& m) { return !describeSceneCommand(m).empty(); };
         ASSERT_TRUE(QTest::qWaitFor([&] { return tap.count(isScene) >= expected.size(); }, kTimeoutMs));
         std::vector<SimulatedDeviceTap::Matcher> matchers;
         std::vector<size_t> inOrder;
         for (const std::string& command : expected) {
             inOrder.push_back(matchers.size());
-            matchers.push_back([command](const QuarneMessageZQV& m) { return sceneCommand(m) == command; });
+            matchers.push_back(
+                [command](const QuarneMessageZQV& m) { return describeSceneCommand(m) == command; });
         }
         EXPECT_EQ(tap.order(matchers), inOrder);
         EXPECT_EQ(tap.count(isScene), expected.size());
