@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include <QCoreApplication>
-#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
@@ -350,14 +349,17 @@ TEST_F(PresetSettingsBridgeTest, WithoutADeviceNothingIsSentAndSubscriptionsOutl
     // The device is let go only once it has reported the chain, the last report the connection asks for,
     // and a later report has been seen on the worker itself: Qt hands its connection objects between the
     // threads through atomics the thread sanitizer cannot see, this flag it can.
-    QSignalSpy chain(manager.get(), &ConnectionManager::currSignalChainChanged);
+    int chains = 0;
+    QObject::connect(
+        manager.get(), &ConnectionManager::currSignalChainChanged, &context,
+        [&chains](const zorv::SignalChain&, bool) { ++chains; }, Qt::QueuedConnection);
     std::atomic<bool> seenOnWorker{false};
     const QMetaObject::Connection onWorker = QObject::connect(
         manager.get(), &ConnectionManager::presetSpilloverChanged, &context,
         [&seenOnWorker](bool) { seenOnWorker.store(true); }, Qt::DirectConnection);
     connectSimulated();
     waitUntilHeard(1);
-    ASSERT_TRUE(chain.count() > 0 || chain.wait(kTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&chains] { return chains > 0; }, kTimeoutMs));
     tap.sendToSdk(PresetMessageHelper::getPresetSpilloverChanged(false));
     ASSERT_TRUE(QTest::qWaitFor([&] { return seenOnWorker.load(); }, kTimeoutMs));
     waitUntilHeard(2);
