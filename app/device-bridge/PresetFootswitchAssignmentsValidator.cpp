@@ -1,5 +1,7 @@
 #include "device-bridge/PresetFootswitchAssignmentsValidator.h"
 
+#include <QThread>
+
 #include "shell/FxLoopNodeIds.h"
 
 #include <algorithm>
@@ -52,13 +54,34 @@ void PresetFootswitchAssignmentsValidator::setAssignmentOperationsAdapter(
     if (!adapter) {
         return;
     }
-    // The adapter reports on the device worker: these arrive queued on this object's thread.
-    connect(adapter, &ExpFtswAssignmentOperationsAdapter::presetFootswitchAssignmentsChanged, this,
-            &PresetFootswitchAssignmentsValidator::reset);
-    connect(adapter, &ExpFtswAssignmentOperationsAdapter::presetFootswitchAssignmentChanged, this,
-            &PresetFootswitchAssignmentsValidator::update);
-    connect(adapter, &ExpFtswAssignmentOperationsAdapter::presetFootswitchAssignmentCleared, this,
-            &PresetFootswitchAssignmentsValidator::remove);
+    // The adapter reports on the device worker: each report is copied there and handed to this object's
+    // thread in order, through a hand-over that the thread sanitizer sees. A report made on this object's
+    // own thread is taken at once.
+    connect(
+        adapter, &ExpFtswAssignmentOperationsAdapter::presetFootswitchAssignmentsChanged, this,
+        [this](const zorv::FootswitchAssignments& assignments) {
+            runHere([this, assignments] { reset(assignments); });
+        },
+        Qt::DirectConnection);
+    connect(
+        adapter, &ExpFtswAssignmentOperationsAdapter::presetFootswitchAssignmentChanged, this,
+        [this](const AssignmentSlot& slot, const zorv::FootswitchFunction& function) {
+            runHere([this, slot, function] { update(slot, function); });
+        },
+        Qt::DirectConnection);
+    connect(
+        adapter, &ExpFtswAssignmentOperationsAdapter::presetFootswitchAssignmentCleared, this,
+        [this](const AssignmentSlot& slot) { runHere([this, slot] { remove(slot); }); },
+        Qt::DirectConnection);
+}
+
+void PresetFootswitchAssignmentsValidator::runHere(std::function<void()> work)
+{
+    if (QThread::currentThread() == thread()) {
+        work();
+    } else {
+        mQueuedWork.post(std::move(work));
+    }
 }
 
 void PresetFootswitchAssignmentsValidator::reset(const zorv::FootswitchAssignments& assignments)

@@ -2,6 +2,7 @@
 
 #include "device-bridge/AssignmentSlot.h"
 #include "device-bridge/ExpFtswAssignmentOperationsAdapter.h"
+#include "shell/QueuedWork.h"
 
 #include "zq-vexa-shared/source/FootswitchAssignments/FootswitchAssignments.h"
 #include "zq-vexa-shared/source/FootswitchAssignments/FootswitchFunctions.h"
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -47,7 +49,11 @@ public slots:
     void onFxLoop2Removed();
 
 private:
+    void runHere(std::function<void()> work);
+
     QPointer<ExpFtswAssignmentOperationsAdapter> mAssignmentOperationsAdapter;
     Assignments mFxLoop1Assignments;
     Assignments mFxLoop2Assignments;
+    // Carries the adapter's reports from the device worker to this object's thread.
+    QueuedWork mQueuedWork{this};
 };

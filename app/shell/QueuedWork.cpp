@@ -14,17 +14,6 @@ namespace {
 
 const QEvent::Type kWorkEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-class WorkEvent final : public QEvent
-{
-public:
-    explicit WorkEvent(std::function<void()> work) : QEvent(kWorkEventType), mWork(std::move(work)) {}
-
-    void run() { mWork(); }
-
-private:
-    std::function<void()> mWork;
-};
-
 void announceHandOver([[maybe_unused]] QEvent* event)
 {
 #if defined(__SANITIZE_THREAD__)
@@ -38,6 +27,19 @@ void acceptHandOver([[maybe_unused]] QEvent* event)
     AnnotateHappensAfter(__FILE__, __LINE__, event);
 #endif
 }
+
+class WorkEvent final : public QEvent
+{
+public:
+    explicit WorkEvent(std::function<void()> work) : QEvent(kWorkEventType), mWork(std::move(work)) {}
+    // Work dropped unrun (its receiver went first) is destroyed on the receiving side too.
+    ~WorkEvent() override { acceptHandOver(this); }
+
+    void run() { mWork(); }
+
+private:
+    std::function<void()> mWork;
+};
 
 } // namespace
 
