@@ -403,10 +403,13 @@ void ConnectionManager::setupLocalConnections()
         connect(&mSignalChainOperationsAdapter, &SignalChainOperationsAdapter::currSignalChainChanged, this,
                 &ConnectionManager::currSignalChainChanged, Qt::DirectConnection)));
     // The node adapter edits its copy of the chain on the reports that follow; it takes each new chain on
-    // the GUI thread, after the models have been told.
+    // the GUI thread, after the models have been told, through a hand-over the thread sanitizer sees.
     mConnections.emplace_back(ScopedConnection(connect(
-        &mSignalChainOperationsAdapter, &SignalChainOperationsAdapter::currSignalChainChanged,
-        &mNodesOperationsAdapter, &NodesOperationsAdapter::setCurrentSignalChain, Qt::QueuedConnection)));
+        &mSignalChainOperationsAdapter, &SignalChainOperationsAdapter::currSignalChainChanged, this,
+        [this](const zorv::SignalChain& chain, bool) {
+            mQueuedWork.post([this, chain] { mNodesOperationsAdapter.setCurrentSignalChain(chain); });
+        },
+        Qt::DirectConnection)));
     // Queued: the adapter reports on the device worker, the models listen on the GUI thread.
     mConnections.emplace_back(ScopedConnection(
         connect(&mParameterOperationsAdapter, &ParameterOperationsAdapter::parameterUpdateReceived, this,
