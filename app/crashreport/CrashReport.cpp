@@ -2,6 +2,7 @@
 
 #include "crashreport/internal/CrashHandler.h"
 #include "crashreport/internal/Timestamp.h"
+#include "dsp4-utility/DurableFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -175,38 +176,17 @@ void publishCrashContext(Hub const& h)
     internal::publishCrashContext(context);
 }
 
-// Written under a random temporary name, created exclusively, then renamed into place, so that a reader (or
-// an uploader) never sees half a report.
+// Written under a random temporary name, created exclusively, flushed, then renamed into place and the
+// folder flushed, so that a reader (or an uploader) never sees half a report and a power cut right after a
+// crash does not leave an empty one.
 bool writeFileAtomically(Hub const& h, std::filesystem::path const& path, std::string const& content)
 {
-    std::string const temporary = path.string() + "." + internal::newUuid() + ".tmp";
-    int const fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        logLine(h.options, Level::Warning, "cannot create the report file %s: %s", temporary.c_str(),
-                std::strerror(errno));
-        return false;
-    }
-    std::size_t written = 0;
-    bool ok = true;
-    while (written < content.size()) {
-        ssize_t const result = ::write(fd, content.data() + written, content.size() - written);
-        if (result < 0 && errno == EINTR) {
-            continue;
-        }
-        if (result <= 0) {
-            ok = false;
-            break;
-        }
-        written += static_cast<std::size_t>(result);
-    }
-    int const writeError = errno;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && std::rename(temporary.c_str(), path.string().c_str()) == 0) {
+    std::string error;
+    if (zorv::replaceFileDurably(path.string(), content, error)) {
         return true;
     }
     logLine(h.options, Level::Warning, "cannot write the report file %s: %s", path.string().c_str(),
-            std::strerror(ok ? errno : writeError));
-    std::remove(temporary.c_str());
+            error.c_str());
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "Models/PresetListModel.h"
 #include "Shared/MessageHelpers/MessageHelper.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
+#include "dsp4-utility/CheckedJson.h"
 #include "dsp4-utility/Exception.h"
 #include "dsp4-utility/QuarneDebug.h"
 #include "dsp4-utility/compression/Lz4.h"
@@ -392,7 +393,8 @@ void PresetHandler::readCurrentPresetData(size_t size)
 {
     CurrentPresetModel& model = mModels.currentPresetModel;
     try {
-        const Json document = Json::parse(mDecompressionBuffer.data(), mDecompressionBuffer.data() + size);
+        const Json document =
+            parseCheckedJson<Json>(mDecompressionBuffer.data(), mDecompressionBuffer.data() + size);
 
         model.host.load(document.at("audioGraph"), model.tempo);
 
@@ -457,7 +459,7 @@ void PresetHandler::handleCurrentPresetDataJsonResponse(const CurrentPresetDataJ
     }
     std::string text;
     try {
-        text = Json::parse(mDecompressionBuffer.data(), mDecompressionBuffer.data() + size).dump();
+        text = parseCheckedJson<Json>(mDecompressionBuffer.data(), mDecompressionBuffer.data() + size).dump();
     } catch (const nlohmann::json::exception& e) {
         ZQ_ERROR("Invalid preset received: %s", e.what());
     }
@@ -467,7 +469,7 @@ void PresetHandler::handleCurrentPresetDataJsonResponse(const CurrentPresetDataJ
 void PresetHandler::handleProductProfileResponse(const ProductProfileResponse& response)
 {
     try {
-        const Json document = Json::parse(response.profilejson());
+        const Json document = parseCheckedJson<Json>(response.profilejson());
         ProductProfile profile;
         // Converting to arrays refuses objects in their place, which a range loop would walk as well.
         for (const Json& category : document.at("effectCategories").get<std::vector<Json>>()) {

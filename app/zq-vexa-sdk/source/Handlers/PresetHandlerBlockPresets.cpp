@@ -6,6 +6,7 @@
 #include "Interfaces/PresetInterface.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "dsp4-utility/Exception.h"
+#include "dsp4-utility/CheckedJson.h"
 #include "dsp4-utility/QuarneDebug.h"
 
 #include <nlohmann/json.hpp>
@@ -33,7 +34,7 @@ Value readMember(const nlohmann::json& entry, const char* key)
 
 BlockPresetMap readBlockPresetMap(const char* text, size_t size)
 {
-    const nlohmann::json document = nlohmann::json::parse(text, text + size);
+    const nlohmann::json document = parseCheckedJson(text, text + size);
     if (!document.is_object()) {
         ZQ_THROW("The block preset map is no object.");
     }

@@ -7,6 +7,7 @@
 #include "Models/CurrentPresetModel.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "dsp4-utility/Exception.h"
+#include "dsp4-utility/CheckedJson.h"
 #include "dsp4-utility/QuarneDebug.h"
 
 #include <nlohmann/json.hpp>
@@ -50,7 +51,7 @@ void PresetHandler::handleSetFootswitchAssignment(const SetFootswitchAssignment&
     // default function, so that the views keep the place the device holds.
     FootswitchFunction function = FtswAmpControl1Function{};
     try {
-        const nlohmann::json document = nlohmann::json::parse(report.functionjson());
+        const nlohmann::json document = parseCheckedJson(report.functionjson());
         from_json(document, function);
     } catch (const nlohmann::json::exception& e) {
         ZQ_ERROR("Failed to parse json: %s", e.what());

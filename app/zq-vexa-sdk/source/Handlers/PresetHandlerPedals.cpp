@@ -7,6 +7,7 @@
 #include "Models/CurrentPresetModel.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "dsp4-utility/Exception.h"
+#include "dsp4-utility/CheckedJson.h"
 #include "dsp4-utility/QuarneDebug.h"
 
 #include <nlohmann/json.hpp>
@@ -47,7 +48,7 @@ ExpressionPedalFunction readAs(const nlohmann::json& document)
 std::optional<ExpressionPedalFunction> readExpPedalFunction(const std::string& text)
 {
     try {
-        const nlohmann::json document = nlohmann::json::parse(text);
+        const nlohmann::json document = parseCheckedJson(text);
         const nlohmann::json& kind = document.at("func");
         if (kind == "on-off") {
             return readAs<ExpOnOffFunction>(document);
@@ -71,7 +72,7 @@ std::optional<ExpressionPedalFunction> readExpPedalFunction(const std::string& t
 std::optional<OnLoadMidiMessageFunction> readOnLoadMidiMessage(const std::string& text)
 {
     try {
-        return nlohmann::json::parse(text).get<OnLoadMidiMessageFunction>();
+        return parseCheckedJson(text).get<OnLoadMidiMessageFunction>();
     } catch (const nlohmann::json::exception& e) {
         ZQ_ERROR("Failed to parse for MIDI function: %s", e.what());
     } catch (const Exception& e) {

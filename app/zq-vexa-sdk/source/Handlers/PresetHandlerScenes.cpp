@@ -6,6 +6,7 @@
 #include "Interfaces/PresetInterface.h"
 #include "Models/CurrentPresetModel.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
+#include "dsp4-utility/CheckedJson.h"
 #include "dsp4-utility/QuarneDebug.h"
 
 #include <nlohmann/json.hpp>
@@ -62,7 +63,7 @@ void appendSceneEditNodes(const SortedJson& groups, const char* const* groupIds,
 
 CurrentSceneData readScene(SceneSlot slot, const char* text, size_t size)
 {
-    const SortedJson document = SortedJson::parse(text, text + size);
+    const SortedJson document = parseCheckedJson<SortedJson>(text, text + size);
     CurrentSceneData scene;
     scene.slot = slot;
     scene.name = document.at("sceneName").get<std::string>();

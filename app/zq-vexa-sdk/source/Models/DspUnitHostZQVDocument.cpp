@@ -5,6 +5,7 @@
 
 #include "Models/DspUnitHostZQVLog.h"
 #include "dsp4-core/DspUnitBypassStereo/DspUnitStereo.h"
+#include "dsp4-utility/CheckedJson.h"
 
 #include <set>
 #include <stdexcept>
@@ -103,7 +104,9 @@ void DspUnitHostZQV::load(DspArchive&)
 void DspUnitHostZQV::load(const nlohmann::ordered_json& audioGraph, float bpm)
 {
     // Everything but the unit nodes themselves is read before the graph changes, so a malformed document
-    // leaves the previous preset in place.
+    // leaves the previous preset in place. Points and nodes are written out as text on their way into
+    // archives, and writing recurses once per level: a document too deep for that is refused first.
+    zorv::checkJsonDepth(audioGraph);
     const float presetLevel = audioGraph.at("presetLevel").get<float>();
     const std::string templateName = audioGraph.at("template").get<std::string>();
     const bool spillover = audioGraph.at("spillover").get<bool>();

@@ -1,5 +1,6 @@
 #include "dsp4-core/CddAcdTranslator/CddAcdDatabase.h"
 
+#include "dsp4-utility/CheckedJson.h"
 #include "dsp4-utility/QuarneDebug.h"
 
 #include <nlohmann/json.hpp>
@@ -22,7 +23,7 @@ std::optional<Record> readDefinition(const char* text, std::string& error)
         return std::nullopt;
     }
     try {
-        return nlohmann::json::parse(text).get<Record>();
+        return zorv::parseCheckedJson(text).get<Record>();
     } catch (const nlohmann::json::exception& e) {
         error = e.what();
         return std::nullopt;
@@ -60,8 +61,8 @@ CddAcdDatabase::CddAcdDatabase(const std::vector<const char*>& cddList,
 
 void CddAcdDatabase::addAcdCddPair(std::string controlDefinition, std::string unitDefinition)
 {
-    nlohmann::json cdd = nlohmann::json::parse(controlDefinition);
-    nlohmann::json acd = nlohmann::json::parse(unitDefinition);
+    nlohmann::json cdd = zorv::parseCheckedJson(controlDefinition);
+    nlohmann::json acd = zorv::parseCheckedJson(unitDefinition);
     addAcdCddPair(std::move(cdd), std::move(acd));
 }
 

@@ -60,6 +60,7 @@ DspUnit::DspUnit(std::string quarneId, int numInputs, int numOutputs, int blockS
       mOutputBuffers(static_cast<size_t>(std::max(numOutputs, 0)),
                      std::vector<float>(static_cast<size_t>(std::max(blockSize, 0)), 0.0f)),
       mInputConnectionIds(static_cast<size_t>(std::max(numInputs, 0))),
+      mInputConnectionBuffers(static_cast<size_t>(std::max(numInputs, 0))),
       mOutputConnectionIds(static_cast<size_t>(std::max(numOutputs, 0))),
       mZeroBuffer(static_cast<size_t>(std::max(blockSize, 0)), 0.0f)
 {
@@ -163,6 +164,7 @@ void DspUnit::connectInput(int index, float* buffer, int connectionId)
     }
     mInputBuffers[static_cast<size_t>(index)] = buffer;
     mInputConnectionIds[static_cast<size_t>(index)].push_front(connectionId);
+    mInputConnectionBuffers[static_cast<size_t>(index)].push_front(buffer);
 }
 
 void DspUnit::disconnectInput(int index, int connectionId)
@@ -172,10 +174,19 @@ void DspUnit::disconnectInput(int index, int connectionId)
         return;
     }
     std::list<int>& ids = mInputConnectionIds[static_cast<size_t>(index)];
-    ids.remove(connectionId);
-    if (ids.empty()) {
-        mInputBuffers[static_cast<size_t>(index)] = mZeroBuffer.data();
+    std::list<float*>& buffers = mInputConnectionBuffers[static_cast<size_t>(index)];
+    auto buffer = buffers.begin();
+    for (auto id = ids.begin(); id != ids.end();) {
+        if (*id == connectionId) {
+            id = ids.erase(id);
+            buffer = buffers.erase(buffer);
+        } else {
+            ++id;
+            ++buffer;
+        }
     }
+    // The buffer of the newest connection left: the one removed may belong to a node about to be deleted.
+    mInputBuffers[static_cast<size_t>(index)] = buffers.empty() ? mZeroBuffer.data() : buffers.front();
 }
 
 void DspUnit::disconnectAllInputs()
@@ -183,6 +194,9 @@ void DspUnit::disconnectAllInputs()
     std::fill(mInputBuffers.begin(), mInputBuffers.end(), mZeroBuffer.data());
     for (std::list<int>& ids : mInputConnectionIds) {
         ids.clear();
+    }
+    for (std::list<float*>& buffers : mInputConnectionBuffers) {
+        buffers.clear();
     }
 }
 

@@ -44,7 +44,8 @@ public:
     int getNumInputs() const override;
     // The input reads the buffer from now on; the connection id goes to the front of the input's list.
     void connectInput(int index, float* buffer, int connectionId) override;
-    // Removes every entry of the id; the input reads silence again once its list is empty.
+    // Removes every entry of the id; the input then reads the buffer of the newest connection left, or
+    // silence once its list is empty, never the buffer of a connection that is gone.
     void disconnectInput(int index, int connectionId) override;
     void disconnectAllInputs() override;
     float* getInputBuffer(int index) override;
@@ -67,6 +68,7 @@ private:
     std::map<std::string, IParameter*> mParameters;
     std::string mNodeId;
     std::vector<std::list<int>> mInputConnectionIds;
+    std::vector<std::list<float*>> mInputConnectionBuffers; // beside mInputConnectionIds, entry for entry
     std::vector<std::list<int>> mOutputConnectionIds;
     std::vector<float> mZeroBuffer;
 };

@@ -1,6 +1,7 @@
 #include "dsp4-core/DspUnitSystem/DspFileJSON.h"
 
 #include "dsp4-core/DspUnitSystem/DspArchive.h"
+#include "dsp4-utility/CheckedJson.h"
 #include "dsp4-utility/QuarneDebug.h"
 
 #include <cmath>
@@ -142,30 +143,6 @@ std::string indexOutOfRange(int index)
         .what();
 }
 
-void checkNestingDepth(const DspJson& root)
-{
-    std::vector<std::pair<const DspJson*, int>> pending;
-    pending.emplace_back(&root, 0);
-    while (!pending.empty()) {
-        const auto [node, depth] = pending.back();
-        pending.pop_back();
-        if (!node->is_structured()) {
-            continue;
-        }
-        if (depth >= DspFileJSON::kMaxNestingDepth) {
-            throw DspJson::parse_error::create(101, 0,
-                                               "document nested deeper than " +
-                                                   std::to_string(DspFileJSON::kMaxNestingDepth) + " levels",
-                                               nullptr);
-        }
-        for (const auto& child : *node) {
-            if (child.is_structured()) {
-                pending.emplace_back(&child, depth + 1);
-            }
-        }
-    }
-}
-
 } // namespace
 
 DspFileJSON::DspFileJSON()
@@ -173,16 +150,17 @@ DspFileJSON::DspFileJSON()
     resetStack();
 }
 
-DspFileJSON::DspFileJSON(std::string_view text) : mDoc(DspJson::parse(text, nullptr, true, false))
+DspFileJSON::DspFileJSON(std::string_view text) : mDoc(zorv::parseCheckedJson<DspJson>(text))
 {
-    checkNestingDepth(mDoc);
     resetStack();
 }
 
 DspFileJSON::DspFileJSON(std::istream& in)
 {
+    // A stream is read as far as one value reaches, so it cannot be measured first; the library's parser
+    // does not recurse, and the document is measured before anything else touches it.
     in >> mDoc;
-    checkNestingDepth(mDoc);
+    zorv::checkJsonDepth(mDoc, kMaxNestingDepth);
     resetStack();
 }
 
@@ -199,7 +177,7 @@ void DspFileJSON::read(std::istream& in)
     resetStack();
     DspJson value;
     in >> value;
-    checkNestingDepth(value);
+    zorv::checkJsonDepth(value, kMaxNestingDepth);
     mDoc = std::move(value);
 }
 

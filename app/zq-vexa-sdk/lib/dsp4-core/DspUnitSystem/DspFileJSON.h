@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp4-core/DspUnitSystem/IDspFileImpl.h"
+#include "dsp4-utility/CheckedJson.h"
 
 #include <deque>
 #include <string>
@@ -14,9 +15,10 @@
 class DspFileJSON : public IDspFileImpl
 {
 public:
-    // Deeper documents are refused when parsed: writing and copying a JSON value recurse once per level,
-    // so a hostile preset nested a hundred thousand levels deep would otherwise overflow the stack.
-    static constexpr int kMaxNestingDepth = 512;
+    // Deeper documents are refused when parsed, text before the parser sees it: writing and copying a JSON
+    // value recurse once per level, so a hostile preset nested a hundred thousand levels deep would
+    // otherwise overflow the stack.
+    static constexpr int kMaxNestingDepth = static_cast<int>(zorv::kMaxJsonDepth);
 
     DspFileJSON();
     explicit DspFileJSON(std::string_view text);

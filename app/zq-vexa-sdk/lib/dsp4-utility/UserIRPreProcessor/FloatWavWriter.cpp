@@ -1,10 +1,9 @@
 #include "dsp4-utility/UserIRPreProcessor/FloatWavWriter.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include "dsp4-utility/DurableFile.h"
+
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+#include <string_view>
 
 namespace {
 
@@ -24,39 +23,6 @@ void putU32(uint8_t* at, uint32_t value)
     for (int i = 0; i < 4; ++i) {
         at[i] = static_cast<uint8_t>((value >> (8 * i)) & 0xFFu);
     }
-}
-
-std::string systemError(const char* what)
-{
-    return std::string(what) + ": " + std::strerror(errno);
-}
-
-bool writeAll(int fd, const uint8_t* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-std::string folderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    if (slash == 0) {
-        return "/";
-    }
-    return path.substr(0, slash);
 }
 
 } // namespace
@@ -106,34 +72,8 @@ std::vector<uint8_t> floatWavFile(uint32_t sampleRate, uint16_t channels, const 
 
 bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error)
 {
-    if (path.empty() || path.back() == '/') {
-        error = "no file name";
-        return false;
-    }
-    std::string temporary = folderOf(path) + "/.ir-XXXXXX";
-    // mkostemp creates the file exclusively with mode 0600 under a random name.
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = systemError("cannot create a file beside the output");
-        return false;
-    }
-    bool ok = writeAll(fd, bytes.data(), bytes.size());
-    if (!ok) {
-        error = systemError("cannot write the output");
-    }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = systemError("cannot write the output");
-    }
-    // rename replaces a link at path rather than writing through it.
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = systemError("cannot put the output in place");
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-    }
-    return ok;
+    return replaceFileDurably(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }
 
 } // namespace zorv

@@ -17,7 +17,8 @@ std::vector<uint8_t> floatWavFile(uint32_t sampleRate, uint16_t channels, const 
 
 // Writes bytes to path so that a reader never sees a partial file and nothing is written through a
 // link planted at path: the bytes go to a new, exclusively created file (mode 0600) in the same folder,
-// which then replaces path in one rename. On failure nothing is left behind and a file already at path is
+// which is flushed to the disk and then replaces path in one rename, and the folder is flushed after it
+// (replaceFileDurably). On failure before the rename nothing is left behind and a file already at path is
 // untouched; the reason is put into error.
 bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
 

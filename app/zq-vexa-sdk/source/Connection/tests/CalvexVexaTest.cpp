@@ -7,6 +7,7 @@
 #include "Shared/MessageHelpers/BackupMessageHelper.h"
 #include "Shared/MessageHelpers/ConnectionMessageHelper.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
+#include "dsp4-utility/testing/Lz4Text.h"
 
 #include <gtest/gtest.h>
 
@@ -353,6 +354,95 @@ TEST_F(CalvexVexaTest, CommandsFromManyThreadsAllRunOnce)
         ASSERT_EQ(values[static_cast<size_t>(i)], i);
     }
     device.reset();
+}
+
+// A device can send a document nested far too deep for the JSON library's recursive writer and copier (a
+// preset a hundred thousand levels deep is a kilobyte compressed). Each is refused with its error, before
+// anything recursive sees it, and the worker goes on answering.
+TEST_F(CalvexVexaTest, DocumentsNestedTooDeepAreRefusedAndTheConnectionGoesOn)
+{
+    const auto deep = [](size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    const auto preset = [](const std::string& splitParameters, const std::string& nodeParameters) {
+        return R"({"audioGraph": {"presetLevel": 1, "template": "gtrMicSeries", "spillover": true,
+                  "splitMix": {"splitPoints": [{"nodeId": "split1", "parameters": )" +
+               splitParameters + R"(}], "mixPoints": []},
+                  "guitarNodes": {"G1": [{"nodeId": "ACD_Fuzz", "nodeType": "dspUnit", "QuarneId": "ACD_Fuzz",
+                                          "dspUnitParameters": )" +
+               nodeParameters + R"(}]}, "micNodes": {}}})";
+    };
+    // As deep as the preset buffer of 300,000 bytes allows.
+    const std::string tooDeep = deep(140000);
+    struct Case
+    {
+        const char* name;
+        std::unique_ptr<QuarneMessageZQV> message;
+        const char* error;
+    };
+    Case cases[] = {
+        {"split parameters of a preset change",
+         PresetMessageHelper::getCurrentPresetDataChanged(compressed(preset(tooDeep, "{}")), false),
+         "Invalid preset received: "},
+        {"a node appended with its data",
+         PresetMessageHelper::getCurrentPresetDataChanged(compressed(preset("{}", tooDeep)), false),
+         "Invalid preset received: "},
+        {"a preset to pass on as text",
+         PresetMessageHelper::getCurrentPresetDataJsonResponse(compressed(preset(tooDeep, "{}"))),
+         "Invalid preset received: "},
+        {"a product profile", PresetMessageHelper::getProductProfileResponse(deep(30000)),
+         "Failed to handle ProductProfileResponse message "},
+    };
+    ASSERT_LT(cases[0].message->ByteSizeLong(), 2048u) << "about a kilobyte on the wire";
+    connectAndSync();
+    size_t refused = 0;
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        peer.send(std::move(c.message));
+        device->mTestInterface.loopback(c.name);
+        ++refused;
+        ASSERT_TRUE(pump([&] { return loopbacks.size() == refused; }));
+        EXPECT_EQ(loopbacks.values().back(), c.name);
+        EXPECT_EQ(log.count(std::string(c.error) + "[json.exception.parse_error.101] parse error at byte "),
+                  std::string(c.error) == cases[0].error ? refused : 1u)
+            << log.text();
+        EXPECT_EQ(log.count("document nested deeper than 512 levels"), refused);
+    }
+}
+
+// A batch that never ends may not grow without bound: past the caps it is dropped with an error line, the
+// rest of it is dropped up to its end, and what follows is handled as before.
+TEST_F(CalvexVexaTest, ABatchPastItsCapsIsDroppedAndTheConnectionStaysUsable)
+{
+    struct Case
+    {
+        const char* name;
+        size_t messages;
+        size_t textBytes;
+    };
+    const size_t bigText = 60000;
+    connectAndSync();
+    size_t dropped = 0;
+    for (const Case& c : {Case{"count", CalvexVexa::kMaxHeldBatchMessages + 1, 1},
+                          Case{"bytes", CalvexVexa::kMaxHeldBatchBytes / bigText + 1, bigText}}) {
+        SCOPED_TRACE(c.name);
+        for (size_t i = 0; i < c.messages; ++i) {
+            peer.send(loopbackWithBatchStatus(std::string(c.textBytes, 'x'), i == 0 ? 1 : 2));
+        }
+        peer.send(loopbackWithBatchStatus("rest of the dropped batch", 2));
+        peer.send(loopbackWithBatchStatus("end of the dropped batch", 3));
+        peer.send(loopbackWithBatchStatus(std::string("single after ") + c.name, 0));
+        peer.send(loopbackWithBatchStatus("next batch", 1));
+        peer.send(loopbackWithBatchStatus("its end", 3));
+        dropped += 1;
+        ASSERT_TRUE(loopbacks.waitForSize(3 * dropped));
+        settle();
+        const std::vector<std::string> values = loopbacks.values();
+        EXPECT_EQ(std::vector<std::string>(values.end() - 3, values.end()),
+                  (std::vector<std::string>{std::string("single after ") + c.name, "next batch", "its end"}));
+        EXPECT_EQ(values.size(), 3 * dropped);
+        EXPECT_EQ(log.count("Dropped a batch that grew beyond 256 messages or 2097152 bytes before its end."),
+                  dropped)
+            << log.text();
+    }
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST(DspUnitInputs, ConnectAndDisconnect)
     EXPECT_THAT(unit.getInputConnectionIdList(0), ElementsAre(9, 7));
 
     unit.disconnectInput(0, 9);
-    EXPECT_EQ(unit.getInputBuffer(0), second); // still connected through 7: keeps the last buffer
+    EXPECT_EQ(unit.getInputBuffer(0), first); // still connected through 7: its buffer, not the one of 9
     unit.disconnectInput(0, 42);
     EXPECT_THAT(unit.getInputConnectionIdList(0), ElementsAre(7));
     unit.disconnectInput(0, 7);

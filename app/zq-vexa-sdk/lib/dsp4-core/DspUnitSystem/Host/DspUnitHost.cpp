@@ -596,6 +596,8 @@ void DspUnitHost::load(DspArchive& archive)
         }
     }
 
+    refuseSharedInputs(header.nodeId, built, connections);
+
     NodeMap oldNodes;
     ConnectionMap oldConnections;
     oldNodes.swap(mNodes);
@@ -632,6 +634,40 @@ void DspUnitHost::load(DspArchive& archive)
     recountBudget();
     if (std::round(getPercentInUse()) > mUtilization->getUtilizationBudget()) {
         HOST_WARN("preset cpu usage is over budget, %4.1f%%", static_cast<double>(getPercentInUse()));
+    }
+}
+
+// An input reads one buffer: of two connections into it only the later would be heard, and the earlier
+// source would still count as wired. Such a document is refused whole, before the host changes. Only the
+// connections that would be made count; the same connection twice is harmless and passes.
+void DspUnitHost::refuseSharedInputs(const std::string& ioNodeId,
+                                     const std::vector<std::unique_ptr<IDspUnit>>& built,
+                                     const std::vector<std::unique_ptr<AudioConnection>>& connections)
+{
+    std::map<std::string, IDspUnit*> nodes;
+    for (const auto& unit : built) {
+        nodes[unit->getNodeId()] = unit.get();
+    }
+    nodes[ioNodeId] = &mIoNode;
+    std::map<std::pair<std::string, int>, const AudioConnection*> feeds;
+    for (const auto& connection : connections) {
+        const auto from = nodes.find(connection->getInputNode());
+        const auto to = nodes.find(connection->getOutputNode());
+        if (from == nodes.end() || to == nodes.end() || connection->getInputIndex() < 0 ||
+            connection->getInputIndex() >= from->second->getNumOutputs() ||
+            connection->getOutputIndex() < 0 || connection->getOutputIndex() >= to->second->getNumInputs()) {
+            continue;
+        }
+        const auto [it, first] = feeds.emplace(
+            std::make_pair(connection->getOutputNode(), connection->getOutputIndex()), connection.get());
+        const AudioConnection& earlier = *it->second;
+        if (!first && (earlier.getInputNode() != connection->getInputNode() ||
+                       earlier.getInputIndex() != connection->getInputIndex())) {
+            ZQ_THROW("Input %d of node %s is fed by %s %d and by %s %d; an input takes one connection",
+                     connection->getOutputIndex(), connection->getOutputNode().c_str(),
+                     earlier.getInputNode().c_str(), earlier.getInputIndex(),
+                     connection->getInputNode().c_str(), connection->getInputIndex());
+        }
     }
 }
 

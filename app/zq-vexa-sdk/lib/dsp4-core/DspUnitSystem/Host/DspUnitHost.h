@@ -44,7 +44,8 @@ public:
     void reset() override {}
     void process() override;
     // Builds the document's graph aside and swaps it in only when every node could be made; a document that
-    // fails throws and leaves the host as it was.
+    // fails throws and leaves the host as it was. So does a document whose connections feed one input of a
+    // node from two different sources.
     void load(DspArchive& archive) override;
     void store(DspArchive& archive) override;
     std::string getNodeType() const override { return "preset"; }
@@ -184,6 +185,8 @@ private:
     void traceBudget(bool added, const std::string& quarneId) const;
     void recountBudget();
     void deleteAside(NodeMap& nodes, ConnectionMap& connections);
+    void refuseSharedInputs(const std::string& ioNodeId, const std::vector<std::unique_ptr<IDspUnit>>& built,
+                            const std::vector<std::unique_ptr<AudioConnection>>& connections);
 
     bool mMuteInput = false;
     bool mMuteOutput = false;

@@ -6,6 +6,7 @@
 
 #include "dsp4-core/DspUnit/QuarneWait.h"
 #include "dsp4-core/DspUnitSystem/Host/HostLog.h"
+#include "dsp4-utility/CheckedJson.h"
 #include "dsp4-utility/Exception.h"
 
 #include <cmath>
@@ -206,6 +207,8 @@ std::string DspUnitHost::insertNode(const std::string& location, DspArchive& arc
 IDspUnit* DspUnitHost::appendNodeWithId(const nlohmann::ordered_json& node)
 {
     const std::string nodeId = node.at("nodeId").get<std::string>();
+    // Writing the node out recurses once per level; a node too deep for that is refused first.
+    zorv::checkJsonDepth(node);
     DspArchive archive(node.dump());
     std::unique_ptr<IDspUnit> unit = makeNode(archive, false);
     if (nodeId == mIoNode.getNodeId()) {

@@ -297,3 +297,74 @@ TEST(GraphHost, DebugPrintingListsConnectionsAndReportsUnknownNodes)
     EXPECT_THAT(text, HasSubstr(std::to_string(id) + ": 0 main -> 0 ACD_MonoIn\n"));
     EXPECT_THAT(text, HasSubstr("Problem with printing node \"ghost\"."));
 }
+
+namespace {
+
+// Nodes B and A, each wired from the host's input 0, and the given connections into the host's output.
+std::string twoSourceDocument(const std::string& feeds)
+{
+    auto node = [](const char* id) {
+        return std::string(R"({"nodeId": ")") + id +
+               R"(", "nodeType": "dspUnit", "QuarneId": "ACD_Stereo", "dspUnitParameters": {}})";
+    };
+    return R"({"nodeType": "preset", "nodeId": "main", "version": "1", "numInputs": 2, "numOutputs": 2,
+               "info": {}, "audioGraph": {"nodes": [)" +
+           node("B") + ", " + node("A") + R"(], "connections": [
+                {"input": {"nodeId": "main", "index": 0}, "output": {"nodeId": "B", "index": 0}},
+                {"input": {"nodeId": "main", "index": 0}, "output": {"nodeId": "A", "index": 0}})" +
+           feeds + "]}}";
+}
+
+const char* const kFromA =
+    R"(, {"input": {"nodeId": "A", "index": 0}, "output": {"nodeId": "main", "index": 0}})";
+const char* const kFromB =
+    R"(, {"input": {"nodeId": "B", "index": 0}, "output": {"nodeId": "main", "index": 0}})";
+
+} // namespace
+
+// An input reads one buffer, so a second source would silently win over the first: such a document is
+// refused whole. Connections that would be dropped anyway, and the same connection twice, do not count.
+TEST(GraphHost, ADocumentFeedingOneInputFromTwoSourcesIsRefused)
+{
+    TestDatabase database;
+    auto host = makeHost(database);
+    DspArchive shared(twoSourceDocument(std::string(kFromA) + kFromB));
+    try {
+        host->load(shared);
+        FAIL() << "load accepted two sources for one input";
+    } catch (const zorv::Exception& e) {
+        EXPECT_THAT(e.what(), HasSubstr("Input 0 of node main is fed by A 0 and by B 0"));
+    }
+    EXPECT_TRUE(host->getNodeIds().empty());
+    EXPECT_EQ(wiring(*host), "main:0>main:0 main:1>main:1");
+
+    const char* const kBadIndex =
+        R"(, {"input": {"nodeId": "B", "index": 7}, "output": {"nodeId": "main", "index": 0}})";
+    for (const std::string& feeds : {std::string(kFromA) + kFromA, std::string(kFromA) + kBadIndex}) {
+        DspArchive accepted(twoSourceDocument(feeds));
+        EXPECT_NO_THROW(host->load(accepted)) << feeds;
+        EXPECT_EQ(runOrder(*host), "B A");
+        EXPECT_EQ(host->getNodeDspUnit("main")->getInputBuffer(0),
+                  host->getNodeDspUnit("A")->getOutputBuffer(0));
+    }
+}
+
+// Editing may still feed one input twice for a moment; removing the newer source must not leave the input
+// reading the buffer of the unit just deleted.
+TEST(GraphHost, RemovingOneOfTwoSourcesLeavesNoInputOnItsBuffers)
+{
+    TestDatabase database;
+    auto host = makeHost(database);
+    DspArchive document(twoSourceDocument(kFromA));
+    host->load(document);
+    host->connectNodes("B", 0, "main", 0);
+    IDspUnit* io = host->getNodeDspUnit("main");
+    ASSERT_EQ(io->getInputBuffer(0), host->getNodeDspUnit("B")->getOutputBuffer(0));
+
+    float* fromA = host->getNodeDspUnit("A")->getOutputBuffer(0);
+    std::fill(fromA, fromA + kBlockSize, 0.5f);
+    host->removeNode("B");
+    EXPECT_EQ(io->getInputBuffer(0), fromA);
+    EXPECT_EQ(wiring(*host), "main:0>A:0 A:0>main:0");
+    host->process(); // reads every input buffer: a freed one shows under AddressSanitizer
+}
