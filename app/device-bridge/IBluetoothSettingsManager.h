@@ -25,6 +25,9 @@ public:
 
     virtual QMetaObject::Connection callOnAllBluetoothDevicesUnpaired(const QObject* context,
                                                                       std::function<void()> callback) = 0;
+    // The device refused to unpair its devices.
+    virtual QMetaObject::Connection callOnBluetoothUnpairAllDevicesFailed(const QObject* context,
+                                                                          std::function<void()> callback) = 0;
     virtual QMetaObject::Connection
     callOnBluetoothDeviceNameChanged(const QObject* context,
                                      std::function<void(const QString&)> callback) = 0;

@@ -67,6 +67,7 @@ void NodesOperationsAdapter::setDevice(zorv::CalvexVexa* device)
         return;
     }
     mSignalChain = zorv::SignalChain{};
+    resetDeviceState();
     // Last made, first ended.
     while (!mConnections.empty()) {
         mConnections.pop_back();
@@ -83,7 +84,10 @@ void NodesOperationsAdapter::setDevice(zorv::CalvexVexa* device)
         mGate.guard([this](bool bypassed) { onFxLoopBypassChanged(1, bypassed); })));
     mConnections.emplace_back(preset.FxLoop2BypassChanged.connect(
         mGate.guard([this](bool bypassed) { onFxLoopBypassChanged(2, bypassed); })));
-    // The node's JSON serves auditioning, which this adapter does not offer yet.
+    mConnections.emplace_back(preset.NodeJsonResponse.connect(
+        mGate.guard([this](const std::string& nodeJson, const std::string& group, const std::string& nodeId) {
+            onNodeJsonResponse(nodeJson, group, nodeId);
+        })));
     mConnections.emplace_back(preset.NodeInserted.connect(
         mGate.guard([this](const std::string& group, const std::string& location, const std::string& name,
                            const zorv::NodeData& node) { onNodeInserted(group, location, name, node); })));
@@ -99,6 +103,9 @@ void NodesOperationsAdapter::setDevice(zorv::CalvexVexa* device)
                const std::string& location, const std::string& newNodeId, const std::string& name) {
             onNodeMoved(destination, source, moved, location, newNodeId, name);
         })));
+    mConnections.emplace_back(preset.PresetLoaded.connect(
+        mGate.guard([this](zorv::TabType, unsigned int, unsigned int, unsigned int, unsigned int,
+                           unsigned int, bool) { onPresetLoaded(); })));
 }
 
 void NodesOperationsAdapter::setCurrentSignalChain(const zorv::SignalChain& chain)
@@ -151,11 +158,15 @@ void NodesOperationsAdapter::insertIRNode(const NodeId& position, const std::str
 void NodesOperationsAdapter::removeFxLoop(int loop)
 {
     // The device reports only the loop's flag, so the cache follows at once; its later report finds no node.
+    // It is erased by its own id: when the copy does not hold it where the flags say (a report still on its
+    // way, a chain without it), the node standing there is another one and stays.
     const bool firstLoop = loop == 1;
-    const size_t position = (!firstLoop && mSignalChain.fxLoop1Enabled) ? 1 : 0;
-    if (!mSignalChain.guitarGroups.empty() && mSignalChain.guitarGroups.front().size() > position) {
+    if (!mSignalChain.guitarGroups.empty()) {
         NodeList& list = mSignalChain.guitarGroups.front();
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(position));
+        const auto node = findNode(list, firstLoop ? kFxLoop1QuarneId : kFxLoop2QuarneId);
+        if (node != list.end()) {
+            list.erase(node);
+        }
     }
     if (firstLoop) {
         mDevice->mPresetInterface.enableFxLoop1(false);
@@ -354,6 +365,7 @@ void NodesOperationsAdapter::onNodeInserted(const std::string& groupName, const 
             list->insert(before, node);
         }
     }
+    trackInsertion(groupName, node.nodeId);
     emit nodeInserted(node, pos, displayName);
     applyAwaitingParameterIfAny(newId);
     notifyIfSignalChainModifiedFromAnotherDevice();
@@ -369,6 +381,7 @@ void NodesOperationsAdapter::onNodeRemoved(const std::string& groupName, const s
         return;
     }
     const NodeId node(removedNodeId, groupName);
+    trackRemoval(groupName, removedNodeId);
     const auto removed = findNode(*list, removedNodeId);
     if (removed != list->end()) {
         list->erase(removed);
@@ -409,6 +422,7 @@ void NodesOperationsAdapter::onNodeMoved(const std::string& destinationGroup, co
     }
     const NodeId moved(movedNodeId, sourceGroup);
     const NodeId position(location, destinationGroup);
+    const std::optional<std::string> auditioned = trackMoveBefore();
     const auto found = findNode(*source, movedNodeId);
     if (found != source->end()) {
         zorv::NodeData copy = *found;
@@ -423,6 +437,7 @@ void NodesOperationsAdapter::onNodeMoved(const std::string& destinationGroup, co
             }
         }
     }
+    trackMoveAfter(destinationGroup, sourceGroup, movedNodeId, newNodeId, auditioned);
     emit nodeMoved(moved, position, newNodeId, displayName);
     applyAwaitingParameterIfAny(NodeId(newNodeId, destinationGroup));
     notifyIfSignalChainModifiedFromAnotherDevice();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shell/StdStringMetaType.h"
+
+#include "device-bridge/NodeAuditionData.h"
 #include "device-bridge/SlotGate.h"
 #include "shell/GroupType.h"
 #include "shell/NodeId.h"
@@ -84,6 +87,20 @@ public:
     // Called once per structural report: counts it against this application's requests, or announces it.
     void notifyIfSignalChainModifiedFromAnotherDevice();
 
+    // Trying units at one position (definitions in NodesOperationsAuditioning.cpp). Each try lands where the
+    // first one did: in add mode the first is inserted and later ones replace it, in replace mode each
+    // replaces what stands at the position. Before the first replacement the replaced node's settings are
+    // asked for, so that cancelling can bring it back. Without a device these return at once; applying
+    // needs none and sends nothing.
+    void auditionNode(const NodeAuditionData& request);
+    void cancelNodeAuditioning();
+    void applyAuditionedNode();
+    void cancelAddModeAuditioning();
+    void cancelReplaceModeAuditioning();
+    void cancelFxLoopAuditioning();
+    // Whether a try is under way, and where it stands now.
+    std::optional<NodeAuditionData> auditionedNode() const;
+
 public slots:
     void setCurrentSignalChain(const zorv::SignalChain& chain);
 
@@ -120,6 +137,23 @@ private:
     // is owed its assignments, they now point at `newNodeId`.
     void restoreAssignmentsIfPending(const std::string& groupName, const std::string& newNodeId);
     void onFxLoopBypassChanged(int loop, bool bypassed);
+    // Auditioning's part of the reports: the replaced node's settings, a preset load that ends the try,
+    // and keeping the try's position in step with edits made elsewhere.
+    void onNodeJsonResponse(const std::string& nodeJson, const std::string& groupName,
+                            const std::string& nodeId);
+    void onPresetLoaded();
+    void endAudition();
+    // The cached list of the try's group, or null when the copy no longer has it.
+    NodeList* auditionList(const NodeAuditionData& audition);
+    bool isAuditionGroup(const std::string& groupName) const;
+    void trackInsertion(const std::string& groupName, const std::string& newNodeId);
+    void trackRemoval(const std::string& groupName, const std::string& removedNodeId);
+    std::optional<std::string> trackMoveBefore();
+    void trackMoveAfter(const std::string& destinationGroup, const std::string& sourceGroup,
+                        const std::string& movedNodeId, const std::string& newNodeId,
+                        const std::optional<std::string>& auditionedNodeId);
+    // Forgets everything that belonged to the previous device: tries, waiting selections, counts.
+    void resetDeviceState();
 
     mutable std::recursive_mutex mMutex;
     zorv::CalvexVexa* mDevice = nullptr;
@@ -132,6 +166,12 @@ private:
     // insert or replace report points that node's assignments at the node it reports.
     std::string mReplacedNodeId;
     bool mRestoreAssignmentsPending = false;
+    // The node a replace-mode try stands in for, with its settings once they arrive; the try under way; the
+    // first replace-mode try, held until the replaced node's settings arrive; a replaced loop's bypass.
+    std::optional<NodeAuditionData> mReplacedNode;
+    std::optional<NodeAuditionData> mAuditionedNode;
+    std::optional<NodeAuditionData> mPendingAudition;
+    bool mReplacedNodeBypass = false;
     // Requests sent whose report has not come back yet.
     int32_t mLocalOperationsInFlight = 0;
     // Closed first on destruction, so that no report is being handled on the worker while the members go.
@@ -139,4 +179,3 @@ private:
 };
 
 Q_DECLARE_METATYPE(zorv::NodeData)
-Q_DECLARE_METATYPE(std::string)

@@ -1,6 +1,7 @@
 #include "device-bridge/ConnectionManager.h"
 #include "device-bridge/tests/SimulatedDeviceTap.h"
 #include "log/testing/LogCapture.h"
+#include "trace/testing/TraceLines.h"
 #include "notifications/MailboxEventType.h"
 #include "notifications/SnackbarMessage.h"
 #include "notifications/SnackbarMessageMailboxBackend.h"
@@ -16,6 +17,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -184,7 +186,7 @@ TEST_F(ConnectionManagerTest, DisconnectsCleanlyAndReconnects)
         manager->disconnectDevice();
         EXPECT_FALSE(manager->isDeviceConnected());
         EXPECT_EQ(events, (std::vector<std::string>{"front panel false", "connected false", "device 4"}));
-        EXPECT_EQ(log.take(),
+        EXPECT_EQ(withoutTraceLines(log.take()),
                   (std::vector<LogCapture::Line>{
                       {spdlog::level::debug, "Device and its front panel are disconnected", "Generic"}}))
             << log.text();
@@ -231,12 +233,39 @@ TEST_F(ConnectionManagerTest, ASupersededAttemptNeverConnects)
     EXPECT_FALSE(manager->isDeviceConnected());
 }
 
-TEST_F(ConnectionManagerTest, ScanningWithoutAnAttachedDeviceChangesNothing)
+TEST_F(ConnectionManagerTest, AttemptsFromOtherThreadsRunOneAtATimeInCallOrder)
 {
-    manager->initDeviceConnection();
-    QTest::qWait(100);
-    EXPECT_TRUE(events.empty());
+    const auto fromAnotherThread = [](auto call) {
+        std::thread caller(call);
+        caller.join();
+    };
+    QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
+    // The later attempt wins: had the first run after it, the bridge would end without a device.
+    fromAnotherThread([this] { manager->tryConnectToDevice(kAbsentUsb); });
+    fromAnotherThread([this] { manager->tryConnectToDevice(kSimulated); });
+    ASSERT_TRUE(established.wait(kConnectTimeoutMs));
+    EXPECT_TRUE(manager->isDeviceConnected());
+
+    QSignalSpy disconnected(manager.get(), &ConnectionManager::deviceConnectedChanged);
+    fromAnotherThread([this] { manager->disconnectDevice(); });
+    ASSERT_TRUE(disconnected.wait(kConnectTimeoutMs));
+    // The first attempt may have failed before the second began; nothing of it comes after.
+    if (!events.empty() && events.front() == "failed") {
+        events.erase(events.begin());
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3", "front panel false",
+                                                "connected false", "device 4"}));
+    EXPECT_FALSE(offGuiThread);
     EXPECT_FALSE(manager->isDeviceConnected());
+}
+
+TEST_F(ConnectionManagerTest, WithoutAnAttachedDeviceTheSimulatedDeviceIsConnected)
+{
+    QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
+    manager->initDeviceConnection();
+    ASSERT_TRUE(established.wait(kConnectTimeoutMs));
+    EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3"}));
+    EXPECT_TRUE(manager->isDeviceConnected());
 }
 
 TEST_F(ConnectionManagerTest, PollsTheMixerMetersOnlyWhileAskedWithADevice)

@@ -161,7 +161,9 @@ protected:
                 noteThread();
                 signalled.push_back(describe(node, parameter, data) + (isLocal ? " local" : " device"));
             },
-            Qt::DirectConnection);
+            // As the models listen: a device's report is emitted on the device worker and takes this one
+            // queued hop, like every other report of the device.
+            Qt::QueuedConnection);
         manager->callOnParameterUpdateReceived(&context,
                                                [this](const NodeId& node, const zorv::ParameterId& parameter,
                                                       const zorv::DisplayDataVariant& data) {
@@ -403,7 +405,7 @@ TEST_F(ParameterRoadTest, EffectsLoopNodesAreNotOrdinaryParameters)
               (std::vector<size_t>{0, 3}));
 }
 
-TEST_F(ParameterRoadTest, DisplayParametersAndAuditioningAreInertHere)
+TEST_F(ParameterRoadTest, DisplayParametersAreInertHere)
 {
     const auto isPresetMessage = [](const QuarneMessageZQV& m) { return m.has_presetmessage(); };
     connectSimulated();
@@ -415,18 +417,6 @@ TEST_F(ParameterRoadTest, DisplayParametersAndAuditioningAreInertHere)
     manager->disableAllActiveDisplayParameters();
     EXPECT_TRUE(manager->getActiveDisplayParameters().empty());
     EXPECT_TRUE(valueLines(log).empty());
-
-    manager->auditionNode(NodeAuditionData{});
-    manager->cancelNodeAuditioning();
-    manager->applyAuditionedNode();
-    const std::vector<LogCapture::Line> lines = valueLines(log);
-    Strings texts;
-    for (const LogCapture::Line& line : lines) {
-        EXPECT_EQ(line.level, spdlog::level::warn) << line.text;
-        texts.push_back(line.text);
-    }
-    EXPECT_EQ(texts, (Strings{"auditionNode: not available yet", "cancelNodeAuditioning: not available yet",
-                              "applyAuditionedNode: not available yet"}));
     settle();
     EXPECT_EQ(tap.count(isPresetMessage), presetMessages + 1) << "only the settling change";
 }

@@ -2,6 +2,7 @@
 #include "device-bridge/SignalChainOperationsAdapter.h"
 #include "device-bridge/tests/SimulatedDeviceTap.h"
 #include "log/testing/LogCapture.h"
+#include "trace/testing/TraceLines.h"
 
 #include "DemoDevice/DemoDevicePreset.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
@@ -498,7 +499,7 @@ TEST_F(ProductProfileTest, TheDevicesProfileShapesTheMapAndTheChain)
         EXPECT_EQ(profilesSeen.back(), first);
         EXPECT_EQ(manager->getAvailableNodeTypes(), first);
         EXPECT_EQ(manager->categoryForQuarneId(kDemoAmp), NodeCategory::ComboAmps);
-        EXPECT_EQ(log.take(),
+        EXPECT_EQ(withoutTraceLines(log.take()),
                   (std::vector<LogCapture::Line>{{spdlog::level::warn, kReinitializing, "Backend"}}));
 
         // The adapter took the same units: the loop and the amplifier stay.
@@ -516,7 +517,7 @@ TEST_F(ProductProfileTest, TheDevicesProfileShapesTheMapAndTheChain)
                                   {NodeCategory::ImpulseResponse, {kUserIr}}};
         EXPECT_EQ(manager->getAvailableNodeTypes(), second);
         EXPECT_THROW(manager->categoryForQuarneId(kDemoAmp), std::runtime_error);
-        EXPECT_EQ(log.take(),
+        EXPECT_EQ(withoutTraceLines(log.take()),
                   (std::vector<LogCapture::Line>{{spdlog::level::warn, kReinitializing, "Backend"}}));
 
         const zorv::SignalChain chain = deviceSendsPreset(true, false, false);
@@ -536,12 +537,12 @@ TEST_F(ProductProfileTest, AfterReconnectingEachEventArrivesOnce)
     deviceSendsProfile({{"combos", {kDemoAmp}}});
     manager->disconnectDevice();
 
-    // The map outlives the device; the next connection's profile replaces it, after the warning.
-    EXPECT_EQ(manager->categoryForQuarneId(kDemoAmp), NodeCategory::ComboAmps);
+    // The map goes with the device: the next connection's profile starts afresh, without the warning.
+    EXPECT_THROW(manager->categoryForQuarneId(kDemoAmp), std::runtime_error);
     {
         LogCapture log;
         connectAndSettle();
-        EXPECT_EQ(log.linesContaining(kReinitializing), 1);
+        EXPECT_EQ(log.linesContaining(kReinitializing), 0);
     }
     EXPECT_THROW(manager->categoryForQuarneId(kDemoAmp), std::runtime_error);
 

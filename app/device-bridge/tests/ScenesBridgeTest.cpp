@@ -334,9 +334,9 @@ TEST_F(ScenesBridgeTest, WithoutADeviceNothingIsSentAndOnlyTheListIsAnswered)
     hear(PresetMessageHelper::getSceneLoaded(2, compressed(leadScene())));
     EXPECT_TRUE(manager->getSceneEditEnabledForNode(kFxLoop2NodeId));
 
-    // A disconnection keeps the names of the last preset seen, but names by slot need a device.
+    // A disconnection forgets the names: the next device, even the same one, brings its own.
     manager->disconnectDevice();
-    EXPECT_EQ(joined(manager->getSceneList()), "A,B,C");
+    EXPECT_TRUE(manager->getSceneList().empty());
     EXPECT_TRUE(manager->getSceneName(SceneSlot::scene2).isEmpty());
     EXPECT_FALSE(manager->getSceneEditEnabledForNode(chorus));
     EXPECT_FALSE(manager->getSceneEditEnabledForNode(kFxLoop2NodeId));
@@ -347,7 +347,7 @@ TEST_F(ScenesBridgeTest, WithoutADeviceNothingIsSentAndOnlyTheListIsAnswered)
     connectSimulated();
     hear(PresetMessageHelper::getSceneCreated(3, "D"));
     hear(PresetMessageHelper::getSceneLoaded(8, ""));
-    EXPECT_EQ(heard, (Strings{"created 3 D [A,B,C,D]", "loaded 8 "}));
+    EXPECT_EQ(heard, (Strings{"created 3 D [D]", "loaded 8 "}));
     manager->loadScene(SceneSlot::scene1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return tap.count(isSceneCommand) == 1; }, kTimeoutMs));
     EXPECT_EQ(tap.count(sceneCommand("load 0")), 1u);

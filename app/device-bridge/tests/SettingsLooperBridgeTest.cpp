@@ -191,6 +191,7 @@ protected:
         m.callOnLooperPositionChanged(c,
                                       [this](ZQVLooperPosition p) { note("looperPosition " + number(p)); });
         m.callOnAllBluetoothDevicesUnpaired(c, [this] { note("unpaired"); });
+        m.callOnBluetoothUnpairAllDevicesFailed(c, [this] { note("unpairFailed"); });
         m.callOnBluetoothDeviceNameChanged(
             c, [this](const QString& name) { note("bluetoothName [" + utf8(name) + "]"); });
         m.callOnBluetoothEnabledChanged(c, [this](bool on) { note("bluetooth " + flag(on)); });
@@ -236,6 +237,7 @@ protected:
                    note("channelNames " + all);
                });
         listen(c, &CM::factoryResetComplete, [this] { note("factoryReset"); });
+        listen(c, &CM::factoryResetFailed, [this] { note("factoryResetFailed"); });
         listen(c, &CM::tunerActiveChanged, [this](bool on) { note("tuner " + flag(on)); });
         listen(c, &CM::tunerNoteStatusUpdated, [this](int note_, float cents) {
             note("tunerNote " + std::to_string(note_) + " " + text(cents));
@@ -390,9 +392,15 @@ TEST_F(SettingsLooperBridgeTest, ReportsReachSubscribersOnTheGuiThreadWithTheirV
          {"bluetoothName []", "bluetooth 1"}},
         {"Bluetooth off", [] { return SettingsMessageHelper::getBluetoothEnabled(false); }, {"bluetooth 0"}},
         {"unpaired", [] { return SettingsMessageHelper::getBluetoothUnpairAllResponse(true); }, {"unpaired"}},
+        // An answer without its flag, and the device's refusal, left the devices paired.
         {"unpair answer without its flag",
          [] { return SettingsMessageHelper::getBluetoothUnpairAllResponse(false); },
-         {"unpaired"}},
+         {"unpairFailed"}},
+        {"unpairing refused",
+         [] {
+             return SettingsMessageHelper::getSettingsErrorMessage(zorv::SettingsError::BluetoothUnpairAllDevices);
+         },
+         {"unpairFailed"}},
         {"pair request",
          [] { return SettingsMessageHelper::getBluetoothPairRequest(4294967295u); },
          {"pair 4294967295"}},
@@ -438,13 +446,14 @@ TEST_F(SettingsLooperBridgeTest, ReportsReachSubscribersOnTheGuiThreadWithTheirV
         EXPECT_EQ(heard, c.heard);
     }
 
-    // A reset the device did not carry out, and the global looper-position setting, reach none of these
-    // subscribers; the report after them still does.
+    // A reset the device did not carry out is a failure, not a success; the global looper-position setting
+    // reaches none of these subscribers, and the report after them still does.
     heard.clear();
     tap.sendToSdk(SettingsMessageHelper::getFactoryResetRequestResponse(false));
     tap.sendToSdk(SettingsMessageHelper::getLooperPosition(gs::LooperPosition(1)));
-    hear(TunerMessageHelper::getTunerIsMutedChanged(false));
-    EXPECT_EQ(heard, Strings{"tunerMuted 0"});
+    tap.sendToSdk(TunerMessageHelper::getTunerIsMutedChanged(false));
+    waitUntilHeard(2);
+    EXPECT_EQ(heard, (Strings{"factoryResetFailed", "tunerMuted 0"}));
     EXPECT_FALSE(offGuiThread);
 }
 

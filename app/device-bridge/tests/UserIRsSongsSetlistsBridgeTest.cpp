@@ -275,10 +275,11 @@ TEST_F(UserIRsSongsSetlistsBridgeTest, WithoutADeviceCommandsDoNothingAndAreNotR
     manager->disconnectDevice();
     commandAll();
 
-    // The subscriptions made before the first device hear the second one.
+    // An import without a device fails at once, rather than leave the importer waiting for an answer that
+    // cannot come. The subscriptions made before the first device hear the second one.
     connectAndSettle();
     hear(UserIRMessageHelper::getUserIRAdded("Late"));
-    EXPECT_EQ(heard, Strings{"irAdded [Late]"});
+    EXPECT_EQ(heard, (Strings{"irAddFailed [Early]", "irAddFailed [Early]", "irAdded [Late]"}));
     EXPECT_EQ(tap.count(isCommand), 2 * kConnectionRequests);
     EXPECT_EQ(tap.count(command("irAdd [Early]")), 0u);
 }
