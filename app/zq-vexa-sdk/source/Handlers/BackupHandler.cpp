@@ -194,7 +194,7 @@ void BackupHandler::handleBackupMessage(const BackupMessage& message)
 
 void BackupHandler::handleBackupRestoreState(const BackupRestoreState& report)
 {
-    QuarneDebug::info(TAG, "%s(%d, %d, %d)", "handleBackupRestoreState", static_cast<int>(report.state()),
+    ZQ_INFO(TAG, "%s(%d, %d, %d)", "handleBackupRestoreState", static_cast<int>(report.state()),
                       static_cast<int>(report.progresssize()), static_cast<int>(report.progressticks()));
     backupRestoreStateMachine(report.state(), report.progresssize(), report.progressticks(),
                               Trigger::DeviceReport);
@@ -218,11 +218,11 @@ void BackupHandler::handleFirmwareUpdateRequested(const FirmwareUpdateRequested&
 
 void BackupHandler::handleBackupRestoreData(const BackupRestoreData& chunk)
 {
-    QuarneDebug::info(TAG, "%s()", "handleBackupRestoreData");
-    QuarneDebug::info(TAG, "Backup CRC: %d", chunk.crc());
-    QuarneDebug::info(TAG, "Backup bytes: %d", static_cast<int>(chunk.numbytes()));
-    QuarneDebug::info(TAG, "Backup #chunks: %d", static_cast<int>(chunk.numchunks()));
-    QuarneDebug::info(TAG, "Backup chunk#: %d", static_cast<int>(chunk.chunknum()));
+    ZQ_INFO(TAG, "%s()", "handleBackupRestoreData");
+    ZQ_INFO(TAG, "Backup CRC: %d", chunk.crc());
+    ZQ_INFO(TAG, "Backup bytes: %d", static_cast<int>(chunk.numbytes()));
+    ZQ_INFO(TAG, "Backup #chunks: %d", static_cast<int>(chunk.numchunks()));
+    ZQ_INFO(TAG, "Backup chunk#: %d", static_cast<int>(chunk.chunknum()));
 
     {
         std::shared_lock<std::shared_mutex> lock(mStateLock);
@@ -302,7 +302,7 @@ void BackupHandler::runStateMachineLocked(int state, uint32_t progressSize, uint
         }
     }
 
-    QuarneDebug::info(TAG, "%s(%d, %d, %d)", "backupRestoreStateMachine", state,
+    ZQ_INFO(TAG, "%s(%d, %d, %d)", "backupRestoreStateMachine", state,
                       static_cast<int>(progressSize), static_cast<int>(progressTicks));
 
     if (effectiveState < BackupRestoreState::BACKUP_STARTED ||
@@ -315,14 +315,14 @@ void BackupHandler::runStateMachineLocked(int state, uint32_t progressSize, uint
             ZQ_WARN("Invalid backup state (%d).", effectiveState);
             return;
         }
-        QuarneDebug::info(TAG, "%s", "Entered backup state machine.");
+        ZQ_INFO(TAG, "%s", "Entered backup state machine.");
         mBackupActive.store(true);
     } else if (startsRestore(effectiveState)) {
         if (mRestoreActive.load()) {
             ZQ_WARN("Invalid restore state (%d).", effectiveState);
             return;
         }
-        QuarneDebug::info(TAG, "%s", "Entered restore state machine.");
+        ZQ_INFO(TAG, "%s", "Entered restore state machine.");
         mRestoreActive.store(true);
     } else if (isRestoreState(effectiveState)) {
         if (!mRestoreActive.load()) {
@@ -338,13 +338,13 @@ void BackupHandler::runStateMachineLocked(int state, uint32_t progressSize, uint
         static_cast<BackupRestoreState::State>(effectiveState), progressSize, progressTicks);
 
     if (endsBackup(result)) {
-        QuarneDebug::info(TAG, "%s", "Exited backup state machine.");
+        ZQ_INFO(TAG, "%s", "Exited backup state machine.");
         mBackupActive.store(false);
         // The mark belongs to the backup that just ended; a later backup to the SD card is not this
         // editor's to check.
         mBackupRequested.store(false);
     } else if (endsRestore(result)) {
-        QuarneDebug::info(TAG, "%s", "Exited restore state machine.");
+        ZQ_INFO(TAG, "%s", "Exited restore state machine.");
         mRestoreActive.store(false);
     }
 
@@ -449,28 +449,28 @@ void BackupHandler::processThread()
 
 void BackupHandler::sendRestoreData(const std::string& data, size_t chunkBytes)
 {
-    QuarneDebug::info(TAG, "%s()", "sendRestoreData");
+    ZQ_INFO(TAG, "%s()", "sendRestoreData");
     const auto crc = static_cast<int32_t>(CrcTools::crc32buf(data.data(), data.size()));
     const auto size = static_cast<uint32_t>(data.size());
     const auto chunkLimit = static_cast<uint32_t>(chunkBytes);
-    QuarneDebug::info(TAG, "Total backup data size: %u", size);
+    ZQ_INFO(TAG, "Total backup data size: %u", size);
 
     // The device expects a final chunk even when the data fills the last one exactly, so a multiple of the
     // chunk size ends with an empty chunk and an empty backup is one empty chunk.
     const uint32_t numChunks = size / chunkLimit + 1;
-    QuarneDebug::info(TAG, "Will create %u packets.", numChunks);
+    ZQ_INFO(TAG, "Will create %u packets.", numChunks);
 
     uint32_t start = 0;
     for (uint32_t i = 0; i < numChunks; ++i) {
         if (mStop.load()) {
             return;
         }
-        QuarneDebug::info(TAG, "Processing packet %u with start at %u, len at %u, and bufferSize at %u.", i,
+        ZQ_INFO(TAG, "Processing packet %u with start at %u, len at %u, and bufferSize at %u.", i,
                           start, chunkLimit, size);
         const uint32_t len = std::min(size - start, chunkLimit);
-        QuarneDebug::info(TAG, "Creating slice with start %u and len %u.", start, len);
+        ZQ_INFO(TAG, "Creating slice with start %u and len %u.", start, len);
         std::string slice = data.substr(start, len);
-        QuarneDebug::info(TAG, "Slice %x is %u long", start, static_cast<unsigned>(slice.size()));
+        ZQ_INFO(TAG, "Slice %x is %u long", start, static_cast<unsigned>(slice.size()));
 
         // Straight to the link: the server link logs the envelope itself.
         if (!mServerComm.encodeAndSend(

@@ -21,11 +21,17 @@ uint32_t groupMemberNumber(const google::protobuf::Message& groupMessage)
 
 void logReceived(const char* tag, const google::protobuf::Message& message)
 {
+    if (!QuarneDebug::isInfoEnabled(tag)) {
+        return;
+    }
     log::info(tag, "Received %s", MessageHelper::getMessageDebugString(message, kMessageLogLimit).c_str());
 }
 
 void logSending(const char* tag, const google::protobuf::Message& message)
 {
+    if (!QuarneDebug::isInfoEnabled(tag)) {
+        return;
+    }
     log::info(tag, "Sending %s", MessageHelper::getMessageDebugString(message, kMessageLogLimit).c_str());
 }
 

@@ -365,7 +365,7 @@ void MixerHandler::emitChannelState(const MixerChannelState& state)
 void MixerHandler::handleChannelDisplayDataChanged(const ChannelDisplayDataChanged& report)
 {
     for (const ChannelDisplayData& record : report.record()) {
-        QuarneDebug::info(TAG,
+        ZQ_INFO(TAG,
                           "%s: { id: %d, numBlockTimestamp: %d, sumSquaresL: %0.2f, sumSquaresR: %0.2f, "
                           "clipStatusL: %s, clipStatusR: %s }",
                           "handleChannelDisplayDataChanged", static_cast<int>(record.idenum()),
@@ -407,7 +407,7 @@ void MixerHandler::handleChannelDisplayStateChanged(const ChannelDisplayStateCha
             continue;
         }
 
-        QuarneDebug::info(
+        ZQ_INFO(
             TAG,
             "%s: { id: %d, isStereo: %s, faderLevel: %0.2f, linkToMasterLvl: %s, muteActive: %s, "
             "soloActive: %s, monoOutActive: %s, globalEqActive: %s, preEnabled: %s }",
@@ -437,7 +437,7 @@ void MixerHandler::handleGlobalEqDisplayInfoChanged(const GlobalEqDisplayInfoCha
     for (std::size_t band = 0; band < kBandCount; ++band) {
         levels[band] = state.bandLevels[static_cast<ZQVGlobalEQBands>(band)];
     }
-    QuarneDebug::info(TAG,
+    ZQ_INFO(TAG,
                       "%s: { overallGain: %0.2f, 31Hz: %0.2f, 62Hz: %0.2f, 125Hz: %0.2f, 250Hz: %0.2f, "
                       "500Hz: %0.2f, 1kHz: %0.2f, 2kHz: %0.2f, 4kHz: %0.2f, 8kHz: %0.2f, 16kHz: %0.2f }",
                       "handleGlobalEqDisplayInfoChanged", static_cast<double>(state.overallGain),

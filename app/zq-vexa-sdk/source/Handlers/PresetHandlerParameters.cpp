@@ -95,7 +95,7 @@ void PresetHandler::changeParameter(GroupId groupId, const std::string& nodeId,
         return;
     }
 
-    QuarneDebug::info(TAG, "Sending parameter with %s value", kindName(wireValue));
+    ZQ_INFO(TAG, "Sending parameter with %s value", kindName(wireValue));
 
     // What the views get is the translator's rendering of the value sent, which may differ from what the
     // caller asked for (a value between two steps, for example). Should the rendering or the model fail,
@@ -167,7 +167,7 @@ void PresetHandler::removeLocalParameterChangeEntries(const std::string& groupId
 
 void PresetHandler::handleParameterChanged(const ParameterChanged& report)
 {
-    QuarneDebug::info(TAG, "Handling ParameterChanged message.");
+    ZQ_INFO(TAG, "Handling ParameterChanged message.");
     const std::string& groupId = report.groupid();
     const std::string& nodeId = report.nodeid();
     const std::string& parameterId = report.parameterid();
@@ -302,7 +302,7 @@ void PresetHandler::requestDisplayParameter(GroupId groupId, const std::string& 
                  group.c_str(), nodeId.c_str(), quarneId.c_str(), parameterId.c_str(), e.what());
         return;
     }
-    QuarneDebug::info(TAG, "Requesting parameter with %s value", kindName(wireValue));
+    ZQ_INFO(TAG, "Requesting parameter with %s value", kindName(wireValue));
     std::visit(
         [&](const auto& value) {
             sendPresetMessage(

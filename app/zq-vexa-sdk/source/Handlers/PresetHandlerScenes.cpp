@@ -151,7 +151,7 @@ void PresetHandler::requestSceneList()
 
 void PresetHandler::handleSceneLoaded(const SceneLoaded& report)
 {
-    QuarneDebug::info(TAG, "%s(%d)", "handleSceneLoaded", static_cast<int>(report.sceneslot()));
+    ZQ_INFO(TAG, "%s(%d)", "handleSceneLoaded", static_cast<int>(report.sceneslot()));
     CurrentPresetModel& model = mModels.currentPresetModel;
     const auto slot = static_cast<SceneSlot>(report.sceneslot());
     if (slot == SceneSlot::baseScene) {

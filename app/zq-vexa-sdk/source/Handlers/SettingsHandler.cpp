@@ -509,31 +509,6 @@ void SettingsHandler::tempoButtonTap()
     }
 }
 
-float SettingsHandler::TapButton::buttonTapped(float time)
-{
-    QuarneDebug::info("TapButton", "tap press recognized @ timestamp %fs", static_cast<double>(time));
-    const float interval = time - mLastTapTime;
-    mLastTapTime = time;
-    ++mNumTaps;
-    if (mNumTaps == 1 || interval > 2.0f) {
-        return -1.0f;
-    }
-    QuarneDebug::info("TapButton", "tap interval =  %4.3fs, numTaps = %d", static_cast<double>(interval),
-                      mNumTaps);
-    const float ratio = interval / mReferenceInterval;
-    if (mNumTaps == 2 || ratio < 0.75f || ratio > 1.25f) {
-        // A new pace: start again from this interval.
-        mReferenceInterval = interval;
-        mSmoothedInterval = interval;
-        mResult = interval;
-    } else {
-        mSmoothedInterval = 0.6f * mSmoothedInterval + 0.4f * interval;
-        mResult = mSmoothedInterval;
-        QuarneDebug::info("TapButton", "new interval calculated = %4.3fs", static_cast<double>(mResult));
-    }
-    return mResult;
-}
-
 template <typename Value, typename SignalType>
 void SettingsHandler::publishLocalChange(const Value& value, bool sent, std::vector<Value>& pending,
                                          SignalType& signal, int originatorId)

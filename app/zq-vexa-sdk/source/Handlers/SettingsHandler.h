@@ -2,6 +2,7 @@
 
 #include "Connection/Clock.h"
 #include "Models/ModelRefs.h"
+#include "Models/TapButton.h"
 #include "QuarneMessageZQV.pb.h"
 #include "Shared/GlobalSettings.h"
 
@@ -118,22 +119,6 @@ public:
     void handleSettingsMessage(const SettingsMessage& message);
 
 private:
-    // Turns tap times into a beat interval, smoothing steady tapping and following a clear change of pace.
-    class TapButton
-    {
-    public:
-        // Seconds between the last two taps (smoothed), or -1 for a first tap or one more than 2 s after the
-        // previous one.
-        float buttonTapped(float time);
-
-    private:
-        int mNumTaps = 0;
-        float mLastTapTime = 0.0f;
-        float mResult = 0.0f;
-        float mReferenceInterval = 0.0f;
-        float mSmoothedInterval = 0.0f;
-    };
-
     // Publishes the value at once when this client made the change (originator 1 or 3) and, when the link
     // took the message, notes it, so that the device's echo of it is not published a second time.
     template <typename Value, typename SignalType>

@@ -20,7 +20,7 @@ void TestHandler::sendLoopback(const std::string& text)
 
 void TestHandler::handleTestMessage(const TestMessage& message)
 {
-    QuarneDebug::info("DetailedMessageProcessor", "Test Message Type: %u", groupMemberNumber(message));
+    ZQ_INFO("DetailedMessageProcessor", "Test Message Type: %u", groupMemberNumber(message));
     if (message.type_case() == TestMessage::kLoopbackTest) {
         handleLoopback(message.loopbacktest());
         return;
@@ -31,7 +31,7 @@ void TestHandler::handleTestMessage(const TestMessage& message)
 
 void TestHandler::handleLoopback(const LoopbackTest& loopback)
 {
-    QuarneDebug::info("TestMessageHandler", "Received loopback message of size: %u",
+    ZQ_INFO("TestMessageHandler", "Received loopback message of size: %u",
                       static_cast<unsigned int>(loopback.data().size()));
     mFacade.LoopbackReceived(loopback.data());
 }

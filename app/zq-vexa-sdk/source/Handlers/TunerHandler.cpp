@@ -53,7 +53,7 @@ bool TunerHandler::sendTunerMessage(std::unique_ptr<QuarneMessageZQV> message)
 void TunerHandler::handleTunerMessage(const TunerMessage& message)
 {
     // Note reports stream in while the tuner runs, so only the type is logged, not the whole message.
-    QuarneDebug::info("DetailedMessageProcessor", "Tuner Message Type: %u", groupMemberNumber(message));
+    ZQ_INFO("DetailedMessageProcessor", "Tuner Message Type: %u", groupMemberNumber(message));
 
     switch (message.type_case()) {
     case TunerMessage::kTunerActivated: {

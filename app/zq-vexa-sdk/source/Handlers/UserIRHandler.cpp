@@ -363,8 +363,8 @@ void UserIRHandler::rebuildUserIRUnit(CddAcdTranslator& translator, const UserIR
         // One step under the translator's exclusive lock: readers see the old choices or the new, never half.
         translator.updateDatabase([&list](CddAcdDatabase& database) {
             // Through JSON, so that the rewritten definitions are read by the same rules as every other.
-            nlohmann::json cdd = database.getCddDatabase().at(kUserIRUnitId);
-            nlohmann::json acd = database.getAcdDatabase().at(kUserIRUnitId);
+            nlohmann::json cdd = database.cddAt(kUserIRUnitId);
+            nlohmann::json acd = database.acdAt(kUserIRUnitId);
 
             nlohmann::json choices = nlohmann::json::array();
             nlohmann::json names = nlohmann::json::array();

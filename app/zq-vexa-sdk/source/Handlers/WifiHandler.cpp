@@ -116,7 +116,7 @@ void WifiHandler::handleWifiNetworkListResponse(const WifiNetworkListResponse& m
         network.isSaved = record.issaved();
         network.isConnected = record.isconnected();
         network.rss = static_cast<int>(record.rss());
-        QuarneDebug::info(TAG, "{ isSaved: %s, isConnected: %s, ssid: %s, security: %d, rss: %d }",
+        ZQ_INFO(TAG, "{ isSaved: %s, isConnected: %s, ssid: %s, security: %d, rss: %d }",
                           yesNo(network.isSaved), yesNo(network.isConnected), network.ssid.c_str(),
                           static_cast<int>(network.security), network.rss);
         networks.push_back(std::move(network));
@@ -133,7 +133,7 @@ void WifiHandler::handleWifiStatusChanged(const WifiStatusChanged& message)
     status.ipv4Address = message.ipv4address();
     status.ssid = message.ssid();
     status.security = static_cast<WifiSecurity>(message.security());
-    QuarneDebug::info(TAG,
+    ZQ_INFO(TAG,
                       "%s: { isEnabled: %s, isConnected: %s, macAddress: %s, ipV4Address: %s, ssid: %s, "
                       "security: %d }",
                       "handleWifiStatusChanged", yesNo(status.isEnabled), yesNo(status.isConnected),

@@ -26,10 +26,17 @@ Parameter<T>& typedParameter(IDspUnit& unit, const std::string& parameterId)
     return dynamic_cast<Parameter<T>&>(*unit.getParameter(parameterId));
 }
 
+// The product's budget document, read once per process; every device object's graph shares its table.
+const ProcessorUtilizationData& productBudget()
+{
+    static const ProcessorUtilizationData budget{DspArchive(PU_ZQ_PRO)};
+    return budget;
+}
+
 } // namespace
 
 CurrentPresetModel::CurrentPresetModel(CddAcdTranslator& controlTranslator)
-    : unitDatabase(*AcdDspUnitDatabase::instance()), budget(PU_ZQ_PRO),
+    : unitDatabase(*AcdDspUnitDatabase::instance()), budget(productBudget()),
       host("DspUnitHost", kBlockSize, kSampleRate, unitDatabase, budget), translator(controlTranslator)
 {
     // The effects-loop units do not register themselves; the database ignores an entry it already holds.

@@ -64,7 +64,7 @@ public:
     bool infoReceived = false;
     bool dataReceived = false;
     AcdDspUnitDatabase& unitDatabase;
-    DspArchive budget;
+    ProcessorUtilizationData budget;
     DspUnitHostZQV host;
     FootswitchAssignments footswitchAssignments;
     CddAcdTranslator& translator;

@@ -12,6 +12,8 @@ constexpr const char* kSourceName = "app/zq-vexa-sdk/source/Models/CurrentPreset
 
 #define CURRENT_PRESET_LOG(level, ...)                                                                       \
     do {                                                                                                     \
-        ::QuarneDebug::standardInfo(level, ::zorv::currentpreset::kSourceName, __LINE__, __VA_ARGS__);       \
-        std::fflush(stdout);                                                                                 \
+        if (::QuarneDebug::isStandardEnabled()) {                                                            \
+            ::QuarneDebug::standardInfo(level, ::zorv::currentpreset::kSourceName, __LINE__, __VA_ARGS__);   \
+            std::fflush(stdout);                                                                             \
+        }                                                                                                    \
     } while (false)

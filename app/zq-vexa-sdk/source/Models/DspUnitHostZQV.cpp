@@ -29,17 +29,21 @@ DspUnitHostZQV::DspUnitHostZQV(std::string name, int blockSize, float sampleRate
     : DspUnitHost(std::move(name), blockSize, sampleRate, kHostPorts, kHostPorts, database),
       mPresetLevelFilter(1.0f, kPresetLevelTimeConstant, blockRate(blockSize, sampleRate))
 {
-    DspArchive noBudget;
-    initialize(noBudget);
+    initialize(ProcessorUtilizationData(DspArchive()));
 }
 
 DspUnitHostZQV::DspUnitHostZQV(std::string name, int blockSize, float sampleRate, DspUnitDatabase& database,
                                const DspArchive& budget)
+    : DspUnitHostZQV(std::move(name), blockSize, sampleRate, database, ProcessorUtilizationData(budget))
+{
+}
+
+DspUnitHostZQV::DspUnitHostZQV(std::string name, int blockSize, float sampleRate, DspUnitDatabase& database,
+                               const ProcessorUtilizationData& budget)
     : DspUnitHost(std::move(name), blockSize, sampleRate, kHostPorts, kHostPorts, database, budget),
       mPresetLevelFilter(1.0f, kPresetLevelTimeConstant, blockRate(blockSize, sampleRate))
 {
-    DspArchive copy(budget);
-    initialize(copy);
+    initialize(budget);
 }
 
 DspUnitHostZQV::~DspUnitHostZQV()
@@ -55,7 +59,7 @@ DspUnitHostZQV::~DspUnitHostZQV()
     }
 }
 
-void DspUnitHostZQV::initialize(DspArchive& budget)
+void DspUnitHostZQV::initialize(const ProcessorUtilizationData& budget)
 {
     setMuteInput(false);
     setMuteOutput(false);

@@ -42,13 +42,20 @@ public:
     DspUnitHostZQV(std::string name, int blockSize, float sampleRate, DspUnitDatabase& database);
     DspUnitHostZQV(std::string name, int blockSize, float sampleRate, DspUnitDatabase& database,
                    const DspArchive& budget);
+    // The host and every group share the one budget table.
+    DspUnitHostZQV(std::string name, int blockSize, float sampleRate, DspUnitDatabase& database,
+                   const ProcessorUtilizationData& budget);
+    // The budget document read from a file; zorv::Exception "<path> not found" when it cannot be opened,
+    // "Problems reading <path>" when it cannot be read as a budget document (nothing is built then).
+    DspUnitHostZQV(std::string name, int blockSize, float sampleRate, DspUnitDatabase& database,
+                   const std::string& budgetPath);
     ~DspUnitHostZQV() override;
 
     DspUnitHostZQV(const DspUnitHostZQV&) = delete;
     DspUnitHostZQV& operator=(const DspUnitHostZQV&) = delete;
 
     // Builds the groups, splits, mixes and template documents and wires the active template.
-    void initialize(DspArchive& budget);
+    void initialize(const ProcessorUtilizationData& budget);
 
     void process() override;
 

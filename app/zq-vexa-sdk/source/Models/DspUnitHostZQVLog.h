@@ -10,9 +10,15 @@ constexpr const char* kSourceName = "app/zq-vexa-sdk/source/Models/DspUnitHostZQ
 }
 
 #define ZQV_HOST_WARN(...)                                                                                   \
-    ::QuarneDebug::standardInfo("Warn", ::dsp4hostzqv::kSourceName, __LINE__, __VA_ARGS__)
+    do {                                                                                                     \
+        if (::QuarneDebug::isStandardEnabled()) {                                                            \
+            ::QuarneDebug::standardInfo("Warn", ::dsp4hostzqv::kSourceName, __LINE__, __VA_ARGS__);          \
+        }                                                                                                    \
+    } while (false)
 #define ZQV_HOST_ERROR(...)                                                                                  \
     do {                                                                                                     \
-        ::QuarneDebug::standardInfo("Error", ::dsp4hostzqv::kSourceName, __LINE__, __VA_ARGS__);             \
-        std::fflush(stdout);                                                                                 \
+        if (::QuarneDebug::isStandardEnabled()) {                                                            \
+            ::QuarneDebug::standardInfo("Error", ::dsp4hostzqv::kSourceName, __LINE__, __VA_ARGS__);         \
+            std::fflush(stdout);                                                                             \
+        }                                                                                                    \
     } while (false)
