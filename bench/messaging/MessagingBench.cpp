@@ -11,8 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,37 +22,68 @@ namespace {
 
 using zorv::MessageComposer;
 using Manager = zorv::MessageManager<QuarneMessageZQV>;
-using Frames = std::deque<std::unique_ptr<std::vector<uint8_t>>>;
+// Frames go straight from the sender into the receiver, so only the pipeline is measured. Like a USB
+// transport, the loop copies each frame out of the pipeline's buffer into a slot of its own ring and back,
+// so the transport itself allocates nothing.
+class FrameLoop
+{
+public:
+    bool push(const uint8_t* data, size_t size)
+    {
+        if (mCount == mSlots.size()) {
+            return false;
+        }
+        mSlots[(mHead + mCount) % mSlots.size()].assign(data, data + size);
+        ++mCount;
+        return true;
+    }
+    bool pop(std::vector<uint8_t>& frame)
+    {
+        if (mCount == 0) {
+            return false;
+        }
+        frame.swap(mSlots[mHead]);
+        mHead = (mHead + 1) % mSlots.size();
+        --mCount;
+        return true;
+    }
+    bool empty() const { return mCount == 0; }
+    void clear() { mCount = 0; }
 
-// Frames go straight from the sender into the receiver's queue, so only the pipeline is measured.
+private:
+    std::array<std::vector<uint8_t>, 16> mSlots;
+    size_t mHead = 0;
+    size_t mCount = 0;
+};
+
 class LoopSender : public zorv::ISender
 {
 public:
-    explicit LoopSender(Frames& frames) : mFrames(frames) {}
+    explicit LoopSender(FrameLoop& frames) : mFrames(frames) {}
     TransportStatus send(std::unique_ptr<std::vector<uint8_t>> frame) override
     {
-        mFrames.push_back(std::move(frame));
-        return TransportStatus::Success;
+        return frame ? sendFrame(frame->data(), frame->size()) : TransportStatus::Error;
+    }
+    TransportStatus sendFrame(const uint8_t* data, size_t size) override
+    {
+        return mFrames.push(data, size) ? TransportStatus::Success : TransportStatus::NoData;
     }
     uint16_t getMaxFrameSize() override { return 63; }
 
 private:
-    Frames& mFrames;
+    FrameLoop& mFrames;
 };
 
 class LoopReceiver : public zorv::IReceiver
 {
 public:
-    explicit LoopReceiver(Frames& frames) : mFrames(frames) {}
+    explicit LoopReceiver(FrameLoop& frames) : mFrames(frames) {}
     std::unique_ptr<std::vector<uint8_t>> retrieveFrame() override
     {
-        if (mFrames.empty()) {
-            return nullptr;
-        }
-        auto frame = std::move(mFrames.front());
-        mFrames.pop_front();
-        return frame;
+        auto frame = std::make_unique<std::vector<uint8_t>>();
+        return mFrames.pop(*frame) ? std::move(frame) : nullptr;
     }
+    bool retrieveFrameInto(std::vector<uint8_t>& frame) override { return mFrames.pop(frame); }
     TransportStatus pollAndQueueFrame() override
     {
         return mFrames.empty() ? TransportStatus::NoData : TransportStatus::Success;
@@ -62,7 +93,7 @@ public:
     uint16_t getMaxFrameSize() override { return 63; }
 
 private:
-    Frames& mFrames;
+    FrameLoop& mFrames;
 };
 
 std::unique_ptr<QuarneMessageZQV> envelopeWithData(size_t dataBytes)
@@ -110,7 +141,7 @@ void BM_Protobuf(benchmark::State& state)
 void BM_Pipeline(benchmark::State& state)
 {
     const auto envelope = envelopeWithData(static_cast<size_t>(state.range(0)));
-    Frames frames;
+    FrameLoop frames;
     Manager manager(std::make_unique<LoopSender>(frames), std::make_unique<LoopReceiver>(frames),
                     std::make_unique<zorv::PbEncoder<QuarneMessageZQV>>(),
                     std::make_unique<zorv::PbDecoder<QuarneMessageZQV>>(), 65535, 1000, 1000,

@@ -118,7 +118,7 @@ void TaperPiecewiseLinear::addSegmentEndpoints(std::vector<float> endpoints)
     } else {
         for (size_t i = 0; i + 1 < endpoints.size(); ++i) {
             mSegments.push_back({endpoints[i], endpoints[i + 1]});
-            QuarneDebug::info("TaperPiecewiseLinear", "added segment: min=%f, max=%f",
+            ZQ_INFO("TaperPiecewiseLinear", "added segment: min=%f, max=%f",
                               static_cast<double>(endpoints[i]), static_cast<double>(endpoints[i + 1]));
         }
     }
@@ -142,7 +142,7 @@ float TaperPiecewiseLinear::calc(float position)
     const float offset = scaled - static_cast<float>(index);
     const Segment& segment = mSegments[static_cast<size_t>(index)];
     const float value = segment.min + (segment.max - segment.min) * offset;
-    QuarneDebug::info(
+    ZQ_INFO(
         "TaperPiecewiseLinear", "knob=%0.1f, index=%d, offset=%0.2f, min=%0.3f, max=%0.3f, value=%0.3f",
         static_cast<double>(x), index, static_cast<double>(offset), static_cast<double>(segment.min),
         static_cast<double>(segment.max), static_cast<double>(value));

@@ -101,21 +101,28 @@ void QuarneDebug::info(const std::string& category, const char* format, ...)
     va_end(args);
 }
 
-void QuarneDebug::vinfo(const char* category, const char* format, va_list args)
+bool QuarneDebug::isInfoEnabled(const char* category)
 {
     // Logging only reads the category table: it is written at start-up by the enable and disable calls
     // alone, so lines may be logged from any thread.
-    if (!allNonStandardCategoriesEnabled) {
-        bool enabled = false;
-        for (const char* slot : infoCategoryList) {
-            if (std::strcmp(category, slot) == 0) {
-                enabled = true;
-                break;
-            }
+    if (allNonStandardCategoriesEnabled) {
+        return true;
+    }
+    if (category == nullptr) {
+        return false;
+    }
+    for (const char* slot : infoCategoryList) {
+        if (std::strcmp(category, slot) == 0) {
+            return true;
         }
-        if (!enabled) {
-            return;
-        }
+    }
+    return false;
+}
+
+void QuarneDebug::vinfo(const char* category, const char* format, va_list args)
+{
+    if (!isInfoEnabled(category)) {
+        return;
     }
     const double t = secondsSinceStart();
     const std::string message = zorv::vformat(format, args);

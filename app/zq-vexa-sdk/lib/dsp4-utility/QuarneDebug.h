@@ -36,6 +36,12 @@ public:
     static void standardInfo(const std::string& level, const std::string& file, int line, const char* format,
                              ...) ZQ_PRINTF_FORMAT(4, 5);
 
+    // Whether a line of the category, or a warning or error line, would print now. Callers whose
+    // arguments cost something to build (a message's text, a document) ask first, so that a switched-off
+    // line builds nothing; the macros below do so for every line.
+    static bool isInfoEnabled(const char* category);
+    static bool isStandardEnabled() { return standardCategoriesEnabled; }
+
     // The category list keeps the caller's pointer: pass string literals.
     static void enableInfoCategory(const char* category);
     static void disableInfoCategory(const char* category);
@@ -60,10 +66,22 @@ private:
     static void clearCategorySlots();
 };
 
-// Logs a warning or an error with the caller's position; an error line is followed by a flush.
-#define ZQ_WARN(...) ::QuarneDebug::standardInfo("Warn", __FILE__, __LINE__, __VA_ARGS__)
+// Logs a warning or an error with the caller's position; an error line is followed by a flush. The
+// arguments are evaluated only when the line prints.
+#define ZQ_WARN(...)                                                                                         \
+    (::QuarneDebug::isStandardEnabled() ? ::QuarneDebug::standardInfo("Warn", __FILE__, __LINE__, __VA_ARGS__) \
+                                        : void())
 #define ZQ_ERROR(...)                                                                                        \
     do {                                                                                                     \
-        ::QuarneDebug::standardInfo("Error", __FILE__, __LINE__, __VA_ARGS__);                               \
-        std::fflush(stdout);                                                                                 \
+        if (::QuarneDebug::isStandardEnabled()) {                                                            \
+            ::QuarneDebug::standardInfo("Error", __FILE__, __LINE__, __VA_ARGS__);                           \
+            std::fflush(stdout);                                                                             \
+        }                                                                                                    \
+    } while (false)
+// A category line whose arguments are evaluated only when the category prints.
+#define ZQ_INFO(category, ...)                                                                               \
+    do {                                                                                                     \
+        if (::QuarneDebug::isInfoEnabled(category)) {                                                        \
+            ::QuarneDebug::info(category, __VA_ARGS__);                                                      \
+        }                                                                                                    \
     } while (false)

@@ -1,7 +1,7 @@
 #include "Connection/CalvexVexa.h"
 
 #include "Connection/ConnectionManager.h"
-#include "Connection/ExtraUnitDefinitions.h"
+#include "Connection/UnitCatalogue.h"
 #include "Handlers/HandlerLog.h"
 #include "Shared/MessageHelpers/ConnectionMessageHelper.h"
 #include "Shared/MessageHelpers/MessageHelper.h"
@@ -9,10 +9,10 @@
 #include "Shared/MessageHelpers/SettingsMessageHelper.h"
 #include "Shared/MessageHelpers/UserIRMessageHelper.h"
 #include "Shared/PresetTypes.h"
-#include "dsp4-acd/Acds/AcdLists.h"
 #include "dsp4-utility/QuarneDebug.h"
 #include "dsp4-utility/QuarneLogger.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <vector>
@@ -21,7 +21,10 @@ namespace zorv {
 
 namespace {
 
-constexpr std::chrono::milliseconds kPassSleep{1};
+// A transport that cannot notify arrivals (USB) is polled at its frame period.
+constexpr std::chrono::milliseconds kPollInterval{1};
+// The longest an idle worker waits before it looks again when nothing else bounds the wait.
+constexpr std::chrono::milliseconds kLongestIdleWait{100};
 // Heartbeats keep the link alive once the device has gone this long without a message from us.
 constexpr double kHeartbeatIdleSeconds = 0.25;
 // The device that assigns client id 3 takes at most one frame per 30 ms.
@@ -49,7 +52,7 @@ CalvexVexa::CalvexVexa(ConnectionManager& manager,
       mMidiInterface(mMidiHandler, mCommandQueue), mLooperInterface(mLooperHandler, mCommandQueue),
       mUpdateInterface(mBackupHandler, mCommandQueue), mClock(manager.clock()), mLastFrameTime(mClock->now()),
       mManager(manager), mServerComm(std::move(messageManager), manager, *this),
-      mTranslator(CddList, AcdList),
+      mTranslator(sharedUnitCatalogue()),
       mCurrentPresetModel(mTranslator), mModelRefs{mPresetListModel, mCurrentPresetModel, mTunerModel},
       mMixerHandler(mServerComm, mMixerInterface, mModelRefs),
       mPresetHandler(mServerComm, mPresetInterface, mModelRefs),
@@ -64,7 +67,9 @@ CalvexVexa::CalvexVexa(ConnectionManager& manager,
       mMidiHandler(mServerComm, mMidiInterface),
       mLooperHandler(mServerComm, mLooperInterface, mModelRefs)
 {
-    addExtraUnitDefinitions();
+    mArrivalsNotified = mServerComm.notifyOnArrival(mWakeup);
+    mCommandQueue.notifyOnEnqueue(mWakeup);
+    mServerComm.notifyOnSend(mWakeup);
     // Started last: every member the worker touches is complete by now, the translator's units included.
     mWorker = std::thread(&CalvexVexa::workerThread, this);
 }
@@ -72,23 +77,12 @@ CalvexVexa::CalvexVexa(ConnectionManager& manager,
 CalvexVexa::~CalvexVexa()
 {
     mStop.store(true);
+    mWakeup->notify();
     if (mWorker.joinable()) {
         mWorker.join();
     }
     // The backup thread may still queue work; it goes before the queues it could reach.
     mBackupHandler.stop();
-}
-
-void CalvexVexa::addExtraUnitDefinitions()
-{
-    for (const UnitDefinitionTexts& unit : extraUnitDefinitions()) {
-        // A unit whose definitions do not read only lacks its controls; the connection goes on without it.
-        try {
-            mTranslator.addCddAcdToDatabase(unit.controlDefinition, unit.unitDefinition);
-        } catch (const std::exception& e) {
-            ZQ_ERROR("Failed to add a built-in unit definition: %s", e.what());
-        }
-    }
 }
 
 bool CalvexVexa::getIsConnected() const
@@ -115,24 +109,49 @@ void CalvexVexa::workerThread()
         return;
     }
     do {
+        bool busy = false;
         try {
-            runPass();
+            busy = runPass();
         } catch (const std::exception& e) {
             ZQ_ERROR("Device worker pass failed: %s", e.what());
         } catch (...) {
             ZQ_ERROR("Device worker pass failed with an unknown exception.");
         }
-        mClock->sleepFor(kPassSleep);
+        // A pass that did something is followed at once by the next; an idle worker waits for work.
+        if (!busy && !mStop.load()) {
+            mClock->waitFor(*mWakeup, idleWait());
+        }
     } while (!mStop.load());
+    mServerComm.notifyOnArrival(nullptr);
+    mStateWakeup->notify();
 }
 
-void CalvexVexa::runPass()
+bool CalvexVexa::runPass()
 {
     checkIfSynced();
-    runQueuedFunction();
+    bool busy = runQueuedFunction();
     sendHeartbeatIfNecessary();
-    processWaitingFrames();
-    dispatchWaitingMessages();
+    busy = processWaitingFrames() || busy;
+    busy = dispatchWaitingMessages() || busy;
+    checkIfSynced();
+    return busy;
+}
+
+std::chrono::nanoseconds CalvexVexa::idleWait() const
+{
+    using std::chrono::nanoseconds;
+    nanoseconds wait = mArrivalsNotified ? nanoseconds(kLongestIdleWait) : nanoseconds(kPollInterval);
+    if (mServerComm.getIsConnected()) {
+        // Just past the moment the heartbeat falls due, so that the pass that follows sends it.
+        const double untilHeartbeat = kHeartbeatIdleSeconds - mServerComm.getTimeSinceLastSend();
+        const auto due = nanoseconds(static_cast<int64_t>(untilHeartbeat * 1e9)) + nanoseconds(100000);
+        wait = std::min(wait, std::max(due, nanoseconds(0)));
+    }
+    if (mServerComm.getClientId() == kPacedClientId && mServerComm.hasOutgoing()) {
+        const double untilFrame = kPacedFrameSeconds - secondsBetween(mLastFrameTime, mClock->now());
+        wait = std::min(wait, std::max(nanoseconds(static_cast<int64_t>(untilFrame * 1e9)), nanoseconds(0)));
+    }
+    return wait;
 }
 
 void CalvexVexa::sendConnectionRequest()
@@ -148,14 +167,18 @@ void CalvexVexa::checkIfSynced()
     if (!mIsSynced.load() && mPresetListModel.isFullyInitialized() &&
         mCurrentPresetModel.isFullyInitialized()) {
         mIsSynced.store(true);
+        mStateWakeup->notify();
     }
 }
 
-void CalvexVexa::runQueuedFunction()
+bool CalvexVexa::runQueuedFunction()
 {
     CommandQueue::Command command;
-    if (!mCommandQueue.tryDequeue(command) || !command) {
-        return;
+    if (!mCommandQueue.tryDequeue(command)) {
+        return false;
+    }
+    if (!command) {
+        return true;
     }
     try {
         command();
@@ -164,6 +187,7 @@ void CalvexVexa::runQueuedFunction()
     } catch (...) {
         ZQ_ERROR("Queued command failed with an unknown exception.");
     }
+    return true;
 }
 
 void CalvexVexa::sendHeartbeatIfNecessary()
@@ -173,8 +197,9 @@ void CalvexVexa::sendHeartbeatIfNecessary()
     }
 }
 
-void CalvexVexa::processWaitingFrames()
+bool CalvexVexa::processWaitingFrames()
 {
+    bool busy = false;
     TransportStatus status = TransportStatus::Success;
     if (mServerComm.getClientId() == kPacedClientId) {
         const Clock::TimePoint now = mClock->now();
@@ -184,6 +209,8 @@ void CalvexVexa::processWaitingFrames()
         }
     } else {
         status = mServerComm.sendNextFrame();
+        // More frames of this message or of the next may follow at once.
+        busy = status == TransportStatus::Success && mServerComm.hasOutgoing();
     }
 
     if (status == TransportStatus::Success || status == TransportStatus::NoData) {
@@ -191,6 +218,7 @@ void CalvexVexa::processWaitingFrames()
         // The stop check keeps a peer that never pauses from holding up a teardown.
         while (status == TransportStatus::Success && !mStop.load()) {
             mServerComm.retrieveNextFrame();
+            busy = true;
             status = mServerComm.pollForNewFrames();
         }
     }
@@ -200,15 +228,19 @@ void CalvexVexa::processWaitingFrames()
     } else if (status == TransportStatus::CommunicationProblem) {
         ZQ_WARN("Transport communication problem.");
     } else {
-        return;
+        return busy;
     }
     mServerComm.clearOldMessages();
     mManager.DeviceCommunicationFailed();
+    // Nothing is left to send; a transport that keeps failing is tried again after the idle wait.
+    return false;
 }
 
-void CalvexVexa::dispatchWaitingMessages()
+bool CalvexVexa::dispatchWaitingMessages()
 {
+    bool busy = false;
     while (mServerComm.isMsgWaiting()) {
+        busy = true;
         std::unique_ptr<QuarneMessageZQV> message = mServerComm.retrieveDecodedMessage();
         if (!message) {
             ZQ_ERROR("Received a nullptr message.");
@@ -228,11 +260,12 @@ void CalvexVexa::dispatchWaitingMessages()
             break;
         }
     }
+    return busy;
 }
 
 void CalvexVexa::handleMessage(std::unique_ptr<QuarneMessageZQV> message)
 {
-    log::info(TAG, "Received %s", MessageHelper::getMessageDebugString(*message, kMessageLogLimit).c_str());
+    logReceived(TAG, *message);
     try {
         dispatch(*message);
     } catch (const std::exception& e) {
@@ -328,6 +361,7 @@ void CalvexVexa::dispatch(const QuarneMessageZQV& message)
 void CalvexVexa::startDataSync()
 {
     mIsConnected.store(true);
+    mStateWakeup->notify();
     mCommandQueue.enqueue([this] { sendDataSyncRequests(); });
 }
 

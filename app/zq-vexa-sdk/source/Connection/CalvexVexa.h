@@ -38,6 +38,7 @@
 #include "QuarneMessageZQV.pb.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -74,6 +75,9 @@ public:
     bool getIsConnected() const;
     bool getIsSynced() const;
 
+    // Notified whenever the device object becomes connected or synced, and when its worker stops.
+    Wakeup& stateWakeup() { return *mStateWakeup; }
+
     // Worker thread, on the device's connection response: asks for everything the models need.
     void startDataSync();
 
@@ -96,25 +100,32 @@ public:
     UpdateInterface mUpdateInterface;
 
 private:
-    void addExtraUnitDefinitions();
     void workerThread();
-    void runPass();
+    // True when the pass found something to do.
+    bool runPass();
+    // How long the worker may wait for work before it must look again (a heartbeat or a paced frame due).
+    std::chrono::nanoseconds idleWait() const;
     void sendConnectionRequest();
     void checkIfSynced();
-    void runQueuedFunction();
+    bool runQueuedFunction();
     void sendHeartbeatIfNecessary();
-    void processWaitingFrames();
-    void dispatchWaitingMessages();
+    bool processWaitingFrames();
+    bool dispatchWaitingMessages();
     void handleMessage(std::unique_ptr<QuarneMessageZQV> message);
     void handleBatchedMessage(std::unique_ptr<QuarneMessageZQV> message);
     void dispatch(const QuarneMessageZQV& message);
     void sendDataSyncRequests();
 
     std::shared_ptr<Clock> mClock;
+    // The worker waits on this for work: commands, arriving frames, the stop request.
+    std::shared_ptr<Wakeup> mWakeup = std::make_shared<Wakeup>();
+    std::shared_ptr<Wakeup> mStateWakeup = std::make_shared<Wakeup>();
+    // Whether the transport notifies mWakeup of arriving frames; otherwise it is polled every millisecond.
+    bool mArrivalsNotified = false;
     Clock::TimePoint mLastFrameTime;
     ConnectionManager& mManager;
     ServerComm mServerComm;
-    // Built from the catalogue lists, then completed with the split, mix and effects-loop units.
+    // Reads the shared catalogue (the built-in lists with the split, mix and effects-loop units).
     CddAcdTranslator mTranslator;
     PresetListModel mPresetListModel;
     CurrentPresetModel mCurrentPresetModel;

@@ -11,6 +11,7 @@ class SteadyClock final : public Clock
 public:
     TimePoint now() const override { return std::chrono::steady_clock::now(); }
     void sleepFor(std::chrono::nanoseconds duration) override { std::this_thread::sleep_for(duration); }
+    void waitFor(Wakeup& wakeup, std::chrono::nanoseconds timeout) override { wakeup.waitFor(timeout); }
 };
 
 } // namespace

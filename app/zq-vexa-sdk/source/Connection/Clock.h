@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp4-core/Messaging/Wakeup.h"
+
 #include <chrono>
 #include <memory>
 
@@ -16,6 +18,15 @@ public:
 
     virtual TimePoint now() const = 0;
     virtual void sleepFor(std::chrono::nanoseconds duration) = 0;
+
+    // Waits until `wakeup` is notified or `timeout` has passed on this clock. The steady clock waits on the
+    // notification; the default, for clocks that tests move by hand, takes a kept notification or sleeps.
+    virtual void waitFor(Wakeup& wakeup, std::chrono::nanoseconds timeout)
+    {
+        if (!wakeup.take()) {
+            sleepFor(timeout);
+        }
+    }
 
     // The process-wide steady clock with real sleeps.
     static std::shared_ptr<Clock> steady();

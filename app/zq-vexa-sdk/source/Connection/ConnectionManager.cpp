@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <exception>
+#include <future>
 #include <utility>
 
 namespace zorv {
@@ -39,12 +40,6 @@ void joinThread(std::thread& thread)
     }
 }
 
-// The simulated device, on the connection's device thread until the stop flag is set.
-void runSimulatedDevice(FrameQueue& framesToDevice, FrameQueue& framesFromDevice, std::atomic<bool>& stop)
-{
-    DemoDevice device(framesToDevice, framesFromDevice, stop);
-    device.run();
-}
 
 std::unique_ptr<MessageManager<QuarneMessageZQV>> makePipeline(std::unique_ptr<ISender> sender,
                                                                std::unique_ptr<IReceiver> receiver,
@@ -61,7 +56,7 @@ ConnectionManager::ConnectionManager() : ConnectionManager(Options{}) {}
 
 ConnectionManager::ConnectionManager(Options options)
     : mClock(options.clock ? std::move(options.clock) : Clock::steady()),
-      mDemoDeviceRunner(options.demoDeviceRunner ? std::move(options.demoDeviceRunner) : runSimulatedDevice)
+      mDemoDeviceRunner(std::move(options.demoDeviceRunner))
 {
 }
 
@@ -79,6 +74,7 @@ ConnectionManager::~ConnectionManager()
     // Each of these joined every thread started before it.
     joinThread(connectThread);
     joinThread(disconnectThread);
+    mFramesToDemoDevice.wakeReader();
     joinThread(mDemoDeviceThread);
     mFrontPanel.reset();
     teardownCurrentDevice();
@@ -231,9 +227,14 @@ ConnectionManager::AttemptResult ConnectionManager::connectDemoDevice(uint64_t a
         std::lock_guard<std::mutex> lock(mMutex);
         // One simulated device for the manager's whole life; later connections reuse it.
         if (!mDemoDeviceThread.joinable()) {
-            mDemoDeviceThread = std::thread(&ConnectionManager::runDemoDevice, this);
+            std::promise<void> ready;
+            mDemoDeviceReady = ready.get_future().share();
+            mDemoDeviceThread = std::thread(&ConnectionManager::runDemoDevice, this, std::move(ready));
         }
     }
+    // The simulated device creates and seeds its store before it answers anything, and that must not eat
+    // into the time the device object gives the device to answer.
+    mDemoDeviceReady.wait();
     auto device = std::make_unique<CalvexVexa>(*this, std::move(pipeline));
     CalvexVexa& current = *device;
     installDevice(std::move(device));
@@ -243,6 +244,8 @@ ConnectionManager::AttemptResult ConnectionManager::connectDemoDevice(uint64_t a
 ConnectionManager::AttemptResult ConnectionManager::waitForDevice(CalvexVexa& device, uint64_t attempt)
 {
     log::info(TAG, "%s", "waitForDevice");
+    // The device object notifies its state wakeup when it becomes connected and synced, so both waits end
+    // as soon as that happens; the poll intervals only bound how late a time-out or a cancel is seen.
 
     Clock::TimePoint start = mClock->now();
     while (!device.getIsConnected()) {
@@ -254,7 +257,7 @@ ConnectionManager::AttemptResult ConnectionManager::waitForDevice(CalvexVexa& de
             teardownCurrentDevice();
             return {AttemptOutcome::Failed, nullptr};
         }
-        mClock->sleepFor(kConnectionPoll);
+        mClock->waitFor(device.stateWakeup(), kConnectionPoll);
     }
 
     start = mClock->now();
@@ -267,7 +270,7 @@ ConnectionManager::AttemptResult ConnectionManager::waitForDevice(CalvexVexa& de
             teardownCurrentDevice();
             return {AttemptOutcome::Failed, nullptr};
         }
-        mClock->sleepFor(kSyncPoll);
+        mClock->waitFor(device.stateWakeup(), kSyncPoll);
     }
 
     if (isCancelled(attempt)) {
@@ -276,14 +279,29 @@ ConnectionManager::AttemptResult ConnectionManager::waitForDevice(CalvexVexa& de
     return {AttemptOutcome::Established, &device};
 }
 
-void ConnectionManager::runDemoDevice()
+void ConnectionManager::runDemoDevice(std::promise<void> ready)
 {
+    bool readySet = false;
     try {
-        mDemoDeviceRunner(mFramesToDemoDevice, mFramesFromDemoDevice, mStop);
+        if (mDemoDeviceRunner) {
+            ready.set_value();
+            readySet = true;
+            mDemoDeviceRunner(mFramesToDemoDevice, mFramesFromDemoDevice, mStop);
+            return;
+        }
+        // Built (its store opened and seeded) before the connecting thread starts the device object.
+        DemoDevice device(mFramesToDemoDevice, mFramesFromDemoDevice, mStop);
+        ready.set_value();
+        readySet = true;
+        device.run();
     } catch (const Exception& e) {
         ZQ_ERROR("Error running demo device. Reason: %s", e.what());
     } catch (const std::exception& e) {
         ZQ_ERROR("Error running demo device. Reason: %s", e.what());
+    }
+    if (!readySet) {
+        // A device that could not be built answers nothing; the connection attempt times out as before.
+        ready.set_value();
     }
 }
 

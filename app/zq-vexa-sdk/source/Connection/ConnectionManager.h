@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,7 +44,8 @@ public:
     {
         // Time source of the waits and of every device object built; the steady clock when null.
         std::shared_ptr<Clock> clock;
-        // Replaces the simulated device, for example with a scripted peer in tests.
+        // Replaces the simulated device, for example with a scripted peer in tests; the built-in simulated
+        // device when empty.
         DemoDeviceRunner demoDeviceRunner;
     };
 
@@ -101,7 +103,7 @@ private:
     void connectPmq();
     AttemptResult connectDemoDevice(uint64_t attempt);
     AttemptResult waitForDevice(CalvexVexa& device, uint64_t attempt);
-    void runDemoDevice();
+    void runDemoDevice(std::promise<void> ready);
 
     void installDevice(std::unique_ptr<CalvexVexa> device);
     // Destroys the current device object (its worker joined) and closes the USB device.
@@ -116,6 +118,8 @@ private:
     FrameQueue mFramesFromDemoDevice;
     std::atomic<bool> mStop{false};
     std::thread mDemoDeviceThread;
+    // Ready once the simulated device has been built, or has failed to be.
+    std::shared_future<void> mDemoDeviceReady;
 
     // Guards the members below. Never held while a device object is built or destroyed.
     mutable std::mutex mMutex;

@@ -32,7 +32,11 @@ bool ServerComm::encodeAndSend(std::unique_ptr<QuarneMessageZQV> message)
         return false;
     }
     mLastSendTime.store(mClock->now());
-    return mMessageManager->encodeAndSend(std::move(message));
+    const bool queued = mMessageManager->encodeAndSend(std::move(message));
+    if (queued && mSendWakeup) {
+        mSendWakeup->notify();
+    }
+    return queued;
 }
 
 std::unique_ptr<QuarneMessageZQV> ServerComm::retrieveDecodedMessage()
@@ -64,6 +68,16 @@ void ServerComm::clearOldMessages()
 {
     std::lock_guard<std::mutex> lock(mSendMutex);
     mMessageManager->clearOldMessages();
+}
+
+bool ServerComm::hasOutgoing() const
+{
+    return mMessageManager->hasOutgoing();
+}
+
+bool ServerComm::notifyOnArrival(std::shared_ptr<Wakeup> wakeup)
+{
+    return mMessageManager->getReceiver().notifyOnArrival(std::move(wakeup));
 }
 
 void ServerComm::setClientId(int clientId)

@@ -40,6 +40,13 @@ public:
     TransportStatus pollForNewFrames();
     bool retrieveNextFrame();
     void clearOldMessages();
+    // Worker only: an encoded message waits to be sent or is partly sent.
+    bool hasOutgoing() const;
+    // Passes `wakeup` to the transport; false when the transport must be polled.
+    bool notifyOnArrival(std::shared_ptr<Wakeup> wakeup);
+    // Notifies `wakeup` after every message queued for sending, from whichever thread queued it. Set once,
+    // before any other thread sends.
+    void notifyOnSend(std::shared_ptr<Wakeup> wakeup) { mSendWakeup = std::move(wakeup); }
 
     void setClientId(int clientId);
     int getClientId() const;
@@ -58,6 +65,7 @@ private:
     std::atomic<int32_t> mClientId{-1};
     std::atomic<Clock::TimePoint> mLastSendTime;
     std::mutex mSendMutex;
+    std::shared_ptr<Wakeup> mSendWakeup;
 };
 
 } // namespace zorv

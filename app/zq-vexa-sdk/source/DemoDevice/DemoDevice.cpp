@@ -18,7 +18,8 @@ constexpr uint16_t kMaxFrameSize = 0xFFFF;
 constexpr uint16_t kMaxMessageSize = 0xFFFF;
 constexpr uint16_t kSendQueueSize = 1000;
 constexpr uint16_t kReceiveQueueSize = 1000;
-constexpr std::chrono::milliseconds kPassInterval{1};
+// The longest an idle device waits for a frame before it looks at the stop flag again.
+constexpr std::chrono::milliseconds kLongestIdleWait{20};
 
 constexpr int32_t kSingleMessage = 0;
 constexpr int32_t kBatchStart = 1;
@@ -60,9 +61,13 @@ DemoDevice::DemoDevice(FrameQueue& framesToDevice, FrameQueue& framesFromDevice,
           kMaxMessageSize, kSendQueueSize, kReceiveQueueSize, MessageComposer::CompositionMode::Streaming),
       mStorage(currentStoragePath()), mMessageHandler(*this, mStorage), mStop(stop)
 {
+    getReceiver().notifyOnArrival(mWakeup);
 }
 
-DemoDevice::~DemoDevice() = default;
+DemoDevice::~DemoDevice()
+{
+    getReceiver().notifyOnArrival(nullptr);
+}
 
 void DemoDevice::run()
 {
@@ -71,12 +76,17 @@ void DemoDevice::run()
     }
     while (true) {
         processWaitingFrames();
+        const bool handled = isMsgWaiting();
         while (isMsgWaiting()) {
             processMessage();
         }
-        std::this_thread::sleep_for(kPassInterval);
         if (mStop.load()) {
             return;
+        }
+        // Answers still going out, or messages just handled, mean another pass at once; otherwise the
+        // device waits until a frame arrives.
+        if (!handled && !hasOutgoing()) {
+            mWakeup->waitFor(kLongestIdleWait);
         }
     }
 }

@@ -31,8 +31,8 @@ public:
     DemoDevice(FrameQueue& framesToDevice, FrameQueue& framesFromDevice, std::atomic<bool>& stop);
     ~DemoDevice() override;
 
-    // Passes of one frame exchange and the handling of every decoded message, about one per millisecond,
-    // until the stop flag is set. A storage failure leaves as zorv::Exception.
+    // Passes of one frame exchange and the handling of every decoded message until the stop flag is set;
+    // an idle device waits for the next frame. A storage failure leaves as zorv::Exception.
     void run();
 
     // Sends at most one frame and takes every waiting one; a failure resets the pipeline.
@@ -47,6 +47,7 @@ private:
     DemoDeviceMessageHandler mMessageHandler;
     std::deque<std::unique_ptr<QuarneMessageZQV>> mBatchHold;
     std::atomic<bool>& mStop;
+    std::shared_ptr<Wakeup> mWakeup = std::make_shared<Wakeup>();
 };
 
 } // namespace zorv

@@ -37,28 +37,28 @@ void DemoDeviceMessageHandler::handleMessage(const QuarneMessageZQV& message)
 void DemoDeviceMessageHandler::handleTestMessage(const TestMessage& message)
 {
     const auto type = static_cast<unsigned>(message.type_case());
-    QuarneDebug::info(TEST_TAG, "Test message Type: %u", type);
+    ZQ_INFO(TEST_TAG, "Test message Type: %u", type);
     if (message.type_case() != TestMessage::kLoopbackTest) {
         ZQ_ERROR("Received unexpected message type while waiting for control message. Type: %u", type);
         return;
     }
     const std::string& data = message.loopbacktest().data();
-    QuarneDebug::info(TEST_TAG, "Loopback received from the SDK: %s", data.c_str());
+    ZQ_INFO(TEST_TAG, "Loopback received from the SDK: %s", data.c_str());
     mPipeline.encodeAndSend(TestMessageHelper::getLoopbackTest(data));
 }
 
 void DemoDeviceMessageHandler::handleConnectionMessage(const ConnectionMessage& message)
 {
     const auto type = static_cast<unsigned>(message.type_case());
-    QuarneDebug::info(CONNECTION_TAG, "Connection message Type: %u", type);
+    ZQ_INFO(CONNECTION_TAG, "Connection message Type: %u", type);
     switch (message.type_case()) {
     case ConnectionMessage::kConnectionHeartbeat:
-        QuarneDebug::info(CONNECTION_TAG, "Heartbeat received from the SDK.");
+        ZQ_INFO(CONNECTION_TAG, "Heartbeat received from the SDK.");
         break;
     case ConnectionMessage::kConnectionRequest:
         // Every device object of the SDK sends one request, and the device outlives them all: a reconnect
         // is a new request that must be answered like the first.
-        QuarneDebug::info(CONNECTION_TAG, "Connection request received. Sending response to SDK.");
+        ZQ_INFO(CONNECTION_TAG, "Connection request received. Sending response to SDK.");
         mPipeline.encodeAndSend(ConnectionMessageHelper::getConnectionResponse(0));
         break;
     default:

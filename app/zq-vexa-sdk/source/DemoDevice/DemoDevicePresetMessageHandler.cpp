@@ -54,9 +54,8 @@ bool DemoDevicePresetMessageHandler::sendMessage(std::unique_ptr<QuarneMessageZQ
         ZQ_WARN("Failed to send message.");
         return false;
     }
-    QuarneDebug::info(
-        TAG, "Sending %s",
-        MessageHelper::getMessageDebugString(message->presetmessage(), kDebugStringLimit).c_str());
+    ZQ_INFO(TAG, "Sending %s",
+            MessageHelper::getMessageDebugString(message->presetmessage(), kDebugStringLimit).c_str());
     if (!mPipeline.encodeAndSend(std::move(message))) {
         ZQ_WARN("Failed to send message.");
         return false;
@@ -66,8 +65,7 @@ bool DemoDevicePresetMessageHandler::sendMessage(std::unique_ptr<QuarneMessageZQ
 
 void DemoDevicePresetMessageHandler::handlePresetMessage(const PresetMessage& message)
 {
-    QuarneDebug::info(TAG, "Received %s",
-                      MessageHelper::getMessageDebugString(message, kDebugStringLimit).c_str());
+    ZQ_INFO(TAG, "Received %s", MessageHelper::getMessageDebugString(message, kDebugStringLimit).c_str());
     switch (message.type_case()) {
     case PresetMessage::kCurrentPresetInfoRequest:
         handleCurrentPresetInfoRequest(message.currentpresetinforequest());

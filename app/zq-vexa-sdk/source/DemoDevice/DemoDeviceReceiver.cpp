@@ -16,6 +16,23 @@ std::unique_ptr<std::vector<uint8_t>> DemoDeviceReceiver::retrieveFrame()
     return frame;
 }
 
+bool DemoDeviceReceiver::retrieveFrameInto(std::vector<uint8_t>& frame)
+{
+    std::unique_ptr<std::vector<uint8_t>> queued;
+    if (!mQueue.try_dequeue(queued) || !queued) {
+        return false;
+    }
+    // The queued frame was allocated by the sending thread; taking its storage saves a copy.
+    frame.swap(*queued);
+    return true;
+}
+
+bool DemoDeviceReceiver::notifyOnArrival(std::shared_ptr<Wakeup> wakeup)
+{
+    mQueue.setReaderWakeup(std::move(wakeup));
+    return true;
+}
+
 TransportStatus DemoDeviceReceiver::pollAndQueueFrame()
 {
     return mQueue.peek() != nullptr ? TransportStatus::Success : TransportStatus::NoData;

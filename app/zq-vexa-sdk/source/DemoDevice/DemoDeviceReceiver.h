@@ -17,6 +17,9 @@ public:
     DemoDeviceReceiver(FrameQueue& queue, uint16_t maxFrameSize);
 
     std::unique_ptr<std::vector<uint8_t>> retrieveFrame() override;
+    bool retrieveFrameInto(std::vector<uint8_t>& frame) override;
+    // The queue notifies the wakeup of every frame queued.
+    bool notifyOnArrival(std::shared_ptr<Wakeup> wakeup) override;
     TransportStatus pollAndQueueFrame() override;
     // Takes every waiting frame out and drops it; always false.
     bool clearOldMessages() override;

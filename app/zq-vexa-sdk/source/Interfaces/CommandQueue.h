@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Interfaces/ReaderWriterQueue.h"
+#include "dsp4-core/Messaging/Wakeup.h"
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -27,7 +29,18 @@ public:
     bool enqueue(Command command)
     {
         std::lock_guard<std::mutex> lock(mProducerMutex);
-        return mQueue.enqueue(std::move(command));
+        const bool queued = mQueue.enqueue(std::move(command));
+        if (queued && mWakeup) {
+            mWakeup->notify();
+        }
+        return queued;
+    }
+
+    // Notifies `wakeup` after every command queued from now on, so that the consumer can wait for work.
+    void notifyOnEnqueue(std::shared_ptr<Wakeup> wakeup)
+    {
+        std::lock_guard<std::mutex> lock(mProducerMutex);
+        mWakeup = std::move(wakeup);
     }
 
     // The consumer only.
@@ -38,6 +51,7 @@ public:
 
 private:
     std::mutex mProducerMutex;
+    std::shared_ptr<Wakeup> mWakeup;
     moodycamel::ReaderWriterQueue<Command, 512> mQueue;
 };
 

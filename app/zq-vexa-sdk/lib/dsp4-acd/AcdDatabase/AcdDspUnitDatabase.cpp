@@ -32,14 +32,14 @@ void AcdDspUnitDatabase::registerAcd(std::string_view quarneId, AcdFactory facto
 {
     std::string id(quarneId);
     if (insert(id, factory)) {
-        QuarneDebug::info("AcdDspUnitDatabase", "Registered ACD: %s", id.c_str());
+        ZQ_INFO("AcdDspUnitDatabase", "Registered ACD: %s", id.c_str());
     }
 }
 
 void AcdDspUnitDatabase::add(const AcdDatabaseEntry* entry)
 {
     if (entry != nullptr && insert(entry->quarneId, entry->factory)) {
-        QuarneDebug::info("AcdDspUnitDatabase", "Registered ACD (legacy): %s", entry->quarneId.c_str());
+        ZQ_INFO("AcdDspUnitDatabase", "Registered ACD (legacy): %s", entry->quarneId.c_str());
     }
 }
 

@@ -47,12 +47,12 @@ void ACD_FxLoop3::storeDspUnitStereo(DspArchive& archive)
 
 void ACD_FxLoop3::setJackDetect3(const bool& value)
 {
-    QuarneDebug::info(kUnitId, "Jack Detect 3 set, %d", static_cast<int>(value));
+    ZQ_INFO(kUnitId, "Jack Detect 3 set, %d", static_cast<int>(value));
     mJackDetect = value;
 }
 
 void ACD_FxLoop3::initJackDetect3(const bool& value)
 {
-    QuarneDebug::info(kUnitId, "Jack Detect 3 init, %d", static_cast<int>(value));
+    ZQ_INFO(kUnitId, "Jack Detect 3 init, %d", static_cast<int>(value));
     mJackDetect = value;
 }

@@ -86,24 +86,24 @@ void ACD_FxLoop3_4::storeDspUnitStereo(DspArchive& archive)
 
 void ACD_FxLoop3_4::setJackDetect3(const bool& value)
 {
-    QuarneDebug::info(kUnitId, "Jack Detect 3 set, %d", static_cast<int>(value));
+    ZQ_INFO(kUnitId, "Jack Detect 3 set, %d", static_cast<int>(value));
     mJackDetect3 = value;
 }
 
 void ACD_FxLoop3_4::initJackDetect3(const bool& value)
 {
-    QuarneDebug::info(kUnitId, "Jack Detect 3 init, %d", static_cast<int>(value));
+    ZQ_INFO(kUnitId, "Jack Detect 3 init, %d", static_cast<int>(value));
     mJackDetect3 = value;
 }
 
 void ACD_FxLoop3_4::setJackDetect4(const bool& value)
 {
-    QuarneDebug::info(kUnitId, "Jack Detect 4 set, %d", static_cast<int>(value));
+    ZQ_INFO(kUnitId, "Jack Detect 4 set, %d", static_cast<int>(value));
     mJackDetect4 = value;
 }
 
 void ACD_FxLoop3_4::initJackDetect4(const bool& value)
 {
-    QuarneDebug::info(kUnitId, "Jack Detect 4 init, %d", static_cast<int>(value));
+    ZQ_INFO(kUnitId, "Jack Detect 4 init, %d", static_cast<int>(value));
     mJackDetect4 = value;
 }

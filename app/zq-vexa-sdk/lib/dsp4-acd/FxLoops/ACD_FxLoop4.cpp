@@ -47,12 +47,12 @@ void ACD_FxLoop4::storeDspUnitStereo(DspArchive& archive)
 
 void ACD_FxLoop4::setJackDetect4(const bool& value)
 {
-    QuarneDebug::info(kUnitId, "Jack Detect 4 set, %d", static_cast<int>(value));
+    ZQ_INFO(kUnitId, "Jack Detect 4 set, %d", static_cast<int>(value));
     mJackDetect = value;
 }
 
 void ACD_FxLoop4::initJackDetect4(const bool& value)
 {
-    QuarneDebug::info(kUnitId, "Jack Detect 4 init, %d", static_cast<int>(value));
+    ZQ_INFO(kUnitId, "Jack Detect 4 init, %d", static_cast<int>(value));
     mJackDetect = value;
 }

@@ -25,38 +25,38 @@ FxLoopUnit::FxLoopUnit(std::string quarneId, int blockSize, float sampleRate, co
 
 void FxLoopUnit::setClipCheckIn(const bool& value)
 {
-    QuarneDebug::info(mCategory, "Clip Check In set, %d", static_cast<int>(value));
+    ZQ_INFO(mCategory, "Clip Check In set, %d", static_cast<int>(value));
     mClipCheckIn = false;
 }
 
 void FxLoopUnit::initClipCheckIn(const bool& value)
 {
-    QuarneDebug::info(mCategory, "Clip Check In init, %d", static_cast<int>(value));
+    ZQ_INFO(mCategory, "Clip Check In init, %d", static_cast<int>(value));
     mClipCheckIn = false;
 }
 
 void FxLoopUnit::setClipCheckOut(const bool& value)
 {
-    QuarneDebug::info(mCategory, "Clip Check Out set, %d", static_cast<int>(value));
+    ZQ_INFO(mCategory, "Clip Check Out set, %d", static_cast<int>(value));
     mClipCheckOut = false;
 }
 
 void FxLoopUnit::initClipCheckOut(const bool& value)
 {
-    QuarneDebug::info(mCategory, "Clip Check Out init, %d", static_cast<int>(value));
+    ZQ_INFO(mCategory, "Clip Check Out init, %d", static_cast<int>(value));
     mClipCheckOut = false;
 }
 
 void FxLoopUnit::setTrails(const bool& value)
 {
-    QuarneDebug::info(mCategory, "Trails set, %d", static_cast<int>(value));
+    ZQ_INFO(mCategory, "Trails set, %d", static_cast<int>(value));
     mTrails = value;
     setBypassType(value ? "Pre" : "Post");
 }
 
 void FxLoopUnit::initTrails(const bool& value)
 {
-    QuarneDebug::info(mCategory, "Trails init, %d", static_cast<int>(value));
+    ZQ_INFO(mCategory, "Trails init, %d", static_cast<int>(value));
     mTrails = value;
     setBypassType(value ? "Pre" : "Post");
 }

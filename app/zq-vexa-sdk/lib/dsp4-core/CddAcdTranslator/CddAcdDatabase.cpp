@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace zorv {
@@ -44,7 +45,7 @@ CddAcdDatabase::CddAcdDatabase(const std::vector<const char*>& cddList,
         }
         const std::string id = cdd->quarneId;
         mCddDatabase[id] = std::move(*cdd);
-        QuarneDebug::info(kSearchCategory, "Adding ccd To translator:cddId = %s, QuarneId = %s", id.c_str(),
+        ZQ_INFO(kSearchCategory, "Adding ccd To translator:cddId = %s, QuarneId = %s", id.c_str(),
                           id.c_str());
     }
     for (const char* text : acdList) {
@@ -55,8 +56,46 @@ CddAcdDatabase::CddAcdDatabase(const std::vector<const char*>& cddList,
         }
         const std::string id = acd->quarneId;
         mAcdDatabase[id] = std::move(*acd);
-        QuarneDebug::info(kSearchCategory, "Adding Acd Data To translator: QuarneId = %s ", id.c_str());
+        ZQ_INFO(kSearchCategory, "Adding Acd Data To translator: QuarneId = %s ", id.c_str());
     }
+}
+
+CddAcdDatabase::CddAcdDatabase(std::shared_ptr<const CddAcdDatabase> base) : mBase(std::move(base)) {}
+
+const Cdd* CddAcdDatabase::findCdd(const std::string& quarneId) const
+{
+    const auto found = mCddDatabase.find(quarneId);
+    if (found != mCddDatabase.end()) {
+        return &found->second;
+    }
+    return mBase ? mBase->findCdd(quarneId) : nullptr;
+}
+
+const Acd* CddAcdDatabase::findAcd(const std::string& quarneId) const
+{
+    const auto found = mAcdDatabase.find(quarneId);
+    if (found != mAcdDatabase.end()) {
+        return &found->second;
+    }
+    return mBase ? mBase->findAcd(quarneId) : nullptr;
+}
+
+const Cdd& CddAcdDatabase::cddAt(const std::string& quarneId) const
+{
+    const Cdd* cdd = findCdd(quarneId);
+    if (cdd == nullptr) {
+        throw std::out_of_range("no control definition of unit " + quarneId);
+    }
+    return *cdd;
+}
+
+const Acd& CddAcdDatabase::acdAt(const std::string& quarneId) const
+{
+    const Acd* acd = findAcd(quarneId);
+    if (acd == nullptr) {
+        throw std::out_of_range("no unit definition of unit " + quarneId);
+    }
+    return *acd;
 }
 
 void CddAcdDatabase::addAcdCddPair(std::string controlDefinition, std::string unitDefinition)

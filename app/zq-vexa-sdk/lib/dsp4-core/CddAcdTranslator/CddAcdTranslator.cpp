@@ -44,13 +44,12 @@ const AcdParameter& noParameter()
 
 const Cdd* findCdd(const CddAcdDatabase& database, const std::string& quarneId)
 {
-    const auto found = database.getCddDatabase().find(quarneId);
-    return found == database.getCddDatabase().end() ? nullptr : &found->second;
+    return database.findCdd(quarneId);
 }
 
 PairView findPair(const CddAcdDatabase& database, const std::string& quarneId, const std::string& controlId)
 {
-    QuarneDebug::info(kCategory, "Looking for controlId: %s", controlId.c_str());
+    ZQ_INFO(kCategory, "Looking for controlId: %s", controlId.c_str());
     const Cdd* cdd = findCdd(database, quarneId);
     if (cdd == nullptr) {
         ZQ_THROW("Wire value control id not found in cdd file");
@@ -65,12 +64,12 @@ PairView findPair(const CddAcdDatabase& database, const std::string& quarneId, c
         ZQ_THROW("Wire value control id not found in cdd file");
     }
 
-    const auto acd = database.getAcdDatabase().find(quarneId);
-    if (acd == database.getAcdDatabase().end()) {
+    const Acd* acd = database.findAcd(quarneId);
+    if (acd == nullptr) {
         ZQ_THROW("Quarne ID not found while looking for parameters.");
     }
-    for (const AcdParameter& parameter : acd->second.parameters) {
-        QuarneDebug::info(kCategory, "Looking for: %s, Found %s", controlId.c_str(),
+    for (const AcdParameter& parameter : acd->parameters) {
+        ZQ_INFO(kCategory, "Looking for: %s, Found %s", controlId.c_str(),
                           parameter.controlId.c_str());
         if (parameter.controlId == controlId) {
             return PairView{*element, parameter};
@@ -113,7 +112,7 @@ DisplayDataVariant displayAlternative(Record record)
 DisplayDataVariant displayValueOf(const CddAcdDatabase& database, const std::string& quarneId,
                                   const std::string& controlId, WireValueVariant wireValue)
 {
-    QuarneDebug::info(kCategory, "getParameterDisplayValue called, quarneId = %s, controlId = %s",
+    ZQ_INFO(kCategory, "getParameterDisplayValue called, quarneId = %s, controlId = %s",
                       quarneId.c_str(), controlId.c_str());
     const PairView pair = findPair(database, quarneId, controlId);
     const UiElement& element = pair.uiElement;
@@ -222,6 +221,11 @@ CddAcdTranslator::CddAcdTranslator(const std::vector<const char*>& cddList,
 {
 }
 
+CddAcdTranslator::CddAcdTranslator(std::shared_ptr<const CddAcdDatabase> catalogue)
+    : mDatabase(std::move(catalogue))
+{
+}
+
 void CddAcdTranslator::addCddAcdToDatabase(std::string controlDefinition, std::string unitDefinition)
 {
     std::unique_lock<std::shared_mutex> lock(mDatabaseLock);
@@ -233,8 +237,8 @@ void CddAcdTranslator::addUserIRs(std::string quarneId)
     std::unique_lock<std::shared_mutex> lock(mDatabaseLock);
     try {
         // Through JSON, so that the rewritten definitions are read by the same rules as every other.
-        nlohmann::json cdd = mDatabase.getCddDatabase().at(quarneId);
-        nlohmann::json acd = mDatabase.getAcdDatabase().at(quarneId);
+        nlohmann::json cdd = mDatabase.cddAt(quarneId);
+        nlohmann::json acd = mDatabase.acdAt(quarneId);
         for (nlohmann::json& element : cdd.at("ui")) {
             if (element.at("controlId") == "file") {
                 element["displayType"] = "multi";
@@ -340,7 +344,7 @@ ControlDataVariant CddAcdTranslator::getParameterControlData(const std::string& 
                                                              WireValueVariant wireValue) const
 {
     std::shared_lock<std::shared_mutex> lock(mDatabaseLock);
-    QuarneDebug::info(kCategory, "getParameterControlData called, quarneId = %s, controlId = %s",
+    ZQ_INFO(kCategory, "getParameterControlData called, quarneId = %s, controlId = %s",
                       quarneId.c_str(), controlId.c_str());
     DisplayDataVariant display = displayValueOf(mDatabase, quarneId, controlId, std::move(wireValue));
     const CddAcdDatabase& db = mDatabase;
@@ -392,7 +396,7 @@ WireValueVariant CddAcdTranslator::getParameterWireValue(const std::string& quar
                                                          DisplayDataVariant displayData) const
 {
     std::shared_lock<std::shared_mutex> lock(mDatabaseLock);
-    QuarneDebug::info(kCategory, "getParameterWireValue called, CddId = %s, controlId = %s,",
+    ZQ_INFO(kCategory, "getParameterWireValue called, CddId = %s, controlId = %s,",
                       quarneId.c_str(), controlId.c_str());
     if (findCdd(mDatabase, quarneId) == nullptr) {
         ZQ_THROW("CddId not found in the Cdd database");
@@ -400,7 +404,7 @@ WireValueVariant CddAcdTranslator::getParameterWireValue(const std::string& quar
     const PairView pair = findPair(mDatabase, quarneId, controlId);
     const UiElement& element = pair.uiElement;
     const AcdParameter& parameter = pair.acdParameter;
-    QuarneDebug::info(kCategory, "paramaterPair.acdParameter.controlType = %s",
+    ZQ_INFO(kCategory, "paramaterPair.acdParameter.controlType = %s",
                       parameter.controlType.c_str());
     return std::visit(
         Overloaded{[&](KnobDisplayData data) {

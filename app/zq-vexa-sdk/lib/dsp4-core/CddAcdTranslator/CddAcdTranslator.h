@@ -4,6 +4,7 @@
 #include "dsp4-core/CddAcdTranslator/DisplayData.h"
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
@@ -35,6 +36,8 @@ class CddAcdTranslator
 public:
     // Reads both lists into the database; texts that cannot be read are logged and skipped.
     CddAcdTranslator(const std::vector<const char*>& cddList, const std::vector<const char*>& acdList);
+    // Reads from the shared, already parsed catalogue; what this translator stores stays its own.
+    explicit CddAcdTranslator(std::shared_ptr<const CddAcdDatabase> catalogue);
 
     CddAcdTranslator(const CddAcdTranslator&) = delete;
     CddAcdTranslator& operator=(const CddAcdTranslator&) = delete;

@@ -44,7 +44,7 @@ CabDisplayData CddControlCab::getDisplayValue(const UiElement& element, const Ac
     CabDisplayData data;
     data.displayValue = element.displayListItems[static_cast<size_t>(index)];
     data.cabId = element.cabIds[static_cast<size_t>(index)];
-    QuarneDebug::info("CddControlCab", "Ui Element display found. Display: %s %s, CabId: %s",
+    ZQ_INFO("CddControlCab", "Ui Element display found. Display: %s %s, CabId: %s",
                       data.displayValue.name8.c_str(), data.displayValue.name32.c_str(), data.cabId.c_str());
     return data;
 }

@@ -22,7 +22,7 @@ MultiDisplayData shownWithDebugLine(const UiElement& element, int index)
         return MultiDisplayData{};
     }
     MultiDisplayData data = listRecord<MultiDisplayData>(element, *bounded);
-    QuarneDebug::info(kCategory, "Ui Element display found. Display: %s, index: %d",
+    ZQ_INFO(kCategory, "Ui Element display found. Display: %s, index: %d",
                       data.displayValue.name32.c_str(), data.index);
     return data;
 }
@@ -92,7 +92,7 @@ MultiDisplayData CddControlMulti::getSICDisplayValue(const UiElement& element, c
         index = 0;
     }
     MultiDisplayData data = listRecord<MultiDisplayData>(element, static_cast<size_t>(index));
-    QuarneDebug::info("CddControlCab", "Ui Element display found. Display: %s %s, listIndex: %d",
+    ZQ_INFO("CddControlCab", "Ui Element display found. Display: %s %s, listIndex: %d",
                       data.displayValue.name8.c_str(), data.displayValue.name32.c_str(), data.index);
     return data;
 }

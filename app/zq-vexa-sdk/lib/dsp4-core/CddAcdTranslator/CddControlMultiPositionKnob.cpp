@@ -63,7 +63,7 @@ Data CddControlMultiPositionKnob::getDisplayValue(const UiElement& element, cons
         return Data{};
     }
     Data data = shown(element, DisplayValueTranslator::getDisplayIndex(element, parameter, wireValue));
-    QuarneDebug::info("CddControlMultiPositionKnob", "Ui Element display found. Display: %s, index: %d",
+    ZQ_INFO("CddControlMultiPositionKnob", "Ui Element display found. Display: %s, index: %d",
                       data.displayValue.name32.c_str(), data.index);
     return data;
 }

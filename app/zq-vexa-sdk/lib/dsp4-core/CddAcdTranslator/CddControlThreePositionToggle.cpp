@@ -36,7 +36,7 @@ Data CddControlThreePositionToggle::getDisplayValue(const UiElement& element, co
 Data CddControlThreePositionToggle::getDisplayValue(const UiElement& element, const AcdParameter& parameter,
                                                     int wireValue)
 {
-    QuarneDebug::info(kTranslatorCategory, "getParameterDisplayValue called, wireValue: %d", wireValue);
+    ZQ_INFO(kTranslatorCategory, "getParameterDisplayValue called, wireValue: %d", wireValue);
     if (element.displayListItems.empty()) {
         ZQ_ERROR("Display list is empty. controlId: %s", element.controlId.c_str());
         return Data{};
@@ -49,7 +49,7 @@ Data CddControlThreePositionToggle::getDisplayValue(const UiElement& element, co
 Data CddControlThreePositionToggle::getDisplayValue(const UiElement& element, const AcdParameter& parameter,
                                                     const std::string& wireValue)
 {
-    QuarneDebug::info(kTranslatorCategory, "getParameterDisplayValue called, wireValue: %s",
+    ZQ_INFO(kTranslatorCategory, "getParameterDisplayValue called, wireValue: %s",
                       wireValue.c_str());
     const std::optional<size_t> index =
         boundDisplayIndex(element, DisplayValueTranslator::getDisplayIndex(element, parameter, wireValue));
@@ -57,7 +57,7 @@ Data CddControlThreePositionToggle::getDisplayValue(const UiElement& element, co
         return Data{};
     }
     Data data = listRecord<Data>(element, *index);
-    QuarneDebug::info("CddControlThreePositionToggle", "Ui Element display found. Display: %s, index: %d",
+    ZQ_INFO("CddControlThreePositionToggle", "Ui Element display found. Display: %s, index: %d",
                       data.displayValue.name32.c_str(), data.index);
     return data;
 }

@@ -116,7 +116,7 @@ std::optional<NumberDisplay> numberDisplay(const char* category, NumberStyle sty
     if (map.step != 0.0f) {
         shown = std::round(shown / map.step) * map.step;
     }
-    QuarneDebug::info(category, "update called, value = %f, position = %f", static_cast<double>(shown),
+    ZQ_INFO(category, "update called, value = %f, position = %f", static_cast<double>(shown),
                       static_cast<double>(position));
     return NumberDisplay{DisplayNames{formatFixed(shown, map.precision), ""}, position, map.units};
 }

@@ -239,7 +239,7 @@ int WireValueTranslator::findWireValueIndex(const UiElement& element, const AcdP
         return 0;
     }
     if (element.acdListMap.empty()) {
-        QuarneDebug::info("CddControlMulti", " WireValue found. DisplayValue: %s, index: %d",
+        ZQ_INFO("CddControlMulti", " WireValue found. DisplayValue: %s, index: %d",
                           displayText.c_str(), index);
         return index;
     }

@@ -156,7 +156,7 @@ int DspUnit::getNumInputs() const
 
 void DspUnit::connectInput(int index, float* buffer, int connectionId)
 {
-    QuarneDebug::info("connectInput", "%s, %d, 0x%lx, %d", mNodeId.c_str(), index,
+    ZQ_INFO("connectInput", "%s, %d, 0x%lx, %d", mNodeId.c_str(), index,
                       static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(buffer)), connectionId);
     if (index < 0 || index >= getNumInputs()) {
         ZQ_ERROR("bad channelIndex");

@@ -84,7 +84,7 @@ void NoteDivisionAndBPM::setBpm(float bpm)
 
 void NoteDivisionAndBPM::setTimeBoundsCheck(float timeSec)
 {
-    QuarneDebug::info(kCategory,
+    ZQ_INFO(kCategory,
                       "NoteDivision setTimeBoundsCheck, input: %f ,upperBoundsec: %f, lowerBoundSec: %f",
                       static_cast<double>(timeSec), static_cast<double>(mUpperBoundSec),
                       static_cast<double>(mLowerBoundSec));
@@ -110,7 +110,7 @@ float NoteDivisionAndBPM::getTimeSec()
         }
         setTimeBoundsCheck(timeMs / 1000.0f);
     }
-    QuarneDebug::info(kCategory, "NoteDivision getTimeSec, timeSec: %f", static_cast<double>(mTimeSec));
+    ZQ_INFO(kCategory, "NoteDivision getTimeSec, timeSec: %f", static_cast<double>(mTimeSec));
     return mTimeSec;
 }
 

@@ -107,40 +107,40 @@ void DspUnitBypassStereo::store(DspArchive& archive)
 
 void DspUnitBypassStereo::setGlobalFxBypass(bool bypass)
 {
-    QuarneDebug::info(kCategory, "setGlobalFxBypass(%d)", bypass ? 1 : 0);
+    ZQ_INFO(kCategory, "setGlobalFxBypass(%d)", bypass ? 1 : 0);
     mGlobalFxBypass = bypass;
 }
 
 void DspUnitBypassStereo::setBypass(const bool& bypass)
 {
-    QuarneDebug::info(kCategory, "Bypass set, %d", bypass ? 1 : 0);
+    ZQ_INFO(kCategory, "Bypass set, %d", bypass ? 1 : 0);
     mBypass = bypass;
 }
 
 void DspUnitBypassStereo::initBypass(const bool& bypass)
 {
-    QuarneDebug::info(kCategory, "Bypass init, %d", bypass ? 1 : 0);
+    ZQ_INFO(kCategory, "Bypass init, %d", bypass ? 1 : 0);
     mBypass = bypass;
     mCrossfade.setState(mBypass || mGlobalFxBypass ? 0.0f : 1.0f);
 }
 
 float DspUnitBypassStereo::getDspUnitResistanceOhms() const
 {
-    QuarneDebug::info(kCategory, "getDspUnitImpedance: (%i) Default value",
+    ZQ_INFO(kCategory, "getDspUnitImpedance: (%i) Default value",
                       static_cast<int>(kDefaultResistanceOhms));
     return kDefaultResistanceOhms;
 }
 
 float DspUnitBypassStereo::getDspUnitCapacitancePf() const
 {
-    QuarneDebug::info(kCategory, "getDspUnitCapacitance: (%f) Default value",
+    ZQ_INFO(kCategory, "getDspUnitCapacitance: (%f) Default value",
                       static_cast<double>(kDefaultCapacitancePf));
     return kDefaultCapacitancePf;
 }
 
 void DspUnitBypassStereo::setBypassType(const std::string& type)
 {
-    QuarneDebug::info(kCategory, "BypassType set, %s", type.c_str());
+    ZQ_INFO(kCategory, "BypassType set, %s", type.c_str());
     mBypassTypeName = type;
     if (type == "Pre") {
         mBypassMode = kPre;
@@ -156,7 +156,7 @@ void DspUnitBypassStereo::setBypassType(const std::string& type)
 
 void DspUnitBypassStereo::initBypassType(const std::string& type)
 {
-    QuarneDebug::info(kCategory, "BypassType init, %s", type.c_str());
+    ZQ_INFO(kCategory, "BypassType init, %s", type.c_str());
     setBypassType(type);
 }
 

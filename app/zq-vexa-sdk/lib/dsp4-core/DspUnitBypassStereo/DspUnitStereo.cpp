@@ -137,9 +137,9 @@ void DspUnitStereo::initClipState(const bool& clipped)
 void DspUnitStereo::applyMuteInput(const char* category, bool mute, bool init)
 {
     if (init) {
-        QuarneDebug::info(category, "MuteInput init, %d", mute ? 1 : 0);
+        ZQ_INFO(category, "MuteInput init, %d", mute ? 1 : 0);
     } else {
-        QuarneDebug::info(category, "MuteInput set, %d", mute ? 1 : 0);
+        ZQ_INFO(category, "MuteInput set, %d", mute ? 1 : 0);
     }
     mMuteInput = mute;
     mMuteInputGain.set(mute ? 0.0f : 1.0f);
@@ -151,9 +151,9 @@ void DspUnitStereo::applyMuteInput(const char* category, bool mute, bool init)
 void DspUnitStereo::applyMuteOutput(const char* category, bool mute, bool init)
 {
     if (init) {
-        QuarneDebug::info(category, "MuteOutput init, %d", mute ? 1 : 0);
+        ZQ_INFO(category, "MuteOutput init, %d", mute ? 1 : 0);
     } else {
-        QuarneDebug::info(category, "MuteOutput set, %d", mute ? 1 : 0);
+        ZQ_INFO(category, "MuteOutput set, %d", mute ? 1 : 0);
     }
     mMuteOutput = mute;
     mMuteOutputGain.set(mute ? 0.0f : 1.0f);

@@ -13,6 +13,8 @@ constexpr int kUnknownFrameType = -1;
 constexpr uint8_t kStart = static_cast<uint8_t>(FrameType::Start);
 constexpr uint8_t kContinue = static_cast<uint8_t>(FrameType::Continue);
 constexpr uint8_t kEnd = static_cast<uint8_t>(FrameType::End);
+// Buffers kept for reuse; more than a few are only held while a burst of messages waits to be taken.
+constexpr size_t kMaxSpareBuffers = 8;
 
 } // namespace
 
@@ -27,11 +29,26 @@ MessageComposer::MessageComposer(uint32_t maxFrameSize, uint32_t maxMessageSize,
 
 bool MessageComposer::addData(std::unique_ptr<std::vector<uint8_t>> data)
 {
+    return data ? addData(data->data(), data->size()) : addData(nullptr, 0);
+}
+
+bool MessageComposer::addFragmentedData(std::unique_ptr<std::vector<uint8_t>> frame)
+{
+    return frame ? addFragmentedData(frame->data(), frame->size()) : addFragmentedData(nullptr, 0);
+}
+
+bool MessageComposer::addStreamingData(std::unique_ptr<std::vector<uint8_t>> data)
+{
+    return data ? addStreamingData(data->data(), data->size()) : false;
+}
+
+bool MessageComposer::addData(const uint8_t* data, size_t size)
+{
     switch (mMode) {
     case CompositionMode::Fragmented:
-        return addFragmentedData(std::move(data));
+        return addFragmentedData(data, size);
     case CompositionMode::Streaming:
-        return addStreamingData(std::move(data));
+        return data != nullptr && addStreamingData(data, size);
     }
     ZQ_ERROR("Composer is in unexpected composition mode.");
     return false;
@@ -82,20 +99,25 @@ MessageComposer::Admission MessageComposer::admitByPosition(uint8_t frameType)
 
 void MessageComposer::completeMessage()
 {
-    mCompleted.push_back(
-        std::make_unique<std::vector<uint8_t>>(mBuffer.begin(), mBuffer.begin() + mMessageLength));
+    std::vector<uint8_t> message;
+    if (!mSpare.empty()) {
+        message = std::move(mSpare.back());
+        mSpare.pop_back();
+    }
+    message.assign(mBuffer.begin(), mBuffer.begin() + mMessageLength);
+    mCompleted.push_back(std::move(message));
     mMessageLength = 0;
 }
 
-bool MessageComposer::addFragmentedData(std::unique_ptr<std::vector<uint8_t>> frame)
+bool MessageComposer::addFragmentedData(const uint8_t* frame, size_t size)
 {
-    const size_t frameSize = frame ? frame->size() : 0;
+    const size_t frameSize = frame != nullptr ? size : 0;
     if (frameSize <= kFrameHeaderSize) {
         ZQ_ERROR("Received a malformed or empty message.");
-        dropMessage(frameSize > 0 ? (*frame)[0] : kUnknownFrameType);
+        dropMessage(frameSize > 0 ? frame[0] : kUnknownFrameType);
         return false;
     }
-    const uint8_t* bytes = frame->data();
+    const uint8_t* bytes = frame;
     const uint8_t type = bytes[0];
     const uint32_t payloadSize = (static_cast<uint32_t>(bytes[1]) << 8) | bytes[2];
 
@@ -157,15 +179,15 @@ void MessageComposer::resetStreamFrame()
     mSkipFrame = false;
 }
 
-bool MessageComposer::addStreamingData(std::unique_ptr<std::vector<uint8_t>> data)
+bool MessageComposer::addStreamingData(const uint8_t* data, size_t size)
 {
-    if (!data) {
+    if (data == nullptr) {
         return false;
     }
     bool completed = false;
-    const size_t deliverySize = data->size();
+    const size_t deliverySize = size;
     for (size_t i = 0; i < deliverySize; ++i) {
-        const uint8_t b = (*data)[i];
+        const uint8_t b = data[i];
 
         if (mFrameIndex == 0) {
             if (!isFrameType(b)) {
@@ -220,7 +242,7 @@ bool MessageComposer::addStreamingData(std::unique_ptr<std::vector<uint8_t>> dat
         const uint32_t take = static_cast<uint32_t>(
             std::min<size_t>(mPayloadSize - (mFrameIndex - kFrameHeaderSize), deliverySize - i));
         if (!mSkipFrame) {
-            std::copy_n(data->data() + i, take, mBuffer.begin() + mMessageLength);
+            std::copy_n(data + i, take, mBuffer.begin() + mMessageLength);
             mMessageLength += take;
         }
         mFrameIndex += take;
@@ -241,9 +263,22 @@ std::unique_ptr<std::vector<uint8_t>> MessageComposer::retrieveCompletedMessage(
     if (mCompleted.empty()) {
         return nullptr;
     }
-    auto message = std::move(mCompleted.front());
+    auto message = std::make_unique<std::vector<uint8_t>>(std::move(mCompleted.front()));
     mCompleted.pop_front();
     return message;
+}
+
+bool MessageComposer::retrieveCompletedMessage(std::vector<uint8_t>& message)
+{
+    if (mCompleted.empty()) {
+        return false;
+    }
+    message.swap(mCompleted.front());
+    if (mSpare.size() < kMaxSpareBuffers && mCompleted.front().capacity() > 0) {
+        mSpare.push_back(std::move(mCompleted.front()));
+    }
+    mCompleted.pop_front();
+    return true;
 }
 
 void MessageComposer::clear()
@@ -251,7 +286,7 @@ void MessageComposer::clear()
     mMessageLength = 0;
     mDroppingBrokenMessage = false;
     resetStreamFrame();
-    std::deque<std::unique_ptr<std::vector<uint8_t>>>().swap(mCompleted);
+    std::deque<std::vector<uint8_t>>().swap(mCompleted);
 }
 
 } // namespace zorv

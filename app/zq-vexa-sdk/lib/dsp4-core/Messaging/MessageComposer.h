@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -33,9 +34,17 @@ public:
     bool addData(std::unique_ptr<std::vector<uint8_t>> data);
     bool addFragmentedData(std::unique_ptr<std::vector<uint8_t>> frame);
     bool addStreamingData(std::unique_ptr<std::vector<uint8_t>> data);
+    // The same for bytes that stay the caller's: nothing is allocated per delivery.
+    bool addData(const uint8_t* data, size_t size);
+    bool addFragmentedData(const uint8_t* frame, size_t size);
+    bool addStreamingData(const uint8_t* data, size_t size);
 
     // The oldest completed message, null when none.
     std::unique_ptr<std::vector<uint8_t>> retrieveCompletedMessage();
+    // The oldest completed message swapped into `message`; the buffer `message` held before is kept for a
+    // later message, so that a caller that reuses one buffer makes the composer allocate nothing once its
+    // buffers have grown. False (and `message` untouched) when none.
+    bool retrieveCompletedMessage(std::vector<uint8_t>& message);
 
     // Drops the composition, the dropping of a broken message, and every completed message not yet taken.
     void clear();
@@ -78,7 +87,9 @@ private:
     uint32_t mPayloadSize = 0;
     bool mSkipFrame = false;
 
-    std::deque<std::unique_ptr<std::vector<uint8_t>>> mCompleted;
+    std::deque<std::vector<uint8_t>> mCompleted;
+    // Buffers of messages already taken, ready for the next completed ones.
+    std::vector<std::vector<uint8_t>> mSpare;
 };
 
 } // namespace zorv

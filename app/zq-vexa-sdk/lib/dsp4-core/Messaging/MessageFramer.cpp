@@ -3,6 +3,8 @@
 #include "dsp4-core/Messaging/Frame.h"
 #include "dsp4-utility/QuarneDebug.h"
 
+#include <cstring>
+
 namespace zorv {
 
 MessageFramer::MessageFramer(uint32_t maxFrameSize, uint32_t maxMessageSize,
@@ -22,10 +24,23 @@ MessageFramer::MessageFramer(uint32_t maxFrameSize, uint32_t maxMessageSize,
 std::unique_ptr<std::vector<uint8_t>>
 MessageFramer::getNextFrame(const std::unique_ptr<std::vector<uint8_t>>& message, uint32_t frameIndex) const
 {
-    if (!message || mMaxPayloadSize == 0 || mMaxPayloadSize >= 65536u) {
+    if (!message) {
         return nullptr;
     }
-    const size_t size = message->size();
+    auto frame = std::make_unique<std::vector<uint8_t>>();
+    if (!cutFrame(*message, frameIndex, *frame)) {
+        return nullptr;
+    }
+    return frame;
+}
+
+bool MessageFramer::cutFrame(const std::vector<uint8_t>& message, uint32_t frameIndex,
+                             std::vector<uint8_t>& frame) const
+{
+    if (mMaxPayloadSize == 0 || mMaxPayloadSize >= 65536u) {
+        return false;
+    }
+    const size_t size = message.size();
     if (size > mMaxMessageSize) {
         ZQ_ERROR("Tried to get frame from a too-large message.");
     }
@@ -33,7 +48,7 @@ MessageFramer::getNextFrame(const std::unique_ptr<std::vector<uint8_t>>& message
     const size_t offset = static_cast<size_t>(frameIndex) * mMaxPayloadSize;
     // Past the last frame there is nothing to cut; an empty message still has its one End frame.
     if (frameIndex > 0 && offset >= size) {
-        return nullptr;
+        return false;
     }
     const size_t left = size - offset;
     FrameType type;
@@ -46,13 +61,16 @@ MessageFramer::getNextFrame(const std::unique_ptr<std::vector<uint8_t>>& message
         payload = left;
     }
 
-    auto frame = std::make_unique<std::vector<uint8_t>>();
-    frame->reserve(kFrameHeaderSize + payload);
-    frame->push_back(static_cast<uint8_t>(type));
-    frame->push_back(static_cast<uint8_t>(payload >> 8));
-    frame->push_back(static_cast<uint8_t>(payload & 0xFFu));
-    frame->insert(frame->end(), message->begin() + offset, message->begin() + offset + payload);
-    return frame;
+    // Resized, not cleared: a buffer that already holds a frame of this size is only overwritten.
+    frame.resize(kFrameHeaderSize + payload);
+    uint8_t* out = frame.data();
+    out[0] = static_cast<uint8_t>(type);
+    out[1] = static_cast<uint8_t>(payload >> 8);
+    out[2] = static_cast<uint8_t>(payload & 0xFFu);
+    if (payload > 0) {
+        std::memcpy(out + kFrameHeaderSize, message.data() + offset, payload);
+    }
+    return true;
 }
 
 } // namespace zorv

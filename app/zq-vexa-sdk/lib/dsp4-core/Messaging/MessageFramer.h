@@ -19,6 +19,10 @@ public:
     std::unique_ptr<std::vector<uint8_t>> getNextFrame(const std::unique_ptr<std::vector<uint8_t>>& message,
                                                        uint32_t frameIndex) const;
 
+    // The same frame written into `frame`, whose storage is reused, so that cutting allocates nothing once
+    // the buffer has grown to a frame; false (and `frame` untouched) when the message has no such frame.
+    bool cutFrame(const std::vector<uint8_t>& message, uint32_t frameIndex, std::vector<uint8_t>& frame) const;
+
     uint32_t maxPayloadSize() const { return mMaxPayloadSize; }
 
 private:

@@ -24,6 +24,11 @@ namespace zorv {
 // drains it; retrieveNextFrame() feeds the incoming ring and retrieveDecodedMessage() drains it. The two
 // sides may run on different threads. clearOldMessages() acts as the consumer of both rings and must not
 // run while a consumer runs on another thread.
+//
+// Nothing is allocated per frame: each frame is cut into one reused buffer and handed to the sender as
+// bytes, each received frame is taken into one reused buffer, and the composer and the encoder work in
+// buffers that go round (a sent message's buffer returns to the encoding side through a third ring).
+// What is still allocated per message is the decoded message itself, which the caller takes.
 template <typename Message>
 class MessageManager
 {
@@ -32,7 +37,8 @@ public:
                    std::unique_ptr<IEncoder<Message>> encoder, std::unique_ptr<IDecoder<Message>> decoder,
                    uint16_t maxMessageSize, uint16_t sendQueueSize, uint16_t receiveQueueSize,
                    MessageComposer::CompositionMode mode)
-        : mSendQueueSize(sendQueueSize), mMessageSendQueue(sendQueueSize), mMaxMessageSize(maxMessageSize),
+        : mSendQueueSize(sendQueueSize), mMessageSendQueue(sendQueueSize), mSpareEncoded(kSpareEncodedBuffers),
+          mMaxMessageSize(maxMessageSize),
           mSender(std::move(sender)), mEncoder(std::move(encoder)),
           mFramer(maxFrameSizeOf(mSender.get()), maxMessageSize, mode), mReceiveQueueSize(receiveQueueSize),
           mMessageReceiveQueue(receiveQueueSize), mReceiver(std::move(receiver)),
@@ -56,8 +62,11 @@ public:
             ZQ_WARN("Tried to send a message while queue is full.");
             return false;
         }
-        auto bytes = mEncoder->encode(std::move(message));
-        if (!bytes || bytes->empty()) {
+        std::unique_ptr<std::vector<uint8_t>> bytes = mSpareEncoded.pop();
+        if (!bytes) {
+            bytes = std::make_unique<std::vector<uint8_t>>();
+        }
+        if (!mEncoder->encodeInto(std::move(message), *bytes) || bytes->empty()) {
             ZQ_ERROR("Message failed to encode properly.");
             return false;
         }
@@ -85,17 +94,18 @@ public:
             }
         }
 
-        auto frame = mFramer.getNextFrame(mMessageInFlight, mFrameIndex);
-        if (!frame) {
+        if (!mFramer.cutFrame(*mMessageInFlight, mFrameIndex, mFrameBuffer)) {
             ZQ_ERROR("Could not cut frame %u of the message in flight.", static_cast<unsigned>(mFrameIndex));
             mMessageInFlight.reset();
             mFrameIndex = 0;
             return TransportStatus::Error;
         }
-        const bool isEnd = (*frame)[0] == static_cast<uint8_t>(FrameType::End);
-        const TransportStatus status = mSender->send(std::move(frame));
+        const bool isEnd = mFrameBuffer[0] == static_cast<uint8_t>(FrameType::End);
+        const TransportStatus status = mSender->sendFrame(mFrameBuffer.data(), mFrameBuffer.size());
         if (status == TransportStatus::Success) {
             if (isEnd) {
+                // Back to the encoding side; dropped when enough buffers wait there already.
+                mSpareEncoded.push(std::move(mMessageInFlight));
                 mMessageInFlight.reset();
                 mFrameIndex = 0;
             } else {
@@ -109,13 +119,12 @@ public:
     // it completes. True when a frame was taken.
     bool retrieveNextFrame()
     {
-        auto frame = mReceiver->retrieveFrame();
-        if (!frame) {
+        if (!mReceiver->retrieveFrameInto(mReceivedFrame)) {
             return false;
         }
-        if (mComposer.addData(std::move(frame))) {
-            while (auto message = mComposer.retrieveCompletedMessage()) {
-                decodeAndQueueMessage(std::move(message));
+        if (mComposer.addData(mReceivedFrame.data(), mReceivedFrame.size())) {
+            while (mComposer.retrieveCompletedMessage(mCompletedMessage)) {
+                queueDecoded(mDecoder->decodeBytes(mCompletedMessage.data(), mCompletedMessage.size()));
             }
         }
         return true;
@@ -123,7 +132,15 @@ public:
 
     void decodeAndQueueMessage(std::unique_ptr<std::vector<uint8_t>> data)
     {
-        auto message = mDecoder->decode(std::move(data));
+        queueDecoded(mDecoder->decode(std::move(data)));
+    }
+
+    // Consumer side of the outgoing ring: true while an encoded message waits or is partly sent.
+    bool hasOutgoing() const { return mMessageInFlight != nullptr || !mMessageSendQueue.empty(); }
+
+private:
+    void queueDecoded(std::unique_ptr<Message> message)
+    {
         if (!message) {
             ZQ_ERROR("Message failed to decode properly.");
             return;
@@ -134,6 +151,7 @@ public:
         }
     }
 
+public:
     // Consumer of the incoming ring; null when nothing is waiting.
     std::unique_ptr<Message> retrieveDecodedMessage()
     {
@@ -176,8 +194,13 @@ private:
         return transport->getMaxFrameSize();
     }
 
+    // Encoded-message buffers that went out, waiting to be encoded into again.
+    static constexpr uint64_t kSpareEncodedBuffers = 4;
+
     uint16_t mSendQueueSize;
     SpscRing<std::vector<uint8_t>> mMessageSendQueue;
+    SpscRing<std::vector<uint8_t>> mSpareEncoded;
+    std::vector<uint8_t> mFrameBuffer;
     uint16_t mMaxMessageSize;
     std::unique_ptr<std::vector<uint8_t>> mMessageInFlight;
     uint16_t mFrameIndex = 0;
@@ -187,6 +210,8 @@ private:
 
     uint16_t mReceiveQueueSize;
     SpscRing<Message> mMessageReceiveQueue;
+    std::vector<uint8_t> mReceivedFrame;
+    std::vector<uint8_t> mCompletedMessage;
     std::unique_ptr<IReceiver> mReceiver;
     std::unique_ptr<IDecoder<Message>> mDecoder;
     MessageComposer mComposer;

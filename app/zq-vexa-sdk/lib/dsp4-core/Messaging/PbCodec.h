@@ -35,6 +35,28 @@ public:
         return bytes;
     }
 
+    bool encodeInto(std::unique_ptr<Message> message, std::vector<uint8_t>& bytes) override
+    {
+        if (!message) {
+            ZQ_WARN("Tried to encode a nullptr messagePtr. Returning nullptr. \r\n");
+            return false;
+        }
+        const size_t size = message->ByteSizeLong();
+        if (size > maxMessageSize) {
+            ZQ_WARN("Tried to encode a messagePtr that would be too large.");
+            return false;
+        }
+        if (size == 0) {
+            ZQ_WARN("Failed to encode messagePtr.");
+            return false;
+        }
+        // A reused buffer keeps its size between messages, so resizing fills only what it grows by. The
+        // size was just computed, so the message is written with it rather than measured again.
+        bytes.resize(size);
+        message->SerializeWithCachedSizesToArray(bytes.data());
+        return true;
+    }
+
     uint16_t maxMessageSize = 65535;
 };
 
@@ -48,12 +70,17 @@ public:
             ZQ_WARN("Tried to decode a nullptr message. Returning nullptr.\r\n");
             return nullptr;
         }
-        if (data->size() > maxMessageSize) {
+        return decodeBytes(data->data(), data->size());
+    }
+
+    std::unique_ptr<Message> decodeBytes(const uint8_t* data, size_t size) override
+    {
+        if (size > maxMessageSize) {
             // Worth a line, but the bytes are already in memory, so they are still given a chance.
             ZQ_ERROR("Tried to decode too large of a message.\r\n");
         }
         auto message = std::make_unique<Message>();
-        if (!message->ParseFromArray(data->data(), static_cast<int>(data->size()))) {
+        if (!message->ParseFromArray(data, static_cast<int>(size))) {
             ZQ_WARN("Failed protobuf parse.");
             return nullptr;
         }

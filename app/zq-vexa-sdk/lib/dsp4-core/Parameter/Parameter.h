@@ -40,7 +40,7 @@ public:
     // A live change.
     void set(T value)
     {
-        QuarneDebug::info("Parameter", "In Parameter::set");
+        ZQ_INFO("Parameter", "In Parameter::set");
         mProperty.set(value);
         notify();
     }
@@ -48,7 +48,7 @@ public:
     // The initial value, as when the unit is loaded.
     void init(T value)
     {
-        QuarneDebug::info("Parameter", "In Parameter::init");
+        ZQ_INFO("Parameter", "In Parameter::init");
         mProperty.init(value);
         notify();
     }
@@ -66,7 +66,7 @@ public:
         }
         auto& clients = typed->getClients();
         clients.push_back(new SlotConnector<T, Parameter<T>>(this, &Parameter<T>::set));
-        QuarneDebug::info("Signal", "slot %p has %d clients", static_cast<void*>(&clients),
+        ZQ_INFO("Signal", "slot %p has %d clients", static_cast<void*>(&clients),
                           static_cast<int>(clients.size()));
         typed->onConnect(this);
     }
@@ -85,7 +85,7 @@ public:
             delete *it;
         }
         clients.erase(firstTaken, clients.end());
-        QuarneDebug::info("Signal", "slot %p has %d clients", static_cast<void*>(&clients),
+        ZQ_INFO("Signal", "slot %p has %d clients", static_cast<void*>(&clients),
                           static_cast<int>(clients.size()));
     }
 

@@ -104,6 +104,36 @@ TEST_F(QuarneDebugTest, InfoLinesFollowTheirCategory)
     EXPECT_NE(testing::internal::GetCapturedStdout().find("B: four\r\n"), std::string::npos);
 }
 
+// A switched-off line builds nothing: the macros look at the category or level before any argument is
+// evaluated, so the text of a whole message is never made for a line that does not print.
+TEST_F(QuarneDebugTest, ASwitchedOffLineEvaluatesNoArgument)
+{
+    int built = 0;
+    const auto text = [&built] {
+        ++built;
+        return std::string("expensive");
+    };
+    testing::internal::CaptureStdout();
+    ZQ_INFO("A", "%s", text().c_str());
+    ZQ_WARN("%s", text().c_str());
+    ZQ_ERROR("%s", text().c_str());
+    EXPECT_EQ(built, 0);
+    EXPECT_FALSE(QuarneDebug::isInfoEnabled("A"));
+    EXPECT_FALSE(QuarneDebug::isStandardEnabled());
+
+    QuarneDebug::enableInfoCategory("A");
+    QuarneDebug::enableStandardInfoCategories();
+    ZQ_INFO("A", "%s", text().c_str());
+    ZQ_INFO("B", "%s", text().c_str());
+    ZQ_WARN("%s", text().c_str());
+    ZQ_ERROR("%s", text().c_str());
+    const std::string shown = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(built, 3) << "category B stays off";
+    EXPECT_NE(shown.find("A: expensive\r\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Warn: expensive\r\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Error: expensive\r\n"), std::string::npos) << shown;
+}
+
 TEST_F(QuarneDebugTest, CategoryListHoldsTenDistinctNames)
 {
     static const char* const names[] = {"c0", "c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9", "c10"};

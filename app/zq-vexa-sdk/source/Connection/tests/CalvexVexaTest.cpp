@@ -69,8 +69,8 @@ protected:
 
     void TearDown() override { device.reset(); }
 
-    // Lets the worker come round `passes` more times.
-    void settle(size_t passes = 3) { ASSERT_TRUE(clock->waitForSleepers(1ms, 1, passes)); }
+    // Lets the worker come round idle `passes` more times: it waits only when a pass found nothing to do.
+    void settle(size_t passes = 3) { ASSERT_TRUE(clock->waitForSleepers(FakeClock::kWaited, 1, passes)); }
 
     bool pump(const std::function<bool()>& done, bool answer = true)
     {
@@ -306,6 +306,37 @@ TEST_F(CalvexVexaTest, FailedFramePassesAreReportedAndThePipelineReset)
     EXPECT_EQ(loopbacks.values(), std::vector<std::string>{"after"});
     EXPECT_EQ(countIf(received, [](const QuarneMessageZQV& m) { return m.has_testmessage(); }), 1u)
         << "the failed passes dropped what was in flight";
+}
+
+// The link fails while the device is half-way through a message: the half that arrived is dropped with the
+// pipeline, so its tail (still on its way when the link comes back) never completes a message.
+TEST_F(CalvexVexaTest, HalfAMessageBeforeALinkFailureIsDroppedWithItsTail)
+{
+    connectAndSync();
+    const auto frameOf = [](const std::string& text) {
+        const std::string payload = TestMessageHelper::getLoopbackTest(text)->SerializeAsString();
+        std::vector<uint8_t> frame(3 + payload.size());
+        frame[0] = 0x35;
+        frame[1] = static_cast<uint8_t>(payload.size() >> 8);
+        frame[2] = static_cast<uint8_t>(payload.size() & 0xFF);
+        std::copy(payload.begin(), payload.end(), frame.begin() + 3);
+        return frame;
+    };
+    const std::vector<uint8_t> broken = frameOf(std::string(40, 'x'));
+    const auto half = broken.begin() + static_cast<std::ptrdiff_t>(broken.size() / 2);
+    fromDevice.enqueue(std::make_unique<std::vector<uint8_t>>(broken.begin(), half));
+    settle();
+
+    sendFailing.store(true);
+    device->mTestInterface.loopback("lost");
+    ASSERT_TRUE(communicationFailures.waitForSize(1));
+    sendFailing.store(false);
+
+    fromDevice.enqueue(std::make_unique<std::vector<uint8_t>>(half, broken.end()));
+    fromDevice.enqueue(std::make_unique<std::vector<uint8_t>>(frameOf("whole")));
+    ASSERT_TRUE(loopbacks.waitForSize(1));
+    settle();
+    EXPECT_EQ(loopbacks.values(), std::vector<std::string>{"whole"});
 }
 
 TEST_F(CalvexVexaTest, FirmwareUpdateHandshake)

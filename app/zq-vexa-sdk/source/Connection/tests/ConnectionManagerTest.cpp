@@ -66,9 +66,11 @@ protected:
             false));
     }
 
-    // The connecting thread polls every millisecond while it waits for the link, every 10 ms for the sync.
-    void awaitLinkWait() { ASSERT_TRUE(clock->waitForSleepers(1ms, 2, 2)); }
-    void awaitSyncWait(size_t times = 2) { ASSERT_TRUE(clock->waitForSleepers(10ms, 1, times)); }
+    // While the device object is linking or syncing, exactly two threads wait through the clock: the
+    // connecting thread (for the device object's state) and the idle worker. Both having come round
+    // `times` times means the connecting thread has looked at the clock since the test last moved it.
+    void awaitLinkWait(size_t times = 2) { ASSERT_TRUE(clock->waitForSleepers(FakeClock::kWaited, 2, times)); }
+    void awaitSyncWait(size_t times = 2) { ASSERT_TRUE(clock->waitForSleepers(FakeClock::kWaited, 2, times)); }
 
     bool pump(const std::function<bool()>& done, bool answer = true)
     {
@@ -225,6 +227,33 @@ TEST_F(ConnectionManagerTest, DisconnectDuringTheWaitAbandonsTheAttempt)
     awaitConnectionRequest();
     peer.send(ConnectionMessageHelper::getConnectionResponse(1));
     ASSERT_TRUE(pump([this] { return established.size() == 1; }));
+    EXPECT_EQ(failures.size(), 0u) << "an abandoned attempt reports nothing";
+}
+
+// A disconnect after each number of answered sync requests (none, some, all but the last): the attempt is
+// abandoned without a signal, and answers still on their way never reach the next device object, which
+// then connects and syncs as if nothing had happened.
+TEST_F(ConnectionManagerTest, DisconnectAtEveryStepOfTheSyncLeavesTheNextConnectionWhole)
+{
+    for (size_t answered = 0; answered < 9; ++answered) {
+        SCOPED_TRACE("answered " + std::to_string(answered));
+        peer.answerSync = false;
+        received.clear();
+        connect();
+        awaitConnectionRequest();
+        peer.send(ConnectionMessageHelper::getConnectionResponse(0));
+        ASSERT_TRUE(pump([this] { return received.size() == 10; }));
+        peer.answerSync = true;
+        for (size_t i = 1; i <= answered; ++i) {
+            peer.answerLikeDevice(*received[i]);
+        }
+        EXPECT_TRUE(manager->disconnectDevice());
+    }
+    peer.answerSync = true;
+    received.clear();
+    connect();
+    ASSERT_TRUE(pump([this] { return established.size() == 1; }));
+    EXPECT_TRUE(established.values().front()->getIsSynced());
     EXPECT_EQ(failures.size(), 0u) << "an abandoned attempt reports nothing";
 }
 

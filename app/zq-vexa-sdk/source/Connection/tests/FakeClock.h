@@ -36,6 +36,20 @@ public:
             std::min<std::chrono::nanoseconds>(duration, std::chrono::milliseconds(1)));
     }
 
+    // Counted under kWaited, whatever the time-out, since the loops that wait compute it from the time.
+    void waitFor(Wakeup& wakeup, std::chrono::nanoseconds timeout) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            ++mSleeps[{std::this_thread::get_id(), kWaited.count()}];
+            mSleptChanged.notify_all();
+        }
+        wakeup.waitFor(std::min<std::chrono::nanoseconds>(timeout, std::chrono::milliseconds(1)));
+    }
+
+    // The key of waitFor() calls in waitForSleepers().
+    static constexpr std::chrono::nanoseconds kWaited{-1};
+
     void advance(std::chrono::nanoseconds duration)
     {
         std::lock_guard<std::mutex> lock(mMutex);

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <future>
 #include <memory>
 #include <string>
@@ -89,6 +91,52 @@ TEST(DemoDeviceConnection, TheSdkConnectsSyncsAndTalksToTheSimulatedDevice)
     DemoDeviceStorage kept(storage);
     NumOfTableRowsRequest rows(StorageTable::UserPresets);
     EXPECT_EQ(kept.execute(rows), 10);
+}
+
+// A hundred connections in a row to one simulated device on a fresh store file, each torn down before the
+// next: every one links and syncs, none fails.
+TEST(DemoDeviceConnection, AHundredReconnectsInARowAllSync)
+{
+    TempDir dir;
+    ASSERT_TRUE(dir.valid());
+    {
+        ConnectionManager::Options options;
+        options.clock = std::make_shared<StillClock>();
+        ConnectionManager manager(std::move(options));
+
+        std::mutex mutex;
+        std::condition_variable changed;
+        int connections = 0;
+        int synced = 0;
+        int failures = 0;
+        manager.DeviceConnectionEstablished.connect([&](CalvexVexa* device) {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++connections;
+            synced += device->getIsSynced() ? 1 : 0;
+            changed.notify_all();
+        });
+        manager.DeviceConnectionFailed.connect([&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++failures;
+            changed.notify_all();
+        });
+
+        const DeviceInfo info = manager.createDemoDevice(dir.file("fresh.db"));
+        constexpr int kRounds = 100;
+        for (int round = 1; round <= kRounds; ++round) {
+            manager.initiateDeviceConnection(info);
+            std::unique_lock<std::mutex> lock(mutex);
+            ASSERT_TRUE(changed.wait_for(lock, 60s, [&] { return connections + failures >= round; }))
+                << "round " << round;
+            ASSERT_EQ(failures, 0) << "round " << round;
+            lock.unlock();
+            ASSERT_TRUE(manager.disconnectDevice());
+        }
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(connections, kRounds);
+        EXPECT_EQ(synced, kRounds);
+    }
+    DemoDevice::setStoragePath({});
 }
 
 } // namespace

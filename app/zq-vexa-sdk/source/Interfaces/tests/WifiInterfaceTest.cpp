@@ -173,7 +173,7 @@ TEST_F(WifiInterfaceTest, ARequestWhileTheLinkIsDownIsRefusedAndNotSentLater)
         peer, received, [this] { return !received.empty(); }, false));
     ASSERT_TRUE(isConnectionRequest(*received.front()));
     wifi().requestStatus();
-    ASSERT_TRUE(clock->waitForSleepers(std::chrono::milliseconds(1), 1, 5));
+    ASSERT_TRUE(clock->waitForSleepers(FakeClock::kWaited, 1, 5));
     EXPECT_TRUE(log.contains("Tried to send message while connection was down."));
 
     peer.answerLikeDevice(*received.front());

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -442,6 +445,31 @@ TEST(CddAcdDatabase, MicrophoneSelectorsTakeTheSharedLists)
         EXPECT_EQ(names, c.names);
         EXPECT_EQ(element.acdListMap, c.listMap);
     }
+}
+
+// The shared catalogue is read by every device object and never changes: a database over it finds the
+// catalogue's units, keeps what it stores to itself (a replaced unit hides the catalogue's entry only there)
+// and leaves the catalogue as it was for every other reader.
+TEST(CddAcdDatabase, ADatabaseOverTheSharedCatalogueKeepsItsStoresToItself)
+{
+    const auto catalogue = std::make_shared<const CddAcdDatabase>(databaseOf(
+        {{controlDefinition().dump(), controlDefinition("ACD_Other").dump()}, {unitDefinition().dump()}}));
+    CddAcdDatabase first(catalogue);
+    CddAcdDatabase second(catalogue);
+
+    ASSERT_NE(first.findCdd("ACD_Other"), nullptr);
+    EXPECT_EQ(first.findCdd("ACD_Test"), catalogue->findCdd("ACD_Test")) << "read in place, not copied";
+    EXPECT_EQ(first.findAcd("ACD_Other"), nullptr);
+    EXPECT_THROW(first.acdAt("ACD_Other"), std::out_of_range);
+    EXPECT_TRUE(first.getCddDatabase().empty()) << "no entries of its own until it stores one";
+
+    json renamed = controlDefinition();
+    renamed["info"]["displayNames"]["name32"] = "Renamed";
+    first.addAcdCddPair(renamed.dump(), unitDefinition().dump());
+    EXPECT_EQ(first.cddAt("ACD_Test").info.displayNames.name32, "Renamed");
+    EXPECT_EQ(second.cddAt("ACD_Test").info.displayNames.name32, "Test Unit");
+    EXPECT_EQ(catalogue->cddAt("ACD_Test").info.displayNames.name32, "Test Unit");
+    EXPECT_EQ(first.getCddDatabase().size(), 1u);
 }
 
 } // namespace

@@ -64,21 +64,21 @@ void DspUnitACDAmp::storeDspUnitStereo(DspArchive& archive)
 
 void DspUnitACDAmp::setOutputLevel(const float& level)
 {
-    QuarneDebug::info("DspUnitACDAmp", "OutputLevel set, %f", static_cast<double>(level));
+    ZQ_INFO("DspUnitACDAmp", "OutputLevel set, %f", static_cast<double>(level));
     mOutputLevel = level;
     mOutputLevelSmoother.set(level);
 }
 
 void DspUnitACDAmp::initOutputLevel(const float& level)
 {
-    QuarneDebug::info("DspUnitAmp", "OutputLevel init, %f", static_cast<double>(level));
+    ZQ_INFO("DspUnitAmp", "OutputLevel init, %f", static_cast<double>(level));
     mOutputLevel = level;
     mOutputLevelSmoother.setImmediate(level);
 }
 
 void DspUnitACDAmp::setGatePreset(const std::string& preset)
 {
-    QuarneDebug::info("DspUnitAmp", "Gate set, %s", preset.c_str());
+    ZQ_INFO("DspUnitAmp", "Gate set, %s", preset.c_str());
     mGatePreset = preset;
     for (const char* known : kGatePresets) {
         if (preset == known) {

@@ -188,24 +188,24 @@ void DspUnitACDAmpCabsim::storeAmpParameters(DspArchive& archive)
 #define ZQ_CABSIM_STRING(Name, member, label)                                                                \
     void DspUnitACDAmpCabsim::set##Name(const std::string& value)                                            \
     {                                                                                                        \
-        QuarneDebug::info(kCategory, label " set, %s", value.c_str());                                       \
+        ZQ_INFO(kCategory, label " set, %s", value.c_str());                                       \
         member = value;                                                                                      \
     }                                                                                                        \
     void DspUnitACDAmpCabsim::init##Name(const std::string& value)                                           \
     {                                                                                                        \
-        QuarneDebug::info(kCategory, label " init, %s", value.c_str());                                      \
+        ZQ_INFO(kCategory, label " init, %s", value.c_str());                                      \
         member = value;                                                                                      \
     }
 
 #define ZQ_CABSIM_FLOAT(Name, member, label)                                                                 \
     void DspUnitACDAmpCabsim::set##Name(const float& value)                                                  \
     {                                                                                                        \
-        QuarneDebug::info(kCategory, label " set, %f", static_cast<double>(value));                          \
+        ZQ_INFO(kCategory, label " set, %f", static_cast<double>(value));                          \
         member = value;                                                                                      \
     }                                                                                                        \
     void DspUnitACDAmpCabsim::init##Name(const float& value)                                                 \
     {                                                                                                        \
-        QuarneDebug::info(kCategory, label " init, %f", static_cast<double>(value));                         \
+        ZQ_INFO(kCategory, label " init, %f", static_cast<double>(value));                         \
         member = value;                                                                                      \
     }
 
@@ -232,7 +232,7 @@ ZQ_CABSIM_FLOAT(DualCabBlend, mDualCabBlend, "Dual cab blend")
 
 void DspUnitACDAmpCabsim::setCabSim2Enabled(const bool& enabled)
 {
-    QuarneDebug::info(kCategory, "Cabsim 2 enabled set, %f", enabled ? 1.0 : 0.0);
+    ZQ_INFO(kCategory, "Cabsim 2 enabled set, %f", enabled ? 1.0 : 0.0);
     mCabSim2Enabled = enabled;
     if (!enabled) {
         return;
@@ -252,6 +252,6 @@ void DspUnitACDAmpCabsim::setCabSim2Enabled(const bool& enabled)
 
 void DspUnitACDAmpCabsim::initCabSim2Enabled(const bool& enabled)
 {
-    QuarneDebug::info(kCategory, "Cabsim 2 enabled init, %f", enabled ? 1.0 : 0.0);
+    ZQ_INFO(kCategory, "Cabsim 2 enabled init, %f", enabled ? 1.0 : 0.0);
     mCabSim2Enabled = enabled;
 }

@@ -26,7 +26,7 @@ AudioConnection::AudioConnection(DspArchive& archive) : mUniqueId(++uniqueIdCoun
         archive.get("index", mOutputIndex);
         archive.leave();
     }
-    QuarneDebug::info("AudioConnection", "connecting %s %i to %s %i", mInputNode.c_str(), mInputIndex,
+    ZQ_INFO("AudioConnection", "connecting %s %i to %s %i", mInputNode.c_str(), mInputIndex,
                       mOutputNode.c_str(), mOutputIndex);
 }
 

@@ -93,6 +93,13 @@ DspUnitHost::DspUnitHost(std::string name, int blockSize, float sampleRate, int 
     mUtilization = std::make_unique<ProcessorUtilizationManager>(budget);
 }
 
+DspUnitHost::DspUnitHost(std::string name, int blockSize, float sampleRate, int numInputs, int numOutputs,
+                         DspUnitDatabase& database, const ProcessorUtilizationData& budget)
+    : DspUnitHost(std::move(name), blockSize, sampleRate, numInputs, numOutputs, database)
+{
+    mUtilization = std::make_unique<ProcessorUtilizationManager>(budget);
+}
+
 void DspUnitHost::construct()
 {
     const std::string name = getQuarneId();
@@ -153,14 +160,14 @@ void DspUnitHost::process()
 
 void DspUnitHost::setMuteInput(const bool& mute)
 {
-    QuarneDebug::info("DspUnitHost", "MuteInput set, %d", mute ? 1 : 0);
+    ZQ_INFO("DspUnitHost", "MuteInput set, %d", mute ? 1 : 0);
     mMuteInput = mute;
     mInputGainSmoother.set(mute ? 0.0f : 1.0f);
 }
 
 void DspUnitHost::initMuteInput(const bool& mute)
 {
-    QuarneDebug::info("DspUnitHost", "MuteInput init, %d", mute ? 1 : 0);
+    ZQ_INFO("DspUnitHost", "MuteInput init, %d", mute ? 1 : 0);
     mMuteInput = mute;
     mInputGainSmoother.set(mute ? 0.0f : 1.0f);
     mInputGainSmoother.setState(0.0f);
@@ -168,14 +175,14 @@ void DspUnitHost::initMuteInput(const bool& mute)
 
 void DspUnitHost::setMuteOutput(const bool& mute)
 {
-    QuarneDebug::info("DspUnitHost", "MuteOutput set, %d", mute ? 1 : 0);
+    ZQ_INFO("DspUnitHost", "MuteOutput set, %d", mute ? 1 : 0);
     mMuteOutput = mute;
     mOutputGainSmoother.set(mute ? 0.0f : 1.0f);
 }
 
 void DspUnitHost::initMuteOutput(const bool& mute)
 {
-    QuarneDebug::info("DspUnitHost", "MuteOutput init, %d", mute ? 1 : 0);
+    ZQ_INFO("DspUnitHost", "MuteOutput init, %d", mute ? 1 : 0);
     mMuteOutput = mute;
     mOutputGainSmoother.set(mute ? 0.0f : 1.0f);
     mOutputGainSmoother.setState(0.0f);
@@ -183,7 +190,7 @@ void DspUnitHost::initMuteOutput(const bool& mute)
 
 void DspUnitHost::setGlobalFxBypass(bool bypass)
 {
-    QuarneDebug::info("DspUnitHost", "setGlobalFxBypass(%d)", bypass ? 1 : 0);
+    ZQ_INFO("DspUnitHost", "setGlobalFxBypass(%d)", bypass ? 1 : 0);
     mGlobalFxBypass = bypass;
     syncNodesWithGlobalFxBypassSetting();
 }

@@ -39,6 +39,9 @@ public:
                 DspUnitDatabase& database, const std::string& budgetPath);
     DspUnitHost(std::string name, int blockSize, float sampleRate, int numInputs, int numOutputs,
                 DspUnitDatabase& database, const DspArchive& budget);
+    // Shares the budget table that was read once.
+    DspUnitHost(std::string name, int blockSize, float sampleRate, int numInputs, int numOutputs,
+                DspUnitDatabase& database, const ProcessorUtilizationData& budget);
     ~DspUnitHost() override;
 
     void reset() override {}

@@ -69,10 +69,10 @@ void DspUnitHost::traceBudget(bool added, const std::string& quarneId) const
     const double share = mUtilization->getUtilizationPercentage(quarneId);
     const double left = mUtilization->getPercentAvailable();
     if (added) {
-        QuarneDebug::info("DspUnitHost-CPU", "added %s, %3.1f%%, %3.1f%% left", quarneId.c_str(), share,
+        ZQ_INFO("DspUnitHost-CPU", "added %s, %3.1f%%, %3.1f%% left", quarneId.c_str(), share,
                           left);
     } else {
-        QuarneDebug::info("DspUnitHost-CPU", "removed %s, %3.1f%%, %3.1f%% left", quarneId.c_str(), share,
+        ZQ_INFO("DspUnitHost-CPU", "removed %s, %3.1f%%, %3.1f%% left", quarneId.c_str(), share,
                           left);
     }
 }

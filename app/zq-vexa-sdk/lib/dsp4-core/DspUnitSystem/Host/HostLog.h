@@ -9,9 +9,16 @@ namespace dsp4host {
 constexpr const char* kSourceName = "zq-vexa-sdk/lib/dsp4-core/DspUnitSystem/DspUnitHost";
 }
 
-#define HOST_WARN(...) ::QuarneDebug::standardInfo("Warn", ::dsp4host::kSourceName, __LINE__, __VA_ARGS__)
+#define HOST_WARN(...)                                                                                       \
+    do {                                                                                                     \
+        if (::QuarneDebug::isStandardEnabled()) {                                                            \
+            ::QuarneDebug::standardInfo("Warn", ::dsp4host::kSourceName, __LINE__, __VA_ARGS__);             \
+        }                                                                                                    \
+    } while (false)
 #define HOST_ERROR(...)                                                                                      \
     do {                                                                                                     \
-        ::QuarneDebug::standardInfo("Error", ::dsp4host::kSourceName, __LINE__, __VA_ARGS__);                \
-        std::fflush(stdout);                                                                                 \
+        if (::QuarneDebug::isStandardEnabled()) {                                                            \
+            ::QuarneDebug::standardInfo("Error", ::dsp4host::kSourceName, __LINE__, __VA_ARGS__);            \
+            std::fflush(stdout);                                                                             \
+        }                                                                                                    \
     } while (false)

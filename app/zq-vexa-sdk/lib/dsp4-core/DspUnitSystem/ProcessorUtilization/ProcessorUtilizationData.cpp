@@ -32,11 +32,12 @@ bool readWholeFileCapped(std::ifstream& in, std::size_t limit, std::string& text
 } // namespace
 
 ProcessorUtilizationData::ProcessorUtilizationData(const std::string& path)
+    : mModules(std::make_shared<const std::map<std::string, float>>())
 {
-    QuarneDebug::info(kCategory, "reading %s", path.c_str());
+    ZQ_INFO(kCategory, "reading %s", path.c_str());
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open()) {
-        QuarneDebug::info(kCategory, "%s not found", path.c_str());
+        ZQ_INFO(kCategory, "%s not found", path.c_str());
         return;
     }
     try {
@@ -45,10 +46,11 @@ ProcessorUtilizationData::ProcessorUtilizationData(const std::string& path)
             throw std::runtime_error("unreadable or too large");
         }
         DspArchive archive(text);
-        readDocument(archive);
+        auto modules = std::make_shared<std::map<std::string, float>>();
+        readDocument(archive, *modules);
+        mModules = std::move(modules);
     } catch (const std::exception&) {
         QuarneDebug::standardInfo("Warn", __FILE__, __LINE__, "Problems reading %s", path.c_str());
-        mModules.clear();
         mUtilizationBudget = 100.0f;
     }
 }
@@ -56,10 +58,12 @@ ProcessorUtilizationData::ProcessorUtilizationData(const std::string& path)
 ProcessorUtilizationData::ProcessorUtilizationData(const DspArchive& archive)
 {
     DspArchive copy(archive);
-    readDocument(copy);
+    auto modules = std::make_shared<std::map<std::string, float>>();
+    readDocument(copy, *modules);
+    mModules = std::move(modules);
 }
 
-void ProcessorUtilizationData::readDocument(DspArchive& archive)
+void ProcessorUtilizationData::readDocument(DspArchive& archive, std::map<std::string, float>& modules)
 {
     mUtilizationBudget = -1.0f;
     archive.get("utilizationBudget", mUtilizationBudget);
@@ -67,7 +71,7 @@ void ProcessorUtilizationData::readDocument(DspArchive& archive)
         QuarneDebug::standardInfo("Warn", __FILE__, __LINE__, "utilizationBudget not found");
         mUtilizationBudget = 100.0f;
     }
-    QuarneDebug::info(kCategory, "utilizationBudget is %f", static_cast<double>(mUtilizationBudget));
+    ZQ_INFO(kCategory, "utilizationBudget is %f", static_cast<double>(mUtilizationBudget));
 
     if (!archive.enter("modules")) {
         QuarneDebug::standardInfo("Warn", __FILE__, __LINE__, "modules array is missing");
@@ -89,8 +93,8 @@ void ProcessorUtilizationData::readDocument(DspArchive& archive)
         float percentage = kUnknownUnitPercentage;
         archive.get("quarneId", quarneId);
         archive.get("utilizationPercentage", percentage);
-        mModules[quarneId] = percentage;
-        QuarneDebug::info(kCategory, "added %s : %f", quarneId.c_str(), static_cast<double>(percentage));
+        modules[quarneId] = percentage;
+        ZQ_INFO(kCategory, "added %s : %f", quarneId.c_str(), static_cast<double>(percentage));
         archive.leave();
     }
     archive.leave();
@@ -98,9 +102,9 @@ void ProcessorUtilizationData::readDocument(DspArchive& archive)
 
 float ProcessorUtilizationData::getUtilizationPercentage(const std::string& quarneId) const
 {
-    const auto it = mModules.find(quarneId);
-    if (it == mModules.end()) {
-        QuarneDebug::info(kCategory, "quarneId not known, %s", quarneId.c_str());
+    const auto it = mModules->find(quarneId);
+    if (it == mModules->end()) {
+        ZQ_INFO(kCategory, "quarneId not known, %s", quarneId.c_str());
         return kUnknownUnitPercentage;
     }
     return it->second;

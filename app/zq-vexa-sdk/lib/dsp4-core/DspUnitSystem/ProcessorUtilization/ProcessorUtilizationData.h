@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 
 class DspArchive;
@@ -9,6 +10,7 @@ class DspArchive;
 // The product's processor cost table: what one instance of each unit model costs, in percent of the
 // processor, and the budget a preset must stay within. Filled once by the constructor from a budget
 // document {"productId", "utilizationBudget", "modules": [{"quarneId", "utilizationPercentage"}]}.
+// Copies share the table, so one read document serves every host and group of a graph.
 class ProcessorUtilizationData
 {
 public:
@@ -24,11 +26,11 @@ public:
 
     float getUtilizationPercentage(const std::string& quarneId) const;
     float getUtilizationBudget() const { return mUtilizationBudget; }
-    const std::map<std::string, float>& getModules() const { return mModules; }
+    const std::map<std::string, float>& getModules() const { return *mModules; }
 
 private:
-    void readDocument(DspArchive& archive);
+    void readDocument(DspArchive& archive, std::map<std::string, float>& modules);
 
-    std::map<std::string, float> mModules;
+    std::shared_ptr<const std::map<std::string, float>> mModules;
     float mUtilizationBudget = 100.0f;
 };

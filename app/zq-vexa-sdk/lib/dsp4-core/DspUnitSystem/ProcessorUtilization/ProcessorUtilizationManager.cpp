@@ -4,6 +4,7 @@
 #include "dsp4-utility/QuarneDebug.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -26,6 +27,10 @@ bool isEmptyNode(const Json& node)
 ProcessorUtilizationManager::ProcessorUtilizationManager(const std::string& path) : mData(path) {}
 
 ProcessorUtilizationManager::ProcessorUtilizationManager(const DspArchive& archive) : mData(archive) {}
+
+ProcessorUtilizationManager::ProcessorUtilizationManager(ProcessorUtilizationData data) : mData(std::move(data))
+{
+}
 
 float ProcessorUtilizationManager::getUtilizationPercentage(const std::string& quarneId) const
 {
@@ -107,7 +112,7 @@ void ProcessorUtilizationManager::sumArchiveGroups(DspArchive& preset, const cha
             std::string quarneId;
             preset.get("QuarneId", quarneId);
             if (quarneId.empty()) {
-                QuarneDebug::info(kCategory, "%s", emptyMessage);
+                ZQ_INFO(kCategory, "%s", emptyMessage);
             } else {
                 sum += getUtilizationPercentage(quarneId);
             }

@@ -18,6 +18,7 @@ class ProcessorUtilizationManager
 public:
     explicit ProcessorUtilizationManager(const std::string& path);
     explicit ProcessorUtilizationManager(const DspArchive& archive);
+    explicit ProcessorUtilizationManager(ProcessorUtilizationData data);
 
     float getUtilizationPercentage(const std::string& quarneId) const;
     float getUtilizationBudget() const;

@@ -42,6 +42,18 @@ public:
         return frame;
     }
 
+    bool retrieveFrameInto(std::vector<uint8_t>& frame)
+    {
+        const uint64_t read = mRead.load();
+        if (read == mWrite.load()) {
+            return false;
+        }
+        const HidapiDataBlock& block = mFrameQueue[read];
+        frame.assign(block.bytes.begin() + 1, block.bytes.begin() + mReportSize);
+        mRead.store((read + 1) % HidapiReceiver::kQueueSlots);
+        return true;
+    }
+
     TransportStatus pollAndQueueFrame()
     {
         HidapiDataBlock block;
@@ -122,6 +134,11 @@ HidapiReceiver::~HidapiReceiver() = default;
 std::unique_ptr<std::vector<uint8_t>> HidapiReceiver::retrieveFrame()
 {
     return mImpl->retrieveFrame();
+}
+
+bool HidapiReceiver::retrieveFrameInto(std::vector<uint8_t>& frame)
+{
+    return mImpl->retrieveFrameInto(frame);
 }
 
 TransportStatus HidapiReceiver::pollAndQueueFrame()

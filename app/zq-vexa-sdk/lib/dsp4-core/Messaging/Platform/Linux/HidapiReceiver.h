@@ -32,6 +32,8 @@ public:
     ~HidapiReceiver() override;
 
     std::unique_ptr<std::vector<uint8_t>> retrieveFrame() override;
+    // Copies the frame out of its ring block: nothing is allocated once `frame` has grown to a frame.
+    bool retrieveFrameInto(std::vector<uint8_t>& frame) override;
     TransportStatus pollAndQueueFrame() override;
     void queueFrame(const HidapiDataBlock& block);
     bool clearOldMessages() override;

@@ -25,10 +25,17 @@ public:
             ZQ_WARN("Tried to send a nullptr message. Returning error status.");
             return TransportStatus::Error;
         }
+        return sendFrame(frame->data(), frame->size());
+    }
+
+    TransportStatus sendFrame(const uint8_t* data, size_t size)
+    {
         // Report id 0, then the frame, zero-padded or cut to the report size.
         std::array<uint8_t, HidapiDataBlock::kSize> report{};
-        const size_t frameBytes = std::min<size_t>(frame->size(), mMaxFrameSize);
-        std::copy_n(frame->data(), frameBytes, report.begin() + 1);
+        const size_t frameBytes = std::min<size_t>(size, mMaxFrameSize);
+        if (frameBytes > 0) {
+            std::copy_n(data, frameBytes, report.begin() + 1);
+        }
         if (mDevice.write(report.data(), mReportSize) == -1) {
             return TransportStatus::Error;
         }
@@ -53,6 +60,11 @@ HidapiSender::~HidapiSender() = default;
 TransportStatus HidapiSender::send(std::unique_ptr<std::vector<uint8_t>> frame)
 {
     return mImpl->send(std::move(frame));
+}
+
+TransportStatus HidapiSender::sendFrame(const uint8_t* data, size_t size)
+{
+    return mImpl->sendFrame(data, size);
 }
 
 uint16_t HidapiSender::getMaxFrameSize()

@@ -20,6 +20,8 @@ public:
     ~HidapiSender() override;
 
     TransportStatus send(std::unique_ptr<std::vector<uint8_t>> frame) override;
+    // Copies the frame straight into the report: nothing is allocated.
+    TransportStatus sendFrame(const uint8_t* data, size_t size) override;
     // The report size less the report id byte.
     uint16_t getMaxFrameSize() override;
 
