@@ -1,0 +1,297 @@
+#include "devices/DeviceManager.h"
+
+#include "log/Logger.h"
+#include "notifications/MailboxEventType.h"
+#include "notifications/SnackbarMessageMailboxBackend.h"
+
+#include <QByteArray>
+#include <QQmlEngine>
+#include <QString>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace {
+
+const QString kLastConnectedDeviceKey = QStringLiteral("lastConnectedDevice");
+const QString kTransportTypeKey = QStringLiteral("lastConnectedDevice/transportType");
+const QString kIdKey = QStringLiteral("lastConnectedDevice/id");
+const QString kAddressKey = QStringLiteral("lastConnectedDevice/address");
+const QString kDeviceNameKey = QStringLiteral("lastConnectedDevice/deviceName");
+
+// A request is tried this many times in a row before the user is told that it failed; the same bound
+// holds for the scans that look for the remembered device.
+constexpr uint64_t kAttemptsBeforeNotice = 3;
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+std::string toUtf8(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+// USB devices come first and the simulated device last, so that nobody picks it for the hardware.
+int listingRank(const zorv::DeviceInfo& device)
+{
+    if (device.transportType == zorv::TransportType::Hid) {
+        return 0;
+    }
+    return device.transportType == zorv::TransportType::Demo ? 2 : 1;
+}
+
+SnackbarMessageMailboxBackend& mailbox()
+{
+    return Singleton<SnackbarMessageMailboxBackend>::getInstance();
+}
+
+} // namespace
+
+DeviceManager::DeviceManager(QObject* parent) : QObject(parent)
+{
+    // The views reach the list through a property; it lives as long as this object does.
+    QQmlEngine::setObjectOwnership(&mAvailableDevices, QQmlEngine::CppOwnership);
+    restoreLastConnectedDevice();
+    // Every end of a connection attempt also ends an automatic one.
+    connect(this, &DeviceManager::connectionInProgressChanged, this, [this](bool inProgress) {
+        if (!inProgress && mAutoconnectionInProgress) {
+            setAutoconnectionInProgress(false);
+        }
+    });
+}
+
+bool DeviceManager::isDeviceValid(const zorv::DeviceInfo& device)
+{
+    if (device.transportType == kNoTransport) {
+        return false;
+    }
+    if (device.transportType == zorv::TransportType::Ble) {
+        return !device.address.empty();
+    }
+    if (device.transportType == zorv::TransportType::Hid) {
+        return device.identifier != 0;
+    }
+    // Whatever else a description names, it is left to the bridge to try.
+    return true;
+}
+
+QAbstractListModel* DeviceManager::availableDevices()
+{
+    return &mAvailableDevices;
+}
+
+QVariant DeviceManager::connectedDeviceId() const
+{
+    if (mConnectedDevice.transportType == zorv::TransportType::Ble) {
+        return fromUtf8(mConnectedDevice.address);
+    }
+    return static_cast<int>(mConnectedDevice.identifier);
+}
+
+bool DeviceManager::rescanInProgress() const
+{
+    return mRescanInProgress;
+}
+
+bool DeviceManager::connectionInProgress() const
+{
+    return mConnectionInProgress;
+}
+
+bool DeviceManager::autoconnectionInProgress() const
+{
+    return mAutoconnectionInProgress;
+}
+
+bool DeviceManager::isApplicationActive() const
+{
+    return mApplicationActive;
+}
+
+void DeviceManager::rescan()
+{
+    requestScan();
+}
+
+void DeviceManager::connectTo(int index)
+{
+    if (index < 0 || index >= mAvailableDevices.rowCount()) {
+        return;
+    }
+    mLastConnectedDevice = mAvailableDevices.at(index);
+    setConnectionInProgress(true);
+    emit connectDevice(mLastConnectedDevice);
+}
+
+void DeviceManager::disconnect()
+{
+    forgetLastConnectedDevice();
+    emit disconnectConnectedDevice();
+}
+
+void DeviceManager::tryConnectToLastConnectedDevice()
+{
+    if (!isDeviceValid(mLastConnectedDevice)) {
+        return;
+    }
+    Logger::get().write(LogCategory::Generic, spdlog::level::debug,
+                        "Trying to connect automatically to the last connected device...");
+    setConnectionInProgress(true);
+    setAutoconnectionInProgress(true);
+    requestScan();
+}
+
+void DeviceManager::onAvailableDevicesChanged(std::vector<zorv::DeviceInfo> devices)
+{
+    if (!mRescanInProgress) {
+        return;
+    }
+    std::vector<zorv::DeviceInfo> sorted = devices;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const zorv::DeviceInfo& left, const zorv::DeviceInfo& right) {
+                         return listingRank(left) < listingRank(right);
+                     });
+    mAvailableDevices.reset(sorted);
+    if (isDeviceValid(mConnectedDevice) && !mAvailableDevices.contains(mConnectedDevice)) {
+        mAvailableDevices.prepend(mConnectedDevice);
+    }
+    setRescanInProgress(false);
+
+    if (!mAutoconnectionInProgress) {
+        return;
+    }
+    const auto found = std::find_if(devices.begin(), devices.end(), [this](const zorv::DeviceInfo& device) {
+        return equal(device, mLastConnectedDevice);
+    });
+    if (found != devices.end()) {
+        // The scan has the device's current address and name.
+        mLastConnectedDevice = *found;
+        mAutoconnectScans = 0;
+        emit connectDevice(mLastConnectedDevice);
+        return;
+    }
+    if (++mAutoconnectScans >= kAttemptsBeforeNotice) {
+        mAutoconnectScans = 0;
+        setConnectionInProgress(false);
+        mailbox().notify(MailboxEventType::ConnectionUnsuccessful);
+        return;
+    }
+    requestScan();
+}
+
+void DeviceManager::onConnectedDeviceChanged(zorv::DeviceInfo device)
+{
+    mConnectedDevice = device;
+    emit connectedDeviceIdChanged();
+    // A disconnection arrives as "no device": the remembered device stays.
+    if (!isDeviceValid(device)) {
+        return;
+    }
+    storeLastConnectedDevice(device);
+    if (!mAvailableDevices.contains(device)) {
+        mAvailableDevices.prepend(device);
+    }
+}
+
+void DeviceManager::onConnectionRequestSucceed()
+{
+    setConnectionInProgress(false);
+    mFailedConnectionAttempts = 0;
+}
+
+void DeviceManager::onConnectionRequestFailed()
+{
+    // The bridge has posted the connection notice already; it stays only once the last attempt has failed.
+    if (!mConnectionInProgress) {
+        mailbox().dispose(MailboxEventType::ConnectionUnsuccessful);
+        return;
+    }
+    if (++mFailedConnectionAttempts >= kAttemptsBeforeNotice) {
+        mFailedConnectionAttempts = 0;
+        setConnectionInProgress(false);
+        return;
+    }
+    mailbox().dispose(MailboxEventType::ConnectionUnsuccessful);
+    emit connectDevice(mLastConnectedDevice);
+}
+
+void DeviceManager::onApplicationStateChanged(Qt::ApplicationState state)
+{
+    mApplicationActive = state == Qt::ApplicationActive;
+}
+
+zorv::DeviceInfo DeviceManager::noDevice()
+{
+    return zorv::DeviceInfo{kNoTransport, 0, {}, {}};
+}
+
+void DeviceManager::restoreLastConnectedDevice()
+{
+    if (mSettings.value(kLastConnectedDeviceKey).isNull()) {
+        return;
+    }
+    mLastConnectedDevice.transportType =
+        static_cast<zorv::TransportType>(mSettings.value(kTransportTypeKey).toInt());
+    mLastConnectedDevice.identifier = mSettings.value(kIdKey).toInt();
+    mLastConnectedDevice.address = toUtf8(mSettings.value(kAddressKey).toString());
+    mLastConnectedDevice.deviceName = toUtf8(mSettings.value(kDeviceNameKey).toString());
+    Logger::get().write(LogCategory::Generic, spdlog::level::debug,
+                        "Last connected device successfully restored");
+}
+
+void DeviceManager::storeLastConnectedDevice(const zorv::DeviceInfo& device)
+{
+    mLastConnectedDevice = device;
+    mSettings.setValue(kLastConnectedDeviceKey, true);
+    mSettings.setValue(kTransportTypeKey, static_cast<int>(device.transportType));
+    mSettings.setValue(kIdKey, static_cast<int>(device.identifier));
+    mSettings.setValue(kAddressKey, fromUtf8(device.address));
+    mSettings.setValue(kDeviceNameKey, fromUtf8(device.deviceName));
+}
+
+void DeviceManager::forgetLastConnectedDevice()
+{
+    mLastConnectedDevice = noDevice();
+    mSettings.remove(kLastConnectedDeviceKey);
+    mSettings.remove(kTransportTypeKey);
+    mSettings.remove(kIdKey);
+    mSettings.remove(kAddressKey);
+    mSettings.remove(kDeviceNameKey);
+}
+
+void DeviceManager::setRescanInProgress(bool inProgress)
+{
+    if (mRescanInProgress != inProgress) {
+        mRescanInProgress = inProgress;
+        emit rescanInProgressChanged(inProgress);
+    }
+}
+
+void DeviceManager::setConnectionInProgress(bool inProgress)
+{
+    if (mConnectionInProgress != inProgress) {
+        mConnectionInProgress = inProgress;
+        emit connectionInProgressChanged(inProgress);
+    }
+}
+
+void DeviceManager::setAutoconnectionInProgress(bool inProgress)
+{
+    if (mAutoconnectionInProgress != inProgress) {
+        mAutoconnectionInProgress = inProgress;
+        emit autoconnectionInProgressChanged(inProgress);
+    }
+}
+
+void DeviceManager::requestScan()
+{
+    if (mRescanInProgress) {
+        return;
+    }
+    setRescanInProgress(true);
+    emit requestAvailableDevices();
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Connection/DeviceInfo.h"
+#include "device-bridge/DeviceInfoMetaTypes.h"
+#include "devices/DeviceInfoList.h"
+
+#include <QAbstractListModel>
+#include <QObject>
+#include <QSettings>
+#include <QVariant>
+
+#include <cstdint>
+#include <vector>
+
+// The views' door to device discovery: lists the devices that can be connected, connects to one,
+// disconnects, rescans, and reconnects by itself to the device used last time, which it keeps in the
+// settings group "lastConnectedDevice". It does no device I/O: it asks the bridge through its signals and
+// hears the outcome through its slots, all over queued connections. A failed attempt is retried twice
+// before the user sees the connection notice. GUI thread only.
+class DeviceManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QAbstractListModel* availableDevices READ availableDevices CONSTANT)
+    Q_PROPERTY(QVariant connectedDeviceId READ connectedDeviceId NOTIFY connectedDeviceIdChanged)
+    Q_PROPERTY(bool rescanInProgress READ rescanInProgress NOTIFY rescanInProgressChanged)
+    Q_PROPERTY(bool connectionInProgress READ connectionInProgress NOTIFY connectionInProgressChanged)
+    Q_PROPERTY(
+        bool autoconnectionInProgress READ autoconnectionInProgress NOTIFY autoconnectionInProgressChanged)
+
+public:
+    // Stands for "no device": none of the SDK's transports 0 to 3.
+    static constexpr zorv::TransportType kNoTransport = static_cast<zorv::TransportType>(4);
+
+    // Restores the last connected device from the application's default settings store.
+    explicit DeviceManager(QObject* parent = nullptr);
+
+    // Whether the description can name a device: never without a transport, a Bluetooth LE device only
+    // with an address, a USB device only with an identifier.
+    static bool isDeviceValid(const zorv::DeviceInfo& device);
+
+    QAbstractListModel* availableDevices();
+    // The connected device's address for Bluetooth LE, its identifier otherwise (0 without a device).
+    QVariant connectedDeviceId() const;
+    bool rescanInProgress() const;
+    bool connectionInProgress() const;
+    bool autoconnectionInProgress() const;
+    bool isApplicationActive() const;
+
+    Q_INVOKABLE void rescan();
+    // A row outside the list does nothing. The device is remembered only once it has connected.
+    Q_INVOKABLE void connectTo(int index);
+    // Forgets the remembered device and lets the connected one go.
+    Q_INVOKABLE void disconnect();
+    Q_INVOKABLE void tryConnectToLastConnectedDevice();
+
+signals:
+    // Towards the bridge.
+    void requestAvailableDevices();
+    void connectDevice(zorv::DeviceInfo device);
+    void disconnectConnectedDevice();
+
+    void connectedDeviceIdChanged();
+    void rescanInProgressChanged(bool inProgress);
+    void connectionInProgressChanged(bool inProgress);
+    void autoconnectionInProgressChanged(bool inProgress);
+
+public slots:
+    // From the bridge. A scan that nobody asked for is dropped.
+    void onAvailableDevicesChanged(std::vector<zorv::DeviceInfo> devices);
+    void onConnectedDeviceChanged(zorv::DeviceInfo device);
+    void onConnectionRequestSucceed();
+    void onConnectionRequestFailed();
+
+    void onApplicationStateChanged(Qt::ApplicationState state);
+
+private:
+    static zorv::DeviceInfo noDevice();
+
+    void restoreLastConnectedDevice();
+    void storeLastConnectedDevice(const zorv::DeviceInfo& device);
+    void forgetLastConnectedDevice();
+
+    void setRescanInProgress(bool inProgress);
+    void setConnectionInProgress(bool inProgress);
+    void setAutoconnectionInProgress(bool inProgress);
+    // Starts a scan unless one is already under way.
+    void requestScan();
+
+    QSettings mSettings;
+    zorv::DeviceInfo mLastConnectedDevice = noDevice();
+    zorv::DeviceInfo mConnectedDevice = noDevice();
+    DeviceInfoList mAvailableDevices;
+    uint64_t mFailedConnectionAttempts = 0;
+    uint64_t mAutoconnectScans = 0;
+    bool mRescanInProgress = false;
+    bool mConnectionInProgress = false;
+    bool mAutoconnectionInProgress = false;
+    bool mApplicationActive = true;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Interfaces/LooperInterface.h"
+#include "Shared/LooperTypes.h"
+
+#include <QObject>
+
+class ILooperManager;
+
+// The device's phrase looper for the footswitches and the looper view: forwards the looper commands, keeps
+// the looper data the device last reported and the volume from it, and tells the user whenever the looper
+// moves between a place before and a place after the effects. Commands change nothing here; the state
+// follows only the device's reports, and nothing clears it on disconnection. GUI thread only.
+class LooperManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isActive READ getIsActive NOTIFY looperActiveChanged)
+    Q_PROPERTY(float volumePct READ getVolumePct NOTIFY looperVolumeChanged)
+    Q_PROPERTY(float volume READ getVolume NOTIFY looperVolumeChanged)
+
+public:
+    // Subscribes to the looper data reports for its own lifetime; the manager must outlive it.
+    explicit LooperManager(ILooperManager& manager);
+
+    void setPosition(zorv::ZQVLooperPosition position);
+    // A control position from 0 to 1.
+    Q_INVOKABLE void setVolume(float volume);
+    Q_INVOKABLE void incrementVolume();
+    Q_INVOKABLE void decrementVolume();
+    void setHighPassFc(float hz);
+    void setLowPassFc(float hz);
+    void recDub();
+    void playStop();
+    void oneShot();
+    void undo();
+    void halfSpeedToggle();
+    void fwdRwdToggle();
+
+    // Set by the footswitch functions; announced on every call, also when it does not change.
+    void setActive(bool active);
+    bool getIsActive() const;
+    float getVolume() const;
+    // The volume as a whole percentage of the control's range (1e-6 to 1).
+    float getVolumePct() const;
+    // Whether the looper sits before the effects.
+    bool getIsPre() const;
+    const zorv::LooperInterface::LooperData& getLooperData() const;
+
+signals:
+    void looperActiveChanged();
+    void looperVolumeChanged(float volume);
+    void looperDataChanged();
+
+private:
+    void onLooperDataChanged(const zorv::LooperInterface::LooperData& data);
+
+    ILooperManager& mManager;
+    zorv::LooperInterface::LooperData mLooperData;
+    bool mActive = false;
+    float mVolume = 1.0f;
+    bool mPre = false;
+};
