@@ -59,6 +59,24 @@ TEST_F(SettingsQmlTypesTest, ViewsNameTheSettingsValuesByClass)
     EXPECT_EQ(evaluate("TapTempoMode.Preset").toInt(), 1);
     EXPECT_EQ(evaluate("SceneChangeBehavior.Revert").toInt(), 1);
     EXPECT_EQ(evaluate("InputImpedance.Fixed1mPlusCap").toInt(), 6);
+    EXPECT_EQ(evaluate("IOLevel.Line").toInt(), 1);
+    EXPECT_EQ(evaluate("SampleRate.Rate192000Hz").toInt(), 5);
+    EXPECT_EQ(evaluate("MidiOptions.Midi_Usb").toInt(), 3);
+    EXPECT_EQ(evaluate("ExpGlobalVolume.ExpressionTwo").toInt(), 2);
+    EXPECT_EQ(evaluate("LooperPosition.MicLinePost").toInt(), 3);
+    EXPECT_EQ(evaluate("TunerDisplay.StrobeBlue").toInt(), 4);
+    EXPECT_EQ(evaluate("MusicalNote.Unknown").toInt(), -1);
+    EXPECT_EQ(evaluate("WifiSecurity.WPA_WPA2_EAP").toInt(), 4);
+    EXPECT_EQ(evaluate("GlobalEqUiSettings.EqLowCut").toInt(), 3);
+    EXPECT_EQ(evaluate("CreditsProvider.credits.length").toInt(), 445);
+}
+
+TEST_F(SettingsQmlTypesTest, ACallFromTheViewsWithAnUnknownValueGivesASafeAnswer)
+{
+    EXPECT_EQ(evaluate("Qt.createQmlObject('import com.quarne.Enums 1.0; WifiSecurity {}', this)"
+                       ".toDisplayString(42)")
+                  .toString(),
+              "Unsupported");
 }
 
 TEST_F(SettingsQmlTypesTest, OnlyTheEnumerationHoldersCanBeCreated)
@@ -67,7 +85,16 @@ TEST_F(SettingsQmlTypesTest, OnlyTheEnumerationHoldersCanBeCreated)
                                   "EffectsModeLayout", "TapLed", "TapTempoMode", "SceneChangeBehavior"}) {
         EXPECT_EQ(creationError(creatable), QString()) << creatable;
     }
-    for (const char* uncreatable : {"InputImpedance", "PresetSettingsModel", "PresetMidiSettingsUiModel"}) {
+    for (const char* creatable : {"IOLevel", "OutputType", "SampleRate", "MidiOut", "MidiOptions",
+                                  "MidiReceiveClock", "ExpGlobalVolume", "ExpToeSwitch", "ExpPolarity",
+                                  "LooperPosition", "TunerDisplay", "MusicalNote", "WifiSecurity"}) {
+        EXPECT_EQ(creationError(creatable), QString()) << creatable;
+    }
+    for (const char* uncreatable :
+         {"InputImpedance", "PresetSettingsModel", "PresetMidiSettingsUiModel", "GlobalSettingsUiModel",
+          "BluetoothSettingsUiModel", "FootswitchUiSettings", "GlobalEqBandsList", "GlobalEqUiSettings",
+          "GlobalEqPreset", "InputOutputUiSettings", "OutputMixerUiSettings", "TunerSettingsUiModel",
+          "UserPreferencesUiModel", "WifiSettingsUiModel"}) {
         EXPECT_NE(creationError(uncreatable).indexOf("not creatable"), -1) << uncreatable;
     }
     // The application's own layouts are not for the views to create.

@@ -1,0 +1,80 @@
+#include "settings/TunerSettingsUiModel.h"
+
+#include "device-bridge/ITunerSettingsManager.h"
+#include "settings/SettingsGuard.h"
+#include "settings/SettingsQmlTypes.h"
+
+MusicalNote::Note MusicalNote::fromNumber(int number)
+{
+    return number >= C && number <= B ? static_cast<Note>(number) : Unknown;
+}
+
+TunerSettingsUiModel::TunerSettingsUiModel(ITunerSettingsManager* manager) : mManager(manager)
+{
+    registerSettingsMetaTypes();
+    if (!mManager) {
+        return;
+    }
+    mManager->callOnTunerActiveChanged(
+        this, [this](bool on) { storeIfChanged(mActive, on, [this](bool v) { emit activeChanged(v); }); });
+    mManager->callOnTunerMutedChanged(
+        this, [this](bool on) { storeIfChanged(mMuted, on, [this](bool v) { emit mutedChanged(v); }); });
+    mManager->callOnTunerInputsChanged(this, [this](bool instrument, bool micLine) {
+        storeIfChanged(mInstrumentInputActive, instrument,
+                       [this](bool v) { emit instrumentInputActiveChanged(v); });
+        storeIfChanged(mMicLineInputActive, micLine, [this](bool v) { emit micLineInputActiveChanged(v); });
+    });
+    mManager->callOnTunerNoteStatusUpdated(this, [this](int note, float cents) {
+        setCents(cents);
+        setNote(MusicalNote::fromNumber(note));
+    });
+    mManager->callOnUpdateTunerDisplay(this, [this](bool update) { emit updateTunerDisplay(update); });
+    mManager->callOnTunerReferenceFrequencySet(this, [this](int hz) {
+        storeIfChanged(mReferenceFrequency, hz, [this](int v) { emit referenceFrequencyChanged(v); });
+    });
+}
+
+void TunerSettingsUiModel::setActive(bool on)
+{
+    if (mManager) {
+        mManager->setTunerActive(on);
+    }
+}
+
+void TunerSettingsUiModel::setMuted(bool on)
+{
+    if (mManager) {
+        mManager->setTunerMuted(on);
+    }
+}
+
+void TunerSettingsUiModel::setInstrumentInputActive(bool on)
+{
+    if (mManager && (on || mMicLineInputActive)) {
+        mManager->setTunerInstrumentInputEnabled(on);
+    }
+}
+
+void TunerSettingsUiModel::setMicLineInputActive(bool on)
+{
+    if (mManager && (on || mInstrumentInputActive)) {
+        mManager->setTunerMicInputEnabled(on);
+    }
+}
+
+void TunerSettingsUiModel::setReferenceFrequency(int hz)
+{
+    if (mManager) {
+        mManager->setTunerReferenceFrequency(hz);
+    }
+}
+
+void TunerSettingsUiModel::setCents(float cents)
+{
+    storeIfChanged(mCents, cents, [this](float v) { emit centsChanged(v); });
+}
+
+void TunerSettingsUiModel::setNote(MusicalNote::Note note)
+{
+    storeIfChanged(mNote, note, [this](MusicalNote::Note v) { emit noteChanged(v); });
+}

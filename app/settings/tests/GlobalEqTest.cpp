@@ -1,0 +1,221 @@
+// The global EQ models over a recording manager that speaks as the device.
+
+#include "RecordingSettingsManager.h"
+#include "log/testing/LogCapture.h"
+#include "settings/GlobalEqUiSettings.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Band = zorv::ZQVGlobalEQBands;
+using Levels = std::map<Band, float>;
+using DisplayReport = void(const GlobalEqBandLevels&, float);
+
+Levels flatLevels(float level = 0.5f)
+{
+    Levels levels;
+    for (uint32_t band = 0; band < 10; ++band) {
+        levels[static_cast<Band>(band)] = level;
+    }
+    return levels;
+}
+
+class GlobalEqTest : public ::testing::Test
+{
+protected:
+    GlobalEqTest() : tester(model.bands(), QAbstractItemModelTester::FailureReportingMode::Fatal) {}
+
+    float shownLevel(int row) const
+    {
+        auto* bands = const_cast<GlobalEqUiSettings&>(model).bands();
+        return bands->data(bands->index(row), GlobalEqBandsList::LevelRole).toFloat();
+    }
+
+    RecordingSettingsManager device;
+    GlobalEqUiSettings model{&device};
+    QAbstractItemModelTester tester;
+};
+
+TEST_F(GlobalEqTest, StartsFlatWithElevenNamedRowsAndTheDefaultNames)
+{
+    GlobalEqBandsList* bands = model.bands();
+    ASSERT_EQ(bands->rowCount(), 11);
+    const QStringList names{"31", "62", "125", "250", "500", "1k", "2k", "4k", "8k", "16k", "VOL"};
+    for (int row = 0; row < 11; ++row) {
+        EXPECT_EQ(bands->data(bands->index(row), GlobalEqBandsList::NameRole).toString(), names[row]);
+        EXPECT_FLOAT_EQ(shownLevel(row), 0.5f);
+    }
+    EXPECT_EQ(model.presetType(), GlobalEqUiSettings::EqCustom);
+    EXPECT_FALSE(model.output1());
+    EXPECT_EQ(model.userEq4Name(), "USER 4");
+    EXPECT_FALSE(model.userSlots()->user1() || model.userSlots()->user4());
+    EXPECT_EQ(bands->roleNames().value(257), "name");
+    EXPECT_EQ(bands->roleNames().value(258), "level");
+    EXPECT_THROW(GlobalEqUiSettings(nullptr), std::invalid_argument);
+}
+
+TEST_F(GlobalEqTest, SubsetsAndFootswitchesKeepToTheirRanges)
+{
+    LogCapture log;
+    GlobalEqBandsList* bands = model.bands();
+    EXPECT_EQ(bands->getSubset(0, 10).size(), 11);
+    const QVariantList one = bands->getSubset(5, 5);
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_EQ(one.front().toMap().value("band").toString(), "1k");
+    EXPECT_TRUE(bands->getSubset(3, 2).isEmpty());
+    EXPECT_TRUE(bands->getSubset(0, 11).isEmpty());
+    EXPECT_EQ(log.linesContaining("Index out of range for Eq bands. "), 2);
+
+    EXPECT_EQ(bands->getFtswForIndex(0), 2);
+    EXPECT_EQ(bands->getFtswForIndex(3), 7);
+    EXPECT_EQ(bands->getFtswForIndex(6), 2);
+    EXPECT_EQ(log.linesContaining("Index out of range for Footswitch Eq band mapping. "), 1);
+}
+
+TEST_F(GlobalEqTest, ABandChangeFromTheViewsIsClampedAndSentTheVolumeAsTheOverallGain)
+{
+    GlobalEqBandsList* bands = model.bands();
+    bands->setBandLevel("1k", 1.7f);
+    bands->setBandLevel("1k", 1.0f);
+    bands->setBandLevel("VOL", 0.3f);
+    EXPECT_EQ(device.take(), (Lines{"setGlobalEqBandLevel 5 1", "setGlobalEqOverallGain 0.3"}));
+
+    LogCapture log;
+    EXPECT_NO_THROW(bands->setBandLevel("1 k", 0.5f));
+    EXPECT_TRUE(device.take().empty());
+    EXPECT_EQ(log.linesContaining("Cannot retrieve map key"), 1);
+
+    // An edit through the model only asks: the row shows the device's level until it reports.
+    EXPECT_TRUE(bands->setData(bands->index(2), 0.7f, GlobalEqBandsList::LevelRole));
+    EXPECT_FALSE(bands->setData(bands->index(2), 0.7f, GlobalEqBandsList::NameRole));
+    EXPECT_FALSE(bands->setData(bands->index(2), QString("loud"), GlobalEqBandsList::LevelRole));
+    EXPECT_EQ(device.take(), Lines{"setGlobalEqBandLevel 2 0.7"});
+    EXPECT_FLOAT_EQ(shownLevel(2), 0.5f);
+}
+
+TEST_F(GlobalEqTest, DisplayReportsShowTheLevelsRecogniseTheCurveAndClearTheUserSlot)
+{
+    QSignalSpy type(&model, &GlobalEqUiSettings::presetTypeChanged);
+    QSignalSpy rows(model.bands(), &QAbstractItemModel::dataChanged);
+    model.userSlots()->setUser2State(true, GlobalEqUserSlots::FromDevice);
+
+    Levels nearlyFlat = flatLevels();
+    nearlyFlat[Band::_2kHz] = 0.5f + 0.004f;
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", nearlyFlat, 0.8f);
+    EXPECT_EQ(model.presetType(), GlobalEqUiSettings::EqFlat);
+    EXPECT_FLOAT_EQ(shownLevel(10), 0.8f);
+    EXPECT_FALSE(model.userSlots()->user2());
+    EXPECT_EQ(rows.count(), 1);
+    EXPECT_TRUE(device.take().empty());
+
+    Levels off = flatLevels();
+    off[Band::_2kHz] = 0.505f;
+    EXPECT_EQ(GlobalEqUiSettings::recogniseCurve(off), GlobalEqUiSettings::EqCustom);
+    Levels nine = flatLevels();
+    nine.erase(Band::_16kHz);
+    EXPECT_EQ(GlobalEqUiSettings::recogniseCurve(nine), GlobalEqUiSettings::EqCustom);
+    Levels lowCut = flatLevels();
+    lowCut[Band::_31Hz] = 0.0f;
+    lowCut[Band::_62Hz] = 0.25f;
+    lowCut[Band::_125Hz] = 0.375f;
+    EXPECT_EQ(GlobalEqUiSettings::recogniseCurve(lowCut), GlobalEqUiSettings::EqLowCut);
+    EXPECT_EQ(type.count(), 1);
+}
+
+TEST_F(GlobalEqTest, AReportedTenthBandNeverOverwritesTheVolume)
+{
+    LogCapture log;
+    Levels levels = flatLevels(0.2f);
+    levels[static_cast<Band>(10)] = 0.9f;
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", levels, 0.6f);
+    EXPECT_FLOAT_EQ(shownLevel(10), 0.6f);
+    EXPECT_FLOAT_EQ(shownLevel(9), 0.2f);
+    EXPECT_EQ(model.bands()->rowCount(), 11);
+    EXPECT_EQ(log.linesContaining("unknown band: 10"), 1);
+}
+
+TEST_F(GlobalEqTest, BuiltInCurvesSendTheirTenLevelsAndWaitForTheReport)
+{
+    model.setPresetType(GlobalEqUiSettings::EqCustom);
+    EXPECT_TRUE(device.take().empty());
+    model.setProperty("presetType", GlobalEqUiSettings::EqLowCut);
+    EXPECT_EQ(device.take(), (Lines{"setGlobalEqBandLevel 0 0", "setGlobalEqBandLevel 1 0.25",
+                                    "setGlobalEqBandLevel 2 0.375", "setGlobalEqBandLevel 3 0.5",
+                                    "setGlobalEqBandLevel 4 0.5", "setGlobalEqBandLevel 5 0.5",
+                                    "setGlobalEqBandLevel 6 0.5", "setGlobalEqBandLevel 7 0.5",
+                                    "setGlobalEqBandLevel 8 0.5", "setGlobalEqBandLevel 9 0.5"}));
+    EXPECT_EQ(model.presetType(), GlobalEqUiSettings::EqCustom);
+}
+
+TEST_F(GlobalEqTest, OneUserSlotAtATimeRecalledFromTheViewsOnly)
+{
+    GlobalEqUserSlots* userSlots = model.userSlots();
+    userSlots->setUser4State(true, GlobalEqUserSlots::FromDevice);
+    QSignalSpy two(userSlots, &GlobalEqUserSlots::user2StateChanged);
+    QSignalSpy four(userSlots, &GlobalEqUserSlots::user4StateChanged);
+    userSlots->setProperty("user2", true);
+    EXPECT_TRUE(userSlots->user2());
+    EXPECT_FALSE(userSlots->user4());
+    EXPECT_EQ(two.count(), 1);
+    EXPECT_EQ(four.count(), 1);
+    userSlots->setProperty("user2", true);
+    EXPECT_EQ(device.take(), Lines{"setGlobalUserEq 1"});
+
+    device.report<void(zorv::UserEq)>("callOnUserEqStateChanged", zorv::UserEq::UserEq4);
+    EXPECT_TRUE(userSlots->user4());
+    device.report<void(zorv::UserEq)>("callOnUserEqStateChanged", static_cast<zorv::UserEq>(7));
+    EXPECT_TRUE(userSlots->user4());
+    EXPECT_TRUE(device.take().empty());
+
+    userSlots->saveToSlot(3);
+    userSlots->saveToSlot(4);
+    userSlots->reset();
+    EXPECT_FALSE(userSlots->user4());
+    EXPECT_EQ(device.take(), Lines{"saveGlobalUserEq 3"});
+}
+
+TEST_F(GlobalEqTest, NamesAndOutputSwitchesFollowTheDevice)
+{
+    QSignalSpy names(&model, &GlobalEqUiSettings::userEqNamesChanged);
+    device.report<void(const std::string&, const std::string&, const std::string&, const std::string&)>(
+        "callOnUserEqNamesChanged", std::string("Gig"), std::string("Home"), std::string("USER 3"),
+        std::string("Studio é"));
+    device.report<void(const std::string&, const std::string&, const std::string&, const std::string&)>(
+        "callOnUserEqNamesChanged", std::string("Gig"), std::string("Home"), std::string("USER 3"),
+        std::string("Studio é"));
+    EXPECT_EQ(names.count(), 2);
+    EXPECT_EQ(model.userEq4Name(), QString::fromUtf8("Studio é"));
+    model.setUserEqName(0, "Live");
+    model.setUserEqName(4, "None");
+    EXPECT_EQ(device.take(), Lines{"setUserEqName 0 [Live]"});
+    EXPECT_EQ(model.userEq1Name(), "Gig");
+
+    device.report<void(zorv::MixerOutputID, bool)>("callOnEqChannelStateChanged",
+                                                   zorv::MixerOutputID::Channel2, true);
+    EXPECT_TRUE(model.output2());
+    EXPECT_FALSE(model.output1());
+    EXPECT_TRUE(device.take().empty());
+    model.setProperty("output1", true);
+    EXPECT_EQ(device.take(), Lines{"setGlobalEqChannelState 0 1"});
+}
+
+TEST(GlobalEqPreset, StoresOnlyADifferentMap)
+{
+    GlobalEqPreset preset;
+    QSignalSpy changed(&preset, &GlobalEqPreset::valuesChanged);
+    preset.setValues({{"31", 0.5}});
+    preset.setValues({{"31", 0.5}});
+    EXPECT_EQ(changed.count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+// The global settings models over the real device bridge and the SDK's simulated device, which answers no
+// settings command: the test speaks as the device, confirming a setting with the same message the way the
+// device does, or refusing it, or reporting a change made on the hardware.
+
+#include "device-bridge/ConnectionManager.h"
+#include "device-bridge/tests/BridgeSubscriberTest.h"
+#include "device-bridge/tests/RequestText.h"
+#include "notifications/testing/HeldNotices.h"
+#include "settings/GlobalSettingsUiModel.h"
+#include "settings/LocalBackupsModel.h"
+#include "shell/ScopedConnection.h"
+
+#include "Shared/MessageHelpers/MixerMessageHelper.h"
+#include "Shared/MessageHelpers/SettingsMessageHelper.h"
+#include "Shared/MessageHelpers/TunerMessageHelper.h"
+#include "Shared/MessageHelpers/WifiMessageHelper.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zorv::SettingsMessageHelper;
+using zorv::TunerMessageHelper;
+namespace gs = zorv::GlobalSettings;
+
+class GlobalSettingsModelsBridgeTest : public BridgeSubscriberTest
+{
+protected:
+    GlobalSettingsModelsBridgeTest()
+        : settings(std::make_unique<GlobalSettingsUiModel>(manager.get())),
+          backups(std::make_unique<LocalBackupsModel>(manager.get()))
+    {
+        // The composition root's connections of the mixer and the Wi-Fi, all queued.
+        ConnectionManager* m = manager.get();
+        OutputMixerUiSettings* mixer = settings->outputMixerSettings();
+        QObject::connect(mixer, &OutputMixerUiSettings::channelFaderLevelChanged, m,
+                         &ConnectionManager::onChannelFaderLevelChanged, Qt::QueuedConnection);
+        QObject::connect(mixer, &OutputMixerUiSettings::channelMuteStateChanged, m,
+                         &ConnectionManager::onChannelMuteStateChanged, Qt::QueuedConnection);
+        QObject::connect(m, &ConnectionManager::outputMixerChannelStateChanged, mixer,
+                         &OutputMixerUiSettings::handleStateUpdate, Qt::QueuedConnection);
+        QObject::connect(m, &ConnectionManager::outputMixerChannelDataChanged, mixer,
+                         &OutputMixerUiSettings::handleDataUpdate, Qt::QueuedConnection);
+        WifiSettingsUiModel* wifi = settings->wifiSettings();
+        QObject::connect(wifi, &WifiSettingsUiModel::turnOn, m, &ConnectionManager::onWifiOn,
+                         Qt::QueuedConnection);
+        QObject::connect(wifi, &WifiSettingsUiModel::scanNetworks, m, &ConnectionManager::onWifiScanNetworks,
+                         Qt::QueuedConnection);
+        QObject::connect(wifi, &WifiSettingsUiModel::requestNetworkList, m,
+                         &ConnectionManager::onWifiRequestNetworkList, Qt::QueuedConnection);
+        QObject::connect(wifi, &WifiSettingsUiModel::connectToNetwork, m,
+                         &ConnectionManager::onWifiConnectToNetwork, Qt::QueuedConnection);
+        QObject::connect(m, &ConnectionManager::wifiStatusChanged, wifi, &WifiSettingsUiModel::statusChanged,
+                         Qt::QueuedConnection);
+        QObject::connect(m, &ConnectionManager::wifiNetworkListReceived, wifi,
+                         &WifiSettingsUiModel::networkListReceived, Qt::QueuedConnection);
+        QObject::connect(m, &ConnectionManager::wifiConnectionError, wifi,
+                         &WifiSettingsUiModel::connectionError, Qt::QueuedConnection);
+    }
+
+    ~GlobalSettingsModelsBridgeTest() override
+    {
+        mailbox().dispose(MailboxEventType::WifiConnectionFailed);
+        backups.reset();
+        settings.reset();
+    }
+
+    void connectAndSettle()
+    {
+        int chains = 0;
+        const ScopedConnection chainReported(QObject::connect(
+            manager.get(), &ConnectionManager::currSignalChainChanged, &context,
+            [&chains](const zorv::SignalChain&, bool) { ++chains; }, Qt::QueuedConnection));
+        connectSimulated();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chains > 0; }, kTimeoutMs));
+        settle();
+    }
+
+    // Waits until everything the device said before now has reached the models: a last report goes the
+    // same one queued hop, after all earlier ones.
+    void settle()
+    {
+        QSignalSpy marker(settings->tunerSettings(), &TunerSettingsUiModel::updateTunerDisplay);
+        tap.sendToSdk(TunerMessageHelper::getUpdateTunerDisplay(true));
+        ASSERT_TRUE(marker.wait(kTimeoutMs));
+    }
+
+    // Waits for one more command of exactly that description to reach the device and hands back a copy.
+    Report awaitCommand(const std::string& described)
+    {
+        const auto matches = [&described](const QuarneMessageZQV& m) {
+            return describeRequest(m) == described;
+        };
+        const size_t before = seen[described];
+        if (!QTest::qWaitFor([&] { return tap.count(matches) > before; }, kTimeoutMs)) {
+            ADD_FAILURE() << "not sent: " << described;
+            return nullptr;
+        }
+        seen[described] = before + 1;
+        Report copy;
+        tap.count([&](const QuarneMessageZQV& m) {
+            if (matches(m)) {
+                copy = std::make_unique<QuarneMessageZQV>(m);
+            }
+            return false;
+        });
+        return copy;
+    }
+
+    std::map<std::string, size_t> seen;
+    std::unique_ptr<GlobalSettingsUiModel> settings;
+    std::unique_ptr<LocalBackupsModel> backups;
+};
+
+TEST_F(GlobalSettingsModelsBridgeTest, AChangeFromTheViewsReachesTheDeviceAndShowsOnceConfirmed)
+{
+    connectAndSettle();
+    struct Case
+    {
+        QObject* model;
+        const char* property;
+        QVariant value;
+        std::string sent;
+        std::function<Report()> answer = {};
+    };
+    const std::vector<Case> cases{
+        {settings->footswitchSettings(), "presetModeLayout", PresetModeLayout::ThreePresetsThreeEffects,
+         "presetFootswitchModeLayout value=1"},
+        {settings->footswitchSettings(), "tapLed", TapLed::Momentary, "tapLed value=1"},
+        {settings->footswitchSettings(), "defaultPresetColor", FootswitchColors::GreenFull,
+         "defaultPresetFootswitchColor value=6"},
+        {settings->ioSettings(), "sampleRate", static_cast<int>(SampleRate::Value::Rate96000Hz),
+         "sampleRate value=3"},
+        {settings->ioSettings(), "midiReceiveChannel", 16U, "midiReceiveChannel value=16"},
+        {settings->ioSettings(), "sendMidiClock", static_cast<int>(MidiOptions::Value::Usb),
+         "midiSendClock value=2"},
+        {settings->userPreferences(), "looperPosition", LooperPosition::MicLinePost,
+         "looperPosition value=3"},
+        {settings->userPreferences(), "brightnessLevel", 100, "displayBrightnessLevel value=1"},
+        {settings->tunerSettings(), "referenceFrequency", 432,
+         "setTunerReferenceFrequency referenceFrequency=432",
+         [] { return TunerMessageHelper::getTunerReferenceFrequencySet(432); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        const QVariant before = c.model->property(c.property);
+        ASSERT_TRUE(c.model->setProperty(c.property, c.value));
+        Report command = awaitCommand(c.sent);
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(c.model->property(c.property), before);
+        tap.sendToSdk(c.answer ? c.answer() : std::move(command));
+        settle();
+        EXPECT_EQ(c.model->property(c.property).toInt(), c.value.toInt());
+    }
+}
+
+TEST_F(GlobalSettingsModelsBridgeTest, ARefusedChangeKeepsTheShownValueAndHardwareChangesAreShown)
+{
+    connectAndSettle();
+    FootswitchUiSettings* footswitches = settings->footswitchSettings();
+    footswitches->setTapLed(TapLed::Off);
+    ASSERT_NE(awaitCommand("tapLed value=2"), nullptr);
+    tap.sendToSdk(SettingsMessageHelper::getSettingsErrorMessage(zorv::SettingsError::SetTapLed));
+    settle();
+    EXPECT_EQ(footswitches->getTapLed(), TapLed::On);
+
+    // Made on the hardware: no command from here, the views follow.
+    QSignalSpy inactive(footswitches, &FootswitchUiSettings::defaultInactiveColorChanged);
+    tap.sendToSdk(SettingsMessageHelper::getModeLayoutChanged(gs::ModeLayout::Effect));
+    tap.sendToSdk(
+        SettingsMessageHelper::getDefaultFootswitchColorInactive(gs::DefaultFootswitchColorActive::Cyan));
+    settle();
+    EXPECT_EQ(footswitches->getModeLayout(), ModeLayout::Effect);
+    EXPECT_EQ(footswitches->getDefaultInactiveColor(), FootswitchColors::CyanFull);
+    EXPECT_EQ(inactive.count(), 1);
+}
+
+TEST_F(GlobalSettingsModelsBridgeTest, MixerRowsFollowTheDeviceAndMetersArePolledOnlyWhileAsked)
+{
+    connectAndSettle();
+    ChannelDisplayState headphones;
+    headphones.set_idenum(static_cast<uint32_t>(zorv::MixerOutputID::Channel3));
+    headphones.set_faderlevel(0.5f);
+    ChannelDisplayState first;
+    first.set_idenum(static_cast<uint32_t>(zorv::MixerOutputID::Channel1));
+    first.set_faderlevel(0.75f);
+    tap.sendToSdk(zorv::MixerMessageHelper::getChannelDisplayStateChanged({first, headphones}, 0));
+    settle();
+    OutputList* rows = settings->outputMixerSettings()->model();
+    ASSERT_EQ(rows->rowCount(), 2);
+    EXPECT_EQ(rows->data(rows->index(0), OutputList::NameRole).toString(), "headphones");
+
+    rows->setData(rows->index(1), 0.25f, OutputList::FaderLevelRole);
+    ASSERT_NE(awaitCommand("setChannelFaderLevel level=0.25"), nullptr);
+
+    const auto isPoll = [](const QuarneMessageZQV& m) {
+        return m.has_mixermessage() && m.mixermessage().has_allchannelsdisplaydatarequest();
+    };
+    const size_t idle = tap.count(isPoll);
+    settings->outputMixerSettings()->startRequestingMixerChannelsData();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tap.count(isPoll) >= idle + 2; }, kTimeoutMs));
+    settings->outputMixerSettings()->stopRequestingMixerChannelsData();
+    settle();
+    const size_t stopped = tap.count(isPoll);
+    settle();
+    settle();
+    EXPECT_LE(tap.count(isPoll), stopped + 1);
+}
+
+TEST_F(GlobalSettingsModelsBridgeTest, WifiSwitchesOnScansAndShowsAFailedConnection)
+{
+    connectAndSettle();
+    WifiSettingsUiModel* wifi = settings->wifiSettings();
+    wifi->setIsOn(true);
+    ASSERT_NE(awaitCommand("wifiEnable isEnabled=1"), nullptr);
+    zorv::WifiStatus on;
+    on.isEnabled = true;
+    tap.sendToSdk(zorv::WifiMessageHelper::getWifiStatusChanged(on));
+    ASSERT_NE(awaitCommand("wifiScanNetworks"), nullptr);
+    EXPECT_TRUE(wifi->isOn());
+    EXPECT_TRUE(wifi->isScanning());
+    tap.sendToSdk(zorv::WifiMessageHelper::getWifiNetworkListResponse(
+        {{"Studio", zorv::WifiSecurity::WpaWpa2Personal, false, false, 80}}));
+    settle();
+    EXPECT_FALSE(wifi->isScanning());
+    EXPECT_EQ(wifi->getNetworksListModel()->rowCount(), 1);
+
+    wifi->connectWithPassword("Studio", WifiSecurityQML::WPA_WPA2_PSK, "secret");
+    ASSERT_NE(awaitCommand("wifiConnect ssid=Studio security=3 passphrase=secret"), nullptr);
+    tap.sendToSdk(zorv::WifiMessageHelper::getWifiErrorMessage(zorv::WifiError::ConnectToNetworkInvalidKey));
+    tap.sendToSdk(zorv::WifiMessageHelper::getWifiStatusChanged(on));
+    settle();
+    EXPECT_FALSE(wifi->isConnecting());
+    EXPECT_EQ(heldNotices(), std::vector<std::string>{"Connection failed. Please try again."});
+}
+
+TEST_F(GlobalSettingsModelsBridgeTest, AnSdCardBackupWaitsForTheCardAndGoesOutUnderItsName)
+{
+    connectAndSettle();
+    backups->requestBackupToSdCard("Gig");
+    ASSERT_NE(awaitCommand("isSdCardMountedRequest"), nullptr);
+    QSignalSpy status(backups.get(), &LocalBackupsModel::sdCardStatusReceived);
+    tap.sendToSdk(SettingsMessageHelper::getIsSdCardMountedResponse(true));
+    ASSERT_TRUE(status.wait(kTimeoutMs));
+    ASSERT_NE(awaitCommand("sdBackupRequest filename=Gig"), nullptr);
+
+    backups->requestBackupToSdCard("../Gig");
+    settle();
+    EXPECT_EQ(
+        tap.count([](const QuarneMessageZQV& m) { return describeRequest(m) == "isSdCardMountedRequest"; }),
+        1U);
+}
+
+} // namespace
