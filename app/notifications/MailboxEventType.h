@@ -56,6 +56,7 @@ public:
         BlockPresetLimitReached = 38,
         PresetsExportFailed = 39,
         CannotAddSecondMicSecondCab = 40,
+        PresetsImportFailed = 41,
     };
     Q_ENUM(Value)
 

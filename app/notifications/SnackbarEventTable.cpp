@@ -229,6 +229,13 @@ const std::map<MailboxEventType::Value, Info>& eventTable()
           48,
           milliseconds(3000),
           true}},
+        {Type::PresetsImportFailed,
+         {{"PresetsImportFailed", "import", "presets"},
+          "Preset Not Imported. Please Check The File And Try Again.",
+          C,
+          32,
+          milliseconds(5000),
+          false}},
     };
     return table;
 }
