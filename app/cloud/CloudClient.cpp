@@ -1,0 +1,258 @@
+#include "cloud/CloudClient.h"
+
+#include "cloud/CloudLog.h"
+#include "cloud/CommonReplies.h"
+#include "cloud/KeychainSecretStore.h"
+#include "notifications/SnackbarMessageMailboxBackend.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QNetworkAccessManager>
+#include <QQmlEngine>
+#include <QSslSocket>
+
+#include <stdexcept>
+
+namespace {
+
+QString utf8UpToZero(const QByteArray& bytes)
+{
+    if (bytes.isNull())
+        return {};
+    const int zero = bytes.indexOf('\0');
+    return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
+}
+
+} // namespace
+
+CloudClient::CloudClient(QObject* parent)
+    : CloudClient(CloudConfig::fromSettings(),
+                  std::make_shared<KeychainSecretStore>(CloudConfig::fromSettings().keychainService,
+                                                        TokenProvider::storedItemNames()),
+                  parent)
+{
+}
+
+CloudClient::CloudClient(CloudConfig config, std::shared_ptr<ISecretStore> store, QObject* parent,
+                         std::function<qint64()> clock)
+    : QObject(parent),
+      mNetworkManager(std::make_shared<QNetworkAccessManager>()),
+      mConfig(config),
+      mTokenProvider(mNetworkManager, std::move(config), std::move(store), nullptr, std::move(clock))
+{
+    for (QObject* model : std::initializer_list<QObject*>{&mCurrentList, &mGlobalSearchResults,
+                                                           &mLocalSearchResults, &mBackupsList})
+        QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+
+    if (!QSslSocket::supportsSsl()) {
+        cloudlog::error("SSL unsupported");
+        throw std::runtime_error("no SSL detected");
+    }
+    cloudlog::debug("SSL supported");
+    cloudlog::debug(QSslSocket::sslLibraryVersionString().toStdString());
+
+    QDesktopServices::setUrlHandler(QLatin1String(kUrlScheme), &mUrlHandler, "oAuth2CodeArrived");
+    connect(&mUrlHandler, &CloudClientHandler::oAuth2CodeArrived, this, &CloudClient::requestTokens);
+
+    connect(&mTokenProvider, &TokenProvider::usernameChanged, this,
+            [this](const QByteArray& name) { emit usernameChanged(utf8UpToZero(name)); });
+    connect(&mTokenProvider, &TokenProvider::allTokensReceived, this, &CloudClient::onAllTokensReceived);
+    connect(&mTokenProvider, &TokenProvider::userDataUpdated, this,
+            [this] { emit userDisplayNameChanged(userDisplayName()); });
+    connect(&mTokenProvider, &TokenProvider::signInAttemptChanged, this, &CloudClient::signInAddressesChanged);
+
+    connect(&mReachabilityTimer, &QTimer::timeout, this, &CloudClient::checkReachability);
+    checkReachability();
+    mReachabilityTimer.start(mConfig.reachabilityPeriodMs);
+
+    connect(&mTokenProvider, &TokenProvider::resetPasswordCodeSentToEmail, this,
+            &CloudClient::resetPasswordCodeWasSentToEmail);
+    connect(&mTokenProvider, &TokenProvider::passwordChanged, this, &CloudClient::passwordChanged);
+    connect(&mTokenProvider, &TokenProvider::loginFailed, this, &CloudClient::loginFailed);
+    // A failed code exchange is a failed sign-in; it says nothing about whether the user exists.
+    connect(&mTokenProvider, &TokenProvider::tokensRequestFailed, this, [this] {
+        Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(MailboxEventType::SignInFailed);
+        emit tokensRequestFailed();
+    });
+}
+
+CloudClient::~CloudClient()
+{
+    QDesktopServices::unsetUrlHandler(QLatin1String(kUrlScheme));
+    for (auto& pending : mPendingRestores)
+        disconnect(pending);
+}
+
+QUrl CloudClient::getInstructionsUrl() const { return QUrl(mConfig.productPageUrl); }
+QUrl CloudClient::getAppUpdateUrl() const { return QUrl(mConfig.productPageUrl); }
+
+QString CloudClient::getLoginUrl() const
+{
+    return QString::fromUtf8(mTokenProvider.constants().loginUrl + mTokenProvider.signInAttempt().query());
+}
+
+QString CloudClient::getGoogleLoginUrl() const
+{
+    return QString::fromUtf8(mTokenProvider.constants().identityProviderLoginUrl + mTokenProvider.signInAttempt().query())
+        .arg(QStringLiteral("Google"));
+}
+
+QString CloudClient::getAppleLoginUrl() const
+{
+    return QString::fromUtf8(mTokenProvider.constants().identityProviderLoginUrl + mTokenProvider.signInAttempt().query())
+        .arg(QStringLiteral("SignInWithApple"));
+}
+
+QString CloudClient::getFacebookLoginUrl() const
+{
+    return QString::fromUtf8(mTokenProvider.constants().identityProviderLoginUrl + mTokenProvider.signInAttempt().query())
+        .arg(QStringLiteral("Facebook"));
+}
+
+QString CloudClient::userDisplayName() const
+{
+    const QString given = QString::fromUtf8(mTokenProvider.givenName());
+    const QString family = QString::fromUtf8(mTokenProvider.familyName());
+    if (!given.isEmpty() || !family.isEmpty())
+        return QStringLiteral("%1 %2").arg(given, family);
+    // The e-mail address is not shown in place of a name: it stays out of everything the views can read.
+    return {};
+}
+
+QString CloudClient::getUsername() const { return utf8UpToZero(mTokenProvider.username()); }
+QString CloudClient::getIdToken() const { return utf8UpToZero(mTokenProvider.idToken()); }
+CloudPresetListModel* CloudClient::getCurrentCloudListModel() { return &mCurrentList; }
+CloudPresetListModel* CloudClient::getGlobalSearchResultsListModel() { return &mGlobalSearchResults; }
+CloudPresetListModel* CloudClient::getLocalSearchResultsListModel() { return &mLocalSearchResults; }
+BackupsListModel* CloudClient::getBackupsListModel() { return &mBackupsList; }
+CloudClientHandler* CloudClient::getUrlHandler() { return &mUrlHandler; }
+TokenProvider& CloudClient::tokenProvider() { return mTokenProvider; }
+
+bool CloudClient::isUserLoggedIn() const
+{
+    return !mTokenProvider.idToken().isEmpty() && !mTokenProvider.accessToken().isEmpty() &&
+           !mTokenProvider.refreshToken().isEmpty();
+}
+
+bool CloudClient::isAwsTokenType() const
+{
+    return mTokenProvider.tokenType() == static_cast<int>(TokenType::Aws);
+}
+
+bool CloudClient::isInternetConnected() const { return mInternetConnected; }
+
+void CloudClient::checkReachability()
+{
+    QNetworkRequest request{QUrl(mConfig.connectivityCheckUrl)};
+    request.setTransferTimeout(mConfig.transferTimeoutMs);
+    QNetworkReply* reply = mNetworkManager->get(request);
+    cloudreply::capSize(reply, 64 * 1024);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        const bool connected = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 204;
+        if (connected != mInternetConnected) {
+            mInternetConnected = connected;
+            emit isInternetConnectedChanged(connected);
+        }
+    });
+}
+
+void CloudClient::authenticate(QString name, QString password)
+{
+    mTokenProvider.acquire(name.toStdString(), password.toStdString());
+}
+
+void CloudClient::signUp(QString firstName, QString lastName, QString name, QString pass)
+{
+    mTokenProvider.acquire(IdentityInfo{firstName.toStdString(), lastName.toStdString(), name.toStdString(),
+                                        pass.toStdString()});
+}
+
+void CloudClient::changePassword(QString oldPassword, QString newPassword)
+{
+    mTokenProvider.changePassword(oldPassword.toStdString(), newPassword.toStdString());
+}
+
+void CloudClient::resetPassword(QString email)
+{
+    mTokenProvider.resetPassword(email.toStdString());
+}
+
+void CloudClient::confirmResetPassword(QString email, QString confirmationCode, QString newPassword)
+{
+    mTokenProvider.confirmResetPassword(email.toStdString(), confirmationCode.toStdString(), newPassword.toStdString());
+}
+
+void CloudClient::revokeToken() { mTokenProvider.revokeToken(); }
+void CloudClient::globalSignOut() { mTokenProvider.globalSignOut(); }
+void CloudClient::deleteUser() { mTokenProvider.deleteUser(); }
+
+void CloudClient::logOut()
+{
+    mTokenProvider.logOut();
+    emit isUserLoggedInChanged(isUserLoggedIn());
+    emit isAwsTokenTypeChanged(isAwsTokenType());
+}
+
+void CloudClient::requestTokens(QUrl codeArray)
+{
+    mTokenProvider.requestTokensByOAuth2Code(codeArray);
+}
+
+void CloudClient::onAllTokensReceived()
+{
+    const bool loggedIn = isUserLoggedIn();
+    emit isUserLoggedInChanged(loggedIn);
+    emit isAwsTokenTypeChanged(isAwsTokenType());
+    emit userDisplayNameChanged(userDisplayName());
+    cloudlog::info(loggedIn ? "Logged in to cloud" : "Logged out from cloud");
+}
+
+void CloudClient::manuallyValidateTokens()
+{
+    if (QDateTime::currentDateTime() >= mTokenProvider.expireTime()) {
+        cloudlog::warn("Tokens have not updated in the background");
+        mTokenProvider.refreshTokens(true);
+    }
+}
+
+void CloudClient::onApplicationStateChanged(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationActive && isUserLoggedIn())
+        manuallyValidateTokens();
+}
+
+void CloudClient::setCommonHeaders(QNetworkRequest& request) const
+{
+    request.setHeader(QNetworkRequest::UserAgentHeader, mTokenProvider.constants().userAgent);
+    request.setRawHeader("Accept", "application/json");
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    request.setRawHeader("Authorization", "Bearer " + mTokenProvider.idToken());
+    request.setTransferTimeout(mConfig.transferTimeoutMs);
+}
+
+QNetworkRequest CloudClient::apiRequest(const QByteArray& encodedPathAndQuery) const
+{
+    QNetworkRequest request(QUrl::fromEncoded(mConfig.cloudApiHost.toUtf8() + encodedPathAndQuery, QUrl::StrictMode));
+    setCommonHeaders(request);
+    return request;
+}
+
+QNetworkReply* CloudClient::send(const QByteArray& verb, const QNetworkRequest& request, const QByteArray& body,
+                                 qint64 sizeCap)
+{
+    QNetworkReply* reply = nullptr;
+    if (verb == "GET")
+        reply = mNetworkManager->get(request);
+    else if (verb == "POST")
+        reply = mNetworkManager->post(request, body);
+    else
+        reply = mNetworkManager->sendCustomRequest(request, verb, body);
+    cloudreply::capSize(reply, sizeCap);
+    return reply;
+}
+
+QString CloudClient::userId() const
+{
+    return QString::fromUtf8(mTokenProvider.username());
+}

@@ -1,0 +1,69 @@
+#include "cloud/CommonReplies.h"
+
+#include "log/Logger.h"
+
+#include <QJsonDocument>
+#include <QSslError>
+
+namespace {
+
+void log(spdlog::level::level_enum level, const std::string& text)
+{
+    Logger::get().write(LogCategory::Cloud, level, text);
+}
+
+} // namespace
+
+void connectCommonReplies(QNetworkReply* reply)
+{
+    QObject::connect(reply, &QNetworkReply::errorOccurred, reply, [reply](QNetworkReply::NetworkError code) {
+        const std::string name = reply->objectName().toStdString();
+        log(spdlog::level::warn, name + ": " + "What: " + std::to_string(static_cast<int>(code)) + "Description: " +
+                                     reply->errorString().toStdString());
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid())
+            log(spdlog::level::debug, name + ": " + "Reply code: " + status.toString().toStdString());
+        else
+            log(spdlog::level::critical, name + ": " + "No status code available");
+    });
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError>& errors) {
+        const std::string name = reply->objectName().toStdString();
+        for (const auto& error : errors)
+            log(spdlog::level::critical, name + ": " + "Reply sslError: " + std::to_string(static_cast<int>(error.error())));
+    });
+}
+
+namespace cloudreply {
+
+void capSize(QNetworkReply* reply, qint64 cap)
+{
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, cap](qint64 received, qint64 total) {
+        if (received > cap || total > cap)
+            reply->abort();
+    });
+}
+
+std::optional<QByteArray> readBody(QNetworkReply* reply, qint64 cap)
+{
+    // A reply that timed out or was aborted is closed: it has no body.
+    if (!reply->isOpen())
+        return QByteArray();
+    QByteArray body = reply->read(cap + 1);
+    if (body.size() > cap)
+        return std::nullopt;
+    return body;
+}
+
+std::optional<QJsonObject> readObject(QNetworkReply* reply, qint64 cap)
+{
+    const auto body = readBody(reply, cap);
+    if (!body)
+        return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(*body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+} // namespace cloudreply

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QNetworkReply>
+
+#include <optional>
+
+// Logs a cloud reply's network error, HTTP status and TLS errors under the reply's object name (the
+// signature of the operation that sent it). Only logs; the caller keeps every other duty.
+void connectCommonReplies(QNetworkReply* reply);
+
+namespace cloudreply {
+
+// No answer of the cloud services is larger; a reply that grows beyond its cap is aborted.
+constexpr qint64 kMaxReplyBytes = 8 * 1024 * 1024;
+
+// Aborts the reply as soon as it announces or delivers more than the cap.
+void capSize(QNetworkReply* reply, qint64 cap = kMaxReplyBytes);
+// The whole body, or nothing when it is larger than the cap.
+std::optional<QByteArray> readBody(QNetworkReply* reply, qint64 cap = kMaxReplyBytes);
+// The body as a JSON object; nothing for a body that is too large, not JSON, or no object.
+std::optional<QJsonObject> readObject(QNetworkReply* reply, qint64 cap = kMaxReplyBytes);
+
+} // namespace cloudreply

@@ -1,0 +1,93 @@
+#include "cloud/KeychainSecretStore.h"
+
+#include "log/Logger.h"
+
+#include <qt5keychain/keychain.h>
+
+#include <QEventLoop>
+
+namespace {
+
+void logFailure(const char* what, QKeychain::Job* job)
+{
+    // The job's error text names the store's problem, never the secret.
+    Logger::get().write(LogCategory::Cloud, spdlog::level::warn,
+                        std::string(what) + ": " + job->errorString().toStdString());
+}
+
+} // namespace
+
+KeychainSecretStore::KeychainSecretStore(QString service, const QStringList& names, QObject* parent)
+    : QObject(parent), mService(std::move(service))
+{
+    for (const QString& name : names) {
+        auto* job = new QKeychain::ReadPasswordJob(mService);
+        job->setAutoDelete(false);
+        job->setKey(name);
+        QEventLoop loop;
+        connect(job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+        job->start();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (job->error() == QKeychain::NoError)
+            mItems.insert(name, job->binaryData());
+        else if (job->error() != QKeychain::EntryNotFound)
+            logFailure("Secure store read failed", job);
+        delete job;
+    }
+}
+
+KeychainSecretStore::~KeychainSecretStore() = default;
+
+std::optional<QByteArray> KeychainSecretStore::read(const QString& name)
+{
+    const auto found = mItems.constFind(name);
+    if (found == mItems.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+void KeychainSecretStore::write(const QString& name, const QByteArray& value)
+{
+    mItems.insert(name, value);
+    enqueue([this, name, value] {
+        auto* job = new QKeychain::WritePasswordJob(mService);
+        job->setKey(name);
+        job->setBinaryData(value);
+        return job;
+    });
+}
+
+void KeychainSecretStore::remove(const QString& name)
+{
+    mItems.remove(name);
+    enqueue([this, name] {
+        auto* job = new QKeychain::DeletePasswordJob(mService);
+        job->setKey(name);
+        return job;
+    });
+}
+
+void KeychainSecretStore::enqueue(std::function<QKeychain::Job*()> makeJob)
+{
+    mPending.push_back(std::move(makeJob));
+    if (!mRunning)
+        startNext();
+}
+
+void KeychainSecretStore::startNext()
+{
+    if (mPending.empty()) {
+        mRunning = false;
+        return;
+    }
+    mRunning = true;
+    QKeychain::Job* job = mPending.front()();
+    mPending.pop_front();
+    job->setAutoDelete(true);
+    connect(job, &QKeychain::Job::finished, this, [this](QKeychain::Job* done) {
+        if (done->error() != QKeychain::NoError && done->error() != QKeychain::EntryNotFound)
+            logFailure("Secure store update failed", done);
+        startNext();
+    });
+    job->start();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "cloud/SecretStore.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <deque>
+#include <functional>
+
+namespace QKeychain {
+class Job;
+}
+
+// The desktop's secret store (through qtkeychain). Every item is read once when the store opens, so that
+// later reads answer from memory; writes and removals run one job at a time, in the order asked. A store
+// that cannot be reached leaves the session to this run only; nothing is written anywhere else.
+class KeychainSecretStore : public QObject, public ISecretStore
+{
+    Q_OBJECT
+
+public:
+    // Reads the named items (the session's items) before it returns.
+    KeychainSecretStore(QString service, const QStringList& names, QObject* parent = nullptr);
+    ~KeychainSecretStore() override;
+
+    std::optional<QByteArray> read(const QString& name) override;
+    void write(const QString& name, const QByteArray& value) override;
+    void remove(const QString& name) override;
+
+private:
+    void enqueue(std::function<QKeychain::Job*()> makeJob);
+    void startNext();
+
+    const QString mService;
+    QHash<QString, QByteArray> mItems;
+    std::deque<std::function<QKeychain::Job*()>> mPending;
+    bool mRunning = false;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Where the sign-in session lives between runs: named items of bytes. Reads answer at once; writes and
+// removals may complete later but keep their order.
+class ISecretStore
+{
+public:
+    virtual ~ISecretStore() = default;
+
+    virtual std::optional<QByteArray> read(const QString& name) = 0;
+    virtual void write(const QString& name, const QByteArray& value) = 0;
+    virtual void remove(const QString& name) = 0;
+};

@@ -1,0 +1,151 @@
+#include "cloud/SignInRedirectForwarder.h"
+
+#include "cloud/CloudConfig.h"
+#include "cloud/CloudLog.h"
+
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+// The property that holds what a peer sent so far.
+constexpr char kReceivedProperty[] = "signInRedirectBytes";
+
+} // namespace
+
+QString SignInRedirectForwarder::defaultServerName()
+{
+    // The runtime folder is the user's own (mode 0700), so the socket in it is unreachable for other users
+    // whatever the socket's own mode.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return QDir(folder).filePath(QStringLiteral("calvex-vexa-editor-sign-in"));
+}
+
+bool SignInRedirectForwarder::isSignInRedirect(const QString& url)
+{
+    if (url.isEmpty() || url.toUtf8().size() > kMaxUrlBytes)
+        return false;
+    const QString prefix = QLatin1String(kUrlScheme) + QStringLiteral("://") + QLatin1String(kRedirectHost);
+    if (!url.startsWith(prefix, Qt::CaseInsensitive))
+        return false;
+    const QString rest = url.mid(prefix.size());
+    if (!rest.isEmpty() && rest.front() != QLatin1Char('/') && rest.front() != QLatin1Char('?') &&
+        rest.front() != QLatin1Char('#'))
+        return false;
+    for (const QChar c : url) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    const QUrl parsed(url, QUrl::StrictMode);
+    return parsed.isValid() && parsed.scheme() == QLatin1String(kUrlScheme) &&
+           parsed.host() == QLatin1String(kRedirectHost) && parsed.userInfo().isEmpty() && parsed.port() == -1;
+}
+
+std::optional<QString> SignInRedirectForwarder::redirectArgument(const QStringList& arguments)
+{
+    const QString scheme = QLatin1String(kUrlScheme) + QLatin1Char(':');
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(scheme, Qt::CaseInsensitive))
+            return argument;
+    }
+    return std::nullopt;
+}
+
+bool SignInRedirectForwarder::forward(const QString& url, const QString& serverName, int timeoutMs)
+{
+    if (!isSignInRedirect(url))
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(serverName, QIODevice::WriteOnly);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(url.toUtf8() + '\n');
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(timeoutMs))
+            return false;
+    }
+    socket.disconnectFromServer();
+    return true;
+}
+
+SignInRedirectForwarder::SignInRedirectForwarder(QString serverName, QObject* parent)
+    : QObject(parent), mServerName(std::move(serverName))
+{
+}
+
+SignInRedirectForwarder::~SignInRedirectForwarder() = default;
+
+bool SignInRedirectForwarder::listen()
+{
+    if (isListening())
+        return true;
+    // Listening would take the name over even from a live editor (the socket is put in place by a rename),
+    // so a live one is asked first. A socket that nobody answers on is what a crashed editor leaves behind.
+    QLocalSocket probe;
+    probe.connectToServer(mServerName);
+    if (probe.waitForConnected(1000)) {
+        probe.disconnectFromServer();
+        return false;
+    }
+    QLocalServer::removeServer(mServerName);
+    auto* server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(mServerName)) {
+        cloudlog::warn("Sign-in redirects cannot be received: " + server->errorString().toStdString());
+        delete server;
+        return false;
+    }
+    connect(server, &QLocalServer::newConnection, this, &SignInRedirectForwarder::onNewConnection);
+    mServer = server;
+    return true;
+}
+
+bool SignInRedirectForwarder::isListening() const { return mServer && mServer->isListening(); }
+
+QString SignInRedirectForwarder::serverName() const { return mServerName; }
+
+void SignInRedirectForwarder::onNewConnection()
+{
+    while (QLocalSocket* socket = mServer->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        // A peer that never finishes its line is dropped.
+        QTimer::singleShot(kPeerTimeoutMs, socket, [socket] { socket->abort(); });
+        if (socket->bytesAvailable() > 0)
+            onReadyRead(socket);
+    }
+}
+
+void SignInRedirectForwarder::onReadyRead(QLocalSocket* socket)
+{
+    QByteArray received = socket->property(kReceivedProperty).toByteArray();
+    // One byte more than the longest address and its line end: enough to tell an oversized one.
+    received += socket->read(kMaxUrlBytes + 2 - received.size());
+    const int end = received.indexOf('\n');
+    if (end < 0) {
+        if (received.size() > kMaxUrlBytes) {
+            cloudlog::warn("Sign-in redirect refused: too long");
+            socket->abort();
+        } else {
+            socket->setProperty(kReceivedProperty, received);
+        }
+        return;
+    }
+    // One address per connection; whatever follows it is not read.
+    const QString text = QString::fromUtf8(received.left(end));
+    socket->setProperty(kReceivedProperty, QVariant());
+    disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    socket->disconnectFromServer();
+    if (!isSignInRedirect(text)) {
+        // The address is not logged: it may carry an authorization code.
+        cloudlog::warn("Sign-in redirect refused: not a sign-in address");
+        return;
+    }
+    emit urlReceived(QUrl(text, QUrl::StrictMode));
+}

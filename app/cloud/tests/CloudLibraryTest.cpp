@@ -1,0 +1,288 @@
+#include "CloudTestSupport.h"
+
+#include "log/testing/LogCapture.h"
+#include "shell/PresetGenre.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+QJsonObject bodyOf(const LoopbackServer::Request& request)
+{
+    return QJsonDocument::fromJson(request.body).object();
+}
+
+} // namespace
+
+class CloudLibrary : public CloudFixture
+{
+protected:
+    void SetUp() override
+    {
+        CloudFixture::SetUp();
+        makeClient();
+        signInWithPassword();
+        tester = std::make_unique<QAbstractItemModelTester>(client->getCurrentCloudListModel(),
+                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
+
+    CloudPresetListModel& current() { return *client->getCurrentCloudListModel(); }
+
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+TEST_F(CloudLibrary, EveryRequestCarriesTheIdTokenAsBearer)
+{
+    cloud.addPresets("featured", 3);
+    QSignalSpy reset(&current(), &QAbstractItemModel::modelReset);
+    client->requestFeaturedPresets();
+    ASSERT_TRUE(reset.wait(10000));
+    const auto request = cloud.server.requestsTo("/api/tone/featured").back();
+    EXPECT_EQ(request.header("authorization"), "Bearer " + client->tokenProvider().idToken());
+    EXPECT_EQ(request.header("accept"), QByteArray("application/json"));
+    EXPECT_EQ(request.header("user-agent"), QByteArray("sarvit_macos version 0.1.0"));
+}
+
+TEST_F(CloudLibrary, ACategoryIsBrowsedPageByPage)
+{
+    cloud.addPresets("popular", 250);
+    client->requestPopularPresets();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current().rowCount() == 100; }, 10000));
+    EXPECT_EQ(current().getTotalPresets(), 250);
+    EXPECT_FALSE(current().allPagesLoaded());
+    EXPECT_EQ(current().getListItemName(0), QStringLiteral("Preset 0"));
+    EXPECT_EQ(cloud.server.requestsTo("/api/tone/popular").back().query, QByteArray("model=pro&quantity=100&offset=0"));
+
+    client->requestNextBunchOfCurrentCategoryPresets();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current().rowCount() == 200; }, 10000));
+    client->requestNextBunchOfCurrentCategoryPresets();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current().rowCount() == 250; }, 10000));
+    EXPECT_TRUE(current().allPagesLoaded());
+    EXPECT_EQ(current().getLoadedPages(), 3u);
+    EXPECT_EQ(cloud.server.requestsTo("/api/tone/popular").back().queryValue("offset"), QByteArray("200"));
+}
+
+TEST_F(CloudLibrary, OnlyTheCategoryAskedLastFillsTheList)
+{
+    cloud.addPresets("featured", 5);
+    cloud.addPresets("recent", 2);
+    client->requestFeaturedPresets();
+    client->requestRecentPresets();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cloud.server.requestsTo("/api/tone/").size() == 2u && current().rowCount() == 2; }, 10000));
+    EXPECT_EQ(current().getPresetsCategory(), QStringLiteral("recent"));
+
+    cloud.addPresets("genre/blues", 1);
+    client->requestGenrePresets(PresetGenre::Blues);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current().getPresetsCategory() == QLatin1String("genre/blues"); }, 10000));
+    const auto before = cloud.server.requests().size();
+    client->requestGenrePresets(PresetGenre::Undefined);
+    client->requestGenrePresets(4711);
+    EXPECT_EQ(cloud.server.requests().size(), before);
+}
+
+TEST_F(CloudLibrary, FailedOrGarbledListsLeaveTheListAndNextPagesNeedAPageSize)
+{
+    cloud.addPresets("artist", 3);
+    client->requestArtistPresets();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current().rowCount() == 3; }, 10000));
+    for (auto fault : {LoopbackServer::Fault::Fail, LoopbackServer::Fault::Garbage, LoopbackServer::Fault::Stall}) {
+        cloud.server.setFault("/api/tone/", fault);
+        LogCapture log;
+        client->requestRecentPresets();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log.take().size() > 0; }, 10000));
+        EXPECT_EQ(current().rowCount(), 3);
+    }
+    cloud.server.setFault("/api/tone/", LoopbackServer::Fault::None);
+
+    // A list without a page size is not paged further.
+    current().reset(std::vector<cloud::PresetData>{});
+    const auto before = cloud.server.requests().size();
+    client->requestNextBunchOfCurrentCategoryPresets();
+    EXPECT_EQ(cloud.server.requests().size(), before);
+}
+
+TEST_F(CloudLibrary, SearchTextIsPercentEncodedAndTrackedToItsEnd)
+{
+    cloud.addPresets("search", 2);
+    const QString text = QStringLiteral("AC/DC & friends=50% #1 +é?");
+    std::unique_ptr<RequestTracker> tracker(client->searchPresetsRequest(text));
+    QSignalSpy finished(tracker.get(), &RequestTracker::finishedChanged);
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_TRUE(tracker->finished());
+    const auto request = cloud.server.requestsTo("/api/tone/search").back();
+    EXPECT_EQ(QString::fromUtf8(request.queryValue("text")), text);
+    EXPECT_EQ(request.queryValue("type"), QByteArray("match"));
+    EXPECT_EQ(request.queryValue("quantity"), QByteArray("50"));
+    EXPECT_EQ(client->getGlobalSearchResultsListModel()->rowCount(), 2);
+    EXPECT_EQ(client->getGlobalSearchResultsListModel()->getPresetsCategory(), text);
+
+    cloud.server.setFault("/api/tone/search", LoopbackServer::Fault::Fail);
+    std::unique_ptr<RequestTracker> failing(client->requestNextBunchOfSearchResults());
+    ASSERT_NE(failing, nullptr);
+    QSignalSpy failed(failing.get(), &RequestTracker::failedChanged);
+    ASSERT_TRUE(failed.wait(10000));
+    EXPECT_TRUE(failing->failed());
+    EXPECT_FALSE(failing->finished());
+
+    // A tracker the views dropped is not completed, and the results still arrive.
+    cloud.server.setFault("/api/tone/search", LoopbackServer::Fault::None);
+    LogCapture log;
+    delete client->searchPresetsRequest(QStringLiteral("x"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesContaining("Request tracker is destroyed") == 1; }, 10000));
+}
+
+TEST_F(CloudLibrary, IdsArePercentEncodedInEveryPath)
+{
+    cloud.addPresets("featured", 1);
+    cloud.presets["featured"][0].insert(QStringLiteral("shared_preset_id"), QStringLiteral("a/../b?c#d"));
+    client->requestFeaturedPresets();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current().rowCount() == 1; }, 10000));
+    const QString id = QStringLiteral("a/../b?c#d");
+
+    client->requestPresetDetail(id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current().data(current().index(0), CloudPresetListModel::LikesCount).toInt() == 999; }, 10000));
+    EXPECT_EQ(cloud.server.requestsTo("/api/tone/detail/").back().path, QByteArray("/api/tone/detail/a%2F..%2Fb%3Fc%23d"));
+
+    client->requestPresetDSP(id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !current().presetAt(0).signalPathData.isEmpty(); }, 10000));
+    EXPECT_EQ(QJsonDocument::fromJson(current().presetAt(0).signalPathData.toUtf8()).object().value("info").toObject().value("displayName").toString(), id);
+    EXPECT_EQ(cloud.server.requestsTo("/api/tone/preset/").back().path, QByteArray("/api/tone/preset/a%2F..%2Fb%3Fc%23d"));
+}
+
+TEST_F(CloudLibrary, ADownloadThatFailsOrIsNoDocumentIsReported)
+{
+    QSignalSpy errors(client.get(), &CloudClient::presetDSPReceivingError);
+    for (auto fault : {LoopbackServer::Fault::Fail, LoopbackServer::Fault::Garbage}) {
+        cloud.server.setFault("/api/tone/preset/", fault);
+        client->requestPresetDSP(QStringLiteral("some-id"));
+        ASSERT_TRUE(errors.wait(10000));
+        EXPECT_EQ(errors.last().at(0).toString(), QStringLiteral("some-id"));
+    }
+}
+
+TEST_F(CloudLibrary, LikesChangeTheListAtOnceAndReachTheService)
+{
+    cloud.addPresets("featured", 2);
+    client->requestFeaturedPresets();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current().rowCount() == 2; }, 10000));
+    const QString id = current().presetAt(1).id;
+    client->likePreset(id);
+    EXPECT_TRUE(current().presetAt(1).states.liked);
+    EXPECT_EQ(current().presetAt(1).statistics.likes, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cloud.server.requestsTo("/api/like").size() == 1; }, 10000));
+    const QJsonObject like = bodyOf(cloud.server.requestsTo("/api/like").back());
+    EXPECT_EQ(like.value("user-id").toString(), QStringLiteral("user-ada"));
+    EXPECT_EQ(like.value("entities").toArray().at(0).toObject().value("id").toString(), id);
+    EXPECT_EQ(cloud.server.requestsTo("/api/like").back().method, QByteArray("POST"));
+
+    client->unlikePreset(id);
+    EXPECT_FALSE(current().presetAt(1).states.liked);
+    EXPECT_EQ(current().presetAt(1).statistics.likes, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cloud.server.requestsTo("/api/like").size() == 2; }, 10000));
+    EXPECT_EQ(cloud.server.requestsTo("/api/like").back().method, QByteArray("DELETE"));
+}
+
+TEST_F(CloudLibrary, SharingSendsTheDocumentWithItsInfoAndWithdrawingReportsTheId)
+{
+    cloud::PresetData preset = client->getEmptyPresetData();
+    preset.setName(QStringLiteral("Crunch")).setGenre(QStringLiteral("Hip hop")).setDescription(QStringLiteral("Tight"));
+    preset.setSongName(QStringLiteral("Song")).setArtistName(QStringLiteral("Band"));
+    preset.setSignalPathData(QStringLiteral(R"({"info":{"version":3,"displayName":"old"},"chain":[1]})"));
+    QSignalSpy shared(client.get(), &CloudClient::presetShared);
+    client->sharePreset(preset);
+    ASSERT_TRUE(shared.wait(10000));
+    EXPECT_EQ(shared.last().at(0).toMap().value("shared_preset_id").toString(), QStringLiteral("new-share-1"));
+    const QJsonObject body = bodyOf(cloud.server.requestsTo("/api/amp-share/share-preset").back());
+    EXPECT_EQ(body.value("user_id").toString(), QStringLiteral("user-ada"));
+    const QJsonObject data = body.value("data").toObject();
+    EXPECT_EQ(data.value("genre").toString(), QStringLiteral("hip-hop"));
+    const QJsonObject info = data.value("preset").toObject().value("info").toObject();
+    EXPECT_EQ(info.value("displayName").toString(), QStringLiteral("Crunch"));
+    EXPECT_EQ(info.value("version").toInt(), 3);
+    EXPECT_EQ(info.value("byline").toString(), QStringLiteral("Ada Lovelace"));
+    EXPECT_EQ(info.value("product_id").toString(), QStringLiteral("pro"));
+    EXPECT_EQ(data.value("preset").toObject().value("chain").toArray().size(), 1);
+
+    QSignalSpy withdrawn(client.get(), &CloudClient::sharedPresetDeleted);
+    client->deleteSharedPreset(QStringLiteral("new-share-1"));
+    ASSERT_TRUE(withdrawn.wait(10000));
+    EXPECT_EQ(withdrawn.last().at(0).toString(), QStringLiteral("new-share-1"));
+    EXPECT_EQ(cloud.server.requestsTo("/api/amp-share/share-preset").back().method, QByteArray("DELETE"));
+}
+
+TEST_F(CloudLibrary, BackupsGoUpComeBackAndAreDeleted)
+{
+    QSignalSpy saved(client.get(), &CloudClient::backupSaved);
+    std::unique_ptr<CloudBackupRequest> backup(client->makeBackupRequest(QStringLiteral("Before the gig")));
+    const QByteArray bytes("\x00\x01\xfe backup bytes", 16);
+    backup->setData(bytes);
+    ASSERT_TRUE(saved.wait(10000));
+    EXPECT_TRUE(held(MailboxEventType::BackupSuccessful));
+    ASSERT_EQ(cloud.backups.size(), 1u);
+    EXPECT_EQ(cloud.backups.begin()->second.second, bytes);
+
+    QSignalSpy listed(client.get(), &CloudClient::backupsListChanged);
+    client->requestBackupsList();
+    ASSERT_TRUE(listed.wait(10000));
+    EXPECT_EQ(bodyOf(cloud.server.requestsTo("/api/tone-backup/list").back()).value("next-timestamp").toInt(-1), 0);
+    BackupsListModel& list = *client->getBackupsListModel();
+    ASSERT_EQ(list.rowCount(), 1);
+    EXPECT_EQ(list.data(list.index(0), BackupsListModel::NameRole).toString(), QStringLiteral("Before the gig"));
+    const int timestamp = list.data(list.index(0), BackupsListModel::TimestampRole).toInt();
+
+    CloudRestoreRequest restore(timestamp);
+    QSignalSpy restored(&restore, &CloudBackupRestoreRequest::dataChanged);
+    QSignalSpy started(client.get(), &CloudClient::restoreStarted);
+    client->executeRestoreRequest(&restore);
+    EXPECT_EQ(started.count(), 1);
+    ASSERT_TRUE(restored.wait(10000));
+    EXPECT_EQ(restore.data(), bytes);
+    EXPECT_EQ(cloud.server.requestsTo("/api/tone-backup/backup/").back().path,
+              "/api/tone-backup/backup/user-ada/" + QByteArray::number(timestamp));
+
+    // A restore whose fetch fails gets nothing, and a later one only its own backup.
+    clearNotices();
+    CloudRestoreRequest missing(-5);
+    QSignalSpy failed(client.get(), &CloudClient::restoreFailed);
+    client->executeRestoreRequest(&missing);
+    ASSERT_TRUE(failed.wait(10000));
+    EXPECT_TRUE(held(MailboxEventType::RestoreFailed));
+    EXPECT_EQ(cloud.server.requestsTo("/api/tone-backup/backup/").back().path, QByteArray("/api/tone-backup/backup/user-ada/-5"));
+    CloudRestoreRequest again(timestamp);
+    QSignalSpy againData(&again, &CloudBackupRestoreRequest::dataChanged);
+    client->executeRestoreRequest(&again);
+    ASSERT_TRUE(againData.wait(10000));
+    EXPECT_TRUE(missing.data().isEmpty());
+
+    QSignalSpy deleted(client.get(), &CloudClient::backupDeleted);
+    listed.clear();
+    client->deleteBackup(timestamp);
+    ASSERT_TRUE(deleted.wait(10000));
+    ASSERT_TRUE(listed.wait(10000));
+    EXPECT_EQ(list.rowCount(), 0);
+
+    clearNotices();
+    cloud.server.setFault("/api/tone-backup/save", LoopbackServer::Fault::Fail);
+    QSignalSpy saveFailed(client.get(), &CloudClient::backupFailed);
+    backup->setData(bytes);
+    ASSERT_TRUE(saveFailed.wait(10000));
+    EXPECT_TRUE(held(MailboxEventType::BackupFailed));
+}
+
+TEST_F(CloudLibrary, ReachabilityFollowsTheConnectivityCheck)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client->isInternetConnected(); }, 10000));
+    cloud.connectivityStatus = 200;
+    CloudConfig config = cloud.config();
+    config.reachabilityPeriodMs = 50;
+    CloudClient quick(config, std::make_shared<InMemorySecretStore>());
+    QSignalSpy quickChanged(&quick, &CloudClient::isInternetConnectedChanged);
+    cloud.connectivityStatus = 204;
+    ASSERT_TRUE(quickChanged.wait(10000));
+    EXPECT_TRUE(quick.isInternetConnected());
+    cloud.connectivityStatus = 200;
+    ASSERT_TRUE(quickChanged.wait(10000));
+    EXPECT_FALSE(quick.isInternetConnected());
+}

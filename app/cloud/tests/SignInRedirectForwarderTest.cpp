@@ -1,0 +1,150 @@
+#include "cloud/SignInRedirectForwarder.h"
+
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+// Two starts of the editor in one process: the running one listens, the second forwards.
+class SignInRedirectForwarderTest : public ::testing::Test
+{
+protected:
+    QString socketName() const { return folder.filePath(QStringLiteral("editor.sock")); }
+
+    QTemporaryDir folder;
+};
+
+TEST(SignInRedirect, AcceptsOnlyBoundedRedirectsToTheEditor)
+{
+    const QString longQuery = QStringLiteral("calvex://loggedin?code=") + QString(4096 - 23, QLatin1Char('a'));
+    ASSERT_EQ(longQuery.toUtf8().size(), SignInRedirectForwarder::kMaxUrlBytes);
+    const struct
+    {
+        QString url;
+        bool accepted;
+    } cases[] = {
+        {QStringLiteral("calvex://loggedin?code=abc&state=xyz"), true},
+        {QStringLiteral("calvex://loggedin"), true},
+        {QStringLiteral("calvex://loggedin/?code=abc#frag"), true},
+        {QStringLiteral("CALVEX://LOGGEDIN?code=abc"), true},
+        {longQuery, true},
+        {longQuery + QLatin1Char('a'), false},
+        {QStringLiteral("calvex://loggedin.example.org?code=abc"), false},
+        {QStringLiteral("calvex://loggedinx?code=abc"), false},
+        {QStringLiteral("calvex://other?code=abc"), false},
+        {QStringLiteral("calvex://user@loggedin?code=abc"), false},
+        {QStringLiteral("calvex://loggedin:8080?code=abc"), false},
+        {QStringLiteral("calvex:loggedin?code=abc"), false},
+        {QStringLiteral("https://loggedin?code=abc"), false},
+        {QStringLiteral("calvex://loggedin?code=a\nb"), false},
+        {QStringLiteral("calvex://loggedin?code=a b"), false},
+        {QString(), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SignInRedirectForwarder::isSignInRedirect(c.url), c.accepted) << c.url.left(80).toStdString();
+}
+
+TEST(SignInRedirect, TakesTheFirstArgumentOfTheScheme)
+{
+    EXPECT_EQ(SignInRedirectForwarder::redirectArgument(
+                  {QStringLiteral("/usr/bin/editor"), QStringLiteral("--layout"), QStringLiteral("Calvex://x"),
+                   QStringLiteral("calvex://loggedin?code=1")}),
+              QStringLiteral("Calvex://x"));
+    EXPECT_FALSE(SignInRedirectForwarder::redirectArgument({QStringLiteral("/usr/bin/editor"),
+                                                            QStringLiteral("https://loggedin")}));
+}
+
+TEST_F(SignInRedirectForwarderTest, TheSecondStartHandsItsRedirectToTheRunningEditor)
+{
+    SignInRedirectForwarder running(socketName());
+    ASSERT_TRUE(running.listen());
+    QSignalSpy received(&running, &SignInRedirectForwarder::urlReceived);
+
+    // The second start finds a live editor: it neither takes over the socket nor keeps the address.
+    SignInRedirectForwarder second(socketName());
+    EXPECT_FALSE(second.listen());
+    const QString redirect = QStringLiteral("calvex://loggedin?code=c0de-1&state=s7at3");
+    ASSERT_TRUE(SignInRedirectForwarder::forward(redirect, socketName()));
+
+    ASSERT_TRUE(received.wait(5000));
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received.at(0).at(0).toUrl(), QUrl(redirect));
+    EXPECT_TRUE(running.isListening());
+
+    // The running editor keeps listening for the next sign-in.
+    ASSERT_TRUE(SignInRedirectForwarder::forward(QStringLiteral("calvex://loggedin?code=2&state=s"), socketName()));
+    ASSERT_TRUE(received.wait(5000));
+    EXPECT_EQ(received.at(1).at(0).toUrl(), QUrl(QStringLiteral("calvex://loggedin?code=2&state=s")));
+}
+
+TEST_F(SignInRedirectForwarderTest, RefusesWhatIsNoRedirectOnBothSides)
+{
+    SignInRedirectForwarder running(socketName());
+    ASSERT_TRUE(running.listen());
+    QSignalSpy received(&running, &SignInRedirectForwarder::urlReceived);
+
+    // The sending side does not even connect for a foreign address.
+    EXPECT_FALSE(SignInRedirectForwarder::forward(QStringLiteral("https://example.org/"), socketName()));
+
+    // Peers that skip the sending side's check: a foreign line, an endless line, then a good one.
+    const auto send = [this](const QByteArray& bytes) {
+        QLocalSocket peer;
+        peer.connectToServer(socketName());
+        ASSERT_TRUE(peer.waitForConnected(5000));
+        peer.write(bytes);
+        while (peer.bytesToWrite() > 0 && peer.waitForBytesWritten(5000)) {
+        }
+        QSignalSpy gone(&peer, &QLocalSocket::disconnected);
+        // The running editor hangs up on each of them once it has read enough.
+        EXPECT_TRUE(peer.state() == QLocalSocket::UnconnectedState || gone.wait(5000));
+    };
+    send("file:///etc/passwd\n");
+    send(QByteArray(3 * SignInRedirectForwarder::kMaxUrlBytes, 'a'));
+    send("calvex://loggedin?code=" + QByteArray(SignInRedirectForwarder::kMaxUrlBytes, 'b') + "\n");
+    EXPECT_EQ(received.size(), 0);
+
+    send("calvex://loggedin?code=good&state=s\nsecond line is not read\n");
+    ASSERT_TRUE(received.size() == 1 || received.wait(5000));
+    EXPECT_EQ(received.at(0).at(0).toUrl(), QUrl(QStringLiteral("calvex://loggedin?code=good&state=s")));
+}
+
+TEST_F(SignInRedirectForwarderTest, AStaleSocketOfACrashedEditorIsReplaced)
+{
+    // What a crashed editor leaves: the socket file, with nobody listening.
+    const QByteArray path = QFile::encodeName(socketName());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ::close(fd);
+    ASSERT_TRUE(QFile::exists(socketName()));
+
+    // With nobody to take it, the redirect stays with the start that got it.
+    EXPECT_FALSE(SignInRedirectForwarder::forward(QStringLiteral("calvex://loggedin?code=1"), socketName(), 1000));
+
+    SignInRedirectForwarder running(socketName());
+    ASSERT_TRUE(running.listen());
+    QSignalSpy received(&running, &SignInRedirectForwarder::urlReceived);
+    ASSERT_TRUE(SignInRedirectForwarder::forward(QStringLiteral("calvex://loggedin?code=1"), socketName()));
+    ASSERT_TRUE(received.wait(5000));
+}
+
+TEST_F(SignInRedirectForwarderTest, NobodyListening)
+{
+    EXPECT_FALSE(SignInRedirectForwarder::forward(QStringLiteral("calvex://loggedin?code=1"), socketName(), 1000));
+}
+
+} // namespace
