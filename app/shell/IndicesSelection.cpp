@@ -133,6 +133,49 @@ void IndicesSelection::updateSelectedIndicesAfterMovement(int fromIndex, int toI
     emitChanged();
 }
 
+void IndicesSelection::rowRemoved(int index)
+{
+    removeEntry(index);
+    for (int& entry : mSelectedIndices) {
+        if (entry > index) {
+            --entry;
+        }
+    }
+    const int replacement = mSelectedIndices.empty() ? -1 : mSelectedIndices.back();
+    const auto follow = [index, replacement](int& value) {
+        if (value == index) {
+            value = replacement;
+        } else if (value > index) {
+            --value;
+        }
+    };
+    follow(mCurrentIndex);
+    follow(mLastSelectedIndex);
+    emitChanged();
+}
+
+void IndicesSelection::rowMoved(int fromIndex, int toIndex)
+{
+    if (fromIndex == toIndex) {
+        return;
+    }
+    const auto follow = [fromIndex, toIndex](int& value) {
+        if (value == fromIndex) {
+            value = toIndex;
+        } else if (fromIndex < value && value <= toIndex) {
+            --value;
+        } else if (toIndex <= value && value < fromIndex) {
+            ++value;
+        }
+    };
+    for (int& entry : mSelectedIndices) {
+        follow(entry);
+    }
+    follow(mCurrentIndex);
+    follow(mLastSelectedIndex);
+    emitChanged();
+}
+
 void IndicesSelection::resetSelection()
 {
     mLastSelectedIndex = mCurrentIndex;

@@ -31,6 +31,13 @@ public:
     Q_INVOKABLE void updateSelectedIndex(int prevIndex, int newIndex);
     // The row at fromIndex moved to toIndex; the rows in between shifted by one.
     Q_INVOKABLE void updateSelectedIndicesAfterMovement(int fromIndex, int toIndex);
+    // The row left the list: it leaves the selection, and every selected row, the current row and the
+    // anchor after it move up one, so that the selection keeps naming the same items whether or not the
+    // removed row was selected. A removed current row or anchor becomes the last selected row (-1 when none).
+    void rowRemoved(int index);
+    // The row moved from fromIndex to toIndex: the selection, the current row and the anchor follow their
+    // items, the moved one included.
+    void rowMoved(int fromIndex, int toIndex);
     // Back to the current row alone.
     Q_INVOKABLE void resetSelection();
 

@@ -33,26 +33,30 @@ double ProcessorUtilizationProvider::capacity(const QString& quarneId) const
 
 void ProcessorUtilizationProvider::onUnitDeleted(const QString& quarneId)
 {
+    const double previous = mImpl->utilization();
     mImpl->onUnitDeleted(quarneId);
-    logDspUtilization();
+    finishUpdate(previous);
 }
 
 void ProcessorUtilizationProvider::onUnitInserted(const QString& quarneId)
 {
+    const double previous = mImpl->utilization();
     mImpl->onUnitInserted(quarneId);
-    logDspUtilization();
+    finishUpdate(previous);
 }
 
 void ProcessorUtilizationProvider::onUnitSwapped(const QString& oldQuarneId, const QString& newQuarneId)
 {
+    const double previous = mImpl->utilization();
     mImpl->onUnitSwapped(oldQuarneId, newQuarneId);
-    logDspUtilization();
+    finishUpdate(previous);
 }
 
 void ProcessorUtilizationProvider::onAllUnitsReplaced(const QStringList& quarneIds)
 {
+    const double previous = mImpl->utilization();
     mImpl->onAllUnitsReplaced(quarneIds);
-    logDspUtilization();
+    finishUpdate(previous);
 }
 
 bool ProcessorUtilizationProvider::insertable(const QString& quarneId) const
@@ -63,6 +67,15 @@ bool ProcessorUtilizationProvider::insertable(const QString& quarneId) const
 bool ProcessorUtilizationProvider::swappable(const QString& oldQuarneId, const QString& newQuarneId) const
 {
     return mImpl->swappable(oldQuarneId, newQuarneId);
+}
+
+void ProcessorUtilizationProvider::finishUpdate(double previous)
+{
+    logDspUtilization();
+    const double total = mImpl->utilization();
+    if (total != previous) {
+        emit utilizationChanged(total);
+    }
 }
 
 void ProcessorUtilizationProvider::logDspUtilization() const

@@ -10,10 +10,14 @@
 class ProcessorUtilizationProviderImpl;
 
 // The processor budget as the views and the block library's selection rules ask it. The running total
-// follows the signal-chain model's node signals; every change of it is written to the log. GUI thread only.
+// follows the signal-chain model's node signals; every change of it is written to the log. The views show
+// the total against the budget, so both are readable properties and a changed total is announced.
+// GUI thread only.
 class ProcessorUtilizationProvider : public QObject, public AbstractProcessorUtilizationProvider
 {
     Q_OBJECT
+    Q_PROPERTY(double budget READ budget CONSTANT)
+    Q_PROPERTY(double utilization READ utilization NOTIFY utilizationChanged)
 public:
     // Both throw std::runtime_error when the budget document yields no unit cost; the application cannot
     // run without it. The first reads this product's embedded document.
@@ -37,6 +41,12 @@ public:
 
     void logDspUtilization() const;
 
+signals:
+    void utilizationChanged(double utilization);
+
 private:
+    // Logs the total after an update and announces it when the update changed it.
+    void finishUpdate(double previous);
+
     std::unique_ptr<ProcessorUtilizationProviderImpl> mImpl;
 };

@@ -69,6 +69,22 @@ CategoryNodesLoader::CategoryNodesLoader(IBlockPresetManager* manager, const Ass
 
 CategoryNodesLoader::~CategoryNodesLoader() = default;
 
+QStringList CategoryNodesLoader::categoryNames()
+{
+    std::vector<CategoryId> ids;
+    ids.reserve(kCategoryIdsByNodeCategory.size());
+    for (const auto& entry : kCategoryIdsByNodeCategory) {
+        ids.push_back(entry.second);
+    }
+    std::sort(ids.begin(), ids.end(),
+              [](const CategoryId& left, const CategoryId& right) { return left.category < right.category; });
+    QStringList names;
+    for (const CategoryId& id : ids) {
+        names.push_back(id.name);
+    }
+    return names;
+}
+
 void CategoryNodesLoader::setupConnections()
 {
     if (mManager != nullptr) {

@@ -32,6 +32,9 @@ class CategoryNodesLoader : public QObject
     Q_PROPERTY(uint length READ length NOTIFY lengthChanged)
     Q_PROPERTY(bool showFavoritesOnly READ showFavoritesOnly WRITE setShowFavoritesOnly NOTIFY
                    showFavoritesOnlyChanged)
+    // The display strings of the library's categories, Combo Amps to FX Loops in category order: the names
+    // the invokable methods take.
+    Q_PROPERTY(QStringList categoryNames READ categoryNames CONSTANT)
 
 public:
     enum LoadOption
@@ -60,6 +63,7 @@ public:
     int offset() const;
     uint length() const;
     bool showFavoritesOnly() const;
+    static QStringList categoryNames();
     // Also sends the setting to the device and recomputes the favourites, even when it is unchanged.
     void setShowFavoritesOnly(bool showFavoritesOnly);
 

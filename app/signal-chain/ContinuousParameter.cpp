@@ -61,6 +61,32 @@ QString ContinuousParameter::getUnits() const
     return mUnits;
 }
 
+float ContinuousParameter::getDefaultPosition() const
+{
+    try {
+        const QVariant low = mTranslator->translatePositionValue(mQuarneId, mParameterId, QVariant(0.0f));
+        const QVariant high = mTranslator->translatePositionValue(mQuarneId, mParameterId, QVariant(1.0f));
+        // Stored values of the same kind as the ends, so that the catalogue takes the middle back.
+        QVariant middle;
+        if (low.userType() == QMetaType::Int && high.userType() == QMetaType::Int) {
+            middle = QVariant((low.toInt() + high.toInt()) / 2);
+        } else if (low.userType() == QMetaType::Float && high.userType() == QMetaType::Float) {
+            middle = QVariant((low.toFloat() + high.toFloat()) / 2.0f);
+        } else {
+            return clampPosition(mMinPosition);
+        }
+        const QString text = mTranslator->translateWireValue(mQuarneId, mParameterId, middle).toString();
+        bool isNumber = false;
+        const float position = text.toFloat(&isNumber);
+        return clampPosition(isNumber ? position : mMinPosition);
+    } catch (const std::exception& error) {
+        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                            "ContinuousParameter: no default position for " + mQuarneId.toStdString() + "/" +
+                                mParameterId + ": " + error.what());
+        return clampPosition(mMinPosition);
+    }
+}
+
 void ContinuousParameter::setPositionWithAcceleration(float steps)
 {
     const double elapsed = std::chrono::duration<double>(mClock() - mLastAcceleratedMove).count();

@@ -25,6 +25,8 @@ class ContinuousParameter : public AbstractRegularParameter
     Q_PROPERTY(float maxPosition READ getMaxPosition NOTIFY maxPositionChanged)
     Q_PROPERTY(float step READ getStep NOTIFY stepChanged)
     Q_PROPERTY(QString units READ getUnits NOTIFY unitsChanged)
+    // Where the views put the control back to on a reset (a double-click).
+    Q_PROPERTY(float defaultPosition READ getDefaultPosition CONSTANT)
 
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -37,6 +39,11 @@ public:
     float getMaxPosition() const;
     float getStep() const;
     QString getUnits() const;
+    // The position a freshly inserted unit starts from: the middle of the range the unit itself stores, as
+    // the catalogue shows it. A unit's range is not always its display range (a frequency on a log taper
+    // starts far from the middle of its knob), so the middle is taken on the stored values. The range
+    // minimum when the catalogue cannot say.
+    float getDefaultPosition() const;
 
     Q_INVOKABLE virtual void setPosition(float position) = 0;
     // Moves by `steps` steps, more when the encoder turns fast (see getAccelerationMultiplier).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/INodeParameterKinds.h"
+
 #include "Shared/CurrentPresetStructs.h"
 #include "Shared/PresetTypes.h"
 #include "dsp4-core/CddAcdTranslator/DisplayData.h"
@@ -39,7 +41,7 @@ class Translator;
 //
 // The QObject parent is the NodeUiModel that owns the model: the sorting asks it what kind of unit the node
 // holds. Without such a parent the node counts as none of the kinds. GUI thread only.
-class ParametersModel : public QObject
+class ParametersModel : public QObject, public INodeParameterKinds
 {
     Q_OBJECT
     Q_PROPERTY(std::vector<QVariant> regularParameters READ regularParameters NOTIFY regularParametersChanged)
@@ -83,10 +85,10 @@ public:
     // Destroys the table's objects and empties the lists and sub-models; the held objects stay.
     void clear();
 
-    bool isIRParameter(const zorv::ParameterId& id) const;
+    bool isIRParameter(const zorv::ParameterId& id) const override;
     bool isCab1Parameter(const zorv::ParameterId& id) const;
     bool isCab2Parameter(const zorv::ParameterId& id) const;
-    bool isCabinetSettingsParameter(const zorv::ParameterId& id) const;
+    bool isCabinetSettingsParameter(const zorv::ParameterId& id) const override;
     static bool isCommonAmpParameter(const zorv::ParameterId& id);
     static bool isSeparateBlockParameter(const std::string& quarneId, const zorv::ParameterId& id);
     static bool isMainCabinet(const zorv::ParameterId& id);

@@ -693,3 +693,10 @@ void registerSignalChainUiModelQmlTypes()
     qmlRegisterUncreatableType<SignalChainUiModel>("com.quarne.SignalChain", 1, 0, "SignalChainUiModel",
                                                    QString());
 }
+
+const INodeParameterKinds* SignalChainUiModel::parameterKindsForNode(const NodeId& node) const
+{
+    auto* group = groupModelForNodeId(node);
+    auto* nodeModel = group ? group->nodeModelForId(node) : nullptr;
+    return nodeModel ? nodeModel->parametersModel() : nullptr;
+}

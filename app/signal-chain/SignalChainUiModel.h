@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/INodeParameterKinds.h"
+
 #include "Shared/CurrentPresetStructs.h"
 #include "Shared/PresetTypes.h"
 #include "device-bridge/LoadedPresetInfo.h"
@@ -47,7 +49,7 @@ class Translator;
 // The QObject tree is part of the contract: every group is this model's child and every node its group's,
 // so a node model finds this model as its grandparent, takes the device's parameter updates from
 // parameterUpdateReceived and borrows translator(). GUI thread only.
-class SignalChainUiModel : public QObject
+class SignalChainUiModel : public QObject, public INodeParameterKindsProvider
 {
     Q_OBJECT
     Q_PROPERTY(GroupUiModel* mixerGroupModel READ mixerGroupModel NOTIFY splitMixGroupsChanged)
@@ -90,6 +92,8 @@ public:
     // The split/mix section is looked up in the mixer first, then in the splitter; a guitar or mic node in
     // the group of its number, whether or not that group holds it.
     GroupUiModel* groupModelForNodeId(const NodeId& nodeId) const;
+    // The assignment filter's view of a node's parameters.
+    const INodeParameterKinds* parameterKindsForNode(const NodeId& node) const override;
 
     bool isEmpty() const;
     SignalPathTemplate::Type templateType() const { return mTemplateType; }

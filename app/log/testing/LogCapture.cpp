@@ -3,6 +3,7 @@
 #include "log/Logger.h"
 
 #include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/dist_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <QCoreApplication>
@@ -31,6 +32,20 @@ private:
     std::vector<Line> mLines;
 };
 
+namespace {
+
+// Every logger of the application writes through one distributing sink. The capture joins and leaves
+// that sink, whose own lock keeps the change safe against lines that other threads (a device worker) are
+// writing at the same moment; the logger's sink list itself is not guarded and is only changed for a
+// logger without a distributing sink.
+std::shared_ptr<spdlog::sinks::dist_sink_mt> distributorOf(const std::shared_ptr<spdlog::logger>& logger)
+{
+    const auto& sinks = logger->sinks();
+    return sinks.size() == 1 ? std::dynamic_pointer_cast<spdlog::sinks::dist_sink_mt>(sinks.front()) : nullptr;
+}
+
+} // namespace
+
 LogCapture::LogCapture() : mSink(std::make_shared<Sink>())
 {
     // The log file is named after the application: a test executable that names none still gets one.
@@ -39,15 +54,23 @@ LogCapture::LogCapture() : mSink(std::make_shared<Sink>())
     }
     Logger::get();
     spdlog::apply_all([this](const std::shared_ptr<spdlog::logger>& logger) {
-        logger->sinks().push_back(mSink);
+        if (const auto distributor = distributorOf(logger)) {
+            distributor->add_sink(mSink);
+        } else {
+            logger->sinks().push_back(mSink);
+        }
     });
 }
 
 LogCapture::~LogCapture()
 {
     spdlog::apply_all([this](const std::shared_ptr<spdlog::logger>& logger) {
-        auto& sinks = logger->sinks();
-        sinks.erase(std::remove(sinks.begin(), sinks.end(), mSink), sinks.end());
+        if (const auto distributor = distributorOf(logger)) {
+            distributor->remove_sink(mSink);
+        } else {
+            auto& sinks = logger->sinks();
+            sinks.erase(std::remove(sinks.begin(), sinks.end(), mSink), sinks.end());
+        }
     });
 }
 

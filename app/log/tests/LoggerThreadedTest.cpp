@@ -1,9 +1,11 @@
 #include "log/Logger.h"
 
+#include "log/testing/LogCapture.h"
 #include "log/tests/LogTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <thread>
 #include <vector>
@@ -68,6 +70,31 @@ TEST(LoggerThreaded, ConcurrentWritersLoseNothing)
     EXPECT_EQ(crumbsByLogger,
               (std::map<std::string, int>{
                   {"Backend", kLinesPerThread}, {"Cloud", kLinesPerThread}, {"QML", kLinesPerThread}}));
+}
+
+// Tests capture the log while a device worker keeps writing to it: captures come and go safely under a
+// writing thread, and a capture sees the lines written while it lives.
+TEST(LoggerThreaded, CapturesComeAndGoWhileAnotherThreadWrites)
+{
+    std::string const text = logtest::marker("capture");
+    std::atomic<bool> stop{false};
+    std::atomic<int> written{0};
+    std::thread writer([&] {
+        while (!stop) {
+            Logger::get().write(LogCategory::Generic, spdlog::level::info, text);
+            ++written;
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        LogCapture capture;
+        int const before = written;
+        while (written < before + 2) {
+            std::this_thread::yield();
+        }
+        EXPECT_GE(capture.linesContaining(text), 1);
+    }
+    stop = true;
+    writer.join();
 }
 
 } // namespace

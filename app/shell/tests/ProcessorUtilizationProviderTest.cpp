@@ -2,6 +2,8 @@
 
 #include "log/testing/LogCapture.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -181,6 +183,33 @@ TEST(ProcessorUtilizationProvider, ANewTotalFitsWhenItRoundsToAWholePercentWithi
     EXPECT_TRUE(provider.swappable(QStringLiteral("ACD_Base"), QStringLiteral("ACD_A")));
     // Questions change nothing.
     EXPECT_EQ(provider.utilization(), 76.49);
+}
+
+// The views bind to the total and the budget: every change of the total is announced once, with the new
+// total, and an update that leaves it where it was announces nothing.
+TEST(ProcessorUtilizationProvider, ViewsReadTheTotalAndTheBudgetAndLearnOfEveryChange)
+{
+    ProcessorUtilizationProvider provider(kTestDocument);
+    EXPECT_EQ(provider.property("budget").toDouble(), 76.5);
+    EXPECT_EQ(provider.property("utilization").toDouble(), 0.0);
+    QSignalSpy changes(&provider, &ProcessorUtilizationProvider::utilizationChanged);
+
+    provider.onAllUnitsReplaced({QStringLiteral("ACD_A"), QStringLiteral("ACD_B")});
+    provider.onUnitInserted(QStringLiteral("ACD_Below"));
+    provider.onUnitSwapped(QStringLiteral("ACD_Below"), QStringLiteral("ACD_Edge"));
+    provider.onUnitDeleted(QStringLiteral("ACD_A"));
+    ASSERT_EQ(changes.count(), 4);
+    EXPECT_DOUBLE_EQ(changes.at(0).at(0).toDouble(), 31.8);
+    EXPECT_DOUBLE_EQ(changes.at(1).at(0).toDouble(), 38.29);
+    EXPECT_DOUBLE_EQ(changes.at(2).at(0).toDouble(), 38.3);
+    EXPECT_DOUBLE_EQ(changes.at(3).at(0).toDouble(), 24.5);
+    EXPECT_DOUBLE_EQ(provider.property("utilization").toDouble(), 24.5);
+
+    // The same chain loaded again, and a swap of a unit for itself, leave the total unchanged.
+    changes.clear();
+    provider.onAllUnitsReplaced({QStringLiteral("ACD_B"), QStringLiteral("ACD_Edge")});
+    provider.onUnitSwapped(QStringLiteral("ACD_B"), QStringLiteral("ACD_B"));
+    EXPECT_EQ(changes.count(), 0);
 }
 
 TEST(ProcessorUtilizationProvider, ReachableThroughTheMetaObjectAndTheInterface)

@@ -305,6 +305,24 @@ TEST_F(CategoryNodesLoaderTest, QueriesAboutUnitsAndCategories)
     EXPECT_TRUE(mLoader.getNodesForCategory(QStringLiteral("Synth")).isEmpty());
 }
 
+// The views list the categories by the names the loader takes, and every one of them loads once it holds
+// blocks.
+TEST_F(CategoryNodesLoaderTest, TheViewsListEveryCategoryByTheNameTheLoaderTakes)
+{
+    const QStringList expected = {"Combo Amps", "Half Stacks", "Bass Amps", "Amp Heads", "Vexabox",
+                                  "Modulation", "Delay", "Reverb", "Dynamics", "EQ", "Filter", "Pitch",
+                                  "Synth", "Cabinets", "Impulse Response", "FX Loops"};
+    EXPECT_EQ(mLoader.property("categoryNames").toStringList(), expected);
+
+    initialize();
+    for (const QString& name : expected) {
+        if (!mLoader.getNodesForCategory(name).isEmpty()) {
+            EXPECT_TRUE(mLoader.loadCategory(name)) << name.toStdString();
+            EXPECT_TRUE(mLoader.isCategoryLoaded(name)) << name.toStdString();
+        }
+    }
+}
+
 TEST_F(CategoryNodesLoaderTest, FreeStandingListsForTheViews)
 {
     initialize();

@@ -261,6 +261,13 @@ TEST_F(ParameterTest, KnobPositionsSnapToTheStepGridAndUnchangedPositionsSendNot
     }
 }
 
+TEST_F(ParameterTest, WithoutADeviceTheDefaultIsTheRangeMinimum)
+{
+    EXPECT_EQ(knob(knobControl(0, 10, 0.5f))->getDefaultPosition(), 0.0f);
+    EXPECT_EQ(knob(knobControl(20, 500, 1))->getDefaultPosition(), 20.0f);
+    EXPECT_EQ(slider(sliderControl(-12, 12, 0.5f))->property("defaultPosition").toFloat(), -12.0f);
+}
+
 TEST_F(ParameterTest, SlidersClampWithoutSnappingAndIgnoreFuzzilyEqualPositions)
 {
     const auto parameter = slider(sliderControl(0, 10, 0.5f));
@@ -516,6 +523,27 @@ TEST_F(ParameterWithDeviceTest, AUsersTurnShowsAtOnceAndRequestsTheNormalizedPos
     parameter->handleUpdate(knobDisplay("seven and a half", 0.75f), false);
     EXPECT_EQ(parameter->getValue(), QStringLiteral("7.5"));
     EXPECT_EQ(*events, Strings());
+}
+
+// A reset puts a control where a freshly inserted unit starts: the middle of the range the unit stores, in
+// the display's numbers. A tone stored in Hz from 500 to 8000 starts at 4250 Hz, which its knob's taper
+// puts well away from the middle of the knob's travel.
+TEST_F(ParameterWithDeviceTest, TheDefaultIsTheMiddleOfTheRangeTheUnitStores)
+{
+    const auto volume = knob(knobControl(0, 10, 0.1f, {"Volume", "VOL"}, knobDisplay("2.5", 0.25f)));
+    EXPECT_FLOAT_EQ(volume->property("defaultPosition").toFloat(), 5.0f);
+    QSignalSpy requests(volume.get(), &AbstractParameter::updateRequested);
+    volume->setProperty("position", volume->property("defaultPosition"));
+    EXPECT_FLOAT_EQ(volume->getPosition(), 5.0f);
+    EXPECT_EQ(volume->getValue(), QStringLiteral("5.0"));
+    ASSERT_EQ(requests.count(), 1);
+
+    const IdentificationData booster{NodeId("ACD_WDQBooster", GuitarGroupId{0}), "ACD_WDQBooster"};
+    const KnobParameter tone(ParameterServiceData{&booster, &mAssets.get(), nullptr, "tone", false},
+                             zorv::KnobControlData{{500, 8000, 1}, {{"500", "500"}, 0.0f, "Hz"}, {"Tone", "TONE"}},
+                             mManager, mTranslator, true);
+    EXPECT_FLOAT_EQ(tone.getDefaultPosition(), 4250.0f);
+    EXPECT_GT(std::fabs(tone.normalizedPosition(tone.getDefaultPosition()) - 0.5f), 0.05f);
 }
 
 TEST_F(ParameterWithDeviceTest, SlidersFollowTheDeviceWithoutTouchingTheirImage)
