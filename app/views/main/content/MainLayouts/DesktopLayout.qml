@@ -1,0 +1,124 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import Singletones 1.0
+import UpperRibbons 1.0
+import LeftNavigationBar 1.0
+import LowerRibbons 1.0
+import Popups 1.0
+import SharedComponents 1.0
+
+// The desktop window's regions: the top ribbon, the preset library at the left, the signal path in the
+// centre with the scenes and the detailed view of the selected block below it, and the snackbars on top.
+Rectangle {
+    id: root
+    objectName: "desktopLayout"
+    color: Theme.background
+    // The screen beside the preset library: "editor" (signal path, scenes, detailed view) or "cloud".
+    property string screen: "editor"
+    property bool cloudVisited: false
+    onScreenChanged: if (screen === "cloud") cloudVisited = true
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        UpperRibbon {
+            Layout.fillWidth: true
+        }
+        Rectangle {
+            objectName: "screenBar"
+            Layout.fillWidth: true
+            implicitHeight: LayoutMetrics.sceneRibbonHeight
+            color: Theme.panel
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                x: Theme.spacing
+                spacing: Theme.spacing
+                FlatButton {
+                    objectName: "editorScreenButton"
+                    text: qsTr("Editor")
+                    checked: root.screen === "editor"
+                    onClicked: root.screen = "editor"
+                }
+                FlatButton {
+                    objectName: "cloudScreenButton"
+                    text: qsTr("Cloud")
+                    checked: root.screen === "cloud"
+                    onClicked: root.screen = "cloud"
+                }
+                Repeater {
+                    model: [{ screen: "songs", text: qsTr("Songs") }, { screen: "setlists", text: qsTr("Setlists") },
+                            { screen: "irs", text: qsTr("IR Manager") },
+                            { screen: "settings", text: qsTr("Settings") }]
+                    delegate: FlatButton {
+                        objectName: modelData.screen + "ScreenButton"
+                        text: modelData.text
+                        checked: root.screen === modelData.screen
+                        onClicked: root.screen = modelData.screen
+                    }
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            LeftNavigationBar {
+                Layout.preferredWidth: LayoutMetrics.navigationWidth
+                Layout.fillHeight: true
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.screen === "editor"
+                spacing: 0
+
+                ModuleSlot {
+                    objectName: "signalPathSlot"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    source: "qrc:/content/SignalPathView/SignalPathView.qml"
+                    placeholderText: qsTr("Signal path")
+                }
+                SceneRibbon {
+                    Layout.fillWidth: true
+                }
+                ModuleSlot {
+                    objectName: "detailedViewSlot"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: LayoutMetrics.detailedViewHeight
+                    source: "qrc:/content/DetailedView/DetailedView.qml"
+                    placeholderText: qsTr("Detailed view")
+                }
+            }
+            ModuleSlot {
+                objectName: "cloudSlot"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.screen === "cloud"
+                // Loaded when first shown, so that the editor's start asks nothing of the cloud library.
+                source: root.cloudVisited ? "qrc:/content/CloudPresets/CloudPresets.qml" : ""
+                placeholderText: qsTr("Cloud")
+            }
+            // The library screens are loaded when shown.
+            ModuleSlot {
+                objectName: "librarySlot"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: source != ""
+                source: root.screen === "songs" ? "qrc:/content/Songs/Songs.qml"
+                      : root.screen === "setlists" ? "qrc:/content/Setlists/Setlists.qml"
+                      : root.screen === "irs" ? "qrc:/content/IRManager/IRManager.qml"
+                      : root.screen === "settings" ? "qrc:/content/Settings/SettingsView.qml" : ""
+                placeholderText: qsTr("Library")
+            }
+        }
+    }
+
+    SnackbarHost {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: LayoutMetrics.snackbarMargin
+    }
+}

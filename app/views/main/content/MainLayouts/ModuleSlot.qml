@@ -1,0 +1,31 @@
+import QtQuick 2.15
+import Singletones 1.0
+
+// A region of the main layout filled by the top-level view of another module. Until that module ships its
+// view the region shows a quiet placeholder, so the layout loads either way.
+Item {
+    id: root
+    property url source
+    property string placeholderText: ""
+    readonly property bool loaded: loader.status === Loader.Ready
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        asynchronous: false
+        source: root.source
+    }
+    Rectangle {
+        objectName: "placeholder"
+        anchors.fill: parent
+        visible: !root.loaded
+        color: Theme.background
+        Text {
+            anchors.centerIn: parent
+            text: root.placeholderText
+            color: Theme.textDim
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontLarge
+        }
+    }
+}

@@ -1,0 +1,185 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import Singletones 1.0
+import SharedComponents 1.0
+
+// The device's backups in the cloud: back the device up under a name, restore a backup to the device, or
+// delete one. A backup or restore request stays held here until the device and the cloud are done with it.
+Item {
+    id: root
+    objectName: "cloudBackups"
+    property var cloud: null
+    // The page is showing for a signed-in user: the list is fetched each time it is shown.
+    property bool active: false
+    property var pendingBackup: null
+    property var pendingRestore: null
+    property string message: ""
+    property bool failure: false
+    // Bumped with every new list, so that the checks against the list are made again.
+    property int listRevision: 0
+
+    readonly property var backups: cloud ? cloud.backupsListModel : null
+    readonly property bool deviceConnected: backend.device.isConnected
+    readonly property bool busy: pendingBackup !== null || pendingRestore !== null
+    readonly property bool titleTaken: listRevision >= 0 && backups !== null && backups.contains(title.text.trim())
+
+    function report(text, isFailure) {
+        root.message = text
+        root.failure = isFailure
+    }
+
+    function backUp() {
+        var name = title.text.trim()
+        if (!root.cloud || name === "" || root.titleTaken || root.busy)
+            return
+        root.pendingBackup = root.cloud.makeBackupRequest(name)
+        backend.device.executeBackupRequest(root.pendingBackup)
+        root.report(qsTr("Backing up the device…"), false)
+    }
+
+    function restore() {
+        if (!root.cloud || list.currentItem === null || root.busy)
+            return
+        root.pendingRestore = backend.device.makeRestoreRequest(list.currentItem.timestamp)
+        root.cloud.executeRestoreRequest(root.pendingRestore)
+        root.report(qsTr("Restoring the device…"), false)
+    }
+
+    onActiveChanged: if (active && cloud) cloud.requestBackupsList()
+
+    Connections {
+        target: root.cloud
+        function onBackupsListChanged(data) { root.listRevision++ }
+        function onBackupSaved() {
+            root.pendingBackup = null
+            title.clear()
+            root.report(qsTr("The backup is in the cloud."), false)
+            root.cloud.requestBackupsList()
+        }
+        function onBackupFailed() {
+            root.pendingBackup = null
+            root.report(qsTr("The backup could not be saved."), true)
+        }
+        function onRestoreFailed() {
+            root.pendingRestore = null
+            root.report(qsTr("The backup could not be fetched."), true)
+        }
+        function onBackupDeleted() { root.report(qsTr("The backup is deleted."), false) }
+    }
+    Connections {
+        target: backend.device
+        function onBackupFailed() {
+            root.pendingBackup = null
+            root.report(qsTr("The device could not make a backup."), true)
+        }
+        function onRestoreFinished() {
+            root.pendingRestore = null
+            root.report(qsTr("The device is restored."), false)
+        }
+        function onRestoreFailed() {
+            root.pendingRestore = null
+            root.report(qsTr("The device could not be restored."), true)
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.spacing
+
+        SectionHeader {
+            Layout.fillWidth: true
+            text: qsTr("Back up the device")
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            TextField {
+                id: title
+                objectName: "backupTitle"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Backup name")
+                onAccepted: root.backUp()
+            }
+            FlatButton {
+                objectName: "backupButton"
+                accent: true
+                text: qsTr("Back up")
+                enabled: root.cloud !== null && root.deviceConnected && !root.busy && title.text.trim() !== ""
+                         && !root.titleTaken && root.backups !== null && !root.backups.isFull
+                onClicked: root.backUp()
+            }
+        }
+        FormMessage {
+            objectName: "backupNotes"
+            Layout.fillWidth: true
+            text: root.backups !== null && root.backups.isFull ? qsTr("The cloud holds as many backups as it can: delete one first.")
+                : root.titleTaken ? qsTr("A backup of that name exists.") : ""
+        }
+        SectionHeader {
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.spacing
+            text: qsTr("Backups in the cloud")
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            color: Theme.panel
+            border.color: Theme.border
+            border.width: Theme.borderWidth
+            radius: Theme.radius
+
+            ListView {
+                id: list
+                objectName: "backupList"
+                anchors.fill: parent
+                anchors.margins: Theme.borderWidth
+                clip: true
+                model: root.backups
+                currentIndex: -1
+                keyNavigationEnabled: true
+                delegate: ListRow {
+                    objectName: "backupRow_" + index
+                    readonly property int timestamp: model.timestamp
+                    width: ListView.view.width
+                    text: model.name
+                    secondaryText: Qt.formatDateTime(new Date(model.timestamp * 1000), Qt.DefaultLocaleShortDate)
+                    selected: ListView.isCurrentItem
+                    onClicked: ListView.view.currentIndex = index
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            FlatButton {
+                objectName: "restoreButton"
+                Layout.fillWidth: true
+                text: qsTr("Restore to the device")
+                enabled: list.currentItem !== null && root.deviceConnected && !root.busy
+                onClicked: root.restore()
+            }
+            FlatButton {
+                objectName: "deleteBackupButton"
+                Layout.fillWidth: true
+                text: qsTr("Delete")
+                enabled: list.currentItem !== null && !root.busy
+                onClicked: {
+                    root.cloud.deleteBackup(list.currentItem.timestamp)
+                    list.currentIndex = -1
+                }
+            }
+            FlatButton {
+                objectName: "refreshBackupsButton"
+                text: qsTr("Refresh")
+                enabled: root.cloud !== null
+                onClicked: root.cloud.requestBackupsList()
+            }
+        }
+        FormMessage {
+            objectName: "backupMessage"
+            Layout.fillWidth: true
+            text: root.message
+            failure: root.failure
+        }
+    }
+}

@@ -1,0 +1,194 @@
+import QtQuick 2.15
+import QtTest 1.15
+import ViewTests 1.0
+import CloudPresets 1.0
+
+// Signing in and out, with e-mail and password and in the browser, creating an account, resetting a
+// password and deleting an account, against the cloud services on the loopback server.
+Item {
+    id: scene
+    width: 1280
+    height: 800
+
+    CloudPresets {
+        id: screen
+        anchors.fill: parent
+    }
+
+    ViewTestCase {
+        id: testCase
+        name: "CloudAccount"
+
+        readonly property var cloud: backend.cloudClient
+        readonly property string email: "ada@example.org"
+        readonly property string password: "S3cret&pass=+%"
+
+        function initTestCase() {
+            verify(cloud !== null && cloud !== undefined, "the composition root has a cloud client")
+            cloudServices.addUser(email, password, "Ada", "Lovelace", "user-ada")
+        }
+
+        function init() {
+            if (cloud.isUserLoggedIn)
+                cloud.logOut()
+            tryCompare(cloud, "isUserLoggedIn", false)
+            mouseClick(findChild(screen, "cloudAccountTab"))
+            tryCompare(screen, "page", "account")
+        }
+
+        function cleanupTestCase() {
+            if (cloud.isUserLoggedIn)
+                cloud.logOut()
+        }
+
+        function typeInto(objectName, text) {
+            var field = findChild(screen, objectName)
+            verify(field !== null, objectName)
+            mouseClick(field)
+            tryCompare(field, "activeFocus", true)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            compare(field.text, text, objectName + " holds what was typed")
+            return field
+        }
+
+        function click(objectName) {
+            var item = findChild(screen, objectName)
+            verify(item !== null, objectName)
+            tryCompare(item, "enabled", true)
+            mouseClick(item)
+        }
+
+        function signInWithPassword() {
+            typeInto("signInEmail", email)
+            typeInto("signInPassword", password)
+            click("signInButton")
+            tryCompare(cloud, "isUserLoggedIn", true, 15000)
+        }
+
+        function test_passwordFieldsNeverEcho() {
+            for (var name of ["signInPassword", "signUpPassword", "resetNewPassword"]) {
+                var field = findChild(screen, name)
+                verify(field !== null, name)
+                compare(field.echoMode, TextInput.Password, name)
+                compare(field.passwordMaskDelay, 0, name)
+            }
+            var password = typeInto("signInPassword", "hunter2")
+            verify(password.displayText.indexOf("hunter2") < 0, "the password is masked")
+            verify(password.displayText.indexOf("h") < 0, "no typed character shows")
+            saveScreenshot(screen, "cloud_sign_in_form")
+            password.clear()
+        }
+
+        function test_signInWithPasswordThenSignOut() {
+            signInWithPassword()
+            compare(findChild(screen, "signInPassword").text, "", "the password is not kept")
+            compare(findChild(screen, "signInEmail").text, "", "the address is not kept")
+            compare(cloud.isAwsTokenType, true)
+            tryCompare(findChild(screen, "cloudAccountTab"), "text", "Ada Lovelace")
+            tryCompare(findChild(screen, "accountName"), "text", "Ada Lovelace")
+            compare(findChild(screen, "accountKind").text, "Signed in with e-mail and password")
+            verify(findChild(screen, "cloudBackupsTab").enabled, "backups are open to a signed-in user")
+            saveScreenshot(screen, "cloud_account_signed_in")
+
+            click("signOutButton")
+            tryCompare(cloud, "isUserLoggedIn", false)
+            verify(!findChild(screen, "cloudBackupsTab").enabled)
+            compare(findChild(screen, "cloudAccountTab").text, "Sign in")
+        }
+
+        function test_wrongPasswordIsReported() {
+            typeInto("signInEmail", email)
+            typeInto("signInPassword", "not-the-password")
+            click("signInButton")
+            var message = findChild(screen, "signInMessage")
+            tryVerify(function() { return message.text !== "" }, 15000, "the failure is told")
+            compare(message.failure, true)
+            compare(cloud.isUserLoggedIn, false)
+            compare(findChild(screen, "signInPassword").text, "")
+            verify(findChild(screen, "signInButton").text === "Sign in", "ready for another attempt")
+            saveScreenshot(screen, "cloud_sign_in_failed")
+            findChild(screen, "signInEmail").clear()
+        }
+
+        function test_signInInTheBrowser() {
+            var opened = cloudServices.openedUrls.length
+            click("signInBrowserButton")
+            tryCompare(cloudServices.openedUrls, "length", opened + 1)
+            var page = cloudServices.openedUrls[opened]
+            verify(page.indexOf("/signin/login?") > 0, page)
+            verify(page.indexOf("redirect_uri=calvex://loggedin") > 0, page)
+            verify(page.indexOf("code_challenge=") > 0 && page.indexOf("state=") > 0, "PKCE and state")
+            compare(cloud.isUserLoggedIn, false, "nothing happens until the browser comes back")
+
+            // The browser signs the user in and sends the desktop to the editor's own address.
+            verify(cloudServices.completeHostedSignIn(email))
+            tryCompare(cloud, "isUserLoggedIn", true, 15000)
+            compare(cloud.isAwsTokenType, false)
+            compare(findChild(screen, "accountKind").text, "Signed in in the browser")
+            saveScreenshot(screen, "cloud_account_browser_sign_in")
+
+            // Each identity provider has its own address for the next attempt.
+            click("signOutButton")
+            tryCompare(cloud, "isUserLoggedIn", false)
+            var providers = { "signInGoogleButton": "identity_provider=Google",
+                              "signInAppleButton": "identity_provider=SignInWithApple",
+                              "signInFacebookButton": "identity_provider=Facebook" }
+            for (var button in providers) {
+                var before = cloudServices.openedUrls.length
+                click(button)
+                tryCompare(cloudServices.openedUrls, "length", before + 1)
+                verify(cloudServices.openedUrls[before].indexOf(providers[button]) > 0, button)
+            }
+        }
+
+        function test_createAccount() {
+            click("showSignUpButton")
+            tryCompare(findChild(screen, "signUpForm"), "visible", true)
+            typeInto("signUpFirstName", "Grace")
+            typeInto("signUpLastName", "Hopper")
+            typeInto("signUpEmail", "grace@example.org")
+            typeInto("signUpPassword", "C0b0l&Co!")
+            saveScreenshot(screen, "cloud_sign_up_form")
+            click("signUpButton")
+            compare(findChild(screen, "signUpPassword").text, "", "the password is not kept")
+            tryCompare(cloud, "isUserLoggedIn", true, 15000)
+            tryCompare(findChild(screen, "accountName"), "text", "Grace Hopper")
+        }
+
+        function test_resetPassword() {
+            click("showResetButton")
+            tryCompare(findChild(screen, "resetPasswordForm"), "visible", true)
+            typeInto("resetEmail", email)
+            click("resetSendCodeButton")
+            var code = findChild(screen, "resetCode")
+            tryCompare(code, "visible", true, 15000)
+            typeInto("resetCode", "123456")
+            typeInto("resetNewPassword", "N3w&pass")
+            saveScreenshot(screen, "cloud_reset_password")
+            click("resetConfirmButton")
+            compare(code.text, "", "the code is not kept")
+            compare(findChild(screen, "resetNewPassword").text, "", "the password is not kept")
+            tryCompare(findChild(screen, "resetMessage"), "text",
+                       "Your password is changed. Sign in with the new one.", 15000)
+            compare(findChild(screen, "resetEmail").text, "")
+            click("resetBackButton")
+            tryCompare(findChild(screen, "signInForm"), "visible", true)
+        }
+
+        function test_deleteAccountNeedsASecondConfirmation() {
+            signInWithPassword()
+            click("deleteAccountButton")
+            tryCompare(findChild(screen, "confirmDeleteAccountButton"), "visible", true)
+            saveScreenshot(screen, "cloud_delete_account")
+            click("keepAccountButton")
+            tryCompare(findChild(screen, "deleteAccountButton"), "visible", true)
+            compare(cloud.isUserLoggedIn, true, "keeping the account changes nothing")
+
+            click("deleteAccountButton")
+            click("confirmDeleteAccountButton")
+            tryCompare(cloud, "isUserLoggedIn", false, 15000)
+            tryCompare(findChild(screen, "signInForm"), "visible", true)
+        }
+    }
+}

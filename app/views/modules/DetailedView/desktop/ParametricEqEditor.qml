@@ -1,0 +1,102 @@
+import QtQuick 2.15
+import SharedComponents 1.0
+import Singletones 1.0
+
+// The parametric EQ: the node's summed response with one handle per band, and each band's controls. A
+// handle drags the band's frequency (and gain, for bands that have one); the knobs snap and clamp, the
+// band models follow their knobs, and the curve is asked of the band list again on every change.
+Column {
+    id: root
+    property QtObject eqModel: null
+    property int revision: 0
+
+    spacing: Theme.spacing
+
+    FrequencyAxis {
+        id: axis
+        width: curve.width
+        height: curve.height
+    }
+
+    ResponseCurve {
+        id: curve
+        objectName: "eqCurve"
+        width: parent.width
+        height: Theme.curveHeight
+        gridX: axis.gridX()
+        gridY: axis.gridY()
+        points: {
+            root.revision // recomputed on every band change
+            var model = root.eqModel
+            return model ? axis.curve(function (f) { return model.getResponseAt(f) }) : []
+        }
+
+        Repeater {
+            model: root.eqModel
+            delegate: Rectangle {
+                id: handle
+                readonly property QtObject band: model.pointModel
+                objectName: "eqHandle" + index
+                width: Theme.handleSize
+                height: Theme.handleSize
+                radius: width / 2
+                x: axis.xOf(band.frequency) - width / 2
+                y: (band.gainParameter ? axis.yOf(band.gain) : curve.height / 2) - height / 2
+                color: band.bandEnabled ? Theme.accent : Theme.bypassed
+                border.color: Theme.text
+                Text {
+                    anchors.centerIn: parent
+                    text: index + 1
+                    color: Theme.background
+                    font.pixelSize: Theme.fontSmall - 2
+                }
+                Connections {
+                    target: handle.band
+                    function onGainChanged() { root.revision++ }
+                    function onFrequencyChanged() { root.revision++ }
+                    function onQChanged() { root.revision++ }
+                    function onFilterTypeChanged() { root.revision++ }
+                    function onFilterOrderChanged() { root.revision++ }
+                    function onBandEnabledChanged() { root.revision++ }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -Theme.spacing / 2
+                    preventStealing: true
+                    onPositionChanged: {
+                        if (!pressed)
+                            return
+                        var p = mapToItem(curve, mouse.x, mouse.y)
+                        if (handle.band.frequencyParameter)
+                            handle.band.frequencyParameter.setPosition(axis.frequencyAt(p.x))
+                        if (handle.band.gainParameter)
+                            handle.band.gainParameter.setPosition(axis.dbAt(p.y))
+                    }
+                }
+            }
+        }
+    }
+
+    Flow {
+        width: parent.width
+        spacing: Theme.spacing * 2
+        Repeater {
+            model: root.eqModel
+            delegate: Column {
+                readonly property QtObject band: model.pointModel
+                spacing: Theme.spacing / 2
+                SectionHeader { text: qsTr("Band %1").arg(index + 1); width: bandControls.width }
+                Row {
+                    id: bandControls
+                    spacing: Theme.spacing
+                    ParameterControl { parameter: band.bypassParameter; visible: parameter !== null }
+                    ParameterControl { parameter: band.filterTypeParameter; visible: parameter !== null }
+                    Repeater {
+                        model: band.typeBoundParameters
+                        ParameterControl { parameter: modelData || null; visible: parameter !== null }
+                    }
+                }
+            }
+        }
+    }
+}

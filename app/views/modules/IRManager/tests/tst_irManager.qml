@@ -1,0 +1,33 @@
+import QtQuick 2.15
+import QtTest 1.15
+import ViewTests 1.0
+import IRManager 1.0
+
+// The impulse-response screen over the simulated device.
+Item {
+    id: scene
+    width: 900
+    height: 600
+
+    IRManager {
+        id: irs
+        anchors.fill: parent
+    }
+
+    ViewTestCase {
+        name: "IRManagerScreen"
+
+        function test_theImportControlsFollowTheInput() {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            var importButton = findChild(irs, "importIRsButton")
+            compare(importButton.enabled, false)
+            var paths = findChild(irs, "irPathsField")
+            mouseClick(paths)
+            keyClick("a"); keyClick(".")
+            tryCompare(importButton, "enabled", true, 5000)
+            compare(findChild(irs, "removeIRsButton").enabled, false)
+            compare(findChild(irs, "irImportProgress").visible, false)
+            saveScreenshot(irs, "ir_manager_screen")
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import Singletones 1.0
+import SharedComponents 1.0
+
+// Export of the selected presets of the shown list into a folder, and import of .preset files (paths
+// separated by ";"), with the progress of either.
+ColumnLayout {
+    id: root
+    objectName: "presetTransferBar"
+    property int listType
+    property var presetsManager: backend.presetsManager
+    readonly property bool busy: presetsManager ? presetsManager.importInProgress || presetsManager.exportInProgress
+                                                : false
+
+    spacing: Theme.spacing
+
+    RowLayout {
+        Layout.fillWidth: true
+        TextField {
+            id: folder
+            objectName: "exportFolderField"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Export folder")
+            enabled: !root.busy
+        }
+        FlatButton {
+            objectName: "exportPresetsButton"
+            text: qsTr("Export selected")
+            enabled: folder.text.length > 0 && !root.busy && root.presetsManager != null
+                     && presetNavigator.selectedDisplayIndices.length > 0
+            onClicked: root.presetsManager.exportPresets(root.listType, presetNavigator.selectedDisplayIndices,
+                                                         "file://" + folder.text.trim())
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        TextField {
+            id: files
+            objectName: "importFilesField"
+            Layout.fillWidth: true
+            placeholderText: qsTr(".preset files, separated by ;")
+            enabled: !root.busy
+        }
+        FlatButton {
+            objectName: "importPresetsButton"
+            text: qsTr("Import")
+            enabled: files.text.length > 0 && !root.busy && root.presetsManager != null
+            onClicked: {
+                root.presetsManager.importPresets(files.text.split(";").filter(function(p) { return p.trim().length > 0 })
+                                                  .map(function(p) { return "file://" + p.trim() }))
+                files.text = ""
+            }
+        }
+    }
+    Text {
+        objectName: "presetTransferProgress"
+        visible: root.busy
+        text: root.presetsManager ? qsTr("%1 of %2").arg(root.presetsManager.presetsProcessed)
+                                                     .arg(root.presetsManager.presetsToProcess) : ""
+        color: Theme.textDim
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontNormal
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.quarne.Enums 1.0
+import ViewTests 1.0
+import LeftNavigationBar 1.0
+
+// Loading, renaming and saving a user preset from the library, over the simulated device.
+Item {
+    id: scene
+    width: 360
+    height: 720
+
+    LeftNavigationBar {
+        id: library
+        width: scene.width
+        height: scene.height
+    }
+
+    ViewTestCase {
+        id: testCase
+        name: "PresetLibrary"
+
+        // The first listed preset that is not the loaded one.
+        function otherPresetRow(list) {
+            var model = list.model
+            for (var row = 0; row < model.size; ++row) {
+                var item = findRow(list, row)
+                if (item && item.text !== "<empty>" && model.getDisplayIndex(row) !== presetNavigator.currentDisplayIndex)
+                    return row
+            }
+            return -1
+        }
+
+        function findRow(list, row) {
+            list.positionViewAtIndex(row, ListView.Contain)
+            return findChild(list, "presetRow_" + row)
+        }
+
+        function typeText(text) {
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+        }
+
+        function init() {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected to the simulated device")
+            mouseClick(findChild(library, "userTab"))
+            var list = findChild(library, "vexaList")
+            tryVerify(function() { return list.count > 1 && otherPresetRow(list) >= 0 }, 20000, "user presets listed")
+        }
+
+        function test_1_loadPresetFromTheList() {
+            var list = findChild(library, "vexaList")
+            var row = otherPresetRow(list)
+            var item = findRow(list, row)
+            var displayIndex = list.model.getDisplayIndex(row)
+            var presetName = item.text
+            mouseClick(item)
+            tryCompare(presetNavigator, "currentDisplayIndex", displayIndex, 20000)
+            compare(presetNavigator.currentPresetType, Selection.My)
+            tryCompare(backend.signalChain, "presetName", presetName, 20000)
+            tryCompare(findRow(list, row), "selected", true)
+            saveScreenshot(library, "preset_library_loaded")
+        }
+
+        function test_2_renameAndSaveTheLoadedPreset() {
+            var list = findChild(library, "vexaList")
+            tryCompare(presetNavigator, "currentPresetType", Selection.My, 20000)
+            var displayIndex = presetNavigator.currentDisplayIndex
+            verify(displayIndex > 0)
+            // Alternates between two names, so that every run changes the name whatever the last one left.
+            var newName = backend.signalChain.presetName === "view test a" ? "view test b" : "view test a"
+
+            var field = findChild(library, "presetNameField")
+            tryCompare(field, "enabled", true)
+            mouseClick(field)
+            keySequence(StandardKey.SelectAll)
+            typeText(newName)
+            compare(field.text, newName)
+            mouseClick(findChild(library, "savePresetButton"))
+
+            tryCompare(backend.signalChain, "presetName", newName, 20000)
+            var row = list.model.getListIndexByDisplayIndex(displayIndex)
+            tryVerify(function() { return list.model.getListItemName(row) === newName }, 20000,
+                      "the list shows the saved name")
+            tryCompare(findRow(list, row), "text", newName)
+            saveScreenshot(library, "preset_library_renamed")
+        }
+    }
+}

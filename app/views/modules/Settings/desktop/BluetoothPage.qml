@@ -1,0 +1,71 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import Singletones 1.0
+import SharedComponents 1.0
+import SettingsComponents 1.0
+
+// The device's Bluetooth: on or off, the name it shows to others, unpairing, and a pairing request with
+// its code to compare.
+SettingsPageFrame {
+    id: root
+    objectName: "bluetoothPage"
+    property var bluetooth: backend.globalSettings ? backend.globalSettings.bluetoothSettings : null
+    property string pairingCode: ""
+
+    title: qsTr("Bluetooth")
+    enabled: bluetooth !== null
+
+    Connections {
+        target: root.bluetooth
+        function onPairingRequested(confirmationCode) { root.pairingCode = confirmationCode }
+    }
+
+    SettingsGroup {
+        OnOffSetting {
+            objectName: "bluetoothEnabledSetting"
+            label: qsTr("Bluetooth")
+            checked: root.bluetooth ? root.bluetooth.enabled : false
+            onToggleRequested: root.bluetooth.enabled = checked
+        }
+        ColumnLayout {
+            Text {
+                text: qsTr("Device name")
+                color: Theme.textDim
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+            }
+            TextField {
+                objectName: "bluetoothNameField"
+                Layout.preferredWidth: Theme.libraryWidth
+                text: root.bluetooth ? root.bluetooth.deviceName : ""
+                onEditingFinished: if (text !== root.bluetooth.deviceName) root.bluetooth.deviceName = text
+            }
+        }
+        FlatButton {
+            objectName: "unpairButton"
+            text: qsTr("Unpair all devices")
+            onClicked: root.bluetooth.unpairDevices()
+        }
+    }
+    SettingsGroup {
+        objectName: "pairingRequest"
+        visible: root.pairingCode !== ""
+        title: qsTr("Pairing request")
+        InfoLine {
+            objectName: "pairingCode"
+            label: qsTr("Confirm this code on the other device")
+            value: root.pairingCode
+        }
+        FlatButton {
+            objectName: "acceptPairingButton"
+            text: qsTr("Pair")
+            accent: true
+            onClicked: { root.bluetooth.acceptPairRequest(); root.pairingCode = "" }
+        }
+        FlatButton {
+            objectName: "rejectPairingButton"
+            text: qsTr("Reject")
+            onClicked: { root.bluetooth.rejectPairRequest(); root.pairingCode = "" }
+        }
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick 2.15
+import SharedComponents 1.0
+import SettingsComponents 1.0
+
+// The connected device: whether one is connected, its firmware and the firmware this editor needs, and the
+// firmware update the device may ask for.
+SettingsPageFrame {
+    id: root
+    objectName: "deviceStatusPage"
+    property var device: backend.device
+
+    title: qsTr("Device")
+
+    SettingsGroup {
+        InfoLine {
+            objectName: "deviceConnected"
+            label: qsTr("Connection")
+            value: root.device.isConnected ? qsTr("Connected") : qsTr("Not connected")
+        }
+        InfoLine {
+            objectName: "deviceFirmware"
+            label: qsTr("Firmware")
+            value: root.device.firmwareVersion !== "" ? root.device.firmwareVersion : "-"
+        }
+        InfoLine {
+            objectName: "requiredFirmware"
+            label: qsTr("Firmware this editor needs")
+            value: root.device.requiredFirmwareVersion
+        }
+    }
+    SettingsGroup {
+        title: qsTr("Firmware update")
+        InfoLine {
+            objectName: "updateRequested"
+            visible: root.device.isFirmwareUpdateRequested
+            label: qsTr("The device asks for a firmware update")
+        }
+        FlatButton {
+            objectName: "requestUpdateButton"
+            text: qsTr("Update firmware")
+            enabled: root.device.isConnected
+            onClicked: root.device.requestFirmwareUpdate()
+        }
+        FlatButton {
+            objectName: "readyForUpdateButton"
+            text: qsTr("Ready for the update")
+            visible: root.device.isFirmwareUpdateRequested
+            onClicked: root.device.notifyReadyForFirmwareUpdate()
+        }
+    }
+}

@@ -1,0 +1,115 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import com.quarne.Settings 1.0
+import Singletones 1.0
+import SharedComponents 1.0
+import SettingsComponents 1.0
+
+// The global EQ: its response curve, the ten bands and the overall volume, the built-in curves, the four
+// user slots with their names, and which outputs it acts on.
+SettingsPageFrame {
+    id: root
+    objectName: "globalEqPage"
+    property var eq: backend.globalSettings ? backend.globalSettings.globalEqSettings : null
+    readonly property var bands: eq ? eq.bands : null
+    readonly property var slots_: eq ? eq.userSlots : null
+    // Band levels in band order, rebuilt whenever the rows change.
+    property var levels: []
+
+    function readLevels() {
+        var list = []
+        if (bands) {
+            var subset = bands.getSubset(0, 9)
+            for (var i = 0; i < subset.length; ++i)
+                list.push(subset[i].level)
+        }
+        levels = list
+    }
+
+    title: qsTr("Global EQ")
+    enabled: eq !== null
+    Component.onCompleted: readLevels()
+    Connections {
+        target: root.bands
+        function onDataChanged() { root.readLevels() }
+    }
+
+    EqBandCurve {
+        objectName: "eqCurve"
+        Layout.fillWidth: true
+        levels: root.levels
+    }
+    SettingsGroup {
+        title: qsTr("Bands")
+        Repeater {
+            model: root.bands
+            delegate: Knob {
+                objectName: "eqBand_" + model.name
+                label: model.name
+                hasDefault: true
+                normalizedValue: model.level
+                valueText: Math.round(model.level * 100) + "%"
+                // The row shows the device's level once it reports it.
+                onNormalizedValueRequested: root.bands.setBandLevel(model.name, value)
+                onStepsRequested: root.bands.setBandLevel(model.name, model.level + steps / 100)
+                onResetRequested: root.bands.setBandLevel(model.name, 0.5)
+            }
+        }
+    }
+    SettingsGroup {
+        title: qsTr("Curve and outputs")
+        EnumSetting {
+            objectName: "eqPresetSetting"
+            label: qsTr("Curve")
+            options: [{ text: qsTr("Custom"), value: GlobalEqUiSettings.EqCustom },
+                      { text: qsTr("Flat"), value: GlobalEqUiSettings.EqFlat },
+                      { text: qsTr("High cut"), value: GlobalEqUiSettings.EqHighCut },
+                      { text: qsTr("Low cut"), value: GlobalEqUiSettings.EqLowCut }]
+            value: root.eq ? root.eq.presetType : -1
+            onValueRequested: root.eq.presetType = value
+        }
+        OnOffSetting {
+            objectName: "eqOutput1Setting"
+            label: qsTr("Output 1")
+            checked: root.eq ? root.eq.output1 : false
+            onToggleRequested: root.eq.output1 = checked
+        }
+        OnOffSetting {
+            objectName: "eqOutput2Setting"
+            label: qsTr("Output 2")
+            checked: root.eq ? root.eq.output2 : false
+            onToggleRequested: root.eq.output2 = checked
+        }
+    }
+    SettingsGroup {
+        title: qsTr("User EQs")
+        Repeater {
+            model: 4
+            delegate: ColumnLayout {
+                readonly property var names: root.eq ? [root.eq.userEq1Name, root.eq.userEq2Name, root.eq.userEq3Name, root.eq.userEq4Name] : ["", "", "", ""]
+                readonly property bool active: root.slots_ ? [root.slots_.user1, root.slots_.user2, root.slots_.user3, root.slots_.user4][index] : false
+                spacing: Theme.spacing / 2
+                TextField {
+                    objectName: "userEqName_" + index
+                    Layout.preferredWidth: Theme.blockWidth * 1.5
+                    text: names[index]
+                    onEditingFinished: if (text !== names[index]) root.eq.setUserEqName(index, text)
+                }
+                RowLayout {
+                    FlatButton {
+                        objectName: "recallUserEq_" + index
+                        text: qsTr("Recall")
+                        checkable: true
+                        checked: active
+                        onClicked: root.slots_["user" + (index + 1)] = true
+                    }
+                    FlatButton {
+                        objectName: "saveUserEq_" + index
+                        text: qsTr("Save")
+                        onClicked: root.slots_.saveToSlot(index)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick 2.15
+import com.quarne.Enums 1.0
+import SettingsComponents 1.0
+
+// The device's global behaviour: tap LED and tempo, scene changes, the tuner on preset loads and the
+// default footswitch colours.
+SettingsPageFrame {
+    id: root
+    objectName: "globalSettingsPage"
+    property var footswitches: backend.globalSettings ? backend.globalSettings.footswitchSettings : null
+    readonly property var colorOptions: [
+        { text: qsTr("Off"), value: FootswitchColors.Off }, { text: qsTr("Dim"), value: FootswitchColors.Dim },
+        { text: qsTr("Pink"), value: FootswitchColors.PinkFull }, { text: qsTr("Red"), value: FootswitchColors.RedFull },
+        { text: qsTr("Orange"), value: FootswitchColors.OrangeFull },
+        { text: qsTr("Yellow"), value: FootswitchColors.YellowFull },
+        { text: qsTr("Green"), value: FootswitchColors.GreenFull }, { text: qsTr("Cyan"), value: FootswitchColors.CyanFull },
+        { text: qsTr("Blue"), value: FootswitchColors.BlueFull }, { text: qsTr("Purple"), value: FootswitchColors.PurpleFull }
+    ]
+
+    title: qsTr("Global settings")
+    enabled: footswitches !== null
+
+    SettingsGroup {
+        title: qsTr("Tap tempo")
+        EnumSetting {
+            objectName: "tapLedSetting"
+            label: qsTr("Tap LED")
+            options: [{ text: qsTr("On"), value: TapLed.On }, { text: qsTr("Momentary"), value: TapLed.Momentary },
+                      { text: qsTr("Off"), value: TapLed.Off }]
+            value: root.footswitches ? root.footswitches.tapLed : -1
+            onValueRequested: root.footswitches.tapLed = value
+        }
+        EnumSetting {
+            objectName: "tapTempoModeSetting"
+            label: qsTr("Tempo")
+            options: [{ text: qsTr("Global"), value: TapTempoMode.Global }, { text: qsTr("Preset"), value: TapTempoMode.Preset }]
+            value: root.footswitches ? root.footswitches.tapTempoMode : -1
+            onValueRequested: root.footswitches.tapTempoMode = value
+        }
+    }
+    SettingsGroup {
+        title: qsTr("Presets and scenes")
+        EnumSetting {
+            objectName: "sceneChangeSetting"
+            label: qsTr("Scene change")
+            options: [{ text: qsTr("Retain"), value: SceneChangeBehavior.Retain },
+                      { text: qsTr("Revert"), value: SceneChangeBehavior.Revert }]
+            value: root.footswitches ? root.footswitches.sceneChangeBehavior : -1
+            onValueRequested: root.footswitches.sceneChangeBehavior = value
+        }
+        OnOffSetting {
+            objectName: "closeTunerSetting"
+            label: qsTr("Close tuner on preset load")
+            checked: root.footswitches ? root.footswitches.closeTunerOnPresetLoad : false
+            onToggleRequested: root.footswitches.closeTunerOnPresetLoad = checked
+        }
+    }
+    SettingsGroup {
+        title: qsTr("Default footswitch colours")
+        EnumSetting {
+            objectName: "defaultActiveColorSetting"
+            label: qsTr("Effect on")
+            options: root.colorOptions
+            value: root.footswitches ? root.footswitches.defaultActiveColor : -1
+            onValueRequested: root.footswitches.defaultActiveColor = value
+        }
+        EnumSetting {
+            objectName: "defaultInactiveColorSetting"
+            label: qsTr("Effect off")
+            options: root.colorOptions
+            value: root.footswitches ? root.footswitches.defaultInactiveColor : -1
+            onValueRequested: root.footswitches.defaultInactiveColor = value
+        }
+        EnumSetting {
+            objectName: "defaultPresetColorSetting"
+            label: qsTr("Preset active")
+            options: root.colorOptions
+            value: root.footswitches ? root.footswitches.defaultPresetColor : -1
+            onValueRequested: root.footswitches.defaultPresetColor = value
+        }
+        EnumSetting {
+            objectName: "defaultPresetColorInactiveSetting"
+            label: qsTr("Preset inactive")
+            options: root.colorOptions
+            value: root.footswitches ? root.footswitches.defaultPresetColorInactive : -1
+            onValueRequested: root.footswitches.defaultPresetColorInactive = value
+        }
+    }
+}

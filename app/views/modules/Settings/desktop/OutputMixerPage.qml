@@ -1,0 +1,63 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import Singletones 1.0
+import SharedComponents 1.0
+import SettingsComponents 1.0
+
+// The output mixer: one strip per output and the master level. The meters are asked for only while this
+// page is shown: the bridge polls the device from the page's appearance to its disappearance.
+SettingsPageFrame {
+    id: root
+    objectName: "outputMixerPage"
+    property var mixer: backend.globalSettings ? backend.globalSettings.outputMixerSettings : null
+    // Whether this page has asked the bridge to poll the meters.
+    property bool polling: false
+
+    function updatePolling() {
+        var wanted = visible && mixer !== null
+        if (wanted === polling)
+            return
+        polling = wanted
+        if (wanted)
+            mixer.startRequestingMixerChannelsData()
+        else
+            mixer.stopRequestingMixerChannelsData()
+    }
+
+    title: qsTr("Output mixer")
+    enabled: mixer !== null
+    onVisibleChanged: updatePolling()
+    Component.onCompleted: updatePolling()
+    Component.onDestruction: if (polling && mixer) mixer.stopRequestingMixerChannelsData()
+
+    SettingsGroup {
+        title: qsTr("Master")
+        Knob {
+            objectName: "masterLevelKnob"
+            label: qsTr("Master level")
+            normalizedValue: root.mixer ? root.mixer.masterVolumeLevel : 0
+            valueText: root.mixer ? Math.round(root.mixer.masterVolumeLevel * 100) + "%" : ""
+            onNormalizedValueRequested: root.mixer.masterVolumeLevel = value
+            onStepsRequested: root.mixer.setMasterVolumeLevelWithAcceleration(steps)
+        }
+    }
+    SettingsGroup {
+        title: qsTr("Outputs")
+        Repeater {
+            model: root.mixer ? root.mixer.model : null
+            delegate: MixerChannelStrip {
+                objectName: "mixerStrip_" + model.name
+                name: model.name
+                faderLevel: model.faderLevel
+                mute: model.mute
+                solo: model.solo
+                pre: model.pre
+                assigned: model.assigned
+                bluetooth: model.bluetooth
+                aux: model.aux
+                meters: model.meters
+                writeRole: function(role, value) { model[role] = value }
+            }
+        }
+    }
+}

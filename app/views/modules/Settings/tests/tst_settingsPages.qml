@@ -1,0 +1,151 @@
+import QtQuick 2.15
+import QtTest 1.15
+import ViewTests 1.0
+import Settings 1.0
+
+// Every settings page over the real models and the simulated device, which answers no settings command:
+// a change asked for from a page reaches the device and is never shown unconfirmed, so each control
+// keeps the model's value.
+Item {
+    id: scene
+    width: 1100
+    height: 700
+
+    SettingsView {
+        id: view
+        anchors.fill: parent
+    }
+
+    ViewTestCase {
+        name: "SettingsPages"
+
+        function openPage(index, pageName) {
+            if (view.currentPage === index)
+                return findChild(view, "settingsPageLoader").item
+            // The page list scrolls: bring the row into view before clicking it.
+            var list = findChild(view, "settingsPageList")
+            list.positionViewAtIndex(index, ListView.Contain)
+            var row
+            tryVerify(function() { row = findChild(list, "settingsPageRow_" + index); return row && row.visible },
+                      5000, "row " + index)
+            mouseClick(row)
+            var loader = findChild(view, "settingsPageLoader")
+            tryVerify(function() { return loader.status === Loader.Ready && loader.item.objectName === pageName },
+                      5000, pageName)
+            return loader.item
+        }
+
+        function segment(control, position) {
+            return findChild(control, "switchSegment" + position)
+        }
+
+        function initTestCase() {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            verify(backend.globalSettings, "the global settings model")
+        }
+
+        function test_globalSettings() {
+            var page = openPage(0, "globalSettingsPage")
+            var closeTuner = findChild(page, "closeTunerSetting")
+            compare(closeTuner.position, 1)
+            mouseClick(segment(closeTuner, 0))
+            // Unconfirmed by the device: the switch stays on the model's value.
+            compare(closeTuner.position, backend.globalSettings.footswitchSettings.closeTunerOnPresetLoad ? 1 : 0)
+            saveScreenshot(page, "settings_global")
+        }
+
+        function test_footswitchLayouts() {
+            var page = openPage(1, "footswitchLayoutsPage")
+            verify(findChild(page, "presetLayoutSetting"))
+            saveScreenshot(page, "settings_footswitch_layouts")
+        }
+
+        function test_inputsOutputs() {
+            var page = openPage(2, "inputsOutputsPage")
+            var pad = findChild(page, "padSetting")
+            mouseClick(segment(pad, 1))
+            compare(pad.position, backend.globalSettings.ioSettings.instrumentInputPad ? 1 : 0)
+            var gain = findChild(page, "lineGainSetting")
+            mouseClick(findChild(gain, "stepUp"))
+            compare(findChild(gain, "stepperValue").text, String(backend.globalSettings.ioSettings.lineInputGain))
+            saveScreenshot(page, "settings_inputs_outputs")
+        }
+
+        function test_midi() {
+            var page = openPage(3, "midiSettingsPage")
+            tryVerify(function() { return findChild(page, "channelName_16") !== null }, 5000, "sixteen channels")
+            saveScreenshot(page, "settings_midi")
+        }
+
+        function test_globalEq() {
+            var page = openPage(4, "globalEqPage")
+            tryVerify(function() { return findChild(page, "eqBand_VOL") !== null }, 5000, "eleven bands")
+            var band = findChild(page, "eqBand_1k")
+            mouseDoubleClickSequence(band)
+            compare(band.normalizedValue, backend.globalSettings.globalEqSettings.bands.getSubset(5, 5)[0].level)
+            saveScreenshot(page, "settings_global_eq")
+        }
+
+        function test_outputMixer() {
+            var page = openPage(5, "outputMixerPage")
+            verify(page.polling, "meters are asked for while the page is shown")
+            verify(findChild(page, "masterLevelKnob"))
+            saveScreenshot(page, "settings_output_mixer")
+            openPage(6, "tunerSettingsPage")
+        }
+
+        function test_tuner() {
+            var page = openPage(6, "tunerSettingsPage")
+            var instrument = findChild(page, "tunerInstrumentSetting")
+            // The only listening input cannot be switched off.
+            mouseClick(segment(instrument, 0))
+            compare(instrument.position, 1)
+            saveScreenshot(page, "settings_tuner")
+        }
+
+        function test_bluetooth() {
+            var page = openPage(7, "bluetoothPage")
+            compare(findChild(page, "bluetoothNameField").text, backend.globalSettings.bluetoothSettings.deviceName)
+            saveScreenshot(page, "settings_bluetooth")
+        }
+
+        function test_wifi() {
+            var page = openPage(8, "wifiPage")
+            // Nothing chosen yet: nothing to connect to.
+            compare(findChild(page, "wifiConnectButton").enabled, false)
+            saveScreenshot(page, "settings_wifi")
+        }
+
+        function test_userPreferences() {
+            var page = openPage(9, "userPreferencesPage")
+            var looper = findChild(page, "looperPositionSetting")
+            compare(looper.currentIndex, backend.globalSettings.userPreferences.looperPosition)
+            saveScreenshot(page, "settings_user_preferences")
+        }
+
+        function test_deviceStatus() {
+            var page = openPage(10, "deviceStatusPage")
+            compare(findChild(findChild(page, "requiredFirmware"), "infoValue").text,
+                    backend.device.requiredFirmwareVersion)
+            saveScreenshot(page, "settings_device_status")
+        }
+
+        function test_backups() {
+            var page = openPage(11, "backupsPage")
+            var name = findChild(page, "backupNameField")
+            var button = findChild(page, "backupButton")
+            mouseClick(name)
+            keyClick("."); keyClick(".")
+            compare(button.enabled, false)
+            name.text = "Gig"
+            compare(button.enabled, true)
+            saveScreenshot(page, "settings_backups")
+        }
+
+        function test_credits() {
+            var page = openPage(12, "creditsPage")
+            verify(findChild(page, "creditsText").text.length > 400)
+            saveScreenshot(page, "settings_credits")
+        }
+    }
+}

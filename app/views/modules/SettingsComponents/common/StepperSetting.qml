@@ -1,0 +1,50 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import Singletones 1.0
+import SharedComponents 1.0
+
+// A whole-number setting stepped one at a time: the buttons, the wheel and the arrow keys ask for a step;
+// the value shown is the model's.
+FocusScope {
+    id: root
+    property string label: ""
+    property string valueText: ""
+
+    signal stepRequested(int step)
+
+    implicitWidth: column.implicitWidth
+    implicitHeight: column.implicitHeight
+    activeFocusOnTab: true
+    Keys.onUpPressed: root.stepRequested(1)
+    Keys.onRightPressed: root.stepRequested(1)
+    Keys.onDownPressed: root.stepRequested(-1)
+    Keys.onLeftPressed: root.stepRequested(-1)
+
+    ColumnLayout {
+        id: column
+        spacing: Theme.spacing / 2
+        Text {
+            text: root.label
+            color: Theme.textDim
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
+        RowLayout {
+            spacing: Theme.spacing / 2
+            FlatButton { objectName: "stepDown"; text: "\u2212"; onClicked: root.stepRequested(-1) }
+            Text {
+                objectName: "stepperValue"
+                Layout.preferredWidth: Theme.switchSegmentWidth
+                horizontalAlignment: Text.AlignHCenter
+                text: root.valueText
+                color: root.activeFocus ? Theme.accent : Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontNormal
+            }
+            FlatButton { objectName: "stepUp"; text: "+"; onClicked: root.stepRequested(1) }
+        }
+    }
+    WheelHandler {
+        onWheel: root.stepRequested(event.angleDelta.y > 0 ? 1 : -1)
+    }
+}

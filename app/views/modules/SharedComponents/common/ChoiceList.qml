@@ -1,0 +1,67 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Singletones 1.0
+
+// A choice from a list of texts (`values`), or from a list model whose `textRole` names the texts. It
+// asks for an index and shows the one its owner binds back.
+Item {
+    id: root
+    property var values: []
+    property var model: values
+    property string textRole: ""
+    property int currentIndex: -1
+    property string label: ""
+    property alias popupOpened: combo.popup.visible
+
+    signal choiceRequested(int index)
+
+    implicitWidth: Math.max(Theme.sliderLength, caption.implicitWidth)
+    implicitHeight: caption.implicitHeight + Theme.fieldHeight + Theme.spacing / 2
+
+    Text {
+        id: caption
+        text: root.label
+        color: Theme.textDim
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
+    ComboBox {
+        id: combo
+        objectName: "choiceCombo"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Theme.fieldHeight
+        model: root.model
+        textRole: root.textRole
+        currentIndex: root.currentIndex
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+        onActivated: root.choiceRequested(index)
+        background: Rectangle {
+            color: combo.hovered ? Theme.controlHover : Theme.panelRaised
+            border.color: combo.activeFocus ? Theme.accent : Theme.border
+            radius: Theme.radius
+        }
+        contentItem: Text {
+            leftPadding: Theme.spacing
+            text: combo.displayText
+            color: Theme.text
+            font: combo.font
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        delegate: ItemDelegate {
+            width: combo.width
+            highlighted: combo.highlightedIndex === index
+            contentItem: Text {
+                text: root.textRole !== "" ? model[root.textRole] : modelData
+                color: index === root.currentIndex ? Theme.accent : Theme.text
+                font: combo.font
+                elide: Text.ElideRight
+            }
+            background: Rectangle { color: highlighted ? Theme.controlHover : Theme.panel }
+        }
+        popup.background: Rectangle { color: Theme.panel; border.color: Theme.border }
+    }
+}

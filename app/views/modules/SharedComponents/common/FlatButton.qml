@@ -1,0 +1,44 @@
+import QtQuick 2.15
+import Singletones 1.0
+
+// A flat text button; `accent` marks the main action, `checked` a toggled state.
+FocusScope {
+    id: root
+    property string text: ""
+    property bool accent: false
+    property bool checkable: false
+    property bool checked: false
+
+    signal clicked()
+
+    implicitWidth: Math.max(Theme.buttonHeight * 2, label.implicitWidth + 2 * Theme.spacing)
+    implicitHeight: Theme.buttonHeight
+    activeFocusOnTab: true
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    Keys.onSpacePressed: root.clicked()
+    Keys.onReturnPressed: root.clicked()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: root.checked || area.pressed ? Theme.accentDim
+             : root.accent ? Theme.accent
+             : area.containsMouse ? Theme.controlHover : Theme.panelRaised
+        border.color: root.activeFocus ? Theme.accent : Theme.border
+        border.width: Theme.borderWidth
+    }
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: root.text
+        color: root.accent && !root.checked ? Theme.background : Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontNormal
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: { root.forceActiveFocus(); root.clicked() }
+    }
+}

@@ -1,0 +1,24 @@
+import QtQuick 2.15
+import Singletones 1.0
+
+// The title of a section, with a rule below it.
+Item {
+    id: root
+    property string text: ""
+    implicitWidth: title.implicitWidth
+    implicitHeight: title.implicitHeight + Theme.spacing
+    Text {
+        id: title
+        text: root.text
+        color: Theme.textDim
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+        font.capitalization: Font.AllUppercase
+        font.bold: true
+    }
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: Theme.borderWidth
+        color: Theme.border
+    }
+}

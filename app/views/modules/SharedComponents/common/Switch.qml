@@ -1,0 +1,54 @@
+import QtQuick 2.15
+import Singletones 1.0
+
+// A two- or three-position switch drawn as segments, one per position text. It asks for a position and
+// shows the one its owner binds back.
+FocusScope {
+    id: root
+    property var values: []
+    property int position: 0
+    property string label: ""
+
+    signal positionRequested(int position)
+
+    implicitWidth: Math.max(row.implicitWidth, caption.implicitWidth)
+    implicitHeight: caption.implicitHeight + Theme.buttonHeight + Theme.spacing / 2
+    activeFocusOnTab: true
+    Keys.onLeftPressed: if (position > 0) root.positionRequested(position - 1)
+    Keys.onRightPressed: if (position < values.length - 1) root.positionRequested(position + 1)
+
+    Text {
+        id: caption
+        text: root.label
+        color: Theme.textDim
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
+    Row {
+        id: row
+        anchors.bottom: parent.bottom
+        Repeater {
+            model: root.values
+            delegate: Rectangle {
+                objectName: "switchSegment" + index
+                width: Math.max(Theme.switchSegmentWidth, segmentText.implicitWidth + Theme.spacing)
+                height: Theme.buttonHeight
+                color: index === root.position ? Theme.accentDim : Theme.panelRaised
+                border.color: root.activeFocus ? Theme.accent : Theme.border
+                border.width: Theme.borderWidth
+                Text {
+                    id: segmentText
+                    anchors.centerIn: parent
+                    text: modelData
+                    color: index === root.position ? Theme.text : Theme.textDim
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: { root.forceActiveFocus(); root.positionRequested(index) }
+                }
+            }
+        }
+    }
+}

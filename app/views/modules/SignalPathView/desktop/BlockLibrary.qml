@@ -1,0 +1,173 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import com.quarne.NodeSelectionRestrictions 1.0
+import SharedComponents 1.0
+import Singletones 1.0
+
+// The block library: the categories, the blocks of the chosen category's group (with their block presets
+// below an opened block), a search over all of them and the favourites. A block can be chosen only while
+// the selection rules allow it in the target line.
+Rectangle {
+    id: root
+    property string mode: ""              // "add" or "replace"
+    property int lineType: 0
+    property QtObject nodeToReplace: null
+
+    signal chosen(string quarneId, string name, int irIndex, int blockIndex)
+    signal closeRequested()
+
+    readonly property QtObject loader: backend.device.categoryNodesLoader
+    readonly property bool searching: search.text.length > 0 || loader.showFavoritesOnly
+    readonly property QtObject listModel: searching ? loader.filterModel : loader.model
+    property int currentRow: -1
+    readonly property var currentElement: currentRow >= 0 && currentRow < blockList.count
+                                          ? listModel.at(currentRow) : null
+    readonly property alias canChoose: restrictions.canBeSelected
+
+    // The categories by the names the loader takes, in the library's order.
+    readonly property var categories: loader.categoryNames
+    property string currentCategory: ""
+
+    function openCategory(name) {
+        if (loader.loadCategory(name)) {
+            currentCategory = name
+            currentRow = -1
+            blockList.positionViewAtIndex(loader.offset, ListView.Beginning)
+        }
+    }
+    function choose(row) {
+        var element = listModel.at(row)
+        if (!element || !element.quarneId)
+            return
+        currentRow = row
+        if (!restrictions.canBeSelected)
+            return
+        var blockIndex = element.nested ? listModel.blockPresetIndex(row) : -1
+        root.chosen(element.quarneId, element.name, element.irFileIndex, blockIndex)
+    }
+
+    color: Theme.panel
+    border.color: Theme.border
+    radius: Theme.radius
+    onVisibleChanged: if (visible && currentCategory === "") openCategory(categories[0])
+
+    NodeSelectionRestrictions {
+        id: restrictions
+        signalChain: backend.signalChain
+        categoriesProvider: backend.nodeCategoriesProvider
+        utilizationProvider: backend.processorUtilizationProvider
+        quarneId: root.currentElement ? root.currentElement.quarneId : ""
+        dualCabEnabled: root.currentElement ? root.currentElement.dualCabinetEnabled : false
+        quarneIdToReplace: root.nodeToReplace ? root.nodeToReplace.quarneId : ""
+        blockToReplaceDualCabEnabled: root.nodeToReplace ? root.nodeToReplace.isDualCabinet : false
+        signalChainLineType: root.lineType
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.spacing
+        spacing: Theme.spacing
+
+        RowLayout {
+            Layout.fillWidth: true
+            SectionHeader {
+                Layout.fillWidth: true
+                text: root.mode === "replace" ? qsTr("Replace block") : qsTr("Add block")
+            }
+            FlatButton {
+                objectName: "libraryCloseButton"
+                text: "\u00d7"
+                implicitWidth: Theme.buttonHeight
+                onClicked: root.closeRequested()
+            }
+        }
+        SearchField {
+            id: search
+            objectName: "librarySearch"
+            Layout.fillWidth: true
+            onSearchRequested: {
+                root.currentRow = -1
+                root.loader.filterModel.filter = text
+                root.loader.filterModel.refresh()
+            }
+        }
+        FlatButton {
+            objectName: "favoritesToggle"
+            Layout.fillWidth: true
+            text: qsTr("Favourites only")
+            checkable: true
+            checked: root.loader.showFavoritesOnly
+            onClicked: {
+                root.currentRow = -1
+                root.loader.showFavoritesOnly = !root.loader.showFavoritesOnly
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.spacing
+
+            ListView {
+                id: categoryList
+                objectName: "categoryList"
+                visible: !root.searching
+                Layout.preferredWidth: Theme.libraryWidth * 0.38
+                Layout.fillHeight: true
+                clip: true
+                model: root.categories
+                delegate: ListRow {
+                    objectName: "category_" + index
+                    width: categoryList.width
+                    text: modelData
+                    marker: Theme.categoryColor(modelData)
+                    selected: modelData === root.currentCategory
+                    onClicked: root.openCategory(modelData)
+                }
+            }
+            ListView {
+                id: blockList
+                objectName: "blockList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: root.listModel
+                delegate: ListRow {
+                    objectName: "libraryRow_" + model.quarneId + (model.nested ? "_" + model.presetIndex : "")
+                    width: blockList.width
+                    text: model.nodeName
+                    secondaryText: !model.nested && model.presetsCount > 0 ? String(model.presetsCount) : ""
+                    indent: model.nested ? Theme.spacing * 2 : 0
+                    selected: index === root.currentRow
+                    showFavorite: true
+                    favorite: model.isFavorite
+                    onClicked: {
+                        root.currentRow = index
+                        if (!model.nested && model.presetsCount > 0)
+                            model.opened ? root.listModel.close(index) : root.listModel.disclose(index)
+                    }
+                    onDoubleClicked: root.choose(index)
+                    onFavoriteToggleRequested: root.listModel.setBlockPresetFavorite(
+                                                   model.quarneId, model.nested ? model.presetIndex : 0, !model.isFavorite)
+                }
+            }
+        }
+        Text {
+            objectName: "restrictionHint"
+            Layout.fillWidth: true
+            visible: root.currentElement !== null && !root.canChoose
+            text: qsTr("This block cannot be used here with the current chain.")
+            color: Theme.warning
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
+        FlatButton {
+            objectName: "chooseBlockButton"
+            Layout.fillWidth: true
+            accent: true
+            text: root.mode === "replace" ? qsTr("Replace") : qsTr("Add")
+            enabled: root.currentElement !== null && root.canChoose
+            onClicked: root.choose(root.currentRow)
+        }
+    }
+}

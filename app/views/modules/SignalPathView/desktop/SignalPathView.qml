@@ -1,0 +1,225 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import com.quarne.Enums 1.0
+import SharedComponents 1.0
+import Singletones 1.0
+
+// The current preset's signal chain: the split points, the guitar and mic groups as lanes of blocks and
+// the mix points; the selected block's actions and the block library beside it. Everything is read from
+// and asked of backend.signalChain; the selection is shared with the detailed view through BlockSelection.
+Rectangle {
+    id: root
+    objectName: "signalPathView"
+    color: Theme.background
+
+    readonly property var chain: backend.signalChain
+    readonly property QtObject selectedNode: BlockSelection.node
+    // The chain model gives its group counts when asked and announces no change of them; every chain it
+    // loads brings new groups, so the lanes are rebuilt on each load (signalChainLoaded).
+    property int chainRevision: 0
+
+    // Where the library's choice goes: "add" into a lane at a place, or "replace" the selected block.
+    property string libraryMode: ""
+    property int targetGroupType: GroupType.Guitar
+    property int targetGroupIndex: 0
+    property int targetPosition: 0
+
+    function openLibraryForAdd(groupType, groupIndex, position) {
+        targetGroupType = groupType
+        targetGroupIndex = groupIndex
+        targetPosition = position
+        libraryMode = "add"
+    }
+    function openLibraryForReplace() {
+        if (!selectedNode)
+            return
+        libraryMode = "replace"
+    }
+    function closeLibrary() { libraryMode = "" }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.spacing
+        spacing: Theme.spacing
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.spacing
+
+            RowLayout {
+                Layout.fillWidth: true
+                SectionHeader {
+                    Layout.fillWidth: true
+                    text: root.chain.presetName.length > 0 ? root.chain.presetName : qsTr("Signal path")
+                }
+                ProcessorBudget {
+                    objectName: "processorBudget"
+                    provider: backend.processorUtilizationProvider
+                }
+            }
+
+            BlockToolbar {
+                id: toolbar
+                Layout.fillWidth: true
+                node: root.selectedNode
+                onAddRequested: {
+                    var lane = laneFor(root.selectedNode)
+                    if (lane)
+                        root.openLibraryForAdd(lane.groupType, lane.groupIndex, lane.indexOf(root.selectedNode) + 1)
+                }
+                onReplaceRequested: root.openLibraryForReplace()
+                onRemoveRequested: {
+                    var node = root.selectedNode
+                    BlockSelection.node = null
+                    node.deleteFromSignalChain()
+                }
+            }
+
+            // Above the lanes rather than in their place: their "+" stays the way to add a block.
+            EmptyState {
+                objectName: "emptyChainState"
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacing
+                Layout.bottomMargin: Theme.spacing
+                visible: root.chain.isEmpty
+                title: qsTr("No blocks in this preset")
+                detail: backend.device.isConnected ? qsTr("Add one with + on a line below.")
+                                                   : qsTr("Connect a device to edit its presets.")
+            }
+
+            Flickable {
+                id: flick
+                objectName: "chainFlickable"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                contentWidth: lanes.width
+                contentHeight: lanes.height
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: !lanes.dragging
+
+                Column {
+                    id: lanes
+                    spacing: Theme.spacing
+                    width: Math.max(flick.width, implicitWidth)
+                    property bool dragging: false
+
+                    GroupLane {
+                        objectName: "splitLane"
+                        title: qsTr("Split")
+                        group: root.chain.splitterGroupModel
+                        groupType: GroupType.Split
+                        visible: group !== null && group.size > 0
+                        movable: false
+                    }
+                    Repeater {
+                        id: guitarLanes
+                        model: root.chainRevision >= 0 ? root.chain.numOfGuitarGroups : 0
+                        GroupLane {
+                            objectName: "guitarLane" + index
+                            title: "G" + (index + 1)
+                            group: root.chainRevision >= 0 ? root.chain.guitarGroupModelForIndex(index) : null
+                            groupType: GroupType.Guitar
+                            groupIndex: index
+                            onDraggingChanged: lanes.dragging = dragging
+                            onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position)
+                            onBlockDropped: root.dropBlock(node, x, y)
+                        }
+                    }
+                    Repeater {
+                        id: micLanes
+                        model: root.chainRevision >= 0 ? root.chain.numOfMicGroups : 0
+                        GroupLane {
+                            objectName: "micLane" + index
+                            title: "M" + (index + 1)
+                            group: root.chainRevision >= 0 ? root.chain.micGroupModelForIndex(index) : null
+                            groupType: GroupType.Mic
+                            groupIndex: index
+                            onDraggingChanged: lanes.dragging = dragging
+                            onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position)
+                            onBlockDropped: root.dropBlock(node, x, y)
+                        }
+                    }
+                    GroupLane {
+                        objectName: "mixLane"
+                        title: qsTr("Mix")
+                        group: root.chain.mixerGroupModel
+                        groupType: GroupType.Mix
+                        visible: group !== null && group.size > 0
+                        movable: false
+                    }
+                }
+
+            }
+        }
+
+        BlockLibrary {
+            id: library
+            objectName: "blockLibrary"
+            Layout.preferredWidth: Theme.libraryWidth
+            Layout.fillHeight: true
+            visible: root.libraryMode !== ""
+            mode: root.libraryMode
+            lineType: root.libraryMode === "replace" && root.selectedNode
+                      ? laneFor(root.selectedNode) ? laneFor(root.selectedNode).groupType : GroupType.Guitar
+                      : root.targetGroupType
+            nodeToReplace: root.libraryMode === "replace" ? root.selectedNode : null
+            onChosen: {
+                if (root.libraryMode === "replace") {
+                    root.selectedNode.replaceWith(quarneId)
+                } else {
+                    root.chain.auditionNode(root.targetGroupType, root.targetGroupIndex, root.targetPosition,
+                                            quarneId, name, irIndex, true, blockIndex)
+                    root.chain.applyAuditionedNode()
+                }
+                root.closeLibrary()
+            }
+            onCloseRequested: root.closeLibrary()
+        }
+    }
+
+    // A block let go at (x, y) of the lanes' column moves to the place under that point, unless that is
+    // the place it already has or no movable lane lies there.
+    function dropBlock(node, x, y) {
+        var repeaters = [guitarLanes, micLanes]
+        for (var r = 0; r < repeaters.length; ++r) {
+            for (var i = 0; i < repeaters[r].count; ++i) {
+                var lane = repeaters[r].itemAt(i)
+                if (!lane || !lane.containsParentPoint(x, y))
+                    continue
+                var position = lane.dropPosition(x - lane.x)
+                var from = lane.indexOf(node)
+                if (from >= 0 && (position === from || position === from + 1))
+                    return
+                root.chain.moveNodeTo(node.nodeId, lane.groupType, lane.groupIndex, position)
+                return
+            }
+        }
+    }
+
+    // The lane that shows the node, or null.
+    function laneFor(node) {
+        if (!node)
+            return null
+        var repeaters = [guitarLanes, micLanes]
+        for (var r = 0; r < repeaters.length; ++r) {
+            for (var i = 0; i < repeaters[r].count; ++i) {
+                var lane = repeaters[r].itemAt(i)
+                if (lane && lane.indexOf(node) >= 0)
+                    return lane
+            }
+        }
+        return null
+    }
+
+    Connections {
+        target: root.chain
+        // A new chain replaces every node model; the selection would point at nothing.
+        function onSignalChainLoaded(sceneLoaded) {
+            if (!sceneLoaded)
+                BlockSelection.node = null
+            root.chainRevision++
+        }
+    }
+}

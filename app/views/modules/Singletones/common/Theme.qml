@@ -1,0 +1,76 @@
+pragma Singleton
+import QtQuick 2.15
+
+// Colours, sizes and fonts of every view. Screens never set a raw colour: they ask the theme.
+QtObject {
+    readonly property color background: "#15171a"
+    readonly property color panel: "#1e2125"
+    readonly property color panelRaised: "#272b30"
+    readonly property color border: "#353a41"
+    readonly property color text: "#e6e8eb"
+    readonly property color textDim: "#9aa1ab"
+    readonly property color accent: "#f08a24"
+    readonly property color accentDim: "#8a521b"
+    readonly property color ok: "#4caf6a"
+    readonly property color warning: "#e0b034"
+    readonly property color error: "#e0524a"
+
+    readonly property int spacing: 8
+    readonly property int radius: 4
+    readonly property int fontSmall: 11
+    readonly property int fontNormal: 13
+    readonly property int fontLarge: 17
+    readonly property string fontFamily: "DejaVu Sans"
+
+    // Controls
+    readonly property color controlTrack: "#0f1113"
+    readonly property color controlFill: accent
+    readonly property color controlHandle: "#d9dce0"
+    readonly property color controlHover: "#31363c"
+    readonly property color selection: "#3a2a18"
+    readonly property color bypassed: "#55595f"
+    readonly property color curve: accent
+    readonly property color curveFill: "#33f08a24"
+    readonly property color grid: "#2a2e33"
+    readonly property real disabledOpacity: 0.4
+
+    readonly property int borderWidth: 1
+    readonly property int focusWidth: 2
+    readonly property int rowHeight: 32
+    readonly property int buttonHeight: 30
+    readonly property int fieldHeight: 30
+    readonly property int iconSize: 16
+    readonly property int knobSize: 56
+    readonly property int knobTrackWidth: 5
+    readonly property int knobDragPixels: 200 // vertical drag over the whole travel
+    readonly property int sliderLength: 160
+    readonly property int sliderThickness: 6
+    readonly property int meterWidth: 10
+    readonly property int meterHeight: 90
+    readonly property int switchSegmentWidth: 52
+    readonly property int blockWidth: 96
+    readonly property int blockHeight: 72
+    readonly property int blockSpacing: 14
+    readonly property int laneHeight: 96
+    readonly property int emptyLaneHeight: buttonHeight + 2 * spacing
+    readonly property int libraryWidth: 320
+    readonly property int curveHeight: 180
+    readonly property int curveLineWidth: 2
+    readonly property int handleSize: 14
+    readonly property int animationMs: 120
+
+    // Category colours of the blocks, keyed by the block library's category texts.
+    readonly property var categoryColors: ({
+        "Combo Amps": "#c0463a", "Half Stacks": "#b23a52", "Bass Amps": "#9d3a6e", "Amp Heads": "#b5503a",
+        "Vexabox": "#d08a2e", "Modulation": "#3f8fd0", "Delay": "#3fb0a8", "Reverb": "#6a6fd6",
+        "Dynamics": "#c8b03a", "EQ": "#7ab84a", "Filter": "#a0c040", "Pitch": "#b069d0",
+        "Synth": "#d061a8", "Cabinets": "#8c7a62", "Impulse Response": "#7d8c9a", "FX Loops": "#5a9a7a",
+        "2 IN 1 OUT": "#6f7680", "1 IN 2 OUT": "#6f7680", "Unknown": "#5c6168"
+    })
+    readonly property color categoryFallback: "#5c6168"
+
+    function categoryColor(category) {
+        var c = categoryColors[category]
+        return c === undefined ? categoryFallback : c
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import Singletones 1.0
+import SharedComponents 1.0
+
+// The devices that can be connected, one button each, and the connect, disconnect and rescan commands.
+// Which device is picked is view state; what is connected comes from the device manager.
+RowLayout {
+    id: root
+    objectName: "devicePicker"
+
+    readonly property var manager: backend.deviceManager
+    property int pickedIndex: 0
+
+    spacing: Theme.spacing
+
+    Repeater {
+        id: devices
+        objectName: "deviceList"
+        model: root.manager.availableDevices
+        delegate: FlatButton {
+            objectName: "device_" + index
+            text: model.name
+            checkable: true
+            checked: index === root.pickedIndex
+            onClicked: root.pickedIndex = index
+        }
+    }
+    Text {
+        objectName: "noDevices"
+        visible: devices.count === 0
+        text: root.manager.rescanInProgress ? qsTr("Searching\u2026") : qsTr("No devices")
+        color: Theme.textDim
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
+    FlatButton {
+        objectName: "connectButton"
+        text: qsTr("Connect")
+        accent: true
+        enabled: devices.count > 0 && !root.manager.connectionInProgress
+        onClicked: root.manager.connectTo(root.pickedIndex)
+    }
+    FlatButton {
+        objectName: "disconnectButton"
+        text: qsTr("Disconnect")
+        enabled: backend.device.isConnected
+        onClicked: root.manager.disconnect()
+    }
+    FlatButton {
+        objectName: "rescanButton"
+        text: qsTr("Rescan")
+        enabled: !root.manager.rescanInProgress
+        onClicked: root.manager.rescan()
+    }
+
+    // The list is filled on demand: a first scan when the picker appears with nothing to show.
+    Component.onCompleted: if (devices.count === 0) root.manager.rescan()
+}

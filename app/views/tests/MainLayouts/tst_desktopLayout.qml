@@ -1,0 +1,44 @@
+import QtQuick 2.15
+import QtTest 1.15
+import ViewTests 1.0
+
+// The desktop window's regions over the simulated device, at the smallest and the common window sizes.
+Item {
+    id: scene
+    width: 1440
+    height: 900
+
+    ViewTestCase {
+        id: testCase
+        name: "DesktopLayout"
+
+        function test_layoutShowsEveryRegionConnected_data() {
+            return [{ tag: "1280x800", width: 1280, height: 800 }, { tag: "1440x900", width: 1440, height: 900 }]
+        }
+
+        function test_layoutShowsEveryRegionConnected(data) {
+            compare(scriptedPeer, null, "the simulated device, no scripted peer")
+            var component = Qt.createComponent("qrc:/content/MainLayouts/DesktopLayout.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var layout = createTemporaryObject(component, scene, { width: data.width, height: data.height })
+            verify(layout !== null)
+            for (var name of ["upperRibbon", "leftNavigationBar", "vexaList", "signalPathSlot", "sceneRibbon",
+                              "detailedViewSlot", "snackbarHost"])
+                verify(findChild(layout, name) !== null, name)
+            tryCompare(findChild(layout, "connectionStatusText"), "text", "Connected", 20000)
+            var list = findChild(layout, "vexaList")
+            tryVerify(function() { return list.count > 0 }, 20000, "the user presets are listed")
+
+            // The simulated device offers no units, so nothing of its presets' chains survives: the signal
+            // path says so, and the processor budget is shown with nothing used.
+            var empty = null
+            tryVerify(function() { empty = findChild(layout, "emptyChainState"); return empty !== null }, 20000,
+                      "the signal path is shown")
+            tryVerify(function() { return empty.visible }, 20000, "the empty chain is shown as such")
+            var budget = findChild(layout, "processorBudget")
+            verify(budget !== null && budget.visible && budget.width > 0, "the processor budget is shown")
+            compare(findChild(budget, "meterValue").text, "0 %")
+            saveScreenshot(layout, "desktop_layout_" + data.tag)
+        }
+    }
+}

@@ -1,0 +1,128 @@
+# Qt Quick tests of the views: one QtQuickTest executable per view module (and one more for a module's tests
+# against the scripted peer), each handing its tst_*.qml files the real composition root. See
+# app/views/tests/README.md.
+
+set(ZQ_QML_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "The view test harness")
+set(ZQ_VIEWS_DIR ${CMAKE_CURRENT_LIST_DIR}/.. CACHE INTERNAL "The view documents")
+
+# The folders that may hold the tests of `module`.
+function(zq_qml_test_folders module out)
+    set(${out} ${ZQ_VIEWS_DIR}/modules/${module}/tests ${ZQ_QML_TESTS_DIR}/${module} PARENT_SCOPE)
+endfunction()
+
+# zq_add_qml_test(<name> MODULE <Module> [SCRIPTED_PEER] [FILES tst_a.qml ...])
+# Builds <name> from the module's tests (modules/<Module>/tests or app/views/tests/<Module>): FILES names
+# them, by default every tst_*.qml there except the scripted peer's tst_peer_*.qml (with SCRIPTED_PEER: only
+# those). The executable connects its views to the simulated device, or with SCRIPTED_PEER to the simulated
+# device behind a scripted peer ("scriptedPeer" in QML). It runs under CTest with the label "app", offscreen,
+# with the software scene graph and the tests' own home folders; screenshots go to <build dir>/screenshots.
+function(zq_add_qml_test name)
+    if(NOT ZQ_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(A "SCRIPTED_PEER" "MODULE" "FILES" ${ARGN})
+    if(NOT A_MODULE)
+        message(FATAL_ERROR "zq_add_qml_test(${name}): MODULE is required")
+    endif()
+    zq_qml_test_folders(${A_MODULE} folders)
+    set(sources)
+    if(A_FILES)
+        foreach(file ${A_FILES})
+            set(found)
+            foreach(folder ${folders})
+                if(NOT found AND EXISTS ${folder}/${file})
+                    set(found ${folder}/${file})
+                endif()
+            endforeach()
+            if(NOT found)
+                message(FATAL_ERROR "zq_add_qml_test(${name}): no ${file} in ${folders}")
+            endif()
+            list(APPEND sources ${found})
+        endforeach()
+    else()
+        foreach(folder ${folders})
+            file(GLOB found CONFIGURE_DEPENDS ${folder}/tst_*.qml)
+            foreach(file ${found})
+                get_filename_component(base ${file} NAME)
+                string(REGEX MATCH "^tst_peer_" peer ${base})
+                if((A_SCRIPTED_PEER AND peer) OR (NOT A_SCRIPTED_PEER AND NOT peer))
+                    list(APPEND sources ${file})
+                endif()
+            endforeach()
+        endforeach()
+    endif()
+    if(NOT sources)
+        message(FATAL_ERROR "zq_add_qml_test(${name}): no tests for ${A_MODULE}")
+    endif()
+
+    # Each executable reads its own folder of tests, so that a module's two executables share none.
+    set(input ${CMAKE_CURRENT_BINARY_DIR}/qml-tests/${name})
+    set(copies)
+    foreach(file ${sources})
+        get_filename_component(base ${file} NAME)
+        add_custom_command(OUTPUT ${input}/${base}
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${input}/${base}
+            DEPENDS ${file}
+            VERBATIM)
+        list(APPEND copies ${input}/${base})
+    endforeach()
+
+    set(peer 0)
+    if(A_SCRIPTED_PEER)
+        set(peer 1)
+    endif()
+    add_executable(${name} ${ZQ_QML_TESTS_DIR}/harness/ViewTestMain.cpp
+        ${ZQ_QML_TESTS_DIR}/harness/qml/view_tests.qrc ${copies})
+    set_target_properties(${name} PROPERTIES AUTORCC ON)
+    target_compile_definitions(${name} PRIVATE ZQ_QML_TEST_NAME=${name} ZQ_QML_TEST_SCRIPTED_PEER=${peer}
+        QUICK_TEST_SOURCE_DIR="${input}")
+    target_link_libraries(${name} PRIVATE zq_qml_test_harness)
+    target_compile_options(${name} PRIVATE ${ZQ_WARNINGS})
+    add_dependencies(${name} zq_views)
+
+    set(home ${CMAKE_BINARY_DIR}/test-home)
+    add_test(NAME ${name} COMMAND ${name} -input ${input})
+    set_tests_properties(${name} PROPERTIES
+        LABELS app
+        TIMEOUT 300
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
+endfunction()
+
+# Adds the executables of every module that has tests: <Module>_qml_tests for its tst_*.qml and
+# <Module>_qml_peer_tests for its tst_peer_*.qml.
+function(zq_add_discovered_qml_tests)
+    file(GLOB module_dirs LIST_DIRECTORIES true ${ZQ_VIEWS_DIR}/modules/* ${ZQ_QML_TESTS_DIR}/*)
+    set(modules)
+    foreach(dir ${module_dirs})
+        if(IS_DIRECTORY ${dir})
+            get_filename_component(module ${dir} NAME)
+            if(NOT module STREQUAL "harness")
+                list(APPEND modules ${module})
+            endif()
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES modules)
+    list(SORT modules)
+    foreach(module ${modules})
+        zq_qml_test_folders(${module} folders)
+        set(plain)
+        set(peer)
+        foreach(folder ${folders})
+            file(GLOB found CONFIGURE_DEPENDS ${folder}/tst_*.qml)
+            foreach(file ${found})
+                get_filename_component(base ${file} NAME)
+                if(base MATCHES "^tst_peer_")
+                    list(APPEND peer ${base})
+                else()
+                    list(APPEND plain ${base})
+                endif()
+            endforeach()
+        endforeach()
+        if(plain)
+            zq_add_qml_test(${module}_qml_tests MODULE ${module} FILES ${plain})
+        endif()
+        if(peer)
+            zq_add_qml_test(${module}_qml_peer_tests MODULE ${module} SCRIPTED_PEER FILES ${peer})
+        endif()
+    endforeach()
+endfunction()

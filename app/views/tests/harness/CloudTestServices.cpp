@@ -1,0 +1,105 @@
+#include "CloudTestServices.h"
+
+#include "FakeCloudServices.h"
+
+#include "cloud/testing/LoopbackCloudSettings.h"
+#include "settings/DeviceUiModel.h"
+
+#include <QDesktopServices>
+#include <QUrlQuery>
+
+CloudTestServices::CloudTestServices() : mServices(std::make_unique<FakeCloudServices>())
+{
+    for (const char* scheme : {"http", "https"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "openUrl");
+}
+
+CloudTestServices::~CloudTestServices()
+{
+    for (const char* scheme : {"http", "https"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+void CloudTestServices::writeSettings() const
+{
+    CloudConfig config = mServices->config();
+    // Test sessions stay apart from a session of the editor on the same desktop.
+    config.keychainService = QStringLiteral("Calvex Vexa Editor view tests");
+    cloudtesting::writeSettings(config);
+}
+
+QStringList CloudTestServices::openedUrls() const { return mOpenedUrls; }
+QString CloudTestServices::deviceRestoreData() const { return mDeviceRestoreData; }
+
+void CloudTestServices::setDevice(DeviceUiModel* device)
+{
+    mDevice = device;
+    connect(device, &DeviceUiModel::requestRestore, this, [this](const std::string& data) {
+        mDeviceRestoreData = QString::fromStdString(data);
+        emit deviceRestoreDataChanged();
+    });
+}
+
+void CloudTestServices::answerDeviceBackup(const QString& data)
+{
+    if (mDevice)
+        emit mDevice->backupRequestSuccess(data.toStdString());
+}
+
+void CloudTestServices::addUser(const QString& email, const QString& password, const QString& givenName,
+                                const QString& familyName, const QString& userId)
+{
+    mServices->addUser(email.toStdString(), password.toStdString(), givenName.toStdString(),
+                       familyName.toStdString(), userId.toStdString());
+}
+
+void CloudTestServices::addPresets(const QString& category, int count)
+{
+    mServices->addPresets(category.toUtf8(), count);
+}
+
+int CloudTestServices::requestCount(const QString& pathPrefix) const
+{
+    return static_cast<int>(mServices->server.requestsTo(pathPrefix.toUtf8()).size());
+}
+
+QString CloudTestServices::lastRequestBody(const QString& pathPrefix) const
+{
+    const auto requests = mServices->server.requestsTo(pathPrefix.toUtf8());
+    return requests.empty() ? QString() : QString::fromUtf8(requests.back().body);
+}
+
+QString CloudTestServices::lastRequestTarget(const QString& pathPrefix) const
+{
+    const auto requests = mServices->server.requestsTo(pathPrefix.toUtf8());
+    return requests.empty() ? QString() : QString::fromUtf8(requests.back().target);
+}
+
+QStringList CloudTestServices::backupTitles() const
+{
+    QStringList titles;
+    for (const auto& [timestamp, backup] : mServices->backups)
+        titles.append(backup.first);
+    return titles;
+}
+
+bool CloudTestServices::completeHostedSignIn(const QString& email)
+{
+    if (mOpenedUrls.isEmpty())
+        return false;
+    const QUrlQuery page(QUrl(mOpenedUrls.last()));
+    const QString challenge = page.queryItemValue(QStringLiteral("code_challenge"));
+    const QString state = page.queryItemValue(QStringLiteral("state"));
+    if (challenge.isEmpty() || state.isEmpty())
+        return false;
+    const QByteArray code = "view-test-code-" + QByteArray::number(++mIssuedCodes);
+    mServices->issueCode(code, challenge.toUtf8(), email.toStdString());
+    return QDesktopServices::openUrl(QUrl(QStringLiteral("calvex://loggedin?code=%1&state=%2")
+                                              .arg(QString::fromLatin1(code), state)));
+}
+
+void CloudTestServices::openUrl(const QUrl& url)
+{
+    mOpenedUrls.append(url.toString());
+    emit openedUrlsChanged();
+}

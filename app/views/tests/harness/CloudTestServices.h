@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+
+class DeviceUiModel;
+class FakeCloudServices;
+
+// The "cloudServices" root-context property of the view tests: the cloud services on a loopback server,
+// which the harness points the editor's cloud at before the composition root is built, and the desktop's
+// browser, which here only records the addresses the views open (nothing is ever handed to a real browser).
+// A test adds users and presets, reads what reached the services and plays the browser's part of a hosted
+// sign-in.
+class CloudTestServices : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList openedUrls READ openedUrls NOTIFY openedUrlsChanged)
+    // The bytes of the last restore that reached the device bridge.
+    Q_PROPERTY(QString deviceRestoreData READ deviceRestoreData NOTIFY deviceRestoreDataChanged)
+
+public:
+    CloudTestServices();
+    ~CloudTestServices() override;
+
+    // Writes the settings group "cloud" of the application's settings so that every address of the cloud
+    // is on this server. Before the composition root is built.
+    void writeSettings() const;
+
+    QStringList openedUrls() const;
+    QString deviceRestoreData() const;
+    // The device side of cloud backups, which the simulated device does not answer: the harness speaks
+    // for the bridge there.
+    void setDevice(DeviceUiModel* device);
+
+    Q_INVOKABLE void addUser(const QString& email, const QString& password, const QString& givenName,
+                             const QString& familyName, const QString& userId);
+    // Presets "<category>-<n>" named "Preset <n>" by "Author <n>" in a category ("featured", "genre/rock",
+    // "search", ...).
+    Q_INVOKABLE void addPresets(const QString& category, int count);
+    Q_INVOKABLE int requestCount(const QString& pathPrefix) const;
+    Q_INVOKABLE QString lastRequestBody(const QString& pathPrefix) const;
+    Q_INVOKABLE QString lastRequestTarget(const QString& pathPrefix) const;
+    Q_INVOKABLE QStringList backupTitles() const;
+    // The browser's part of a hosted sign-in: the sign-in pages, opened last, sign the user in and send the
+    // desktop to the editor's redirect address with a fresh code and the attempt's state. False when no
+    // sign-in page was opened.
+    Q_INVOKABLE bool completeHostedSignIn(const QString& email);
+    // The device's answer to a backup request, as the bridge relays it.
+    Q_INVOKABLE void answerDeviceBackup(const QString& data);
+
+public slots:
+    // The desktop's handler of web addresses while the tests run.
+    void openUrl(const QUrl& url);
+
+signals:
+    void openedUrlsChanged();
+    void deviceRestoreDataChanged();
+
+private:
+    std::unique_ptr<FakeCloudServices> mServices;
+    QStringList mOpenedUrls;
+    DeviceUiModel* mDevice = nullptr;
+    QString mDeviceRestoreData;
+    int mIssuedCodes = 0;
+};

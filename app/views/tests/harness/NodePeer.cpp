@@ -1,0 +1,134 @@
+#include "NodePeer.h"
+
+#include "device-bridge/tests/SimulatedDeviceTap.h"
+
+#include "DemoDevice/DemoDevicePreset.h"
+#include "Shared/MessageHelpers/PresetMessageHelper.h"
+#include "dsp4-utility/compression/Lz4.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <exception>
+#include <string>
+
+namespace {
+
+using zorv::PresetMessageHelper;
+
+std::string compressed(const std::string& text)
+{
+    std::string buffer(zorv::Lz4::compressBound(text.size()), '\0');
+    buffer.resize(zorv::Lz4::compress(text.data(), text.size(), &buffer[0], buffer.size()));
+    return buffer;
+}
+
+std::string describeNodeCommand(const QuarneMessageZQV& m)
+{
+    if (!m.has_presetmessage()) {
+        return {};
+    }
+    const auto& p = m.presetmessage();
+    if (p.has_insertnode()) {
+        const auto& r = p.insertnode();
+        return "insert " + r.groupid() + "," + r.nodeidinsertlocation() + "," + r.quarneid();
+    }
+    if (p.has_insertnodeatblockindex()) {
+        const auto& r = p.insertnodeatblockindex();
+        return "insert " + r.groupid() + "," + r.nodeidinsertlocation() + "," + r.quarneid();
+    }
+    if (p.has_removenode()) {
+        return "remove " + p.removenode().destgroup() + "," + p.removenode().nodetoremove();
+    }
+    if (p.has_movenode()) {
+        const auto& r = p.movenode();
+        return "move " + r.sourcegroup() + "," + r.destgroup() + "," + r.nodeidtomove() + "," +
+               r.nodeidinsertlocation();
+    }
+    if (p.has_replacenode()) {
+        const auto& r = p.replacenode();
+        return "replace " + r.destgroup() + "," + r.nodeidtoreplace() + "," + r.quarneid();
+    }
+    return {};
+}
+
+} // namespace
+
+NodePeer::NodePeer(SimulatedDeviceTap& tap) : mTap(tap) {}
+
+void NodePeer::sendProductProfile(const QVariantMap& categories)
+{
+    QJsonArray list;
+    for (auto it = categories.begin(); it != categories.end(); ++it) {
+        QJsonArray units;
+        for (const QString& unit : it.value().toStringList()) {
+            units.append(QJsonObject{{QStringLiteral("QuarneId"), unit}});
+        }
+        list.append(QJsonObject{{QStringLiteral("categoryName"), it.key()}, {QStringLiteral("dspUnits"), units}});
+    }
+    const QByteArray json =
+        QJsonDocument(QJsonObject{{QStringLiteral("effectCategories"), list}}).toJson(QJsonDocument::Compact);
+    try {
+        mTap.sendToSdk(PresetMessageHelper::getProductProfileResponse(json.toStdString()));
+    } catch (const std::exception& error) {
+        qWarning("Node peer: %s", error.what());
+    }
+}
+
+QString NodePeer::demoPreset() const
+{
+    return QString::fromUtf8(zorv::PresetKV30BrilliantV2_0);
+}
+
+void NodePeer::sendPreset(const QString& presetJson)
+{
+    try {
+        mTap.sendToSdk(PresetMessageHelper::getCurrentPresetDataChanged(compressed(presetJson.toStdString()), false));
+    } catch (const std::exception& error) {
+        qWarning("Node peer: %s", error.what());
+    }
+}
+
+void NodePeer::sendNodeInserted(const QString& group, const QString& insertLocation, const QString& nodeJson)
+{
+    try {
+        mTap.sendToSdk(PresetMessageHelper::getNodeInserted(group.toStdString(), insertLocation.toStdString(),
+                                                            nodeJson.toStdString()));
+    } catch (const std::exception& error) {
+        qWarning("Node peer: %s", error.what());
+    }
+}
+
+void NodePeer::sendNodeRemoved(const QString& group, const QString& nodeId)
+{
+    try {
+        mTap.sendToSdk(PresetMessageHelper::getNodeRemoved(group.toStdString(), nodeId.toStdString()));
+    } catch (const std::exception& error) {
+        qWarning("Node peer: %s", error.what());
+    }
+}
+
+void NodePeer::sendNodeMoved(const QString& sourceGroup, const QString& destGroup, const QString& nodeId,
+                             const QString& insertLocation)
+{
+    try {
+        mTap.sendToSdk(PresetMessageHelper::getNodeMoved(sourceGroup.toStdString(), destGroup.toStdString(),
+                                                         nodeId.toStdString(), insertLocation.toStdString()));
+    } catch (const std::exception& error) {
+        qWarning("Node peer: %s", error.what());
+    }
+}
+
+QStringList NodePeer::nodeCommands() const
+{
+    QStringList commands;
+    mTap.count([&commands](const QuarneMessageZQV& message) {
+        const std::string command = describeNodeCommand(message);
+        if (!command.empty()) {
+            commands.append(QString::fromStdString(command));
+        }
+        return false;
+    });
+    return commands;
+}

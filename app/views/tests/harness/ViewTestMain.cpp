@@ -1,0 +1,18 @@
+#include "ViewTestSetup.h"
+
+#include <QtQuickTest>
+
+namespace {
+
+// One executable per view module and device: the build names both.
+class ModuleTestSetup : public ViewTestSetup
+{
+public:
+    ModuleTestSetup() : ViewTestSetup(ZQ_QML_TEST_SCRIPTED_PEER ? Peer::Scripted : Peer::Simulated) {}
+};
+
+} // namespace
+
+// Expands the executable's name before Qt's macro turns it into the test's name.
+#define ZQ_QUICK_TEST_MAIN(name, setup) QUICK_TEST_MAIN_WITH_SETUP(name, setup)
+ZQ_QUICK_TEST_MAIN(ZQ_QML_TEST_NAME, ModuleTestSetup)

@@ -1,0 +1,18 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// The base of every view test: runs once the test window is shown and saves screenshots of what it drove.
+TestCase {
+    id: testCase
+    when: windowShown
+
+    // Saves `item` as <build dir>/screenshots/<name>.png and waits until the file is written.
+    function saveScreenshot(item, name) {
+        var path = viewTest.screenshotPath(name)
+        verify(path !== "", "a bare screenshot name: " + name)
+        var state = { saved: false }
+        verify(item.grabToImage(function(result) { state.saved = result.saveToFile(path) }),
+               "grabbing " + name)
+        tryVerify(function() { return state.saved }, 10000, "screenshot " + name + " saved")
+    }
+}
