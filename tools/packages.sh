@@ -10,13 +10,17 @@ ZQ_BUILD_PACKAGES=(
     liblz4-dev
     libsqlite3-dev
     libsndfile1-dev libsoxr-dev
-    qtbase5-dev qtdeclarative5-dev
+    qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev
+    qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2 qml-module-qtquick-layouts
+    qml-module-qtquick-shapes qml-module-qtqml-models2
     libspdlog-dev libfmt-dev
+    libbotan-2-dev qtkeychain-qt5-dev
 )
 
 ZQ_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    qml-module-qttest qtdeclarative5-dev-tools
 )
 
 # Installs only what dpkg does not already have; a machine that has everything touches no network.

@@ -1,0 +1,106 @@
+#include "composition/Backend.h"
+
+#include "log/Logger.h"
+#include "log/Sentry.h"
+#include "notifications/MailboxEventType.h"
+#include "notifications/SnackbarMessageMailboxBackend.h"
+
+#include <QQmlEngine>
+#include <QUuid>
+
+namespace {
+
+void log(LogCategory category, spdlog::level::level_enum level, QString const& message)
+{
+    Logger::get().write(category, level, message.toStdString());
+}
+
+} // namespace
+
+Backend::Backend(std::optional<QFileInfo> extenderFile, QObject* parent)
+    : Backend(std::move(extenderFile), zorv::ConnectionManager::Options{}, parent)
+{
+}
+
+Backend::Backend(std::optional<QFileInfo> extenderFile, zorv::ConnectionManager::Options sdkOptions,
+                 QObject* parent)
+    : QObject(parent)
+    , mAssetsProvider(std::move(extenderFile))
+    , mConnectionManager(std::move(sdkOptions))
+    , mDeviceUiModel(mAssetsProvider, static_cast<INodeInfoProvider&>(mConnectionManager),
+                     static_cast<IBlockPresetManager*>(&mConnectionManager),
+                     static_cast<IUpdateManager*>(&mConnectionManager))
+    , mGlobalSettings(static_cast<SettingsManager*>(&mConnectionManager))
+    , mPresetListSelector(static_cast<IPresetsManager&>(mConnectionManager),
+                          static_cast<IScenesManager&>(mConnectionManager))
+    , mPresetListNavigator(static_cast<IPresetsManager&>(mConnectionManager))
+    , mPresetsManager(static_cast<IPresetsManager*>(&mConnectionManager), &mPresetListSelector)
+    , mTranslator(mConnectionManager)
+    , mSignalChainUiModel(mAssetsProvider, mConnectionManager, mConnectionManager, mConnectionManager,
+                          mConnectionManager, mConnectionManager, mConnectionManager, mConnectionManager,
+                          mConnectionManager, mPresetListSelector, mTranslator)
+    , mSongsModeLayout(static_cast<IFootswitchSettingsManager*>(&mConnectionManager))
+    , mSongsManager(static_cast<ISongsManager*>(&mConnectionManager), static_cast<IScenesManager*>(&mConnectionManager),
+                    &mPresetListSelector, mSongsModeLayout)
+    , mLooperManager(static_cast<ILooperManager&>(mConnectionManager))
+    , mSetlistsManager(static_cast<ISetlistsManager*>(&mConnectionManager), &mSongsManager)
+    , mDawModeManager(static_cast<IDawModeManager&>(mConnectionManager))
+    , mScenesManager(static_cast<IScenesManager*>(&mConnectionManager))
+    , mNodesWithoutParamsAssignmentFilter(mSignalChainUiModel)
+    , mNodeCategoriesProvider(static_cast<INodeInfoProvider*>(&mConnectionManager))
+    , mUserIRs(static_cast<IUserIRsManager*>(&mConnectionManager))
+    , mBlockPresetCreator(static_cast<IBlockPresetManager*>(&mConnectionManager))
+    , mLocalBackupsModel(static_cast<ILocalBackupsManager*>(&mConnectionManager))
+{
+    log(LogCategory::Backend, spdlog::level::debug, QStringLiteral("Backend::Backend(std::optional<QFileInfo>, QObject *)"));
+
+    for (QObject* object : std::initializer_list<QObject*>{
+             &mCloudClient, &mDeviceUiModel, &mDeviceManager, &mSignalChainUiModel, &mPresetListSelector,
+             &mPresetListNavigator, &mPresetsManager,
+             &mProcessorUtilizationProvider, &mGlobalSettings, &mNodesWithoutParamsAssignmentFilter, &mSplitMixAssignmentFilter,
+             &mNodeCategoriesProvider, &mUserIRs, &mSongsManager, &mLooperManager, &mSetlistsManager, &mTranslator, &mBlockPresetCreator, &mLocalBackupsModel})
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+
+    setupSignals();
+    mConnectionManager.initDeviceConnection();
+
+    auto& mailbox = Singleton<SnackbarMessageMailboxBackend>::getInstance();
+    for (auto event : {MailboxEventType::NewUploads, MailboxEventType::FootswitchPresetsModeInfo,
+                       MailboxEventType::FootswitchEffectsModeInfo, MailboxEventType::IRImportFiles})
+        mailbox.notify(event);
+    // The client reports no connectivity until its first check has answered, so this is normally posted.
+    if (!mCloudClient.isInternetConnected())
+        mailbox.notify(MailboxEventType::NoInternet);
+}
+
+Backend::~Backend()
+{
+    log(LogCategory::Backend, spdlog::level::debug, QStringLiteral("virtual Backend::~Backend()"));
+}
+
+void Backend::logDebug(QString message) const
+{
+    log(LogCategory::QML, spdlog::level::debug, message);
+}
+
+void Backend::logInfo(QString message) const
+{
+    log(LogCategory::QML, spdlog::level::info, message);
+}
+
+void Backend::logWarning(QString message) const
+{
+    log(LogCategory::QML, spdlog::level::warn, message);
+}
+
+void Backend::logCritical(QString message) const
+{
+    log(LogCategory::QML, spdlog::level::critical, message);
+}
+
+QString Backend::generateErrorReport() const
+{
+    auto const id = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+    Sentry::captureSimpleEvent(QStringLiteral("Error report %1").arg(id).toStdString());
+    return id;
+}

@@ -1,0 +1,133 @@
+#include "composition/EditorMain.h"
+
+#include "composition/InitView.h"
+#include "dsp4-utility/QuarneDebug.h"
+#include "composition/BuildInfo.h"
+#include "composition/QmlRegistration.h"
+#include "composition/Startup.h"
+#include "composition/UiDependencies.h"
+#include "log/Logger.h"
+#include "log/Sentry.h"
+#include "shell/AppNapLock.h"
+#include "shell/Application.h"
+#include "shell/Portal.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QScreen>
+#include <QStyleHints>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+void logGeneric(spdlog::level::level_enum level, std::string const& text)
+{
+    Logger::get().write(LogCategory::Generic, level, text);
+}
+
+// Leaving runEditor() by any road flushes the standard streams and closes crash reporting.
+struct ReportingGuard
+{
+    ~ReportingGuard()
+    {
+        flushStandardStreams();
+        try {
+            Sentry::close();
+        } catch (...) {
+        }
+    }
+};
+
+} // namespace
+
+int runEditor(int argc, char** argv)
+{
+    try {
+        QCoreApplication::setOrganizationName(QStringLiteral("Quarne Musical Instruments Corporation"));
+        QCoreApplication::setOrganizationDomain(QString::fromUtf8(BuildInfo::kOrganizationDomain));
+        QCoreApplication::setApplicationName(QStringLiteral("Sarvit"));
+        setEnvironmentVariables();
+
+        auto const arguments = copyArguments(argc, argv);
+        auto const options = parseStartupOptions(arguments);
+        if (options.extendedLogs)
+            QuarneDebug::enableStandardInfoCategories();
+        if (options.virtualKeyboard)
+            setUpVirtualKeyboard();
+
+        QGuiApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+        QGuiApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+
+        Application application(argc, argv);
+        // The interaction timings are the application's style hints, which exist once the application does.
+        QGuiApplication::styleHints()->setMousePressAndHoldInterval(450);
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(250);
+        QGuiApplication::styleHints()->setStartDragDistance(20);
+        // Offscreen there is no OpenGL context to be had: the scene graph draws in software.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        qInstallMessageHandler(customMessageHandler);
+        logStartupLine();
+
+        Sentry::init(Sentry::AppVersionData{BuildInfo::kVersion, BuildInfo::kBuildNumber}, BuildInfo::kEnvironment);
+        ReportingGuard reporting;
+
+        registerMetaTypes();
+        registerQMLTypes();
+        AppNapLock appNapLock;
+
+        auto dependencies = std::make_unique<UiDependencies>(options.extenderFile);
+        if (options.layout)
+            dependencies->layoutInfo->setLayoutType(*options.layout);
+        auto const layout = dependencies->layoutInfo->layoutType();
+        registerExternalResources(layout);
+        loadFonts();
+        QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+
+        auto portal = std::make_unique<Portal>(nullptr);
+        logGeneric(spdlog::level::info, "Instantiating view");
+        auto engine = std::make_unique<QQmlApplicationEngine>();
+        initView(*engine, application, *dependencies, portal.get());
+
+        auto& backend = *dependencies->backend;
+        QObject::connect(&application, &Application::urlOpened, backend.getCloudClient()->getUrlHandler(),
+                         &CloudClientHandler::oAuth2CodeArrived);
+        QObject::connect(&application, &QGuiApplication::applicationStateChanged, backend.getCloudClient(),
+                         &CloudClient::onApplicationStateChanged);
+        QObject::connect(&application, &QGuiApplication::applicationStateChanged, backend.getDeviceManager(),
+                         &DeviceManager::onApplicationStateChanged);
+
+        auto const roots = engine->rootObjects();
+        if (auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first())) {
+            backend.getDeviceUiModel()->setMainWindow(window);
+            if (layout == LayoutInfo::Mobile) {
+                auto const screen = window->screen()->availableSize();
+                logGeneric(spdlog::level::info, "Device screen size: " + std::to_string(screen.width()) + "x" +
+                                                    std::to_string(screen.height()) + ", App window size: " +
+                                                    std::to_string(window->width()) + "x" +
+                                                    std::to_string(window->height()));
+                applyAspectRatioLimitations(window);
+            }
+        }
+
+        logGeneric(spdlog::level::info, "Starting the event loop");
+        auto const result = application.exec();
+        logGeneric(spdlog::level::info, "Exiting with result " + std::to_string(result));
+
+        engine.reset();
+        portal.reset();
+        dependencies.reset();
+        return result;
+    } catch (std::exception const& error) {
+        logGeneric(spdlog::level::err, std::string("Error: ") + error.what());
+        return 1;
+    } catch (...) {
+        logGeneric(spdlog::level::err, "Unknown error");
+        return 1;
+    }
+}

@@ -1,0 +1,35 @@
+#include "composition/InitView.h"
+
+#include "composition/QmlRegistration.h"
+#include "composition/UiDependencies.h"
+#include "log/Logger.h"
+#include "shell/Application.h"
+#include "shell/Portal.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+
+void initView(QQmlApplicationEngine& engine, Application& application, UiDependencies& dependencies,
+              Portal* portal)
+{
+    setRootContextProperties(engine, dependencies, portal);
+    QObject::connect(&engine, &QQmlApplicationEngine::quit, &application, &QCoreApplication::quit);
+    engine.addImportPath(QStringLiteral(":/"));
+    engine.addImportPath(QStringLiteral(":/content"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icons/mac")));
+    auto const url = dependencies.layoutInfo->layoutUrl();
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreated, &application,
+        [url](QObject* object, QUrl const& objectUrl) {
+            // The engine may hand the address back in another spelling ("qrc:/" for "qrc:///").
+            if (!object && objectUrl.matches(url, QUrl::RemoveAuthority | QUrl::NormalizePathSegments)) {
+                Logger::get().write(LogCategory::Generic, spdlog::level::critical,
+                                   "QQmlApplicationEngine: object was not created.");
+                QCoreApplication::exit(-1);
+            }
+        },
+        Qt::QueuedConnection);
+    engine.load(url);
+}
+

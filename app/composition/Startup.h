@@ -1,0 +1,58 @@
+#pragma once
+
+#include "shell/LayoutInfo.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QList>
+#include <QSize>
+#include <QtGlobal>
+
+#include <optional>
+
+class QQuickWindow;
+
+// The steps of the editor's start-up and shutdown that do not need the view engine. Each is a free function
+// so that the tests run them one by one; main() runs them in order.
+
+// The command line after the program name, one raw argument each, in order.
+using Arguments = QList<QByteArray>;
+
+Arguments copyArguments(int argc, char** argv);
+
+// What the command line asks for. A switch counts only when an argument equals it exactly.
+struct StartupOptions
+{
+    bool extendedLogs = false;
+    bool virtualKeyboard = false;
+    // Engaged only when at least one argument was given and one of the layout switches is among them.
+    std::optional<LayoutInfo::LayoutType> layout;
+    // The UI metadata file named after the first "--extender", when that name is not empty.
+    std::optional<QFileInfo> extenderFile;
+};
+
+StartupOptions parseStartupOptions(Arguments const& arguments);
+
+// The argument right after the first occurrence of `option`; empty when the option is missing or last.
+QByteArray getOptionValue(Arguments const& arguments, QByteArray const& option);
+
+void setEnvironmentVariables();
+void setUpVirtualKeyboard();
+void logStartupLine();
+void registerMetaTypes();
+void registerExternalResources(LayoutInfo::LayoutType layout);
+// The bundle names that registerExternalResources registers for `layout`, in order (after "qml/qml.rcc"
+// and "assets.rcc").
+QList<QString> externalResourceBundles(LayoutInfo::LayoutType layout);
+void loadFonts();
+void flushStandardStreams();
+
+// Installed as Qt's message handler: drops one known, harmless libpng warning and passes every other
+// message to the handler Qt had before.
+void customMessageHandler(QtMsgType type, QMessageLogContext const& context, QString const& message);
+
+// The window size that keeps a mobile window's width-to-height ratio within its limits; the size itself
+// when it already is. `availableWidth` is the screen's.
+QSize limitedAspectRatioSize(QSize size, int availableWidth);
+// Applies the limits now and again whenever the window's width or height changes.
+void applyAspectRatioLimitations(QQuickWindow* window);
