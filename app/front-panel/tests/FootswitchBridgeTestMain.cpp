@@ -1,0 +1,26 @@
+#include "cloud/testing/LoopbackCloudSettings.h"
+#include "composition/Startup.h"
+#include "log/testing/QtWarnings.h"
+
+#include <QGuiApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("zq-tests"));
+    QCoreApplication::setApplicationName(QStringLiteral("zq_front_panel_bridge_tests"));
+    // The composition root's cloud client starts talking the moment it is built: nowhere, here.
+    QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    cloudtesting::writeSettings(cloudtesting::unreachableConfig());
+    registerMetaTypes();
+    failTestsOnQtWarnings();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,187 @@
+#include "front-panel/FrontPanel.h"
+
+#include "device-bridge/IFrontPanelConnector.h"
+#include "log/testing/LogCapture.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Records the panel commands and delivers the panel's reports at once, as the bridge does on the GUI thread.
+class RecordingFrontPanelConnector : public QObject, public IFrontPanelConnector
+{
+    Q_OBJECT
+    Q_INTERFACES(IFrontPanelConnector)
+
+public:
+    void setFrontPanelScreen(zorv::ScreenAddress screen, zorv::ScreenFormat format, const std::string& line1,
+                             const std::string& line2) override
+    {
+        commands.push_back("screen " + std::to_string(static_cast<int>(screen)) + " " +
+                           std::to_string(static_cast<int>(format)) + " " + line1 + "|" + line2);
+    }
+    void setFootswitchColor(zorv::RgbAddress light, zorv::RgbColor color) override
+    {
+        commands.push_back("color " + std::to_string(static_cast<int>(light)) + " " +
+                           std::to_string(static_cast<int>(color)));
+    }
+    void setFootswitchTempo(zorv::RgbAddress light, std::chrono::milliseconds period) override
+    {
+        commands.push_back("tempo " + std::to_string(static_cast<int>(light)) + " " +
+                           std::to_string(period.count()));
+    }
+    void setGlobalBrightness(FrontPanelBrightness brightness) override
+    {
+        commands.push_back("brightness " + std::to_string(static_cast<unsigned>(brightness)));
+    }
+    void setOutdoorMode(bool enabled) override { commands.push_back(enabled ? "outdoor on" : "outdoor off"); }
+
+    QMetaObject::Connection callOnFrontPanelConnectedChanged(const QObject* context,
+                                                             std::function<void(bool)> callback) override
+    {
+        return connect(this, &RecordingFrontPanelConnector::connectedReport, context, std::move(callback));
+    }
+    QMetaObject::Connection callOnFrontPanelEncoderPressed(const QObject* context,
+                                                           std::function<void(zorv::EncoderAddress)> callback) override
+    {
+        return connect(this, &RecordingFrontPanelConnector::pressedReport, context, std::move(callback));
+    }
+    QMetaObject::Connection callOnFrontPanelDualEncodersPressed(
+        const QObject* context, std::function<void(zorv::EncoderAddress, zorv::EncoderAddress)> callback) override
+    {
+        return connect(this, &RecordingFrontPanelConnector::dualPressedReport, context, std::move(callback));
+    }
+    QMetaObject::Connection callOnFrontPanelDualEncodersHeld(
+        const QObject* context, std::function<void(zorv::EncoderAddress, zorv::EncoderAddress)> callback) override
+    {
+        return connect(this, &RecordingFrontPanelConnector::dualHeldReport, context, std::move(callback));
+    }
+    QMetaObject::Connection callOnFrontPanelEncoderHeld(const QObject* context,
+                                                        std::function<void(zorv::EncoderAddress)> callback) override
+    {
+        return connect(this, &RecordingFrontPanelConnector::heldReport, context, std::move(callback));
+    }
+    QMetaObject::Connection callOnFrontPanelEncoderReleased(const QObject* context,
+                                                            std::function<void(zorv::EncoderAddress)> callback) override
+    {
+        return connect(this, &RecordingFrontPanelConnector::releasedReport, context, std::move(callback));
+    }
+    QMetaObject::Connection callOnFrontPanelEncoderTurned(const QObject* context,
+                                                          std::function<void(zorv::EncoderAddress, int)> callback) override
+    {
+        return connect(this, &RecordingFrontPanelConnector::turnedReport, context, std::move(callback));
+    }
+    QMetaObject::Connection callOnLightSensorChanged(const QObject* context,
+                                                     std::function<void(float)> callback) override
+    {
+        return connect(this, &RecordingFrontPanelConnector::lightReport, context, std::move(callback));
+    }
+
+    std::vector<std::string> commands;
+
+signals:
+    void connectedReport(bool connected);
+    void pressedReport(zorv::EncoderAddress address);
+    void heldReport(zorv::EncoderAddress address);
+    void releasedReport(zorv::EncoderAddress address);
+    void turnedReport(zorv::EncoderAddress address, int angle);
+    void dualPressedReport(zorv::EncoderAddress first, zorv::EncoderAddress second);
+    void dualHeldReport(zorv::EncoderAddress first, zorv::EncoderAddress second);
+    void lightReport(float value);
+};
+
+namespace {
+
+class FrontPanelTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<RecordingFrontPanelConnector> connector = std::make_unique<RecordingFrontPanelConnector>();
+    FrontPanel panel;
+};
+
+TEST_F(FrontPanelTest, AConnectionBuildsTheTwelveControlsAndADisconnectionDropsThem)
+{
+    panel.setupConnections(connector.get());
+    panel.setupConnections(connector.get());
+    QSignalSpy connected(&panel, &FrontPanel::connectedChanged);
+    EXPECT_FALSE(panel.connected());
+
+    emit connector->connectedReport(true);
+    ASSERT_EQ(connected.count(), 1) << "binding twice subscribes once";
+    EXPECT_TRUE(panel.connected());
+    ASSERT_EQ(panel.knobs().size(), 2u);
+    ASSERT_EQ(panel.footswitches().size(), 10u);
+    EXPECT_EQ(panel.knobs()[0]->encoder()->address(), zorv::EncoderAddress(10));
+    EXPECT_EQ(panel.knobs()[1]->led(), nullptr);
+    EXPECT_NE(panel.footswitches()[9]->led(), nullptr);
+
+    panel.footswitches()[3]->screen()->setContent(zorv::ScreenFormat(1), QStringLiteral("TAP"), QString());
+    panel.footswitches()[3]->led()->setColor(zorv::RgbColor::BlueFull);
+    panel.footswitches()[3]->led()->setTempo(std::chrono::milliseconds(500));
+    panel.knobs()[0]->screen()->setContent(zorv::ScreenFormat(0), QStringLiteral("GAIN"), QStringLiteral("5"));
+    EXPECT_EQ(connector->commands,
+              (std::vector<std::string>{"screen 3 1 TAP|", "color 3 13", "tempo 3 500", "screen 10 0 GAIN|5"}));
+
+    emit connector->connectedReport(false);
+    EXPECT_FALSE(panel.connected());
+    EXPECT_TRUE(panel.footswitches().empty());
+    EXPECT_EQ(connected.count(), 2);
+    EXPECT_FALSE(connected.at(1).at(0).toBool());
+}
+
+TEST_F(FrontPanelTest, EncoderReportsReachOnlyTheirEncoder)
+{
+    panel.setupConnections(connector.get());
+    emit connector->connectedReport(true);
+    QSignalSpy third(panel.footswitches()[3]->encoder(), &FrontPanelEncoder::pressed);
+    QSignalSpy fourth(panel.footswitches()[4]->encoder(), &FrontPanelEncoder::pressed);
+    QSignalSpy turned(panel.knobs()[1]->encoder(), &FrontPanelEncoder::turned);
+    QSignalSpy dual(&panel, &FrontPanel::dualEncodersHeld);
+    emit connector->pressedReport(zorv::EncoderAddress(3));
+    emit connector->turnedReport(zorv::EncoderAddress(11), -4);
+    emit connector->dualHeldReport(zorv::EncoderAddress(4), zorv::EncoderAddress(9));
+    EXPECT_EQ(third.count(), 1);
+    EXPECT_EQ(fourth.count(), 0);
+    ASSERT_EQ(turned.count(), 1);
+    EXPECT_EQ(turned.at(0).at(0).toInt(), -4);
+    ASSERT_EQ(dual.count(), 1);
+    EXPECT_EQ(dual.at(0).at(1).toInt(), 9);
+}
+
+TEST_F(FrontPanelTest, WritesAfterTheConnectorIsGoneDoNothing)
+{
+    panel.setupConnections(connector.get());
+    emit connector->connectedReport(true);
+    FrontPanelScreen* screen = panel.footswitches()[0]->screen();
+    connector.reset();
+    screen->setContent(zorv::ScreenFormat(0), QStringLiteral("X"), QString());
+    panel.setBrightness(FrontPanelBrightness(10u));
+    SUCCEED();
+}
+
+TEST_F(FrontPanelTest, BrightnessIsKeptWithinTheRange)
+{
+    LogCapture log;
+    EXPECT_EQ(static_cast<unsigned>(FrontPanelBrightness(31u)), 31u);
+    EXPECT_EQ(log.linesContaining("out of range"), 0);
+    EXPECT_EQ(static_cast<unsigned>(FrontPanelBrightness(32u)), 31u);
+    EXPECT_EQ(static_cast<unsigned>(FrontPanelBrightness(1000u)), 31u);
+    // The bridge owns the wording of the line.
+    EXPECT_EQ(log.linesContaining("out of range"), 2);
+    EXPECT_EQ(static_cast<unsigned>(FrontPanelBrightness(1.0f)), 31u);
+    EXPECT_EQ(static_cast<unsigned>(FrontPanelBrightness(0.5f)), 15u);
+    EXPECT_EQ(static_cast<unsigned>(FrontPanelBrightness(0.0f)), 0u);
+
+    panel.setupConnections(connector.get());
+    panel.setBrightness(FrontPanelBrightness(0.5f));
+    panel.setOutdoorMode(true);
+    EXPECT_EQ(connector->commands, (std::vector<std::string>{"brightness 15", "outdoor on"}));
+}
+
+} // namespace
+
+#include "FrontPanelTest.moc"
