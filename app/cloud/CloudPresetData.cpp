@@ -1,27 +1,13 @@
 #include "cloud/CloudPresetData.h"
 
+#include "cloud/CommonReplies.h"
 #include "shell/PresetGenre.h"
 
 #include <QJsonValue>
 
-#include <cmath>
-#include <limits>
-
 namespace cloud {
 
 namespace {
-
-int32_t int32At(const QJsonObject& object, const char* key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    if (std::trunc(number) != number || number < std::numeric_limits<int32_t>::min() ||
-        number > std::numeric_limits<int32_t>::max())
-        return 0;
-    return static_cast<int32_t>(number);
-}
 
 QString textAt(const QJsonObject& object, const char* key)
 {
@@ -29,6 +15,8 @@ QString textAt(const QJsonObject& object, const char* key)
 }
 
 } // namespace
+
+using cloudreply::int32At;
 
 AuthorData& AuthorData::setId(const QString& value) { id = value; return *this; }
 AuthorData& AuthorData::setName(const QString& value) { name = value; return *this; }

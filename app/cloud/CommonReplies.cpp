@@ -3,7 +3,11 @@
 #include "log/Logger.h"
 
 #include <QJsonDocument>
+#include <QJsonValue>
 #include <QSslError>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -64,6 +68,18 @@ std::optional<QJsonObject> readObject(QNetworkReply* reply, qint64 cap)
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     return document.object();
+}
+
+int32_t int32At(const QJsonObject& object, const char* key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!value.isDouble())
+        return 0;
+    const double number = value.toDouble();
+    if (std::trunc(number) != number || number < std::numeric_limits<int32_t>::min() ||
+        number > std::numeric_limits<int32_t>::max())
+        return 0;
+    return static_cast<int32_t>(number);
 }
 
 } // namespace cloudreply

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 
+#include <cstdint>
 #include <optional>
 
 // Logs a cloud reply's network error, HTTP status and TLS errors under the reply's object name (the
@@ -21,5 +22,7 @@ void capSize(QNetworkReply* reply, qint64 cap = kMaxReplyBytes);
 std::optional<QByteArray> readBody(QNetworkReply* reply, qint64 cap = kMaxReplyBytes);
 // The body as a JSON object; nothing for a body that is too large, not JSON, or no object.
 std::optional<QJsonObject> readObject(QNetworkReply* reply, qint64 cap = kMaxReplyBytes);
+// The whole number at `key`; 0 when it is missing, not a number, fractional or beyond 32 bits.
+int32_t int32At(const QJsonObject& object, const char* key);
 
 } // namespace cloudreply

@@ -12,9 +12,6 @@
 #include <QNetworkReply>
 #include <QUrlQuery>
 
-#include <cmath>
-#include <limits>
-
 namespace {
 
 constexpr qint64 kMaxTokenReplyBytes = 256 * 1024;
@@ -32,18 +29,6 @@ std::optional<QJsonObject> toJson(const QByteArray& bytes, QString* failure)
         return std::nullopt;
     }
     return document.object();
-}
-
-int32_t int32Claim(const QJsonObject& claims, const char* name)
-{
-    const QJsonValue value = claims.value(QLatin1String(name));
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    if (std::trunc(number) != number || number < std::numeric_limits<int32_t>::min() ||
-        number > std::numeric_limits<int32_t>::max())
-        return 0;
-    return static_cast<int32_t>(number);
 }
 
 } // namespace
@@ -188,7 +173,7 @@ std::optional<QString> TokenProvider::parseAndStoreIdToken(const QJsonObject& ob
     mGivenName = claims->value(QLatin1String("given_name")).toString().toUtf8();
     mFamilyName = claims->value(QLatin1String("family_name")).toString().toUtf8();
     mEmail = claims->value(QLatin1String("email")).toString().toUtf8();
-    mExpireTime = int32Claim(*claims, "exp");
+    mExpireTime = cloudreply::int32At(*claims, "exp");
     cloudlog::debug("Acquired user id: " + mUsername.toStdString());
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "composition/EditorMain.h"
 
+#include "cloud/SignInRedirectForwarder.h"
 #include "composition/InitView.h"
 #include "dsp4-utility/QuarneDebug.h"
 #include "composition/BuildInfo.h"
@@ -64,6 +65,14 @@ int runEditor(int argc, char** argv)
         QGuiApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
 
         Application application(argc, argv);
+        // The hosted sign-in ends with the desktop starting the editor with "calvex://loggedin...": the editor
+        // that began the sign-in holds its verifier and state, so the address goes to it and this start ends.
+        if (auto const redirect = SignInRedirectForwarder::redirectArgument(QCoreApplication::arguments());
+            redirect && SignInRedirectForwarder::forward(*redirect))
+            return 0;
+        SignInRedirectForwarder redirects;
+        redirects.listen();
+        QObject::connect(&redirects, &SignInRedirectForwarder::urlReceived, &application, &Application::urlOpened);
         // The interaction timings are the application's style hints, which exist once the application does.
         QGuiApplication::styleHints()->setMousePressAndHoldInterval(450);
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(250);

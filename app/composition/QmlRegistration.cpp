@@ -8,6 +8,7 @@
 #include "composition/BuildInfo.h"
 #include "composition/UiDependencies.h"
 #include "footswitches/ExpPedalQmlTypes.h"
+#include "front-panel/FrontPanelQmlTypes.h"
 #include "footswitches/FootswitchQmlTypes.h"
 #include "library/LibraryQmlTypes.h"
 #include "library/PresetListNavigator.h"
@@ -93,6 +94,7 @@ void registerQMLTypes()
     registerParametricEqBandListModelQmlType();
     registerParametricEqBandModelQmlType();
 
+    registerFrontPanelQmlTypes();
     qmlRegisterUncreatableType<DeviceManager>("com.quarne.DeviceManager", 1, 0, "DeviceManager", QString());
     qmlRegisterUncreatableType<DeviceUiModel>("com.quarne.DeviceUiModel", 1, 0, "DeviceUiModel", QString());
     registerOutputsListModelQmlType();

@@ -12,61 +12,48 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-template <typename Signal, typename Callback>
-QMetaObject::Connection subscribe(ConnectionManager* manager, Signal signal, const QObject* context,
-                                  Callback callback)
-{
-    return QObject::connect(manager, signal, context, std::move(callback), Qt::QueuedConnection);
-}
-
-} // namespace
-
+using connection_manager_internal::subscribe;
 using connection_manager_internal::toUtf8;
 
 void ConnectionManager::setupBackupObservables()
 {
-    // Held for as long as the device stays connected; run through the slot gate, which this object closes
-    // before it goes.
-    const auto attach = [this](auto& signal, auto slot) {
-        mConnections.emplace_back(
-            zorv::ScopedSignalConnection(signal.connect(mEventSlotGate.guard(std::move(slot)))));
-    };
     zorv::BackupInterface& backup = mDevice->mBackupInterface;
     // The backup handler emits these while it holds its own lock, on the worker or on its watchdog thread:
     // each slot only emits, and every subscriber hears it by one queued hop.
-    attach(backup.RestoreFilesOnSdCardReceived, [this](const std::vector<zorv::BackupFileListEntry>& files) {
-        BackupList names;
-        names.reserve(static_cast<int>(files.size()));
-        for (const zorv::BackupFileListEntry& file : files) {
-            names.append(QString::fromUtf8(file.filename.data(), static_cast<int>(file.filename.size())));
-        }
-        emit restoreFilesOnSdCardReceived(names);
-    });
-    attach(backup.BackupStarted, [this] { emit localBackupStarted(); });
-    attach(backup.BackupTransmitProgress, [this](unsigned int size, unsigned int done) {
+    attachEventSlot(
+        backup.RestoreFilesOnSdCardReceived, [this](const std::vector<zorv::BackupFileListEntry>& files) {
+            BackupList names;
+            names.reserve(static_cast<int>(files.size()));
+            for (const zorv::BackupFileListEntry& file : files) {
+                names.append(QString::fromUtf8(file.filename.data(), static_cast<int>(file.filename.size())));
+            }
+            emit restoreFilesOnSdCardReceived(names);
+        });
+    attachEventSlot(backup.BackupStarted, [this] { emit localBackupStarted(); });
+    attachEventSlot(backup.BackupTransmitProgress, [this](unsigned int size, unsigned int done) {
         emit localBackupTransmitProgress(static_cast<int>(size), static_cast<int>(done));
     });
-    attach(backup.BackupTransmitComplete, [this] { emit localBackupTransmitComplete(); });
+    attachEventSlot(backup.BackupTransmitComplete, [this] { emit localBackupTransmitComplete(); });
     // Two slots each for the outcome of a backup: the device model and the local backups model both hear it
     // and decide whether it is theirs.
-    attach(backup.BackupTransmitSuccess,
-           [this](const std::string& data) { emit backupTransmitSuccess(data); });
-    attach(backup.BackupTransmitSuccess,
-           [this](const std::string& data) { emit localBackupTransmitSuccess(data); });
-    attach(backup.backupFailed, [this] { emit backupFailed(); });
-    attach(backup.backupFailed, [this] { emit localBackupFailed(); });
-    attach(backup.BackupSuccess, [this] { emit localBackupSuccess(); });
-    attach(backup.RestoreStarted, [this] { emit localRestoreStarted(); });
-    attach(backup.RestoreTransmitProgress,
-           [this](unsigned int size, unsigned int fill) { emit localRestoreTransmitProgress(size, fill); });
-    attach(backup.RestoreTransmitComplete, [this] { emit localRestoreTransmitComplete(); });
-    attach(backup.restoreFailed, [this] { emit localRestoreFailed(); });
-    attach(backup.RestoreSuccess, [this] { emit localRestoreSuccess(); });
-    attach(backup.RestartNeeded, [this] { emit restartNeeded(); });
+    attachEventSlot(backup.BackupTransmitSuccess,
+                    [this](const std::string& data) { emit backupTransmitSuccess(data); });
+    attachEventSlot(backup.BackupTransmitSuccess,
+                    [this](const std::string& data) { emit localBackupTransmitSuccess(data); });
+    attachEventSlot(backup.backupFailed, [this] { emit backupFailed(); });
+    attachEventSlot(backup.backupFailed, [this] { emit localBackupFailed(); });
+    attachEventSlot(backup.BackupSuccess, [this] { emit localBackupSuccess(); });
+    attachEventSlot(backup.RestoreStarted, [this] { emit localRestoreStarted(); });
+    attachEventSlot(backup.RestoreTransmitProgress, [this](unsigned int size, unsigned int fill) {
+        emit localRestoreTransmitProgress(size, fill);
+    });
+    attachEventSlot(backup.RestoreTransmitComplete, [this] { emit localRestoreTransmitComplete(); });
+    attachEventSlot(backup.restoreFailed, [this] { emit localRestoreFailed(); });
+    attachEventSlot(backup.RestoreSuccess, [this] { emit localRestoreSuccess(); });
+    attachEventSlot(backup.RestartNeeded, [this] { emit restartNeeded(); });
 
-    attach(mDevice->mUpdateInterface.FirmwareUpdateRequested, [this] { emit firmwareUpdateRequested(); });
+    attachEventSlot(mDevice->mUpdateInterface.FirmwareUpdateRequested,
+                    [this] { emit firmwareUpdateRequested(); });
 }
 
 void ConnectionManager::onRequestBackup()

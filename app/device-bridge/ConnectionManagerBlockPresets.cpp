@@ -13,13 +13,6 @@
 
 namespace {
 
-template <typename Signal, typename Callback>
-QMetaObject::Connection subscribe(ConnectionManager* manager, Signal signal, const QObject* context,
-                                  Callback callback)
-{
-    return QObject::connect(manager, signal, context, std::move(callback), Qt::QueuedConnection);
-}
-
 // The device's block-preset indexes are unsigned; a negative one goes out with its bits unchanged, for the
 // device to refuse.
 unsigned int wireIndex(int value)
@@ -29,6 +22,7 @@ unsigned int wireIndex(int value)
 
 } // namespace
 
+using connection_manager_internal::subscribe;
 using connection_manager_internal::toUtf8;
 
 void ConnectionManager::requestPresetsForAllBlocks()

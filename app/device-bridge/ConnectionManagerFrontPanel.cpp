@@ -4,6 +4,7 @@
 
 #include "Connection/CalvexVexa.h"
 #include "Connection/FrontPanel.h"
+#include "device-bridge/ConnectionManagerInternal.h"
 #include "log/Logger.h"
 
 #include <QThread>
@@ -36,10 +37,6 @@ void ConnectionManager::setupFrontPanelConnections()
 {
     zorv::FrontPanel& panel = *mFrontPanel;
     // Through the event gate, like the device's reports: no gesture is handled while this object goes.
-    const auto attachEventSlot = [this](auto& signal, auto slot) {
-        mConnections.emplace_back(
-            zorv::ScopedSignalConnection(signal.connect(mEventSlotGate.guard(std::move(slot)))));
-    };
     attachEventSlot(panel.EncoderPressed,
                     [this](zorv::EncoderAddress address) { emit frontPanelEncoderPressed(address); });
     attachEventSlot(panel.DualEncodersPressed,

@@ -11,18 +11,8 @@
 #include <string>
 #include <utility>
 
-namespace {
-
-template <typename Signal, typename Callback>
-QMetaObject::Connection subscribe(ConnectionManager* manager, Signal signal, const QObject* context,
-                                  Callback callback)
-{
-    return QObject::connect(manager, signal, context, std::move(callback), Qt::QueuedConnection);
-}
-
-} // namespace
-
 using connection_manager_internal::fromUtf8;
+using connection_manager_internal::subscribe;
 
 void ConnectionManager::setupSettingsObservables()
 {

@@ -24,6 +24,14 @@ inline std::string toUtf8(const QString& text)
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
+// Subscribes `context` to one of the manager's signals; the callback runs on the context's thread.
+template <typename Signal, typename Callback>
+QMetaObject::Connection subscribe(ConnectionManager* manager, Signal signal, const QObject* context,
+                                  Callback callback)
+{
+    return QObject::connect(manager, signal, context, std::move(callback), Qt::QueuedConnection);
+}
+
 } // namespace connection_manager_internal
 
 template <typename Signal, typename Slot>

@@ -4,79 +4,68 @@
 #include "device-bridge/ConnectionManager.h"
 
 #include "Connection/CalvexVexa.h"
+#include "device-bridge/ConnectionManagerInternal.h"
 
 #include <QThread>
 
 #include <string>
 #include <utility>
 
-namespace {
-
-template <typename Signal, typename Callback>
-QMetaObject::Connection subscribe(ConnectionManager* manager, Signal signal, const QObject* context,
-                                  Callback callback)
-{
-    return QObject::connect(manager, signal, context, std::move(callback), Qt::QueuedConnection);
-}
-
-} // namespace
+using connection_manager_internal::subscribe;
 
 void ConnectionManager::setupMixerWifiObservables()
 {
-    // Held for as long as the device stays connected; run through the slot gate, which this object closes
-    // before it goes.
-    const auto attach = [this](auto& signal, auto slot) {
-        mConnections.emplace_back(
-            zorv::ScopedSignalConnection(signal.connect(mEventSlotGate.guard(std::move(slot)))));
-    };
     zorv::MixerInterface& mixer = mDevice->mMixerInterface;
     // Each report is emitted here, on the device worker, and reaches its subscribers by one queued hop. The
     // maps are valid during the call only: the emitted values are copies.
-    attach(mixer.ChannelDisplayStateChanged,
-           [this](zorv::MixerOutputID id, bool stereo, float faderLevel, bool linkedToMaster, bool mute,
-                  bool solo, bool cut, bool monoOut, bool globalEq,
-                  const zorv::MixerInterface::SourceStates& sources, bool preEnabled) {
-               emit outputMixerChannelStateChanged(id, OutputChannelState{faderLevel, linkedToMaster, stereo,
-                                                                          mute, solo, cut, monoOut, globalEq,
-                                                                          sources, preEnabled});
-           });
+    attachEventSlot(mixer.ChannelDisplayStateChanged,
+                    [this](zorv::MixerOutputID id, bool stereo, float faderLevel, bool linkedToMaster,
+                           bool mute, bool solo, bool cut, bool monoOut, bool globalEq,
+                           const zorv::MixerInterface::SourceStates& sources, bool preEnabled) {
+                        emit outputMixerChannelStateChanged(
+                            id, OutputChannelState{faderLevel, linkedToMaster, stereo, mute, solo, cut,
+                                                   monoOut, globalEq, sources, preEnabled});
+                    });
     // Attached second, so that a channel's global EQ switch follows its state report.
-    attach(mixer.ChannelDisplayStateChanged,
-           [this](zorv::MixerOutputID id, bool, float, bool, bool, bool, bool, bool, bool globalEq,
-                  const zorv::MixerInterface::SourceStates&, bool) {
-               // Only the first two channels have a global EQ switch of their own.
-               if (id == zorv::MixerOutputID::Channel1 || id == zorv::MixerOutputID::Channel2) {
-                   emit eqChannelStateChanged(id, globalEq);
-               }
-           });
-    attach(mixer.ChannelDisplayDataChanged,
-           [this](zorv::MixerOutputID id, unsigned int timestamp, float sumSquaresLeft, float sumSquaresRight,
-                  bool clipLeft, bool clipRight) {
-               emit outputMixerChannelDataChanged(
-                   id, OutputChannelData{timestamp, sumSquaresLeft, sumSquaresRight, clipLeft, clipRight});
-           });
-    attach(mixer.GlobalEqDisplayInfoChanged, [this](const GlobalEqBandLevels& bandLevels, float overallGain) {
-        emit globalEqDisplayInfoChanged(bandLevels, overallGain);
+    attachEventSlot(mixer.ChannelDisplayStateChanged,
+                    [this](zorv::MixerOutputID id, bool, float, bool, bool, bool, bool, bool, bool globalEq,
+                           const zorv::MixerInterface::SourceStates&, bool) {
+                        // Only the first two channels have a global EQ switch of their own.
+                        if (id == zorv::MixerOutputID::Channel1 || id == zorv::MixerOutputID::Channel2) {
+                            emit eqChannelStateChanged(id, globalEq);
+                        }
+                    });
+    attachEventSlot(mixer.ChannelDisplayDataChanged, [this](zorv::MixerOutputID id, unsigned int timestamp,
+                                                            float sumSquaresLeft, float sumSquaresRight,
+                                                            bool clipLeft, bool clipRight) {
+        emit outputMixerChannelDataChanged(
+            id, OutputChannelData{timestamp, sumSquaresLeft, sumSquaresRight, clipLeft, clipRight});
     });
-    attach(mixer.ReAmpModeChanged, [this](bool active) { emit reAmpModeChanged(active); });
-    attach(mixer.MasterVolumeLevelChanged, [this](float level) { emit masterVolumeLevelChanged(level); });
-    attach(mixer.GlobalUserEqSet, [this](zorv::UserEq userEq) { emit userEqStateChanged(userEq); });
-    attach(mixer.UserEqNamesChanged, [this](std::string name1, std::string name2, std::string name3,
-                                            std::string name4) {
+    attachEventSlot(mixer.GlobalEqDisplayInfoChanged,
+                    [this](const GlobalEqBandLevels& bandLevels, float overallGain) {
+                        emit globalEqDisplayInfoChanged(bandLevels, overallGain);
+                    });
+    attachEventSlot(mixer.ReAmpModeChanged, [this](bool active) { emit reAmpModeChanged(active); });
+    attachEventSlot(mixer.MasterVolumeLevelChanged,
+                    [this](float level) { emit masterVolumeLevelChanged(level); });
+    attachEventSlot(mixer.GlobalUserEqSet, [this](zorv::UserEq userEq) { emit userEqStateChanged(userEq); });
+    attachEventSlot(mixer.UserEqNamesChanged, [this](std::string name1, std::string name2, std::string name3,
+                                                     std::string name4) {
         emit userEqNamesChagned(std::move(name1), std::move(name2), std::move(name3), std::move(name4));
     });
 
     zorv::WifiInterface& wifi = mDevice->mWifiInterface;
-    attach(wifi.WifiStatusChanged,
-           [this](const zorv::WifiStatus& status) { emit wifiStatusChanged(status); });
-    attach(wifi.NetworkForgotten, [this](const std::string& ssid, zorv::WifiSecurity security) {
+    attachEventSlot(wifi.WifiStatusChanged,
+                    [this](const zorv::WifiStatus& status) { emit wifiStatusChanged(status); });
+    attachEventSlot(wifi.NetworkForgotten, [this](const std::string& ssid, zorv::WifiSecurity security) {
         emit wifiNetworkForgotten(ssid, security);
     });
-    attach(wifi.NetworkListReceived,
-           [this](const zorv::WifiNetworkList& networks) { emit wifiNetworkListReceived(networks); });
+    attachEventSlot(wifi.NetworkListReceived, [this](const zorv::WifiNetworkList& networks) {
+        emit wifiNetworkListReceived(networks);
+    });
     // A wrong key is shown as any other refused connection.
-    attach(wifi.connectToNetworkFailed, [this] { emit wifiConnectionError(); });
-    attach(wifi.connectToNetworkFailedInvalidKey, [this] { emit wifiConnectionError(); });
+    attachEventSlot(wifi.connectToNetworkFailed, [this] { emit wifiConnectionError(); });
+    attachEventSlot(wifi.connectToNetworkFailedInvalidKey, [this] { emit wifiConnectionError(); });
 }
 
 void ConnectionManager::onOwnThread(std::function<void()> work)

@@ -14,47 +14,47 @@ using connection_manager_internal::fromUtf8;
 void ConnectionManager::setupPresetSettingsObservables()
 {
     zorv::PresetInterface& preset = mDevice->mPresetInterface;
-    const auto attach = [this](auto& signal, auto slot) {
-        mConnections.emplace_back(
-            zorv::ScopedSignalConnection(signal.connect(mEventSlotGate.guard(std::move(slot)))));
-    };
-    attach(preset.FootswitchLinkGroupSet, [this](zorv::FootswitchAddress address, zorv::LinkGroup group) {
-        emit footswitchLinkGroupSet(address, group);
-    });
-    attach(preset.FootswitchEffectsStateChanged, [this](zorv::FootswitchAddress address, bool isActive) {
-        emit footswitchEffectsStateChanged(address, isActive);
-    });
-    attach(preset.PresetLevelChanged, [this](float level) { emit presetLevelChanged(level); });
-    attach(preset.PresetSpilloverChanged, [this](bool enabled) { emit presetSpilloverChanged(enabled); });
-    attach(preset.AmpControl1Changed, [this](bool enabled) { emit ampControl1Changed(enabled); });
-    attach(preset.AmpControl2Changed, [this](bool enabled) { emit ampControl2Changed(enabled); });
-    attach(preset.InputImpedanceChanged,
-           [this](const std::string& impedanceMode) { emit inputImpedanceChanged(impedanceMode); });
-    attach(preset.PresetFootswitchColorActiveChanged,
-           [this](zorv::RgbColor color) { emit presetFootswitchColorActiveChanged(color); });
-    attach(preset.PresetFootswitchColorInactiveChanged,
-           [this](zorv::RgbColor color) { emit presetFootswitchColorInactiveChanged(color); });
-    attach(preset.onLoadMidiMsgAssignmentsUpdated, [this](const zorv::OnLoadMidiMsgAssignments& assignments) {
-        emit midiMsgAssignmentsUpdated(assignments);
-    });
-    attach(preset.onLoadMidiMsgAssignmentAdded, [this](const zorv::OnLoadMidiMessageFunction& function) {
-        emit midiMsgAssignmentAdded(function);
-    });
-    attach(preset.onLoadMidiMsgAssignmentRemoved,
-           [this](unsigned int index) { emit midiMsgAssignmentRemoved(index); });
-    attach(preset.onLoadMidiMsgAssignmentChanged,
-           [this](unsigned int index, const zorv::OnLoadMidiMessageFunction& function) {
-               emit midiMsgAssignmentChanged(index, function);
-           });
-    attach(preset.AllBlockPresetsReceived,
-           [this](std::map<std::string, std::vector<zorv::BlockPresetData>> blockPresets) {
-               emit allBlockPresetsReceived(std::move(blockPresets));
-           });
+    attachEventSlot(preset.FootswitchLinkGroupSet,
+                    [this](zorv::FootswitchAddress address, zorv::LinkGroup group) {
+                        emit footswitchLinkGroupSet(address, group);
+                    });
+    attachEventSlot(preset.FootswitchEffectsStateChanged,
+                    [this](zorv::FootswitchAddress address, bool isActive) {
+                        emit footswitchEffectsStateChanged(address, isActive);
+                    });
+    attachEventSlot(preset.PresetLevelChanged, [this](float level) { emit presetLevelChanged(level); });
+    attachEventSlot(preset.PresetSpilloverChanged,
+                    [this](bool enabled) { emit presetSpilloverChanged(enabled); });
+    attachEventSlot(preset.AmpControl1Changed, [this](bool enabled) { emit ampControl1Changed(enabled); });
+    attachEventSlot(preset.AmpControl2Changed, [this](bool enabled) { emit ampControl2Changed(enabled); });
+    attachEventSlot(preset.InputImpedanceChanged,
+                    [this](const std::string& impedanceMode) { emit inputImpedanceChanged(impedanceMode); });
+    attachEventSlot(preset.PresetFootswitchColorActiveChanged,
+                    [this](zorv::RgbColor color) { emit presetFootswitchColorActiveChanged(color); });
+    attachEventSlot(preset.PresetFootswitchColorInactiveChanged,
+                    [this](zorv::RgbColor color) { emit presetFootswitchColorInactiveChanged(color); });
+    attachEventSlot(preset.onLoadMidiMsgAssignmentsUpdated,
+                    [this](const zorv::OnLoadMidiMsgAssignments& assignments) {
+                        emit midiMsgAssignmentsUpdated(assignments);
+                    });
+    attachEventSlot(
+        preset.onLoadMidiMsgAssignmentAdded,
+        [this](const zorv::OnLoadMidiMessageFunction& function) { emit midiMsgAssignmentAdded(function); });
+    attachEventSlot(preset.onLoadMidiMsgAssignmentRemoved,
+                    [this](unsigned int index) { emit midiMsgAssignmentRemoved(index); });
+    attachEventSlot(preset.onLoadMidiMsgAssignmentChanged,
+                    [this](unsigned int index, const zorv::OnLoadMidiMessageFunction& function) {
+                        emit midiMsgAssignmentChanged(index, function);
+                    });
+    attachEventSlot(preset.AllBlockPresetsReceived,
+                    [this](std::map<std::string, std::vector<zorv::BlockPresetData>> blockPresets) {
+                        emit allBlockPresetsReceived(std::move(blockPresets));
+                    });
     // The lists can be long: each is moved on, not copied again here.
-    attach(preset.BlockPresetUpdated,
-           [this](const std::string& quarneId, std::vector<zorv::BlockPresetData> blockPresets) {
-               emit blockPresetUpdated(fromUtf8(quarneId), std::move(blockPresets));
-           });
+    attachEventSlot(preset.BlockPresetUpdated,
+                    [this](const std::string& quarneId, std::vector<zorv::BlockPresetData> blockPresets) {
+                        emit blockPresetUpdated(fromUtf8(quarneId), std::move(blockPresets));
+                    });
 }
 
 void ConnectionManager::setPresetLevel(float level)

@@ -42,63 +42,65 @@ void ConnectionManager::setupPresetObservables()
     zorv::PresetInterface& preset = mDevice->mPresetInterface;
     // Each report is emitted here, on the device worker, and reaches its subscribers by one queued hop, as
     // every other device report does: two reports never reach the views in the opposite order.
-    const auto attach = [this](auto& signal, auto slot) {
-        mConnections.emplace_back(
-            zorv::ScopedSignalConnection(signal.connect(mEventSlotGate.guard(std::move(slot)))));
-    };
 
     // The device's argument order is name, dirty, favourite; the views' is name, favourite, dirty.
-    attach(preset.CurrentPresetInfoChanged, [this](const std::string& name, bool isDirty, bool isFavorite) {
-        emit currentPresetInfoChanged(fromUtf8(name), isFavorite, isDirty);
+    attachEventSlot(preset.CurrentPresetInfoChanged,
+                    [this](const std::string& name, bool isDirty, bool isFavorite) {
+                        emit currentPresetInfoChanged(fromUtf8(name), isFavorite, isDirty);
+                    });
+    attachEventSlot(preset.CurrentPresetDataReceived, [this](const std::string& presetJson) {
+        emit currentPresetDSPChanged(fromUtf8(presetJson));
     });
-    attach(preset.CurrentPresetDataReceived,
-           [this](const std::string& presetJson) { emit currentPresetDSPChanged(fromUtf8(presetJson)); });
 
     // The lists can be long: each is moved on, not copied again here.
-    attach(preset.UserPresetListUpdate, [this](std::vector<zorv::PresetDisplayData> presets) {
+    attachEventSlot(preset.UserPresetListUpdate, [this](std::vector<zorv::PresetDisplayData> presets) {
         emit userPresetListUpdated(std::move(presets));
     });
-    attach(preset.FavoritePresetListUpdate, [this](std::vector<unsigned int> favorites) {
+    attachEventSlot(preset.FavoritePresetListUpdate, [this](std::vector<unsigned int> favorites) {
         emit favoritePresetListUpdated(std::move(favorites));
     });
-    attach(preset.FactoryPresetListUpdate, [this](std::vector<zorv::PresetDisplayData> presets) {
+    attachEventSlot(preset.FactoryPresetListUpdate, [this](std::vector<zorv::PresetDisplayData> presets) {
         emit factoryPresetsListUpdated(std::move(presets));
     });
-    attach(preset.CloudPresetListUpdate, [this](std::vector<zorv::PresetDisplayData> presets) {
+    attachEventSlot(preset.CloudPresetListUpdate, [this](std::vector<zorv::PresetDisplayData> presets) {
         emit cloudPresetsListUpdated(std::move(presets));
     });
-    attach(preset.PresetListEntriesChanged, [this](std::vector<zorv::PresetSlot> entries) {
+    attachEventSlot(preset.PresetListEntriesChanged, [this](std::vector<zorv::PresetSlot> entries) {
         emit presetListEntriesChanged(std::move(entries));
     });
-    attach(preset.PresetMoved,
-           [this](unsigned int oldSlot, unsigned int newSlot) { emit presetMoved(oldSlot, newSlot); });
-    attach(preset.FavoriteListEntriesChanged, [this](std::vector<zorv::FavoriteSlot> entries) {
+    attachEventSlot(preset.PresetMoved, [this](unsigned int oldSlot, unsigned int newSlot) {
+        emit presetMoved(oldSlot, newSlot);
+    });
+    attachEventSlot(preset.FavoriteListEntriesChanged, [this](std::vector<zorv::FavoriteSlot> entries) {
         emit favoriteListEntriesChanged(std::move(entries));
     });
-    attach(preset.FavoritePresetAdded,
-           [this](unsigned int favoriteSlot, unsigned int userSlot, const zorv::PresetDisplayData& data) {
-               emit favoritePresetAdded(favoriteSlot, userSlot, data);
-           });
-    attach(preset.FavoritePresetRemoved, [this](unsigned int favoriteSlot, unsigned int userSlot) {
+    attachEventSlot(preset.FavoritePresetAdded, [this](unsigned int favoriteSlot, unsigned int userSlot,
+                                                       const zorv::PresetDisplayData& data) {
+        emit favoritePresetAdded(favoriteSlot, userSlot, data);
+    });
+    attachEventSlot(preset.FavoritePresetRemoved, [this](unsigned int favoriteSlot, unsigned int userSlot) {
         emit favoritePresetRemoved(favoriteSlot, userSlot);
     });
-    attach(preset.FavoritePresetMoved,
-           [this](unsigned int oldSlot, unsigned int newSlot) { emit favoritePresetMoved(oldSlot, newSlot); });
-    attach(preset.CloudPresetRemoved, [this](unsigned int cloudSlot) { emit cloudPresetRemoved(cloudSlot); });
-    attach(preset.CloudPresetAdded,
-           [this](const zorv::PresetDisplayData& data) { emit cloudPresetAdded(data); });
-    attach(preset.NextEmptyPresetSlotReceived, [this](int slot) { emit nextEmptyPresetSlotReceived(slot); });
-    attach(preset.ImportPresetResponse,
-           [this](std::string presetJson, zorv::PresetListType listType, unsigned int slot) {
-               emit importPresetResponseReceived(std::move(presetJson), listType, slot);
-           });
-    attach(preset.ExportPresetResponse,
-           [this](std::string presetJson, zorv::PresetListType listType, unsigned int slot) {
-               emit exportPresetResponseReceived(std::move(presetJson), listType, slot);
-           });
-    attach(preset.ImportPresetFailed, [this] { emit importPresetFailed(); });
-    attach(preset.PresetLimitReached, [this] { emit userPresetLimitReached(); });
-    attach(preset.loadPresetFailed, [this] { emit presetLoadFailed(); });
+    attachEventSlot(preset.FavoritePresetMoved, [this](unsigned int oldSlot, unsigned int newSlot) {
+        emit favoritePresetMoved(oldSlot, newSlot);
+    });
+    attachEventSlot(preset.CloudPresetRemoved,
+                    [this](unsigned int cloudSlot) { emit cloudPresetRemoved(cloudSlot); });
+    attachEventSlot(preset.CloudPresetAdded,
+                    [this](const zorv::PresetDisplayData& data) { emit cloudPresetAdded(data); });
+    attachEventSlot(preset.NextEmptyPresetSlotReceived,
+                    [this](int slot) { emit nextEmptyPresetSlotReceived(slot); });
+    attachEventSlot(preset.ImportPresetResponse,
+                    [this](std::string presetJson, zorv::PresetListType listType, unsigned int slot) {
+                        emit importPresetResponseReceived(std::move(presetJson), listType, slot);
+                    });
+    attachEventSlot(preset.ExportPresetResponse,
+                    [this](std::string presetJson, zorv::PresetListType listType, unsigned int slot) {
+                        emit exportPresetResponseReceived(std::move(presetJson), listType, slot);
+                    });
+    attachEventSlot(preset.ImportPresetFailed, [this] { emit importPresetFailed(); });
+    attachEventSlot(preset.PresetLimitReached, [this] { emit userPresetLimitReached(); });
+    attachEventSlot(preset.loadPresetFailed, [this] { emit presetLoadFailed(); });
 }
 
 void ConnectionManager::importPreset(const std::string& presetJson)

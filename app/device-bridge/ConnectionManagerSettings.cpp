@@ -5,90 +5,88 @@
 #include "device-bridge/ConnectionManager.h"
 
 #include "Connection/CalvexVexa.h"
+#include "device-bridge/ConnectionManagerInternal.h"
 
 #include <string>
 #include <utility>
 
-namespace {
-
-template <typename Signal, typename Callback>
-QMetaObject::Connection subscribe(ConnectionManager* manager, Signal signal, const QObject* context,
-                                  Callback callback)
-{
-    return QObject::connect(manager, signal, context, std::move(callback), Qt::QueuedConnection);
-}
-
-} // namespace
+using connection_manager_internal::subscribe;
 
 void ConnectionManager::setupGlobalSettingsObservables()
 {
-    // Held for as long as the device stays connected; run through the slot gate, which this object closes
-    // before it goes.
-    const auto attach = [this](auto& signal, auto slot) {
-        mConnections.emplace_back(
-            zorv::ScopedSignalConnection(signal.connect(mEventSlotGate.guard(std::move(slot)))));
-    };
     using namespace zorv::GlobalSettings;
     zorv::SettingsInterface& settings = mDevice->mSettingsInterface;
     // Each report is emitted here, on the device worker, and reaches its subscribers by one queued hop.
-    attach(settings.SystemFirmwareVersionReceived,
-           [this](const std::string& version) { emit systemFirmwareVersionReceived(version); });
+    attachEventSlot(settings.SystemFirmwareVersionReceived,
+                    [this](const std::string& version) { emit systemFirmwareVersionReceived(version); });
     // A card that is not mounted is news too: the report goes on with its empty path.
-    attach(settings.isSdCardMountedReceived,
-           [this](bool mounted, const std::string& path) { emit isSdCardMountedReceived(mounted, path); });
-    attach(settings.ShowFavoriteBlockPresetsChanged,
-           [this](bool show) { emit showOnlyFavoriteBlocksChanged(show); });
-    attach(settings.RetainGlobalEqChanged, [this](bool retain) { emit retainGlobalEQChanged(retain); });
-    attach(settings.DisplayBrightnessAutoChanged,
-           [this](bool enabled) { emit displayBrightnessAutoChanged(enabled); });
-    attach(settings.DisplayBrightnessLevelChanged,
-           [this](float level) { emit displayBrightnessLevelChanged(level); });
-    attach(settings.LooperPositionChanged,
-           [this](LooperPosition position) { emit looperPositionChanged(position); });
-    attach(settings.TunerDisplayChanged, [this](TunerDisplay display) { emit tunerDisplayChanged(display); });
-    attach(settings.WrapAroundSignalChainChanged,
-           [this](bool enabled) { emit wrapAroundSignalPathChanged(enabled); });
-    attach(settings.SeamlessDelayChanged, [this](bool enabled) { emit seamlessDelayChanged(enabled); });
-    attach(settings.PresetFootswitchModeLayoutChanged,
-           [this](PresetFootswitchModeLayout layout) { emit presetModeLayoutChanged(layout); });
-    attach(settings.SongsFootswitchModeLayoutChanged,
-           [this](SongsFootswitchModeLayoutAuto layout) { emit songsModeLayoutChanged(layout); });
-    attach(settings.SongsLabelDisplayChanged,
-           [this](SongsLabelDisplay display) { emit songsLabelDisplayChanged(display); });
-    attach(settings.EffectsFootswitchModeLayoutChanged,
-           [this](EffectsFootswitchModeLayout layout) { emit effectsModeLayoutChanged(layout); });
-    attach(settings.ModeLayoutChanged, [this](ModeLayout layout) { emit modeLayoutChanged(layout); });
-    attach(settings.TapLedChanged, [this](TapLed tapLed) { emit tapLedChanged(tapLed); });
-    attach(settings.TapTempoModeChanged, [this](TapTempoMode mode) { emit tapTempoModeChanged(mode); });
-    attach(settings.DefaultFootswitchColorActiveChanged,
-           [this](DefaultFootswitchColorActive color) { emit defaultFootswitchColorActiveChanged(color); });
-    attach(settings.DefaultFootswitchColorInactiveChanged,
-           [this](DefaultFootswitchColorActive color) { emit defaultFootswitchColorInactiveChanged(color); });
-    attach(settings.DefaultPresetFootswitchColorChanged,
-           [this](DefaultFootswitchColorActive color) { emit defaultPresetFootswitchColorChanged(color); });
-    attach(settings.DefaultPresetFootswitchColorInactiveChanged, [this](DefaultFootswitchColorActive color) {
-        emit defaultPresetFootswitchColorInactiveChanged(color);
+    attachEventSlot(settings.isSdCardMountedReceived, [this](bool mounted, const std::string& path) {
+        emit isSdCardMountedReceived(mounted, path);
     });
-    attach(settings.SceneChangeBehaviorChanged,
-           [this](SceneChangeBehavior behavior) { emit sceneChangeBehaviorChanged(behavior); });
-    attach(settings.CloseTunerOnPresetLoadChanged,
-           [this](bool close) { emit closeTunerOnPresetLoadChanged(close); });
-    attach(settings.InstrumentInputPadActiveChanged,
-           [this](bool active) { emit instrumentInputPadChanged(active); });
-    attach(settings.LineInputGainChanged, [this](int gain) { emit lineInputGainChanged(gain); });
-    attach(settings.MicInputGainChanged, [this](int gain) { emit micInputGainChanged(gain); });
-    attach(settings.Plus45PhantomPowerChanged,
-           [this](bool enabled) { emit plus45PhantomPowerChanged(enabled); });
-    attach(settings.Loop3LevelChanged, [this](Loop3Level level) { emit loop3LevelChanged(level); });
-    attach(settings.Loop4LevelChanged, [this](Loop4Level level) { emit loop4LevelChanged(level); });
-    attach(settings.Outputs1LevelChanged, [this](Outputs1Level level) { emit output1LevelChanged(level); });
-    attach(settings.Outputs2LevelChanged, [this](Outputs2Level level) { emit output2LevelChanged(level); });
-    attach(settings.Outputs1Changed, [this](Outputs1 outputs) { emit output1Changed(outputs); });
-    attach(settings.Outputs2Changed, [this](Outputs2 outputs) { emit output2Changed(outputs); });
-    attach(settings.ExpressionGlobalVolumeChanged,
-           [this](ExpressionGlobalVolume volume) { emit expGlobalVolumeChanged(volume); });
-    attach(settings.Expression1PolarityChanged,
-           [this](Expression1Polarity polarity) { emit exp1PolarityChanged(polarity); });
+    attachEventSlot(settings.ShowFavoriteBlockPresetsChanged,
+                    [this](bool show) { emit showOnlyFavoriteBlocksChanged(show); });
+    attachEventSlot(settings.RetainGlobalEqChanged,
+                    [this](bool retain) { emit retainGlobalEQChanged(retain); });
+    attachEventSlot(settings.DisplayBrightnessAutoChanged,
+                    [this](bool enabled) { emit displayBrightnessAutoChanged(enabled); });
+    attachEventSlot(settings.DisplayBrightnessLevelChanged,
+                    [this](float level) { emit displayBrightnessLevelChanged(level); });
+    attachEventSlot(settings.LooperPositionChanged,
+                    [this](LooperPosition position) { emit looperPositionChanged(position); });
+    attachEventSlot(settings.TunerDisplayChanged,
+                    [this](TunerDisplay display) { emit tunerDisplayChanged(display); });
+    attachEventSlot(settings.WrapAroundSignalChainChanged,
+                    [this](bool enabled) { emit wrapAroundSignalPathChanged(enabled); });
+    attachEventSlot(settings.SeamlessDelayChanged,
+                    [this](bool enabled) { emit seamlessDelayChanged(enabled); });
+    attachEventSlot(settings.PresetFootswitchModeLayoutChanged,
+                    [this](PresetFootswitchModeLayout layout) { emit presetModeLayoutChanged(layout); });
+    attachEventSlot(settings.SongsFootswitchModeLayoutChanged,
+                    [this](SongsFootswitchModeLayoutAuto layout) { emit songsModeLayoutChanged(layout); });
+    attachEventSlot(settings.SongsLabelDisplayChanged,
+                    [this](SongsLabelDisplay display) { emit songsLabelDisplayChanged(display); });
+    attachEventSlot(settings.EffectsFootswitchModeLayoutChanged,
+                    [this](EffectsFootswitchModeLayout layout) { emit effectsModeLayoutChanged(layout); });
+    attachEventSlot(settings.ModeLayoutChanged,
+                    [this](ModeLayout layout) { emit modeLayoutChanged(layout); });
+    attachEventSlot(settings.TapLedChanged, [this](TapLed tapLed) { emit tapLedChanged(tapLed); });
+    attachEventSlot(settings.TapTempoModeChanged,
+                    [this](TapTempoMode mode) { emit tapTempoModeChanged(mode); });
+    attachEventSlot(settings.DefaultFootswitchColorActiveChanged, [this](DefaultFootswitchColorActive color) {
+        emit defaultFootswitchColorActiveChanged(color);
+    });
+    attachEventSlot(
+        settings.DefaultFootswitchColorInactiveChanged,
+        [this](DefaultFootswitchColorActive color) { emit defaultFootswitchColorInactiveChanged(color); });
+    attachEventSlot(settings.DefaultPresetFootswitchColorChanged, [this](DefaultFootswitchColorActive color) {
+        emit defaultPresetFootswitchColorChanged(color);
+    });
+    attachEventSlot(settings.DefaultPresetFootswitchColorInactiveChanged,
+                    [this](DefaultFootswitchColorActive color) {
+                        emit defaultPresetFootswitchColorInactiveChanged(color);
+                    });
+    attachEventSlot(settings.SceneChangeBehaviorChanged,
+                    [this](SceneChangeBehavior behavior) { emit sceneChangeBehaviorChanged(behavior); });
+    attachEventSlot(settings.CloseTunerOnPresetLoadChanged,
+                    [this](bool close) { emit closeTunerOnPresetLoadChanged(close); });
+    attachEventSlot(settings.InstrumentInputPadActiveChanged,
+                    [this](bool active) { emit instrumentInputPadChanged(active); });
+    attachEventSlot(settings.LineInputGainChanged, [this](int gain) { emit lineInputGainChanged(gain); });
+    attachEventSlot(settings.MicInputGainChanged, [this](int gain) { emit micInputGainChanged(gain); });
+    attachEventSlot(settings.Plus45PhantomPowerChanged,
+                    [this](bool enabled) { emit plus45PhantomPowerChanged(enabled); });
+    attachEventSlot(settings.Loop3LevelChanged, [this](Loop3Level level) { emit loop3LevelChanged(level); });
+    attachEventSlot(settings.Loop4LevelChanged, [this](Loop4Level level) { emit loop4LevelChanged(level); });
+    attachEventSlot(settings.Outputs1LevelChanged,
+                    [this](Outputs1Level level) { emit output1LevelChanged(level); });
+    attachEventSlot(settings.Outputs2LevelChanged,
+                    [this](Outputs2Level level) { emit output2LevelChanged(level); });
+    attachEventSlot(settings.Outputs1Changed, [this](Outputs1 outputs) { emit output1Changed(outputs); });
+    attachEventSlot(settings.Outputs2Changed, [this](Outputs2 outputs) { emit output2Changed(outputs); });
+    attachEventSlot(settings.ExpressionGlobalVolumeChanged,
+                    [this](ExpressionGlobalVolume volume) { emit expGlobalVolumeChanged(volume); });
+    attachEventSlot(settings.Expression1PolarityChanged,
+                    [this](Expression1Polarity polarity) { emit exp1PolarityChanged(polarity); });
 }
 
 void ConnectionManager::onRequestFactoryReset()

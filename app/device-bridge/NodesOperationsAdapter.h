@@ -146,6 +146,9 @@ private:
     // The cached list of the try's group, or null when the copy no longer has it.
     NodeList* auditionList(const NodeAuditionData& audition);
     bool isAuditionGroup(const std::string& groupName) const;
+    // Where a node named by a chain change stands in the auditioned unit's list; none while nothing is
+    // tried, while a change of this object's own is in flight, for another group and for a node not there.
+    std::optional<uint32_t> auditionPositionOf(const std::string& groupName, const std::string& nodeId);
     void trackInsertion(const std::string& groupName, const std::string& newNodeId);
     void trackRemoval(const std::string& groupName, const std::string& removedNodeId);
     std::optional<std::string> trackMoveBefore();

@@ -329,40 +329,41 @@ bool NodesOperationsAdapter::isAuditionGroup(const std::string& groupName) const
            (parsed.first == GroupType::Guitar || parsed.first == GroupType::Mic);
 }
 
-void NodesOperationsAdapter::trackInsertion(const std::string& groupName, const std::string& newNodeId)
+std::optional<uint32_t> NodesOperationsAdapter::auditionPositionOf(const std::string& groupName,
+                                                                   const std::string& nodeId)
 {
     if (!mAuditionedNode || mLocalOperationsInFlight > 0 || !isAuditionGroup(groupName)) {
-        return;
+        return std::nullopt;
     }
     NodeList* list = auditionList(*mAuditionedNode);
     if (!list) {
-        return;
+        return std::nullopt;
     }
     const auto found = std::find_if(list->begin(), list->end(),
-                                    [&](const zorv::NodeData& node) { return node.nodeId == newNodeId; });
-    if (found != list->end() && mAuditionedNode->nodeIndex >= static_cast<uint32_t>(found - list->begin())) {
+                                    [&](const zorv::NodeData& node) { return node.nodeId == nodeId; });
+    if (found == list->end()) {
+        return std::nullopt;
+    }
+    return static_cast<uint32_t>(found - list->begin());
+}
+
+void NodesOperationsAdapter::trackInsertion(const std::string& groupName, const std::string& newNodeId)
+{
+    const std::optional<uint32_t> index = auditionPositionOf(groupName, newNodeId);
+    if (index && mAuditionedNode->nodeIndex >= *index) {
         ++mAuditionedNode->nodeIndex;
     }
 }
 
 void NodesOperationsAdapter::trackRemoval(const std::string& groupName, const std::string& removedNodeId)
 {
-    if (!mAuditionedNode || mLocalOperationsInFlight > 0 || !isAuditionGroup(groupName)) {
+    const std::optional<uint32_t> index = auditionPositionOf(groupName, removedNodeId);
+    if (!index) {
         return;
     }
-    NodeList* list = auditionList(*mAuditionedNode);
-    if (!list) {
-        return;
-    }
-    const auto found = std::find_if(list->begin(), list->end(),
-                                    [&](const zorv::NodeData& node) { return node.nodeId == removedNodeId; });
-    if (found == list->end()) {
-        return;
-    }
-    const auto index = static_cast<uint32_t>(found - list->begin());
-    if (index < mAuditionedNode->nodeIndex) {
+    if (*index < mAuditionedNode->nodeIndex) {
         --mAuditionedNode->nodeIndex;
-    } else if (index == mAuditionedNode->nodeIndex) {
+    } else if (*index == mAuditionedNode->nodeIndex) {
         // The tried node went elsewhere: there is nothing left to keep or to take back.
         mReplacedNode.reset();
         mAuditionedNode.reset();

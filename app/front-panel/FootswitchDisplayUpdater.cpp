@@ -7,6 +7,7 @@
 #include "front-panel/FootswitchSources.h"
 #include "front-panel/FootswitchUiModel.h"
 #include "front-panel/IFootswitchDevice.h"
+#include "front-panel/SongFootswitches.h"
 #include "log/Logger.h"
 #include "looper/DawModeManager.h"
 
@@ -19,26 +20,6 @@ using Code = FootswitchFunctionCode;
 using State = zorv::LooperState;
 using FootswitchColors::Rgb;
 using namespace footswitchscreen;
-
-int songPresetPosition(int index)
-{
-    switch (index) {
-    case 1:
-        return 0;
-    case 2:
-        return 1;
-    case 3:
-        return 2;
-    case 6:
-        return 3;
-    case 7:
-        return 4;
-    case 8:
-        return 5;
-    default:
-        return -1;
-    }
-}
 
 QString twoDigits(int number)
 {

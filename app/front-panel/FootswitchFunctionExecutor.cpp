@@ -4,6 +4,7 @@
 #include "front-panel/FootswitchSources.h"
 #include "front-panel/FootswitchUiModel.h"
 #include "front-panel/IFootswitchDevice.h"
+#include "front-panel/SongFootswitches.h"
 #include "log/Logger.h"
 #include "looper/DawModeManager.h"
 #include "looper/LooperManager.h"
@@ -14,27 +15,6 @@
 namespace {
 
 using Code = FootswitchFunctionCode;
-
-// Song preset positions of the footswitches that carry a song's presets; -1 for the others.
-int songPresetPosition(unsigned index)
-{
-    switch (index) {
-    case 1:
-        return 0;
-    case 2:
-        return 1;
-    case 3:
-        return 2;
-    case 6:
-        return 3;
-    case 7:
-        return 4;
-    case 8:
-        return 5;
-    default:
-        return -1;
-    }
-}
 
 } // namespace
 
@@ -435,7 +415,7 @@ void FootswitchFunctionExecutor::executePresetLoad(unsigned index)
 
 void FootswitchFunctionExecutor::executeSongPreset(unsigned index)
 {
-    const int position = songPresetPosition(index);
+    const int position = songPresetPosition(static_cast<int>(index));
     if (mSetlistSongLoadTimer.isActive() || position < 0 || !mSongs.songPresetUpdated()) {
         return;
     }

@@ -368,14 +368,7 @@ void SetlistModel::onSongMoved(unsigned from, unsigned to)
     // Every selected song keeps its selection, the moved one and those it passed alike.
     mSongsSelection.rowMoved(fromRow, toRow);
     emit songMoved(fromRow, toRow);
-    int current = mCurrSongIndex;
-    if (current == fromRow) {
-        current = toRow;
-    } else if (fromRow < current && current <= toRow) {
-        --current;
-    } else if (toRow <= current && current < fromRow) {
-        ++current;
-    }
+    const int current = IndicesSelection::rowAfterMove(mCurrSongIndex, fromRow, toRow);
     setCurrentIndexSignalled(current);
 }
 

@@ -139,14 +139,7 @@ void SetlistsUiManager::onSetlistMoved(unsigned from, unsigned to)
     // Every selected setlist keeps its selection, the moved one and those it passed alike.
     mSelectedSetlists.rowMoved(fromRow, toRow);
     emit setlistMoved(fromRow, toRow);
-    int current = mCurrentSetlistIndex;
-    if (current == fromRow) {
-        current = toRow;
-    } else if (fromRow < current && current <= toRow) {
-        --current;
-    } else if (toRow <= current && current < fromRow) {
-        ++current;
-    }
+    const int current = IndicesSelection::rowAfterMove(mCurrentSetlistIndex, fromRow, toRow);
     if (current != mCurrentSetlistIndex) {
         setIndexSignalled(current);
     }

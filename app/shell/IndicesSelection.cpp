@@ -159,21 +159,27 @@ void IndicesSelection::rowMoved(int fromIndex, int toIndex)
     if (fromIndex == toIndex) {
         return;
     }
-    const auto follow = [fromIndex, toIndex](int& value) {
-        if (value == fromIndex) {
-            value = toIndex;
-        } else if (fromIndex < value && value <= toIndex) {
-            --value;
-        } else if (toIndex <= value && value < fromIndex) {
-            ++value;
-        }
-    };
+    const auto follow = [fromIndex, toIndex](int& value) { value = rowAfterMove(value, fromIndex, toIndex); };
     for (int& entry : mSelectedIndices) {
         follow(entry);
     }
     follow(mCurrentIndex);
     follow(mLastSelectedIndex);
     emitChanged();
+}
+
+int IndicesSelection::rowAfterMove(int row, int fromIndex, int toIndex)
+{
+    if (row == fromIndex) {
+        return toIndex;
+    }
+    if (fromIndex < row && row <= toIndex) {
+        return row - 1;
+    }
+    if (toIndex <= row && row < fromIndex) {
+        return row + 1;
+    }
+    return row;
 }
 
 void IndicesSelection::resetSelection()

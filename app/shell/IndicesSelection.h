@@ -38,6 +38,8 @@ public:
     // The row moved from fromIndex to toIndex: the selection, the current row and the anchor follow their
     // items, the moved one included.
     void rowMoved(int fromIndex, int toIndex);
+    // Where a row of the list stands once the row at fromIndex has moved to toIndex.
+    static int rowAfterMove(int row, int fromIndex, int toIndex);
     // Back to the current row alone.
     Q_INVOKABLE void resetSelection();
 

@@ -370,18 +370,7 @@ TEST_F(AssignmentAdapterTest, FollowsOneDeviceAtATimeAndRecordsNothingWithoutOne
 class AssignmentRoadTest : public BridgeSubscriberTest
 {
 protected:
-    Strings requests()
-    {
-        Strings all;
-        tap.count([&all](const QuarneMessageZQV& m) {
-            std::string line = describeRequest(m);
-            if (!line.empty()) {
-                all.push_back(std::move(line));
-            }
-            return false;
-        });
-        return all;
-    }
+    Strings requests() const { return tap.described(describeRequest); }
 
     void subscribeAll()
     {

@@ -171,24 +171,12 @@ protected:
     // bridge's forwarding (and so the device's one command queue) after them.
     Strings takeRequests()
     {
-        manager->getSongBpm(4242);
-        ++markers;
-        const auto isMarker = [](const QuarneMessageZQV& m) {
-            return m.has_songmessage() && m.songmessage().has_songbpmrequest() &&
-                   m.songmessage().songbpmrequest().songslot() == 4242;
-        };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return tap.count(isMarker) == markers; }, kTimeoutMs));
-        Strings all;
-        tap.count([&all](const QuarneMessageZQV& m) {
-            std::string line = describeRequest(m);
-            if (!line.empty()) {
-                all.push_back(std::move(line));
-            }
-            return false;
-        });
-        Strings fresh(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end());
-        seen = all.size();
-        return fresh;
+        return requestLog.take([this] { manager->getSongBpm(4242); },
+                               [](const QuarneMessageZQV& m) {
+                                   return m.has_songmessage() && m.songmessage().has_songbpmrequest() &&
+                                          m.songmessage().songbpmrequest().songslot() == 4242;
+                               },
+                               kTimeoutMs);
     }
 
     void hear(std::unique_ptr<QuarneMessageZQV> report)
@@ -205,8 +193,7 @@ protected:
     std::atomic<int> chainsPublished{0};
     std::atomic<int> chainsWithAmpPublished{0};
     int chainsTaken = 0;
-    size_t markers = 0;
-    size_t seen = 0;
+    RequestLog requestLog{tap, describeRequest};
     bool offGuiThread = false;
 };
 

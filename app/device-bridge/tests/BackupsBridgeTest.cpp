@@ -2,9 +2,9 @@
 // which answers none of them: the test speaks as the device, chunk by chunk.
 
 #include "device-bridge/ConnectionManager.h"
-#include "device-bridge/tests/BridgeSubscriberTest.h"
 #include "device-bridge/tests/PresetCommandText.h"
 #include "device-bridge/tests/RequestText.h"
+#include "device-bridge/tests/SpokenReportsBridgeTest.h"
 #include "log/testing/LogCapture.h"
 
 #include "Shared/MessageHelpers/BackupMessageHelper.h"
@@ -56,10 +56,10 @@ bool isBackupOrUpdateCommand(const QuarneMessageZQV& m)
     return (m.has_backupmessage() && !isChunk(m)) || text.rfind("isSdCardMounted", 0) == 0;
 }
 
-class BackupsBridgeTest : public BridgeSubscriberTest
+class BackupsBridgeTest : public SpokenReportsBridgeTest
 {
 protected:
-    BackupsBridgeTest()
+    BackupsBridgeTest() : SpokenReportsBridgeTest(isBackupOrUpdateCommand)
     {
         // The local backups model's subscriptions, through the interface it holds.
         ILocalBackupsManager& b = *manager;
@@ -108,51 +108,6 @@ protected:
     std::string judge(const std::string& data) const
     {
         return std::to_string(data.size()) + (data == mExpected ? " intact" : " altered");
-    }
-
-    void connectAndSettle()
-    {
-        int chains = 0;
-        const ScopedConnection chainReported(QObject::connect(
-            manager.get(), &ConnectionManager::currSignalChainChanged, &context,
-            [&chains](const zorv::SignalChain&, bool) { ++chains; }, Qt::QueuedConnection));
-        connectSimulated();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return chains > 0; }, kTimeoutMs));
-        hear(TunerMessageHelper::getUpdateTunerDisplay(false));
-        heard.clear();
-    }
-
-    // What the subscribers heard before a last report spoken as the device: every report reaches them by
-    // one queued hop, in the order the worker emitted it.
-    Strings heardUntilSettled()
-    {
-        const std::string last = "tunerDisplay 1";
-        tap.sendToSdk(TunerMessageHelper::getUpdateTunerDisplay(true));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.empty() && heard.back() == last; }, kTimeoutMs));
-        Strings result(heard.begin(), heard.empty() ? heard.end() : heard.end() - 1);
-        heard.clear();
-        return result;
-    }
-
-    Strings commands() const
-    {
-        Strings sent;
-        tap.count([&sent](const QuarneMessageZQV& m) {
-            if (isBackupOrUpdateCommand(m)) {
-                sent.push_back(describeRequest(m));
-            }
-            return false;
-        });
-        return sent;
-    }
-
-    Strings takeCommands(size_t count)
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return commands().size() >= mTaken + count; }, kTimeoutMs));
-        const Strings all = commands();
-        Strings fresh(all.begin() + static_cast<std::ptrdiff_t>(mTaken), all.end());
-        mTaken = all.size();
-        return fresh;
     }
 
     // The restore chunks the device received, oldest first.
@@ -215,7 +170,6 @@ protected:
     }
 
     std::string mExpected;
-    size_t mTaken = 0;
 };
 
 TEST_F(BackupsBridgeTest, ABackupOfThreeChunksReachesBothModelsOnceAndWhole)

@@ -2,9 +2,9 @@
 // speaks as the device, answering each command the way the device confirms a setting, with the same message.
 
 #include "device-bridge/ConnectionManager.h"
-#include "device-bridge/tests/BridgeSubscriberTest.h"
 #include "device-bridge/tests/PresetCommandText.h"
 #include "device-bridge/tests/RequestText.h"
+#include "device-bridge/tests/SpokenReportsBridgeTest.h"
 
 #include "Shared/MessageHelpers/SettingsMessageHelper.h"
 #include "Shared/MessageHelpers/TunerMessageHelper.h"
@@ -44,10 +44,10 @@ bool isSettingCommand(const QuarneMessageZQV& m)
                              name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0);
 }
 
-class GlobalSettingsBridgeTest : public BridgeSubscriberTest
+class GlobalSettingsBridgeTest : public SpokenReportsBridgeTest
 {
 protected:
-    GlobalSettingsBridgeTest() { subscribe(*manager, context); }
+    GlobalSettingsBridgeTest() : SpokenReportsBridgeTest(isSettingCommand) { subscribe(*manager, context); }
 
     // Every subscription of the settings interfaces, through the aggregate the settings models hold, and
     // the failure reports the device model hears.
@@ -136,20 +136,6 @@ protected:
         }
     }
 
-    // Connects and waits until the requests the connection makes are out and their (absent) answers can no
-    // longer mix with what the test speaks as the device.
-    void connectAndSettle()
-    {
-        int chains = 0;
-        const ScopedConnection chainReported(QObject::connect(
-            manager.get(), &ConnectionManager::currSignalChainChanged, &context,
-            [&chains](const zorv::SignalChain&, bool) { ++chains; }, Qt::QueuedConnection));
-        connectSimulated();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return chains > 0; }, kTimeoutMs));
-        hear(TunerMessageHelper::getUpdateTunerDisplay(false));
-        heard.clear();
-    }
-
     // Copies of the setting commands the device received, in order.
     std::vector<Report> settingCommands() const
     {
@@ -164,18 +150,6 @@ protected:
     }
 
     size_t commandCount() const { return tap.count(isSettingCommand); }
-
-    // What the subscribers heard before a last report spoken as the device: every report reaches them by
-    // one queued hop, in the order the worker emitted it, so nothing emitted earlier can still be on its way.
-    Strings heardUntilSettled()
-    {
-        const std::string last = "tunerDisplay 1";
-        tap.sendToSdk(TunerMessageHelper::getUpdateTunerDisplay(true));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.empty() && heard.back() == last; }, kTimeoutMs));
-        Strings result(heard.begin(), heard.empty() ? heard.end() : heard.end() - 1);
-        heard.clear();
-        return result;
-    }
 };
 
 struct Case

@@ -2,9 +2,9 @@
 // their commands: the test speaks as the device.
 
 #include "device-bridge/ConnectionManager.h"
-#include "device-bridge/tests/BridgeSubscriberTest.h"
 #include "device-bridge/tests/PresetCommandText.h"
 #include "device-bridge/tests/RequestText.h"
+#include "device-bridge/tests/SpokenReportsBridgeTest.h"
 #include "log/testing/LogCapture.h"
 
 #include "Shared/MessageHelpers/MixerMessageHelper.h"
@@ -74,10 +74,10 @@ bool isMixerOrWifiCommand(const QuarneMessageZQV& m)
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0);
 }
 
-class MixerWifiBridgeTest : public BridgeSubscriberTest
+class MixerWifiBridgeTest : public SpokenReportsBridgeTest
 {
 protected:
-    MixerWifiBridgeTest()
+    MixerWifiBridgeTest() : SpokenReportsBridgeTest(isMixerOrWifiCommand)
     {
         ConnectionManager& m = *manager;
         const QObject* c = &context;
@@ -142,54 +142,6 @@ protected:
             &m, &ConnectionManager::wifiConnectionError, c, [this] { note("wifiError"); },
             Qt::QueuedConnection);
     }
-
-    void connectAndSettle()
-    {
-        int chains = 0;
-        const ScopedConnection chainReported(QObject::connect(
-            manager.get(), &ConnectionManager::currSignalChainChanged, &context,
-            [&chains](const zorv::SignalChain&, bool) { ++chains; }, Qt::QueuedConnection));
-        connectSimulated();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return chains > 0; }, kTimeoutMs));
-        hear(TunerMessageHelper::getUpdateTunerDisplay(false));
-        heard.clear();
-    }
-
-    // What the subscribers heard before a last report spoken as the device: every report reaches them by
-    // one queued hop, in the order the worker emitted it.
-    Strings heardUntilSettled()
-    {
-        const std::string last = "tunerDisplay 1";
-        tap.sendToSdk(TunerMessageHelper::getUpdateTunerDisplay(true));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.empty() && heard.back() == last; }, kTimeoutMs));
-        Strings result(heard.begin(), heard.empty() ? heard.end() : heard.end() - 1);
-        heard.clear();
-        return result;
-    }
-
-    Strings commands() const
-    {
-        Strings sent;
-        tap.count([&sent](const QuarneMessageZQV& m) {
-            if (isMixerOrWifiCommand(m)) {
-                sent.push_back(describeRequest(m));
-            }
-            return false;
-        });
-        return sent;
-    }
-
-    // The commands sent since the last call, once `count` of them are in.
-    Strings takeCommands(size_t count)
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return commands().size() >= mTaken + count; }, kTimeoutMs));
-        const Strings all = commands();
-        Strings fresh(all.begin() + static_cast<std::ptrdiff_t>(mTaken), all.end());
-        mTaken = all.size();
-        return fresh;
-    }
-
-    size_t mTaken = 0;
 };
 
 TEST_F(MixerWifiBridgeTest, ChannelReportsReachTheMixerModelAndTheGlobalEqOnlyForTheFirstTwoChannels)

@@ -657,18 +657,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return chainsTaken >= 1; }, kTimeoutMs));
     }
 
-    Strings requests()
-    {
-        Strings all;
-        tap.count([&all](const QuarneMessageZQV& m) {
-            std::string line = describeRequest(m);
-            if (!line.empty()) {
-                all.push_back(std::move(line));
-            }
-            return false;
-        });
-        return all;
-    }
+    Strings requests() const { return tap.described(describeRequest); }
 
     SimulatedDeviceTap tap;
     std::unique_ptr<ConnectionManager> manager;

@@ -3,6 +3,7 @@
 
 #include "device-bridge/ConnectionManager.h"
 #include "device-bridge/tests/PresetCommandText.h"
+#include "device-bridge/tests/RequestText.h"
 #include "device-bridge/tests/SimulatedDeviceTap.h"
 #include "library/PresetListNavigator.h"
 #include "library/PresetListSelector.h"
@@ -20,8 +21,6 @@
 #include <QTest>
 #include <QThread>
 
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,64 +40,6 @@ const Strings kSeededPresets = {"Guitar Mic Parallel", "Guitar Series",     "Gui
                                 "Guitar Parallel 2",   "Guitar Split",      "Mic Split",
                                 "Mic Series",          "Guitar Mic Mix V1", "Guitar Mic Mix V2",
                                 "Guitar Mic Mix V3"};
-
-// "<request> <field>=<value> ..." of any request the SDK sent: the leaf message's field name and its scalar
-// fields; byte fields (compressed documents) by their size. Empty for the link's own traffic.
-std::string describeRequest(const QuarneMessageZQV& message)
-{
-    using google::protobuf::FieldDescriptor;
-    using google::protobuf::Message;
-    const auto setFields = [](const Message& m) {
-        std::vector<const FieldDescriptor*> fields;
-        m.GetReflection()->ListFields(m, &fields);
-        return fields;
-    };
-    for (const FieldDescriptor* groupField : setFields(message)) {
-        if (groupField->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE || groupField->is_repeated()) {
-            continue;
-        }
-        const Message& group = message.GetReflection()->GetMessage(message, groupField);
-        if (group.GetDescriptor()->name() == "ConnectionMessage") {
-            return {};
-        }
-        for (const FieldDescriptor* leafField : setFields(group)) {
-            if (leafField->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE || leafField->is_repeated()) {
-                continue;
-            }
-            const Message& leaf = group.GetReflection()->GetMessage(group, leafField);
-            const auto* reflection = leaf.GetReflection();
-            // The field's name tells apart the requests that share an empty message type.
-            std::string text = leafField->name();
-            for (const FieldDescriptor* field : setFields(leaf)) {
-                if (field->is_repeated() || field->name() == "dummy") {
-                    continue;
-                }
-                text += " " + field->name() + "=";
-                switch (field->cpp_type()) {
-                case FieldDescriptor::CPPTYPE_UINT32:
-                    text += std::to_string(reflection->GetUInt32(leaf, field));
-                    break;
-                case FieldDescriptor::CPPTYPE_INT32:
-                    text += std::to_string(reflection->GetInt32(leaf, field));
-                    break;
-                case FieldDescriptor::CPPTYPE_BOOL:
-                    text += reflection->GetBool(leaf, field) ? "1" : "0";
-                    break;
-                case FieldDescriptor::CPPTYPE_STRING:
-                    text += field->type() == FieldDescriptor::TYPE_BYTES
-                                ? "<" + std::to_string(reflection->GetString(leaf, field).size()) + " bytes>"
-                                : reflection->GetString(leaf, field);
-                    break;
-                default:
-                    text += "?";
-                    break;
-                }
-            }
-            return text;
-        }
-    }
-    return {};
-}
 
 std::string describe(const LoadedPresetInfo& info)
 {

@@ -21,6 +21,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -94,6 +95,21 @@ public:
             found += matches(*message) ? 1 : 0;
         }
         return found;
+    }
+
+    // The texts of the messages in the order they arrived; those `describe` gives no text are left out.
+    std::vector<std::string>
+    described(const std::function<std::string(const QuarneMessageZQV&)>& describe) const
+    {
+        std::vector<std::string> all;
+        count([&all, &describe](const QuarneMessageZQV& m) {
+            std::string line = describe(m);
+            if (!line.empty()) {
+                all.push_back(std::move(line));
+            }
+            return false;
+        });
+        return all;
     }
 
     // The matching messages in the order they arrived, each given by the index of its matcher.
@@ -187,26 +203,28 @@ public:
 
     RequestLog(SimulatedDeviceTap& tap, Describe describe) : mTap(tap), mDescribe(std::move(describe)) {}
 
-    // The described requests sent since the last call.
-    std::vector<std::string> take(zorv::PresetInterface& facade, int timeoutMs)
+    // The described requests sent since the last call, once the marker request `sendMarker` sends (which
+    // `isMarker` tells apart) has arrived.
+    std::vector<std::string> take(const std::function<void()>& sendMarker,
+                                  const SimulatedDeviceTap::Matcher& isMarker, int timeoutMs)
     {
-        facade.getNodeJson(zorv::GroupId::G7, "marker");
+        sendMarker();
         ++mMarkers;
-        const auto isMarker = [](const QuarneMessageZQV& m) {
-            return m.has_presetmessage() && m.presetmessage().has_nodejsonrequest();
-        };
         EXPECT_TRUE(QTest::qWaitFor([&] { return mTap.count(isMarker) == mMarkers; }, timeoutMs));
-        std::vector<std::string> all;
-        mTap.count([this, &all](const QuarneMessageZQV& m) {
-            std::string line = mDescribe(m);
-            if (!line.empty()) {
-                all.push_back(std::move(line));
-            }
-            return false;
-        });
+        const std::vector<std::string> all = mTap.described(mDescribe);
         std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(mSeen), all.end());
         mSeen = all.size();
         return fresh;
+    }
+
+    // The same behind a node request of the facade, with group "G7".
+    std::vector<std::string> take(zorv::PresetInterface& facade, int timeoutMs)
+    {
+        return take([&facade] { facade.getNodeJson(zorv::GroupId::G7, "marker"); },
+                    [](const QuarneMessageZQV& m) {
+                        return m.has_presetmessage() && m.presetmessage().has_nodejsonrequest();
+                    },
+                    timeoutMs);
     }
 
 private:

@@ -24,6 +24,9 @@ using zorv::SceneSlot;
 using zorv::SetlistMessageHelper;
 using zorv::SongMessageHelper;
 
+// The text of the request sent last, behind the commands a test reads.
+const std::string kMarker = "bpm? 4242";
+
 std::string u(unsigned value)
 {
     return std::to_string(value);
@@ -135,21 +138,9 @@ protected:
     // device's one command queue after them.
     Strings takeCommands()
     {
-        manager->getSongBpm(4242);
-        ++markers;
-        const auto isMarker = [](const QuarneMessageZQV& m) { return describeCommand(m) == "bpm? 4242"; };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return tap.count(isMarker) == markers; }, kTimeoutMs));
-        Strings all;
-        tap.count([&all](const QuarneMessageZQV& m) {
-            std::string line = describeCommand(m);
-            if (!line.empty() && line != "bpm? 4242") {
-                all.push_back(std::move(line));
-            }
-            return false;
-        });
-        Strings fresh(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end());
-        seen = all.size();
-        return fresh;
+        return commandLog.take([this] { manager->getSongBpm(4242); },
+                               [](const QuarneMessageZQV& m) { return describeCommand(m) == kMarker; },
+                               kTimeoutMs);
     }
 
     void sendEveryCommand()
@@ -180,8 +171,11 @@ protected:
         setlists.removeSetlistSong(SlotNumber(1), SlotNumber(0));
     }
 
-    size_t markers = 0;
-    size_t seen = 0;
+    // The marker is left out of the commands taken.
+    RequestLog commandLog{tap, [](const QuarneMessageZQV& m) {
+                              std::string line = describeCommand(m);
+                              return line == kMarker ? std::string() : line;
+                          }};
 };
 
 TEST_F(SongsSetlistsBridgeTest, EditsReachTheDeviceWithTheirValuesInOrder)

@@ -153,24 +153,12 @@ protected:
     // one command queue after them.
     Strings takeCommands()
     {
-        manager->renameSetlist(SlotNumber(4242), QString());
-        ++markers;
-        const auto isMarker = [](const QuarneMessageZQV& m) {
-            return m.has_setlistmessage() && m.setlistmessage().has_renamesetlist() &&
-                   m.setlistmessage().renamesetlist().setlistslot() == 4242;
-        };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return tap.count(isMarker) == markers; }, kTimeoutMs));
-        Strings all;
-        tap.count([&all](const QuarneMessageZQV& m) {
-            std::string line = describe(m);
-            if (!line.empty()) {
-                all.push_back(std::move(line));
-            }
-            return false;
-        });
-        Strings fresh(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end());
-        seen = all.size();
-        return fresh;
+        return commandLog.take([this] { manager->renameSetlist(SlotNumber(4242), QString()); },
+                               [](const QuarneMessageZQV& m) {
+                                   return m.has_setlistmessage() && m.setlistmessage().has_renamesetlist() &&
+                                          m.setlistmessage().renamesetlist().setlistslot() == 4242;
+                               },
+                               kTimeoutMs);
     }
 
     // Songs A to E in slots 1 to 5, listed by name.
@@ -220,8 +208,7 @@ protected:
                                             QAbstractItemModelTester::FailureReportingMode::Warning};
     QAbstractItemModelTester setlistSongsTester{setlists.getSetlistModel()->songsModel(),
                                                 QAbstractItemModelTester::FailureReportingMode::Warning};
-    size_t markers = 0;
-    size_t seen = 0;
+    RequestLog commandLog{tap, [](const QuarneMessageZQV& m) { return describe(m); }};
 };
 
 TEST_F(SongsSetlistsModelsTest, SongsAreAddedAndSeveralSelectedOnesRemovedOneAtATime)

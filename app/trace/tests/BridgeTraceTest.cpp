@@ -2,10 +2,7 @@
 #include "device-bridge/ConnectionManager.h"
 #include "device-bridge/tests/SimulatedDeviceTap.h"
 #include "log/testing/LogCapture.h"
-#include "log/testing/QtWarnings.h"
 
-#include <QCoreApplication>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -35,22 +32,3 @@ TEST(BridgeTraceTest, TheBridgeTracesItsDevice)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("zq-tests"));
-    QCoreApplication::setApplicationName(QStringLiteral("zq_trace_bridge_tests"));
-    failTestsOnQtWarnings();
-    qRegisterMetaType<zorv::DeviceInfo>("zorv::DeviceInfo");
-    qRegisterMetaType<std::vector<zorv::DeviceInfo>>("std::vector<zorv::DeviceInfo>");
-    qRegisterMetaType<zorv::SignalChain>("zorv::SignalChain");
-    qRegisterMetaType<NodeId>("NodeId");
-    qRegisterMetaType<zorv::ParameterId>("zorv::ParameterId");
-    qRegisterMetaType<zorv::DisplayDataVariant>("zorv::DisplayDataVariant");
-    qRegisterMetaType<zorv::NodeData>("zorv::NodeData");
-    qRegisterMetaType<std::string>("std::string");
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

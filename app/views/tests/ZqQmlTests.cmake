@@ -80,12 +80,14 @@ function(zq_add_qml_test name)
     target_compile_options(${name} PRIVATE ${ZQ_WARNINGS})
     add_dependencies(${name} zq_views)
 
+    # Each executable has a data folder of its own: the simulated device's store and the log files live
+    # there, and executables that run side by side must not share them.
     set(home ${CMAKE_BINARY_DIR}/test-home)
     add_test(NAME ${name} COMMAND ${name} -input ${input})
     set_tests_properties(${name} PROPERTIES
         LABELS app
         TIMEOUT 300
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;XDG_DATA_HOME=${home}/data/${name};XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
 endfunction()
 
 # Adds the executables of every module that has tests: <Module>_qml_tests for its tst_*.qml and
