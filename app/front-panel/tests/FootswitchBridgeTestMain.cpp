@@ -14,7 +14,10 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("zq-tests"));
-    QCoreApplication::setApplicationName(QStringLiteral("zq_front_panel_bridge_tests"));
+    // Each test runs in a process of its own, side by side with the others: each keeps its own data folder,
+    // where the simulated device keeps its store.
+    QCoreApplication::setApplicationName(
+        QStringLiteral("zq_front_panel_bridge_tests-%1").arg(QCoreApplication::applicationPid()));
     // The composition root's cloud client starts talking the moment it is built: nowhere, here.
     QTemporaryDir settingsFolder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
