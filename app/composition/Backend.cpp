@@ -46,6 +46,18 @@ Backend::Backend(std::optional<QFileInfo> extenderFile, zorv::ConnectionManager:
     , mSetlistsManager(static_cast<ISetlistsManager*>(&mConnectionManager), &mSongsManager)
     , mDawModeManager(static_cast<IDawModeManager&>(mConnectionManager))
     , mScenesManager(static_cast<IScenesManager*>(&mConnectionManager))
+    , mFootswitchDevice(mConnectionManager)
+    , mFootswitchPresetLists(mPresetListSelector, mPresetListNavigator)
+    , mFootswitchCurrentPreset(mSignalChainUiModel, mScenesManager)
+    , mFootswitchSongs(mSongsManager, mSetlistsManager)
+    , mFootswitchUiModel(mFootswitchDevice, mFootswitchPresetLists, *mSignalChainUiModel.assignments(),
+                         mFootswitchCurrentPreset, mFootswitchSongs)
+    , mFootswitchFunctionExecutor(FootswitchFunctionExecutor::Dependencies{
+          mFootswitchUiModel, mFootswitchPresetLists, *mSignalChainUiModel.assignments(), mFootswitchCurrentPreset,
+          mFootswitchSongs, mLooperManager, mDawModeManager, mFootswitchDevice})
+    , mFootswitchDisplayUpdater(FootswitchDisplayUpdater::Dependencies{
+          mFootswitchUiModel, mFootswitchPresetLists, *mSignalChainUiModel.assignments(), mFootswitchCurrentPreset,
+          mFootswitchSongs, mDawModeManager, mFootswitchDevice})
     , mNodesWithoutParamsAssignmentFilter(mSignalChainUiModel)
     , mNodeCategoriesProvider(static_cast<INodeInfoProvider*>(&mConnectionManager))
     , mUserIRs(static_cast<IUserIRsManager*>(&mConnectionManager))
@@ -56,9 +68,9 @@ Backend::Backend(std::optional<QFileInfo> extenderFile, zorv::ConnectionManager:
 
     for (QObject* object : std::initializer_list<QObject*>{
              &mCloudClient, &mDeviceUiModel, &mDeviceManager, &mSignalChainUiModel, &mPresetListSelector,
-             &mPresetListNavigator, &mPresetsManager,
-             &mProcessorUtilizationProvider, &mGlobalSettings, &mNodesWithoutParamsAssignmentFilter, &mSplitMixAssignmentFilter,
-             &mNodeCategoriesProvider, &mUserIRs, &mSongsManager, &mLooperManager, &mSetlistsManager, &mTranslator, &mBlockPresetCreator, &mLocalBackupsModel})
+             &mPresetListNavigator, &mPresetsManager, &mProcessorUtilizationProvider, &mGlobalSettings, &mFrontPanel,
+             &mNodesWithoutParamsAssignmentFilter, &mSplitMixAssignmentFilter, &mFootswitchFunctionExecutor,
+             &mFootswitchDisplayUpdater, &mFootswitchUiModel, &mNodeCategoriesProvider, &mUserIRs, &mSongsManager, &mLooperManager, &mSetlistsManager, &mTranslator, &mBlockPresetCreator, &mLocalBackupsModel})
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
 
     setupSignals();

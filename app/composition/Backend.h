@@ -3,6 +3,14 @@
 #include "cloud/CloudClient.h"
 #include "device-bridge/ConnectionManager.h"
 #include "devices/DeviceManager.h"
+#include "front-panel/ConnectionManagerFootswitchDevice.h"
+#include "front-panel/FootswitchDisplayUpdater.h"
+#include "front-panel/FootswitchFunctionExecutor.h"
+#include "front-panel/FootswitchUiModel.h"
+#include "front-panel/FrontPanel.h"
+#include "front-panel/LibraryFootswitchPresetLists.h"
+#include "front-panel/LibraryFootswitchSongs.h"
+#include "front-panel/SignalChainFootswitchCurrentPreset.h"
 #include "library/PresetListNavigator.h"
 #include "library/PresetListSelector.h"
 #include "library/PresetsManager.h"
@@ -43,6 +51,10 @@ class Backend : public QObject
     Q_PROPERTY(CloudClient* cloudClient READ getCloudClient CONSTANT)
     Q_PROPERTY(DeviceManager* deviceManager READ getDeviceManager CONSTANT)
     Q_PROPERTY(DeviceUiModel* device READ getDeviceUiModel CONSTANT)
+    Q_PROPERTY(FootswitchDisplayUpdater* footswitchDisplayUpdater READ getFootswitchDisplayUpdater CONSTANT)
+    Q_PROPERTY(FootswitchFunctionExecutor* footswitchFunctionExecutor READ getFootswitchFunctionExecutor CONSTANT)
+    Q_PROPERTY(FootswitchUiModel* footswitchUiModel READ getFootswitchUiModel CONSTANT)
+    Q_PROPERTY(FrontPanel* frontPanel READ getFrontPanelController CONSTANT)
     Q_PROPERTY(GlobalSettingsUiModel* globalSettings READ getGlobalSettingsUiModel CONSTANT)
     Q_PROPERTY(LocalBackupsModel* localBackupsModel READ getLocalBackupsModel CONSTANT)
     Q_PROPERTY(LooperManager* looperManager READ getLooperManager CONSTANT)
@@ -74,6 +86,10 @@ public:
     DeviceUiModel* getDeviceUiModel() { return &mDeviceUiModel; }
     DeviceManager* getDeviceManager() { return &mDeviceManager; }
     GlobalSettingsUiModel* getGlobalSettingsUiModel() { return &mGlobalSettings; }
+    FrontPanel* getFrontPanelController() { return &mFrontPanel; }
+    FootswitchFunctionExecutor* getFootswitchFunctionExecutor() { return &mFootswitchFunctionExecutor; }
+    FootswitchDisplayUpdater* getFootswitchDisplayUpdater() { return &mFootswitchDisplayUpdater; }
+    FootswitchUiModel* getFootswitchUiModel() { return &mFootswitchUiModel; }
     LocalBackupsModel* getLocalBackupsModel() { return &mLocalBackupsModel; }
     SignalChainUiModel* getSignalChainUiModel() { return &mSignalChainUiModel; }
     PresetListSelector* getPresetListSelector() { return &mPresetListSelector; }
@@ -104,6 +120,7 @@ public:
 
 private:
     void setupSignals();
+    void setupFootswitchSignals();
 
     // Declaration order is construction order; see the class comment.
     AssetsProvider mAssetsProvider;
@@ -118,13 +135,23 @@ private:
     ProcessorUtilizationProvider mProcessorUtilizationProvider;
     Translator mTranslator;
     SignalChainUiModel mSignalChainUiModel;
+    FrontPanel mFrontPanel;
     // The songs mode layout as the song models read it (the footswitch settings model in waiting).
     SongsModeLayoutFollower mSongsModeLayout;
     SongsManager mSongsManager;
     LooperManager mLooperManager;
     SetlistsUiManager mSetlistsManager;
     DawModeManager mDawModeManager;
+    // Ahead of the footswitch models: their view of the current preset reads the scene.
     ScenesManager mScenesManager;
+    // The footswitch models see the bridge and the library models through these adapters.
+    ConnectionManagerFootswitchDevice mFootswitchDevice;
+    LibraryFootswitchPresetLists mFootswitchPresetLists;
+    SignalChainFootswitchCurrentPreset mFootswitchCurrentPreset;
+    LibraryFootswitchSongs mFootswitchSongs;
+    FootswitchUiModel mFootswitchUiModel;
+    FootswitchFunctionExecutor mFootswitchFunctionExecutor;
+    FootswitchDisplayUpdater mFootswitchDisplayUpdater;
     NodesWithoutParamsAssignmentFilter mNodesWithoutParamsAssignmentFilter;
     SplitMixAssignmentFilter mSplitMixAssignmentFilter;
     NodeCategoriesProvider mNodeCategoriesProvider;

@@ -228,5 +228,7 @@ void Backend::setupSignals()
     connect(device, &DeviceUiModel::nodeRemoved, filter, [filter](NodeId const& node) { filter->onNodeRemoved(node); });
     connect(device, &DeviceUiModel::nodeReplaced, filter,
             [filter](zorv::NodeData const& node, NodeId const& replaced) { filter->onNodeReplaced(node, replaced); });
+
+    setupFootswitchSignals();
 }
 

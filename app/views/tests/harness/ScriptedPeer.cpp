@@ -5,6 +5,7 @@
 
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "Shared/MessageHelpers/SetlistMessageHelper.h"
+#include "Shared/MessageHelpers/SettingsMessageHelper.h"
 #include "Shared/MessageHelpers/SongMessageHelper.h"
 #include "dsp4-utility/testing/Lz4Text.h"
 
@@ -95,6 +96,36 @@ void ScriptedPeer::sendSceneLoaded(int slot)
     // The base scene carries no document; every other scene the device sends compressed.
     mTap.sendToSdk(PresetMessageHelper::getSceneLoaded(slot, slot == kBaseSceneSlot ? std::string()
                                                                                      : sceneJson(name.toStdString())));
+}
+
+void ScriptedPeer::sendPresetFootswitchLayout(int layout)
+{
+    mTap.sendToSdk(zorv::SettingsMessageHelper::getPresetFootswitchModeLayout(
+        static_cast<zorv::GlobalSettings::PresetFootswitchModeLayout>(layout)));
+}
+
+QStringList ScriptedPeer::assignmentCommands() const
+{
+    QStringList commands;
+    mTap.count([&commands](QuarneMessageZQV const& message) {
+        if (!message.has_presetmessage())
+            return false;
+        auto const& preset = message.presetmessage();
+        if (preset.has_setfootswitchassignment()) {
+            auto const& set = preset.setfootswitchassignment();
+            commands.append(QStringLiteral("set %1 %2").arg(set.footswitchaddress()).arg(set.functionindex()));
+        } else if (preset.has_clearfootswitchassignment()) {
+            auto const& clear = preset.clearfootswitchassignment();
+            commands.append(QStringLiteral("clear %1 %2").arg(clear.footswitchaddress()).arg(clear.functionindex()));
+        } else if (preset.has_addexppedalassignment()) {
+            commands.append(QStringLiteral("add-exp %1").arg(preset.addexppedalassignment().exppedaltypeenum()));
+        } else if (preset.has_removeexppedalassignment()) {
+            auto const& remove = preset.removeexppedalassignment();
+            commands.append(QStringLiteral("remove-exp %1 %2").arg(remove.exppedaltypeenum()).arg(remove.functionindex()));
+        }
+        return false;
+    });
+    return commands;
 }
 
 QStringList ScriptedPeer::sceneCommands() const

@@ -34,6 +34,13 @@ public:
     Q_INVOKABLE void sendSetlistList(const QStringList& names);
     Q_INVOKABLE void sendSetlistSongs(int setlistSlot, const QList<int>& songSlots);
 
+    // The footswitch layouts of the presets mode, as the device reports its settings (the layout numbers of
+    // the device: 0 six presets, 1 three presets and three effects, ...).
+    Q_INVOKABLE void sendPresetFootswitchLayout(int layout);
+    // The footswitch and expression-pedal assignment commands that reached the device so far, in order:
+    // "set <footswitch> <index>", "clear <footswitch> <index>", "add-exp <input>", "remove-exp <input> <index>".
+    Q_INVOKABLE QStringList assignmentCommands() const;
+
     bool answersSceneLoads() const { return mAnswersSceneLoads; }
     void setAnswersSceneLoads(bool answers);
 

@@ -8,7 +8,8 @@ import Popups 1.0
 import SharedComponents 1.0
 
 // The desktop window's regions: the top ribbon, the preset library at the left, the signal path in the
-// centre with the scenes and the detailed view of the selected block below it, and the snackbars on top.
+// centre with the scenes and the detailed view of the selected block below it (or one of the library, front
+// panel and settings screens), and the snackbars on top.
 Rectangle {
     id: root
     objectName: "desktopLayout"
@@ -49,6 +50,7 @@ Rectangle {
                 Repeater {
                     model: [{ screen: "songs", text: qsTr("Songs") }, { screen: "setlists", text: qsTr("Setlists") },
                             { screen: "irs", text: qsTr("IR Manager") },
+                            { screen: "frontPanel", text: qsTr("Front Panel") },
                             { screen: "settings", text: qsTr("Settings") }]
                     delegate: FlatButton {
                         objectName: modelData.screen + "ScreenButton"
@@ -110,6 +112,7 @@ Rectangle {
                 source: root.screen === "songs" ? "qrc:/content/Songs/Songs.qml"
                       : root.screen === "setlists" ? "qrc:/content/Setlists/Setlists.qml"
                       : root.screen === "irs" ? "qrc:/content/IRManager/IRManager.qml"
+                      : root.screen === "frontPanel" ? "qrc:/content/FrontPanelView/FrontPanelView.qml"
                       : root.screen === "settings" ? "qrc:/content/Settings/SettingsView.qml" : ""
                 placeholderText: qsTr("Library")
             }

@@ -69,8 +69,24 @@ QtObject {
     })
     readonly property color categoryFallback: "#5c6168"
 
+    // The footswitch lights, keyed by the footswitch colour numbers (FootswitchColors): off, then each hue
+    // full and dimmed. Numbers without a light of their own show as off.
+    readonly property var footswitchLights: ["#2a2d31",
+        "#ff5fb4", "#7a2f57", "#ff3b30", "#7a1e1a", "#ff9500", "#7a4a0a", "#ffd60a", "#7a6a0a",
+        "#34c759", "#1a5e2c", "#32d2ff", "#186272", "#2f6dff", "#1a347a", "#b25cff", "#532c78",
+        "#f4f4f4", "#6e6e6e"]
+    readonly property int footswitchWidth: 132
+    readonly property int footswitchHeight: 96
+    readonly property int footswitchLightHeight: 8
+    readonly property color footswitchScreen: "#0b0c0e"
+
     function categoryColor(category) {
         var c = categoryColors[category]
         return c === undefined ? categoryFallback : c
+    }
+
+    function footswitchLight(number) {
+        var c = footswitchLights[number]
+        return c === undefined ? footswitchLights[0] : c
     }
 }

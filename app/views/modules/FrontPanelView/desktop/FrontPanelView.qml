@@ -1,0 +1,54 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import Singletones 1.0
+import SharedComponents 1.0
+
+// The device's front panel on the desktop: the ten footswitches as the device shows them, and below them
+// the editors of what the current preset's footswitches and expression pedals do.
+Rectangle {
+    id: root
+    objectName: "frontPanelView"
+    // The editor below the footswitches: "footswitches" or "pedals". The parameters page of the front
+    // panel's two knobs joins these as a third page, "parameters".
+    property string page: "footswitches"
+
+    color: Theme.background
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.spacing
+        spacing: Theme.spacing
+
+        SectionHeader {
+            Layout.fillWidth: true
+            text: qsTr("Front panel")
+        }
+        FootswitchStrip {
+            id: strip
+            Layout.alignment: Qt.AlignHCenter
+        }
+        Row {
+            spacing: Theme.spacing
+            Repeater {
+                model: [{ page: "footswitches", text: qsTr("Footswitch assignments") },
+                        { page: "pedals", text: qsTr("Expression pedals") }]
+                delegate: FlatButton {
+                    objectName: modelData.page + "PageButton"
+                    text: modelData.text
+                    checked: root.page === modelData.page
+                    onClicked: root.page = modelData.page
+                }
+            }
+        }
+        FootswitchAssignmentEditor {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.page === "footswitches"
+        }
+        ExpPedalAssignmentEditor {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.page === "pedals"
+        }
+    }
+}
