@@ -5,7 +5,8 @@ import Singletones 1.0
 import SharedComponents 1.0
 
 // The current preset's footswitch assignments: the page, the footswitch of the page, and that footswitch's
-// functions in the device's order, each removable, or all at once. Edits go to the device as requests; the
+// functions in the device's order, each removable, or all at once; the functions without settings of their
+// own (amp controls) and the MIDI messages can be added. Edits go to the device as requests; the
 // lists follow the device's reports.
 Rectangle {
     id: root
@@ -26,8 +27,25 @@ Rectangle {
 
     color: Theme.panel
 
-    // What a removed function's row becomes.
+    // What a removed function's row becomes, and the functions that can be added; the list copies them.
     PlaceholderFootswitchFunction { id: emptySlot }
+    readonly property var addable: [
+        { name: "ampControl1", text: qsTr("Amp control 1"), function: ampControl1 },
+        { name: "ampControl2", text: qsTr("Amp control 2"), function: ampControl2 },
+        { name: "midiCc", text: qsTr("MIDI CC"), function: midiCc },
+        { name: "midiPc", text: qsTr("MIDI PC"), function: midiPc }
+    ]
+    FootswitchAmpControl1Function { id: ampControl1 }
+    FootswitchAmpControl2Function { id: ampControl2 }
+    FootswitchMidiFunction { id: midiCc }
+    FootswitchMidiPCFunction { id: midiPc }
+
+    // The next function goes into the first empty row.
+    function add(newFunction) {
+        var row = functionList.itemAtIndex(root.assignedCount)
+        if (row && row.fn)
+            root.functions.replace(row.fn, newFunction)
+    }
 
     Connections {
         target: root.functions
@@ -98,6 +116,15 @@ Rectangle {
         }
         RowLayout {
             spacing: Theme.spacing
+            Repeater {
+                model: root.addable
+                delegate: FlatButton {
+                    objectName: "add_" + modelData.name
+                    text: qsTr("Add %1").arg(modelData.text)
+                    enabled: root.functions !== null && root.assignedCount < functionList.count
+                    onClicked: root.add(modelData.function)
+                }
+            }
             Text {
                 Layout.fillWidth: true
                 objectName: "assignedCountText"

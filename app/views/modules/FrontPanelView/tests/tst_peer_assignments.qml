@@ -35,12 +35,16 @@ Item {
             tryCompare(findChild(editor, "footswitchFunction_0"), "text", "ON/OFF", 20000)
             tryCompare(row(editor, "footswitchFunction_1"), "text", "Empty", 5000)
             compare(row(editor, "removeFunctionButton_1").visible, false)
+            var before = scriptedPeer.assignmentCommands().length
+            mouseClick(findChild(editor, "add_ampControl2"))
+            tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
+            compare(commandsSince(before), ["set 0 1"], "the function goes into the first empty row")
 
             mouseClick(findChild(editor, "assignmentFootswitch_2"))
             tryCompare(findChild(editor, "footswitchFunction_0"), "text", "AMP CONTROL 1", 5000)
             saveScreenshot(editor, "footswitch_assignment_editor")
 
-            var before = scriptedPeer.assignmentCommands().length
+            before = scriptedPeer.assignmentCommands().length
             mouseClick(findChild(editor, "removeFunctionButton_0"))
             tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
             compare(commandsSince(before), ["clear 2 0"])
