@@ -57,7 +57,10 @@ Item {
 
             click(5) // bank down
             tryCompare(findChild(tile(7), "footswitchBottomText"), "text", firstBank[4], 5000)
-            click(7)
+            // The keyboard presses a footswitch as the mouse does.
+            tile(7).forceActiveFocus()
+            keyPress(Qt.Key_Space)
+            keyRelease(Qt.Key_Space)
             tryVerify(function() { return loadedPresetShownOn(7) }, 20000, "the first bank's preset loads")
             tryCompare(tile(7), "lightColor", loadedLight, 5000)
             saveScreenshot(view, "front_panel_first_bank_loaded")

@@ -3,7 +3,7 @@ import Singletones 1.0
 
 // One footswitch of the device: its small screen with two lines, the light ring below it in one of the
 // footswitch colours (blinking at `blinkPeriodMs` when that is above 0) and the switch itself. Presses,
-// holds and releases are reported to the owner.
+// holds and releases, by mouse or by the space key, are reported to the owner.
 Rectangle {
     id: root
     property string topText: ""
@@ -21,7 +21,10 @@ Rectangle {
     radius: Theme.radius
     color: area.pressed ? Theme.controlHover : Theme.panelRaised
     border.width: Theme.borderWidth
-    border.color: area.containsMouse ? Theme.accent : Theme.border
+    border.color: area.containsMouse || activeFocus ? Theme.accent : Theme.border
+    activeFocusOnTab: true
+    Keys.onPressed: if (event.key === Qt.Key_Space && !event.isAutoRepeat) { root.pressed(); event.accepted = true }
+    Keys.onReleased: if (event.key === Qt.Key_Space && !event.isAutoRepeat) { root.released(); event.accepted = true }
 
     Rectangle {
         id: screen
@@ -80,7 +83,7 @@ Rectangle {
         id: area
         anchors.fill: parent
         hoverEnabled: true
-        onPressed: root.pressed()
+        onPressed: { root.forceActiveFocus(); root.pressed() }
         onPressAndHold: root.held()
         onReleased: root.released()
         onCanceled: root.released()
