@@ -10,6 +10,7 @@
 #include "DemoDevice/FrameQueue.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "Shared/MessageHelpers/SettingsMessageHelper.h"
+#include "Shared/MessageHelpers/TunerMessageHelper.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -153,6 +155,43 @@ TEST_F(BackendFrontPanelTest, AnOnScreenFootswitchPressLoadsItsPresetOnTheDevice
     EXPECT_EQ(shown.displayString1, QStringLiteral("08"));
     EXPECT_EQ(shown.displayString2, backend->getSignalChainUiModel()->getPresetName().toUpper());
     EXPECT_NE(shown.ledColor, updater.displayDataOf(8).ledColor) << "the loaded preset's light stands out";
+}
+
+// The device's reports reach the footswitch model through the settings models, and its display follows.
+TEST_F(BackendFrontPanelTest, TheDevicesSettingsReportsReachTheFootswitches)
+{
+    connectAndLoad();
+    FootswitchUiModel& footswitches = *backend->getFootswitchUiModel();
+    FootswitchDisplayUpdater& updater = *backend->getFootswitchDisplayUpdater();
+    struct Case
+    {
+        const char* report;
+        std::function<std::unique_ptr<QuarneMessageZQV>()> message;
+        std::function<bool()> arrived;
+    };
+    const std::vector<Case> cases = {
+        {"tuner on", [] { return zorv::TunerMessageHelper::getTunerActivated(true); },
+         [&] { return footswitches.getTunerIsActive() && updater.displayDataOf(9).displayString1 == "EXIT TUNER"; }},
+        {"tuner off", [] { return zorv::TunerMessageHelper::getTunerActivated(false); },
+         [&] { return !footswitches.getTunerIsActive() && updater.displayDataOf(9).displayString2 == "HOLD: TUNER"; }},
+        {"effects mode",
+         [] { return zorv::SettingsMessageHelper::getModeLayoutChanged(zorv::GlobalSettings::ModeLayout::Effect); },
+         [&] { return footswitches.getCurrentMode() == ModeLayout::Effect; }},
+        {"presets mode",
+         [] { return zorv::SettingsMessageHelper::getModeLayoutChanged(zorv::GlobalSettings::ModeLayout::Preset); },
+         [&] { return footswitches.getCurrentMode() == ModeLayout::Preset; }},
+        {"three presets a bank",
+         [] {
+             return zorv::SettingsMessageHelper::getPresetFootswitchModeLayout(
+                 zorv::GlobalSettings::PresetFootswitchModeLayout::_3Presets3Effects);
+         },
+         [&] { return footswitches.getPresetModeLayout() == PresetModeLayout::ThreePresetsThreeEffects &&
+                        footswitches.getPresetModeBankSize() == 3; }},
+    };
+    for (const Case& c : cases) {
+        tap.sendToSdk(c.message());
+        EXPECT_TRUE(QTest::qWaitFor(c.arrived, kTimeoutMs)) << c.report;
+    }
 }
 
 TEST_F(BackendFrontPanelTest, APresetRenamedOnTheDeviceIsShownOnItsFootswitchAtOnce)
