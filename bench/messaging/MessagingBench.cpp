@@ -3,7 +3,7 @@
 //
 // Counters: ns_per_frame and pct_of_usb_frame (CPU per 63-byte frame against the 1 ms USB frame period;
 // the aim is under 1 %), protobuf_ns (plain serialize + parse of the same envelope, measured in this run)
-// and ratio_vs_protobuf (the aim is at most 3).
+// and ratio_vs_protobuf (the target is at most 2).
 
 #include "Shared/MessageHelpers/TestMessageHelper.h"
 #include "dsp4-core/Messaging/MessageManager.h"
