@@ -112,8 +112,11 @@ RequestTracker* CloudClient::searchPresetsRequest(QString text, size_t pageIndex
     QPointer<RequestTracker> guarded(tracker);
     QNetworkReply* reply = send("GET", makePresetListRequest(QStringLiteral("search"), query));
     connect(reply, &QNetworkReply::finished, this, [this, reply, guarded, text, pageIndex] {
-        const auto error = reply->error();
-        processPresetsListReply(reply, mGlobalSearchResults, text, pageIndex, kSearchPageSize);
+        auto error = reply->error();
+        // An answer that is not a list of presets ends the search as failed, whatever its status said.
+        if (!processPresetsListReply(reply, mGlobalSearchResults, text, pageIndex, kSearchPageSize) &&
+            error == QNetworkReply::NoError)
+            error = QNetworkReply::UnknownContentError;
         if (!guarded) {
             cloudlog::warn("Request tracker is destroyed");
             return;
@@ -136,18 +139,18 @@ RequestTracker* CloudClient::requestNextBunchOfSearchResults()
     return searchPresetsRequest(mGlobalSearchResults.getPresetsCategory(), mGlobalSearchResults.getLoadedPages());
 }
 
-void CloudClient::processPresetsListReply(QNetworkReply* reply, CloudPresetListModel& model, const QString& category,
+bool CloudClient::processPresetsListReply(QNetworkReply* reply, CloudPresetListModel& model, const QString& category,
                                           size_t pageIndex, size_t requestedPageSize)
 {
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
         cloudlog::error(reply->errorString().toStdString());
-        return;
+        return false;
     }
     const auto object = cloudreply::readObject(reply);
     if (!object || !object->value(QLatin1String("results")).isArray()) {
         cloudlog::error("The cloud presets list answer is not a list of presets");
-        return;
+        return false;
     }
     std::vector<cloud::PresetData> presets;
     for (const auto& value : object->value(QLatin1String("results")).toArray())
@@ -155,13 +158,14 @@ void CloudClient::processPresetsListReply(QNetworkReply* reply, CloudPresetListM
     if (pageIndex != 0) {
         if (!presets.empty())
             model.append(presets);
-        return;
+        return true;
     }
     const int total = object->value(QLatin1String("total-results")).toInt(0);
     const int quantity = object->value(QLatin1String("quantity")).toInt(0);
     // A page size the answer does not give is the one we asked for: paging must never divide by zero.
     const unsigned long pageSize = quantity > 0 ? static_cast<unsigned long>(quantity) : requestedPageSize;
     model.reset(presets, category, static_cast<unsigned long>(std::max(total, 0)), pageSize);
+    return true;
 }
 
 void CloudClient::requestPresetDetail(cloud::PresetId presetId)

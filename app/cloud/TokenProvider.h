@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class ISecretStore;
 class QNetworkAccessManager;
@@ -119,6 +120,11 @@ private:
     QNetworkReply* codeRequest(const QNetworkRequest& request, const QByteArray& body);
     QNetworkReply* tokenRequest(const QNetworkRequest& request, const QByteArray& body);
     void processTokenReply(QNetworkReply* reply, bool forgetOnFailure);
+    // Keeps a hosted sign-in or refresh request until it finishes, so that a sign-out can drop it.
+    QNetworkReply* holdForSession(QNetworkReply* reply);
+    void releaseFromSession(QNetworkReply* reply);
+    // Aborts every request whose answer would open or renew the session; no answer of them is handled.
+    void abandonSessionRequests();
     std::optional<QString> parseAndStoreIdToken(const QJsonObject& object);
     std::optional<QString> parseAndStoreAccessToken(const QJsonObject& object);
     std::optional<QString> parseAndStoreRefreshToken(const QJsonObject& object);
@@ -139,6 +145,7 @@ private:
     const SignInConstants mConstants;
     SignInAttempt mSignInAttempt;
     QPointer<QNetworkReply> mCodeExchangeReply;
+    std::vector<QPointer<QNetworkReply>> mSessionReplies;
     QTimer mHalfTimer;
     QTimer mQuarterTimer;
     QTimer mFinalTimer;
