@@ -66,11 +66,21 @@ void CloudClient::requestArtistPresets() { requestPresetList(QStringLiteral("art
 void CloudClient::requestPopularPresets() { requestPresetList(QStringLiteral("popular"), 0); }
 void CloudClient::requestRecentPresets() { requestPresetList(QStringLiteral("recent"), 0); }
 
+namespace {
+
+QByteArray uploadedQuery(size_t offset)
+{
+    QByteArray query = "model=pro&sort=recent&quantity=" + QByteArray::number(static_cast<qulonglong>(kUploadedPageSize));
+    if (offset != 0)
+        query += "&offset=" + QByteArray::number(static_cast<qulonglong>(offset));
+    return query;
+}
+
+} // namespace
+
 void CloudClient::requestUploadedPresets()
 {
-    requestPresetList(QStringLiteral("user"),
-                      "model=pro&sort=recent&quantity=" + QByteArray::number(static_cast<qulonglong>(kUploadedPageSize)),
-                      0, kUploadedPageSize);
+    requestPresetList(QStringLiteral("user"), uploadedQuery(0), 0, kUploadedPageSize);
 }
 
 void CloudClient::requestGenrePresets(int genre)
@@ -91,6 +101,13 @@ void CloudClient::requestNextBunchOfCurrentCategoryPresets()
     // A list without a page size has no next page to ask for: asking would repeat the first page forever.
     if (mCurrentList.getPageSize() == 0 || mCurrentList.getPresetsCategory().isEmpty()) {
         cloudlog::warn("Next page of the cloud list refused: the list has no page size");
+        return;
+    }
+    // The uploads come in pages of their own size: the next one starts after the rows loaded, never in
+    // the middle of them.
+    if (mCurrentList.getPresetsCategory() == QLatin1String("user")) {
+        const auto rows = static_cast<size_t>(mCurrentList.rowCount());
+        requestPresetList(QStringLiteral("user"), uploadedQuery(rows), mCurrentList.getLoadedPages(), kUploadedPageSize);
         return;
     }
     requestPresetList(mCurrentList.getPresetsCategory(), mCurrentList.getLoadedPages());

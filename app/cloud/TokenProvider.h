@@ -91,7 +91,8 @@ signals:
     void accessTokenChanged(QByteArray token);
     void refreshTokenChanged(QByteArray token);
     void allTokensReceived();
-    // A code exchange at the token endpoint failed.
+    // A code exchange at the token endpoint failed: a network or HTTP error, or an answer without usable
+    // tokens. Once per exchange.
     void tokensRequestFailed();
     void resetPasswordCodeSentToEmail();
     void passwordChanged();
@@ -119,7 +120,8 @@ private:
     QNetworkReply* loginRequest(const QNetworkRequest& request);
     QNetworkReply* codeRequest(const QNetworkRequest& request, const QByteArray& body);
     QNetworkReply* tokenRequest(const QNetworkRequest& request, const QByteArray& body);
-    void processTokenReply(QNetworkReply* reply, bool forgetOnFailure);
+    // False when the reply brought no usable tokens.
+    bool processTokenReply(QNetworkReply* reply, bool forgetOnFailure);
     // Keeps a hosted sign-in or refresh request until it finishes, so that a sign-out can drop it.
     QNetworkReply* holdForSession(QNetworkReply* reply);
     void releaseFromSession(QNetworkReply* reply);

@@ -134,17 +134,18 @@ void TokenProvider::requestTokensByOAuth2Code(const QUrl& codeArray)
     const QByteArray body = mConstants.authorizationCodeBody + QUrl::toPercentEncoding(QString::fromUtf8(code)) +
                             "&code_verifier=" + verifier;
     QNetworkReply* reply = holdForSession(tokenRequest(tokenEndpointRequest(), body));
-    connect(reply, &QNetworkReply::errorOccurred, this, &TokenProvider::tokensRequestFailed);
     mCodeExchangeReply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         releaseFromSession(reply);
-        processTokenReply(reply, true);
         mCodeExchangeReply = nullptr;
+        // An answer without usable tokens fails the exchange as a network error does: once.
+        if (!processTokenReply(reply, true))
+            emit tokensRequestFailed();
     });
 }
 
-void TokenProvider::processTokenReply(QNetworkReply* reply, bool forgetOnFailure)
+bool TokenProvider::processTokenReply(QNetworkReply* reply, bool forgetOnFailure)
 {
     QString failure;
     const auto body = cloudreply::readBody(reply, kMaxTokenReplyBytes);
@@ -171,7 +172,7 @@ void TokenProvider::processTokenReply(QNetworkReply* reply, bool forgetOnFailure
         if (forgetOnFailure)
             forgetTokens();
         cloudlog::error("Tokens processing failed: " + failure.toStdString());
-        return;
+        return false;
     }
     startRefreshTimer();
     emit idTokenChanged(mIdToken);
@@ -179,6 +180,7 @@ void TokenProvider::processTokenReply(QNetworkReply* reply, bool forgetOnFailure
     emit refreshTokenChanged(mRefreshToken);
     emit allTokensReceived();
     saveTokens();
+    return true;
 }
 
 std::optional<QString> TokenProvider::parseAndStoreIdToken(const QJsonObject& object)
