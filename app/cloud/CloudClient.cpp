@@ -93,6 +93,8 @@ CloudClient::CloudClient(CloudConfig config, std::shared_ptr<ISecretStore> store
 
 CloudClient::~CloudClient()
 {
+    // A sign-out just before quitting reaches the secret store while the whole client still exists.
+    mTokenProvider.flushStore();
     QDesktopServices::unsetUrlHandler(QLatin1String(kUrlScheme));
     for (auto& pending : mPendingRestores)
         disconnect(pending);

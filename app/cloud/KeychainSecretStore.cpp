@@ -40,6 +40,11 @@ KeychainSecretStore::KeychainSecretStore(QString service, const QStringList& nam
 
 KeychainSecretStore::~KeychainSecretStore()
 {
+    flush();
+}
+
+void KeychainSecretStore::flush()
+{
     if (!mRunning)
         return;
     if (!QCoreApplication::instance()) {
@@ -47,7 +52,6 @@ KeychainSecretStore::~KeychainSecretStore()
                             "Secure store updates dropped at shutdown: " + std::to_string(mPending.size() + 1));
         return;
     }
-    // The queue runs on in a loop of its own until it is empty or the wait is over.
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
@@ -58,7 +62,7 @@ KeychainSecretStore::~KeychainSecretStore()
     mOnIdle = nullptr;
     if (mRunning)
         Logger::get().write(LogCategory::Cloud, spdlog::level::warn,
-                            "Secure store updates not finished at shutdown: " + std::to_string(mPending.size() + 1));
+                            "Secure store updates not finished in time: " + std::to_string(mPending.size() + 1));
 }
 
 std::optional<QByteArray> KeychainSecretStore::read(const QString& name)

@@ -91,7 +91,15 @@ TokenProvider::TokenProvider(std::shared_ptr<QNetworkAccessManager> manager, Clo
     restoreTokens();
 }
 
-TokenProvider::~TokenProvider() = default;
+TokenProvider::~TokenProvider()
+{
+    flushStore();
+}
+
+void TokenProvider::flushStore()
+{
+    mStore->flush();
+}
 
 qint64 TokenProvider::now() const
 {

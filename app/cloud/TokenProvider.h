@@ -80,6 +80,10 @@ public:
     // The login addresses of the hosted sign-in carry this attempt's challenge and state.
     const SignInAttempt& signInAttempt() const;
 
+    // Waits (bounded) until the secret store has taken every update asked so far. Before shutdown, while
+    // everything that may answer in the meantime still exists.
+    void flushStore();
+
     // Remaining milliseconds of the quarter, half and final refresh timers; -1 for a stopped one.
     std::array<int, 3> refreshTimerRemaining() const;
 

@@ -202,6 +202,16 @@ Item {
             // A load reported afterwards answers nothing that is awaited.
             cloudServices.answerAudition()
             compare(row.onAudition, false)
+
+            // A download the device never confirms is not marked either.
+            var details = item("cloudPresetDetails")
+            details.downloadAnswerTimeoutMs = 300
+            click("downloadButton")
+            tryCompare(item("cloudPresetMessage"), "text", "The device did not confirm the download.", 5000)
+            verify(item("cloudPresetMessage").failure)
+            compare(row.downloaded, false)
+            compare(item("downloadButton").enabled, true, "it may be tried again")
+            details.downloadAnswerTimeoutMs = 15000
         }
 
         function test_5_likeAPreset() {
