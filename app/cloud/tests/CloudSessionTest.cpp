@@ -51,8 +51,9 @@ protected:
     QUrl issuedRedirect(const QByteArray& code)
     {
         cloud.issueCode(code, loginValue(client->getLoginUrl(), "code_challenge"), kEmail);
-        return QUrl::fromEncoded("calvex://loggedin?code=" + QUrl::toPercentEncoding(QString::fromUtf8(code)) +
-                                 "&state=" + QUrl::toPercentEncoding(QString::fromUtf8(loginValue(client->getLoginUrl(), "state"))));
+        return QUrl::fromEncoded(
+            "calvex://loggedin?code=" + QUrl::toPercentEncoding(QString::fromUtf8(code)) + "&state=" +
+            QUrl::toPercentEncoding(QString::fromUtf8(loginValue(client->getLoginUrl(), "state"))));
     }
 
     void signInHosted(const QByteArray& code = "hosted-code")
@@ -163,7 +164,8 @@ TEST_F(CloudSession, TheHostedSessionTakesItsClaimsFromTheIdToken)
 TEST_F(CloudSession, JwtPayloadsAreDecodedOrRefused)
 {
     const auto part = [](const QByteArray& bytes) {
-        return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+        return QString::fromLatin1(
+            bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
     };
     struct Case
     {
@@ -178,7 +180,10 @@ TEST_F(CloudSession, JwtPayloadsAreDecodedOrRefused)
         {"no padding needed", QStringLiteral("h.") + part("abc") + QStringLiteral(".s"), "abc", {}},
         {"one '=' missing", QStringLiteral("h.") + part("abcde") + QStringLiteral(".s"), "abcde", {}},
         {"two '=' missing", QStringLiteral("h.") + part("abcd") + QStringLiteral(".s"), "abcd", {}},
-        {"URL alphabet", QStringLiteral("h.") + part("\xfb\xff\xbf") + QStringLiteral(".s"), "\xfb\xff\xbf", {}},
+        {"URL alphabet",
+         QStringLiteral("h.") + part("\xfb\xff\xbf") + QStringLiteral(".s"),
+         "\xfb\xff\xbf",
+         {}},
         {"empty payload", QStringLiteral("h..s"), {}, {}},
         {"four parts", QStringLiteral("h.") + part("{}") + QStringLiteral(".s.x"), "{}", {}},
     };
@@ -195,7 +200,9 @@ TEST_F(CloudSession, JwtPayloadsAreDecodedOrRefused)
     LogCapture log;
     QSignalSpy tokens(&client->tokenProvider(), &TokenProvider::allTokensReceived);
     client->requestTokens(issuedRedirect("two-part"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesContaining("Tokens processing failed: Invalid JWT token format") == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return log.linesContaining("Tokens processing failed: Invalid JWT token format") == 1; },
+        10000));
     EXPECT_FALSE(client->isUserLoggedIn());
     EXPECT_TRUE(store->items.isEmpty());
 }
@@ -225,7 +232,8 @@ TEST_F(CloudSession, EveryFailedCodeExchangeIsReportedOnce)
 {
     makeClient();
     int codes = 0;
-    for (auto fault : {LoopbackServer::Fault::Fail, LoopbackServer::Fault::Garbage, LoopbackServer::Fault::Oversized}) {
+    for (auto fault :
+         {LoopbackServer::Fault::Fail, LoopbackServer::Fault::Garbage, LoopbackServer::Fault::Oversized}) {
         clearNotices();
         cloud.server.setFault("/signin/oauth2/token", fault);
         QSignalSpy failed(client.get(), &CloudClient::tokensRequestFailed);
@@ -245,12 +253,14 @@ TEST_F(CloudSession, AFailedHostedRefreshNeverReportsUserExists)
     makeClient();
     signInHosted();
     QSignalSpy failed(client.get(), &CloudClient::tokensRequestFailed);
-    for (auto fault : {LoopbackServer::Fault::Fail, LoopbackServer::Fault::Garbage, LoopbackServer::Fault::Stall}) {
+    for (auto fault :
+         {LoopbackServer::Fault::Fail, LoopbackServer::Fault::Garbage, LoopbackServer::Fault::Stall}) {
         clearNotices();
         cloud.server.setFault("/signin/oauth2/token", fault);
         LogCapture log;
         client->tokenProvider().refreshTokens(false);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesContaining("Tokens processing failed") == 1; }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return log.linesContaining("Tokens processing failed") == 1; }, 10000));
         EXPECT_TRUE(client->isUserLoggedIn()) << "a refresh before the last chance keeps the session";
         EXPECT_FALSE(held(MailboxEventType::UserExists));
     }
@@ -290,17 +300,28 @@ TEST_F(CloudSession, PasswordChangeAndTokenRevocationReachThePool)
              EXPECT_EQ(body.value("ProposedPassword").toString(), QStringLiteral("N3w&pass"));
          },
          MailboxEventType::PasswordChanged, "Global sign out was successfully executed.", false},
-        {"password change refused", LoopbackServer::Fault::Fail, "ChangePassword",
-         [&] { client->changePassword(QStringLiteral("wrong"), QStringLiteral("N3w&pass")); }, {},
-         MailboxEventType::IncorrectPassword, "server failure", true},
+        {"password change refused",
+         LoopbackServer::Fault::Fail,
+         "ChangePassword",
+         [&] { client->changePassword(QStringLiteral("wrong"), QStringLiteral("N3w&pass")); },
+         {},
+         MailboxEventType::IncorrectPassword,
+         "server failure",
+         true},
         {"token revoked", LoopbackServer::Fault::None, "RevokeToken", [&] { client->revokeToken(); },
          [&](const QJsonObject& body) {
              EXPECT_EQ(body.value("Token").toString().toUtf8(), refresh);
              EXPECT_EQ(body.value("ClientId").toString(), QStringLiteral("poolclient0123456789abcdef"));
          },
          noNotice, "Refresh token has been successfully revoked!", true},
-        {"revocation fails", LoopbackServer::Fault::Fail, "RevokeToken", [&] { client->revokeToken(); }, {},
-         noNotice, "server failure", true},
+        {"revocation fails",
+         LoopbackServer::Fault::Fail,
+         "RevokeToken",
+         [&] { client->revokeToken(); },
+         {},
+         noNotice,
+         "server failure",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,7 +335,8 @@ TEST_F(CloudSession, PasswordChangeAndTokenRevocationReachThePool)
         const std::size_t before = poolCalls(cloud.server, c.operation).size();
         cloud.server.setFault("/userpool", c.fault);
         c.action();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesContaining(c.logLine) == 1; }, 10000)) << log.text();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesContaining(c.logLine) == 1; }, 10000))
+            << log.text();
         cloud.server.setFault("/userpool", LoopbackServer::Fault::None);
         ASSERT_EQ(poolCalls(cloud.server, c.operation).size(), before + 1);
         if (c.checkBody)
@@ -380,7 +402,8 @@ TEST_F(CloudSession, CommonRepliesLogNameCodeAndStatusButNoSecret)
 {
     makeClient();
     signInHosted();
-    const std::string tokenName = "QNetworkReply *TokenProvider::tokenRequest(const QNetworkRequest &, const QByteArray &)";
+    const std::string tokenName =
+        "QNetworkReply *TokenProvider::tokenRequest(const QNetworkRequest &, const QByteArray &)";
     const std::string likeName = "void CloudClient::likePreset(const cloud::PresetId &)";
     struct Case
     {
@@ -391,15 +414,20 @@ TEST_F(CloudSession, CommonRepliesLogNameCodeAndStatusButNoSecret)
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"a like the service fails", "/api/like", LoopbackServer::Fault::Fail,
+        {"a like the service fails",
+         "/api/like",
+         LoopbackServer::Fault::Fail,
          [&] { client->likePreset(QStringLiteral("p-1")); },
-         {"[Cloud] [warning] " + likeName + ": What: " + std::to_string(QNetworkReply::InternalServerError) + "Description: ",
+         {"[Cloud] [warning] " + likeName + ": What: " + std::to_string(QNetworkReply::InternalServerError) +
+              "Description: ",
           "[Cloud] [debug] " + likeName + ": Reply code: 500"}},
-        {"a refresh that times out", "/signin/oauth2/token", LoopbackServer::Fault::Stall,
+        {"a refresh that times out",
+         "/signin/oauth2/token",
+         LoopbackServer::Fault::Stall,
          [&] { client->tokenProvider().refreshTokens(false); },
          // Qt 5 ends a transfer that timed out by cancelling it.
-         {"[Cloud] [warning] " + tokenName + ": What: " + std::to_string(QNetworkReply::OperationCanceledError) +
-              "Description: ",
+         {"[Cloud] [warning] " + tokenName +
+              ": What: " + std::to_string(QNetworkReply::OperationCanceledError) + "Description: ",
           "[Cloud] [critical] " + tokenName + ": No status code available"}},
     };
     for (const auto& c : cases) {
@@ -408,10 +436,12 @@ TEST_F(CloudSession, CommonRepliesLogNameCodeAndStatusButNoSecret)
         DetailedLog detailed;
         LogCapture log;
         c.action();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesContaining(c.lines.back()) == 1; }, 10000)) << log.text();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesContaining(c.lines.back()) == 1; }, 10000))
+            << log.text();
         for (const auto& line : c.lines)
             EXPECT_EQ(log.linesContaining(line), 1) << line;
-        for (const auto* list : {&cloud.issuedAccessTokens, &cloud.issuedIdTokens, &cloud.issuedRefreshTokens}) {
+        for (const auto* list :
+             {&cloud.issuedAccessTokens, &cloud.issuedIdTokens, &cloud.issuedRefreshTokens}) {
             for (const QByteArray& secret : *list)
                 EXPECT_EQ(log.linesContaining(secret.toStdString()), 0) << secret.left(12).constData();
         }
