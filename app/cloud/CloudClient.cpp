@@ -23,13 +23,28 @@ QString utf8UpToZero(const QByteArray& bytes)
     return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
 }
 
+std::shared_ptr<ISecretStore>& replacementStore()
+{
+    static std::shared_ptr<ISecretStore> store;
+    return store;
+}
+
+std::shared_ptr<ISecretStore> desktopStore(const CloudConfig& config)
+{
+    if (replacementStore())
+        return replacementStore();
+    return std::make_shared<KeychainSecretStore>(config.keychainService, TokenProvider::storedItemNames());
+}
+
 } // namespace
 
+void CloudClient::replaceDesktopSecretStore(std::shared_ptr<ISecretStore> store)
+{
+    replacementStore() = std::move(store);
+}
+
 CloudClient::CloudClient(QObject* parent)
-    : CloudClient(CloudConfig::fromSettings(),
-                  std::make_shared<KeychainSecretStore>(CloudConfig::fromSettings().keychainService,
-                                                        TokenProvider::storedItemNames()),
-                  parent)
+    : CloudClient(CloudConfig::fromSettings(), desktopStore(CloudConfig::fromSettings()), parent)
 {
 }
 
@@ -78,6 +93,8 @@ CloudClient::CloudClient(CloudConfig config, std::shared_ptr<ISecretStore> store
 
 CloudClient::~CloudClient()
 {
+    // A sign-out just before quitting reaches the secret store while the whole client still exists.
+    mTokenProvider.flushStore();
     QDesktopServices::unsetUrlHandler(QLatin1String(kUrlScheme));
     for (auto& pending : mPendingRestores)
         disconnect(pending);

@@ -48,11 +48,16 @@ class CloudClient : public QObject
     Q_PROPERTY(bool isInternetConnected READ isInternetConnected NOTIFY isInternetConnectedChanged)
 
 public:
-    // The product's configuration from the settings and the desktop's secret store.
+    // The product's configuration from the settings and the desktop's secret store (or the store that
+    // replaces it in a process under test).
     explicit CloudClient(QObject* parent = nullptr);
     CloudClient(CloudConfig config, std::shared_ptr<ISecretStore> store, QObject* parent = nullptr,
                 std::function<qint64()> clock = {});
     ~CloudClient() override;
+
+    // For a process under test, before its composition root is built: clients built from the settings keep
+    // their session in the given store instead of the desktop's secret store. Null restores the desktop's.
+    static void replaceDesktopSecretStore(std::shared_ptr<ISecretStore> store);
 
     QUrl getInstructionsUrl() const;
     QUrl getAppUpdateUrl() const;
@@ -161,7 +166,8 @@ private:
     void requestPresetList(const QString& category, size_t pageIndex);
     void requestPresetList(const QString& category, const QByteArray& query, size_t pageIndex, size_t pageSize);
     QNetworkRequest makePresetListRequest(const QString& category, const QByteArray& query) const;
-    void processPresetsListReply(QNetworkReply* reply, CloudPresetListModel& model, const QString& category,
+    // False when the reply failed or holds no list of presets; the model is then left unchanged.
+    bool processPresetsListReply(QNetworkReply* reply, CloudPresetListModel& model, const QString& category,
                                  size_t pageIndex, size_t requestedPageSize);
     void forEachList(const std::function<void(CloudPresetListModel&)>& action);
     QByteArray createLikePresetRequestBody(const cloud::PresetId& presetId) const;

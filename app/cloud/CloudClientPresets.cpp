@@ -66,11 +66,21 @@ void CloudClient::requestArtistPresets() { requestPresetList(QStringLiteral("art
 void CloudClient::requestPopularPresets() { requestPresetList(QStringLiteral("popular"), 0); }
 void CloudClient::requestRecentPresets() { requestPresetList(QStringLiteral("recent"), 0); }
 
+namespace {
+
+QByteArray uploadedQuery(size_t offset)
+{
+    QByteArray query = "model=pro&sort=recent&quantity=" + QByteArray::number(static_cast<qulonglong>(kUploadedPageSize));
+    if (offset != 0)
+        query += "&offset=" + QByteArray::number(static_cast<qulonglong>(offset));
+    return query;
+}
+
+} // namespace
+
 void CloudClient::requestUploadedPresets()
 {
-    requestPresetList(QStringLiteral("user"),
-                      "model=pro&sort=recent&quantity=" + QByteArray::number(static_cast<qulonglong>(kUploadedPageSize)),
-                      0, kUploadedPageSize);
+    requestPresetList(QStringLiteral("user"), uploadedQuery(0), 0, kUploadedPageSize);
 }
 
 void CloudClient::requestGenrePresets(int genre)
@@ -93,6 +103,13 @@ void CloudClient::requestNextBunchOfCurrentCategoryPresets()
         cloudlog::warn("Next page of the cloud list refused: the list has no page size");
         return;
     }
+    // The uploads come in pages of their own size: the next one starts after the rows loaded, never in
+    // the middle of them.
+    if (mCurrentList.getPresetsCategory() == QLatin1String("user")) {
+        const auto rows = static_cast<size_t>(mCurrentList.rowCount());
+        requestPresetList(QStringLiteral("user"), uploadedQuery(rows), mCurrentList.getLoadedPages(), kUploadedPageSize);
+        return;
+    }
     requestPresetList(mCurrentList.getPresetsCategory(), mCurrentList.getLoadedPages());
 }
 
@@ -112,8 +129,11 @@ RequestTracker* CloudClient::searchPresetsRequest(QString text, size_t pageIndex
     QPointer<RequestTracker> guarded(tracker);
     QNetworkReply* reply = send("GET", makePresetListRequest(QStringLiteral("search"), query));
     connect(reply, &QNetworkReply::finished, this, [this, reply, guarded, text, pageIndex] {
-        const auto error = reply->error();
-        processPresetsListReply(reply, mGlobalSearchResults, text, pageIndex, kSearchPageSize);
+        auto error = reply->error();
+        // An answer that is not a list of presets ends the search as failed, whatever its status said.
+        if (!processPresetsListReply(reply, mGlobalSearchResults, text, pageIndex, kSearchPageSize) &&
+            error == QNetworkReply::NoError)
+            error = QNetworkReply::UnknownContentError;
         if (!guarded) {
             cloudlog::warn("Request tracker is destroyed");
             return;
@@ -136,18 +156,18 @@ RequestTracker* CloudClient::requestNextBunchOfSearchResults()
     return searchPresetsRequest(mGlobalSearchResults.getPresetsCategory(), mGlobalSearchResults.getLoadedPages());
 }
 
-void CloudClient::processPresetsListReply(QNetworkReply* reply, CloudPresetListModel& model, const QString& category,
+bool CloudClient::processPresetsListReply(QNetworkReply* reply, CloudPresetListModel& model, const QString& category,
                                           size_t pageIndex, size_t requestedPageSize)
 {
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
         cloudlog::error(reply->errorString().toStdString());
-        return;
+        return false;
     }
     const auto object = cloudreply::readObject(reply);
     if (!object || !object->value(QLatin1String("results")).isArray()) {
         cloudlog::error("The cloud presets list answer is not a list of presets");
-        return;
+        return false;
     }
     std::vector<cloud::PresetData> presets;
     for (const auto& value : object->value(QLatin1String("results")).toArray())
@@ -155,13 +175,14 @@ void CloudClient::processPresetsListReply(QNetworkReply* reply, CloudPresetListM
     if (pageIndex != 0) {
         if (!presets.empty())
             model.append(presets);
-        return;
+        return true;
     }
     const int total = object->value(QLatin1String("total-results")).toInt(0);
     const int quantity = object->value(QLatin1String("quantity")).toInt(0);
     // A page size the answer does not give is the one we asked for: paging must never divide by zero.
     const unsigned long pageSize = quantity > 0 ? static_cast<unsigned long>(quantity) : requestedPageSize;
     model.reset(presets, category, static_cast<unsigned long>(std::max(total, 0)), pageSize);
+    return true;
 }
 
 void CloudClient::requestPresetDetail(cloud::PresetId presetId)

@@ -4,7 +4,9 @@
 
 #include <qt5keychain/keychain.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 
 namespace {
 
@@ -36,7 +38,32 @@ KeychainSecretStore::KeychainSecretStore(QString service, const QStringList& nam
     }
 }
 
-KeychainSecretStore::~KeychainSecretStore() = default;
+KeychainSecretStore::~KeychainSecretStore()
+{
+    flush();
+}
+
+void KeychainSecretStore::flush()
+{
+    if (!mRunning)
+        return;
+    if (!QCoreApplication::instance()) {
+        Logger::get().write(LogCategory::Cloud, spdlog::level::warn,
+                            "Secure store updates dropped at shutdown: " + std::to_string(mPending.size() + 1));
+        return;
+    }
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    mOnIdle = [&loop] { loop.quit(); };
+    limit.start(kShutdownWaitMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    mOnIdle = nullptr;
+    if (mRunning)
+        Logger::get().write(LogCategory::Cloud, spdlog::level::warn,
+                            "Secure store updates not finished in time: " + std::to_string(mPending.size() + 1));
+}
 
 std::optional<QByteArray> KeychainSecretStore::read(const QString& name)
 {
@@ -78,6 +105,8 @@ void KeychainSecretStore::startNext()
 {
     if (mPending.empty()) {
         mRunning = false;
+        if (mOnIdle)
+            mOnIdle();
         return;
     }
     mRunning = true;

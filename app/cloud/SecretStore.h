@@ -15,4 +15,6 @@ public:
     virtual std::optional<QByteArray> read(const QString& name) = 0;
     virtual void write(const QString& name, const QByteArray& value) = 0;
     virtual void remove(const QString& name) = 0;
+    // Waits, for a bounded time, until the writes and removals asked so far are done. Before shutdown.
+    virtual void flush() {}
 };

@@ -91,7 +91,15 @@ TokenProvider::TokenProvider(std::shared_ptr<QNetworkAccessManager> manager, Clo
     restoreTokens();
 }
 
-TokenProvider::~TokenProvider() = default;
+TokenProvider::~TokenProvider()
+{
+    flushStore();
+}
+
+void TokenProvider::flushStore()
+{
+    mStore->flush();
+}
 
 qint64 TokenProvider::now() const
 {
@@ -217,9 +225,11 @@ void TokenProvider::forgetTokens()
     mGivenName.clear();
     mFamilyName.clear();
     mEmail.clear();
-    // Nothing of a forgotten session is left for a later refresh to send.
+    // Nothing of a forgotten session is left for a later refresh to send, and no answer still on its way
+    // brings it back.
     for (QTimer* timer : {&mHalfTimer, &mQuarterTimer, &mFinalTimer})
         timer->stop();
+    abandonSessionRequests();
     for (const QString& name : storedItemNames())
         mStore->remove(name);
     emit allTokensReceived();
@@ -259,10 +269,11 @@ void TokenProvider::refreshTokens(bool final)
         mUserPoolClient->refreshToken(mRefreshToken.toStdString());
         break;
     case TokenType::OAuth2: {
-        QNetworkReply* reply = tokenRequest(tokenEndpointRequest(), mConstants.refreshTokenBody +
-                                                                        QUrl::toPercentEncoding(QString::fromUtf8(mRefreshToken)));
+        QNetworkReply* reply = holdForSession(tokenRequest(
+            tokenEndpointRequest(), mConstants.refreshTokenBody + QUrl::toPercentEncoding(QString::fromUtf8(mRefreshToken))));
         connect(reply, &QNetworkReply::finished, this, [this, reply, final] {
             reply->deleteLater();
+            releaseFromSession(reply);
             processTokenReply(reply, final);
         });
         break;

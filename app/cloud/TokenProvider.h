@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class ISecretStore;
 class QNetworkAccessManager;
@@ -79,6 +80,10 @@ public:
     // The login addresses of the hosted sign-in carry this attempt's challenge and state.
     const SignInAttempt& signInAttempt() const;
 
+    // Waits (bounded) until the secret store has taken every update asked so far. Before shutdown, while
+    // everything that may answer in the meantime still exists.
+    void flushStore();
+
     // Remaining milliseconds of the quarter, half and final refresh timers; -1 for a stopped one.
     std::array<int, 3> refreshTimerRemaining() const;
 
@@ -90,7 +95,8 @@ signals:
     void accessTokenChanged(QByteArray token);
     void refreshTokenChanged(QByteArray token);
     void allTokensReceived();
-    // A code exchange at the token endpoint failed.
+    // A code exchange at the token endpoint failed: a network or HTTP error, or an answer without usable
+    // tokens. Once per exchange.
     void tokensRequestFailed();
     void resetPasswordCodeSentToEmail();
     void passwordChanged();
@@ -118,7 +124,13 @@ private:
     QNetworkReply* loginRequest(const QNetworkRequest& request);
     QNetworkReply* codeRequest(const QNetworkRequest& request, const QByteArray& body);
     QNetworkReply* tokenRequest(const QNetworkRequest& request, const QByteArray& body);
-    void processTokenReply(QNetworkReply* reply, bool forgetOnFailure);
+    // False when the reply brought no usable tokens.
+    bool processTokenReply(QNetworkReply* reply, bool forgetOnFailure);
+    // Keeps a hosted sign-in or refresh request until it finishes, so that a sign-out can drop it.
+    QNetworkReply* holdForSession(QNetworkReply* reply);
+    void releaseFromSession(QNetworkReply* reply);
+    // Aborts every request whose answer would open or renew the session; no answer of them is handled.
+    void abandonSessionRequests();
     std::optional<QString> parseAndStoreIdToken(const QJsonObject& object);
     std::optional<QString> parseAndStoreAccessToken(const QJsonObject& object);
     std::optional<QString> parseAndStoreRefreshToken(const QJsonObject& object);
@@ -139,6 +151,7 @@ private:
     const SignInConstants mConstants;
     SignInAttempt mSignInAttempt;
     QPointer<QNetworkReply> mCodeExchangeReply;
+    std::vector<QPointer<QNetworkReply>> mSessionReplies;
     QTimer mHalfTimer;
     QTimer mQuarterTimer;
     QTimer mFinalTimer;

@@ -12,6 +12,8 @@
 #include <QNetworkReply>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 kMaxTokenReplyBytes = 256 * 1024;
@@ -83,6 +85,35 @@ QNetworkReply* TokenProvider::tokenRequest(const QNetworkRequest& request, const
     return reply;
 }
 
+QNetworkReply* TokenProvider::holdForSession(QNetworkReply* reply)
+{
+    mSessionReplies.erase(std::remove_if(mSessionReplies.begin(), mSessionReplies.end(),
+                                         [](const QPointer<QNetworkReply>& held) { return held.isNull(); }),
+                          mSessionReplies.end());
+    mSessionReplies.emplace_back(reply);
+    return reply;
+}
+
+void TokenProvider::releaseFromSession(QNetworkReply* reply)
+{
+    mSessionReplies.erase(std::remove(mSessionReplies.begin(), mSessionReplies.end(), reply), mSessionReplies.end());
+}
+
+void TokenProvider::abandonSessionRequests()
+{
+    mUserPoolClient->abandonSessionRequests();
+    auto replies = std::move(mSessionReplies);
+    mSessionReplies.clear();
+    for (const QPointer<QNetworkReply>& reply : replies) {
+        if (!reply)
+            continue;
+        // This provider's handlers go first: the abort neither stores nor reports anything.
+        QObject::disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
 void TokenProvider::requestTokensByOAuth2Code(const QUrl& codeArray)
 {
     if (mCodeExchangeReply && mCodeExchangeReply->isRunning()) {
@@ -102,17 +133,19 @@ void TokenProvider::requestTokensByOAuth2Code(const QUrl& codeArray)
     mTokenType = TokenType::OAuth2;
     const QByteArray body = mConstants.authorizationCodeBody + QUrl::toPercentEncoding(QString::fromUtf8(code)) +
                             "&code_verifier=" + verifier;
-    QNetworkReply* reply = tokenRequest(tokenEndpointRequest(), body);
-    connect(reply, &QNetworkReply::errorOccurred, this, &TokenProvider::tokensRequestFailed);
+    QNetworkReply* reply = holdForSession(tokenRequest(tokenEndpointRequest(), body));
     mCodeExchangeReply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
-        processTokenReply(reply, true);
+        releaseFromSession(reply);
         mCodeExchangeReply = nullptr;
+        // An answer without usable tokens fails the exchange as a network error does: once.
+        if (!processTokenReply(reply, true))
+            emit tokensRequestFailed();
     });
 }
 
-void TokenProvider::processTokenReply(QNetworkReply* reply, bool forgetOnFailure)
+bool TokenProvider::processTokenReply(QNetworkReply* reply, bool forgetOnFailure)
 {
     QString failure;
     const auto body = cloudreply::readBody(reply, kMaxTokenReplyBytes);
@@ -139,7 +172,7 @@ void TokenProvider::processTokenReply(QNetworkReply* reply, bool forgetOnFailure
         if (forgetOnFailure)
             forgetTokens();
         cloudlog::error("Tokens processing failed: " + failure.toStdString());
-        return;
+        return false;
     }
     startRefreshTimer();
     emit idTokenChanged(mIdToken);
@@ -147,6 +180,7 @@ void TokenProvider::processTokenReply(QNetworkReply* reply, bool forgetOnFailure
     emit refreshTokenChanged(mRefreshToken);
     emit allTokensReceived();
     saveTokens();
+    return true;
 }
 
 std::optional<QString> TokenProvider::parseAndStoreIdToken(const QJsonObject& object)
@@ -262,9 +296,10 @@ void TokenProvider::acquire(const QByteArray& username, const QByteArray& passwo
     QNetworkRequest loginPage(loginUrl);
     setGenericHeaders(loginPage);
 
-    QNetworkReply* first = loginRequest(loginPage);
+    QNetworkReply* first = holdForSession(loginRequest(loginPage));
     connect(first, &QNetworkReply::finished, this, [this, first, state] {
         first->deleteLater();
+        releaseFromSession(first);
         if (!state->pair.isEmpty())
             return;
         const auto cookies = first->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>();
@@ -278,9 +313,10 @@ void TokenProvider::acquire(const QByteArray& username, const QByteArray& passwo
         QNetworkRequest form(QUrl(QString::fromUtf8(mConstants.loginUrl + mSignInAttempt.query())));
         setGenericHeaders(form);
         form.setRawHeader("Cookie", state->pair);
-        QNetworkReply* second = codeRequest(form, body);
+        QNetworkReply* second = holdForSession(codeRequest(form, body));
         connect(second, &QNetworkReply::finished, this, [this, second] {
             second->deleteLater();
+            releaseFromSession(second);
             if (second->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 302)
                 return;
             requestTokensByOAuth2Code(QUrl(second->header(QNetworkRequest::LocationHeader).toString()));

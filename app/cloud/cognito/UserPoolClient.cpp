@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 
+#include <algorithm>
 #include <ctime>
 #include <exception>
 #include <mutex>
@@ -91,7 +92,21 @@ std::string UserPoolClient::endpointOf(const UserPoolClientIndexProd& index)
     return "https://cognito-idp." + index.region + ".amazonaws.com/";
 }
 
-void UserPoolClient::call(const char* operation, const QJsonObject& body, Handler handler) const
+void UserPoolClient::abandonSessionRequests()
+{
+    auto replies = std::move(mSessionReplies);
+    mSessionReplies.clear();
+    for (const QPointer<QNetworkReply>& reply : replies) {
+        if (!reply)
+            continue;
+        // The handler goes first, so the abort reaches no one here.
+        QObject::disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void UserPoolClient::call(const char* operation, const QJsonObject& body, Handler handler, Scope scope) const
 {
     QNetworkRequest request(QUrl(q(endpointOf(mIndex))));
     request.setRawHeader("X-Amz-Target", QByteArray(kTargetPrefix) + operation);
@@ -100,8 +115,16 @@ void UserPoolClient::call(const char* operation, const QJsonObject& body, Handle
     request.setTransferTimeout(mIndex.transferTimeoutMs);
     QNetworkReply* reply = mManager->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     cloudreply::capSize(reply, kMaxAnswerBytes);
-    connect(reply, &QNetworkReply::finished, this, [reply, handler = std::move(handler)] {
+    if (scope == Scope::Session) {
+        mSessionReplies.erase(std::remove_if(mSessionReplies.begin(), mSessionReplies.end(),
+                                             [](const QPointer<QNetworkReply>& held) { return held.isNull(); }),
+                              mSessionReplies.end());
+        mSessionReplies.emplace_back(reply);
+    }
+    connect(reply, &QNetworkReply::finished, this, [this, reply, handler = std::move(handler)] {
         reply->deleteLater();
+        mSessionReplies.erase(std::remove(mSessionReplies.begin(), mSessionReplies.end(), reply),
+                              mSessionReplies.end());
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const auto body = cloudreply::readBody(reply, kMaxAnswerBytes);
         QJsonParseError parseError{};
@@ -160,7 +183,7 @@ void UserPoolClient::signIn(const std::string& username, const std::string& pass
             return;
         }
         answerChallenge(answer, srpA, password, srp);
-    });
+    }, Scope::Session);
 }
 
 void UserPoolClient::answerChallenge(const QJsonObject& answer, const std::string& srpA, const std::string& password,
@@ -206,7 +229,7 @@ void UserPoolClient::answerChallenge(const QJsonObject& answer, const std::strin
         AuthResult auth = authResultOf(reply);
         auth.username = username;
         emit signInResult(std::nullopt, auth);
-    });
+    }, Scope::Session);
 }
 
 void UserPoolClient::signUp(const IdentityInfo& info) const
@@ -277,7 +300,7 @@ void UserPoolClient::refreshToken(const std::string& refreshToken) const
         AuthResult auth = authResultOf(answer);
         auth.refreshToken.clear();
         emit refreshTokensResult(std::nullopt, auth);
-    });
+    }, Scope::Session);
 }
 
 void UserPoolClient::globalSignOut(const std::string& accessToken) const
@@ -314,5 +337,6 @@ void UserPoolClient::getUserData(const std::string& accessToken) const
                      userId = text;
              }
              emit getUserDataResult(std::nullopt, info, userId);
-         });
+         },
+         Scope::Session);
 }

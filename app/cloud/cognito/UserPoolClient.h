@@ -5,9 +5,12 @@
 #include <QJsonObject>
 #include <QObject>
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -34,6 +37,10 @@ public:
     void deleteUser(const std::string& accessToken) const;
     void getUserData(const std::string& accessToken) const;
 
+    // Drops the requests whose answers open or renew a session (sign-in, refresh, user data): they are
+    // aborted and their result signals are never emitted. For a sign-out.
+    void abandonSessionRequests();
+
     // The service address the index names.
     static std::string endpointOf(const UserPoolClientIndexProd& index);
 
@@ -51,11 +58,18 @@ signals:
 
 private:
     using Handler = std::function<void(const AwsRequestError&, const QJsonObject&)>;
-    // Sends one operation; the handler runs once with either an error or the answer's object.
-    void call(const char* operation, const QJsonObject& body, Handler handler) const;
+    enum class Scope
+    {
+        Account, // an account operation: its answer holds no session
+        Session, // its answer opens or renews the session
+    };
+    // Sends one operation; the handler runs once with either an error or the answer's object, unless a
+    // session operation is abandoned first.
+    void call(const char* operation, const QJsonObject& body, Handler handler, Scope scope = Scope::Account) const;
     void answerChallenge(const QJsonObject& challenge, const std::string& srpA, const std::string& password,
                          std::shared_ptr<const class SrpHandler> srp) const;
 
     const UserPoolClientIndexProd mIndex;
     std::shared_ptr<QNetworkAccessManager> mManager;
+    mutable std::vector<QPointer<QNetworkReply>> mSessionReplies;
 };

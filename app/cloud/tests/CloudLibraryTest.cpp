@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 
 namespace {
 
@@ -131,6 +132,50 @@ TEST_F(CloudLibrary, SearchTextIsPercentEncodedAndTrackedToItsEnd)
     LogCapture log;
     delete client->searchPresetsRequest(QStringLiteral("x"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesContaining("Request tracker is destroyed") == 1; }, 10000));
+}
+
+TEST_F(CloudLibrary, SearchAnswersThatAreNoListEndTheSearchAsFailed)
+{
+    cloud.addPresets("search", 2);
+    std::unique_ptr<RequestTracker> first(client->searchPresetsRequest(QStringLiteral("Preset")));
+    QSignalSpy finished(first.get(), &RequestTracker::finishedChanged);
+    ASSERT_TRUE(finished.wait(10000));
+    for (auto fault : {LoopbackServer::Fault::Garbage, LoopbackServer::Fault::Oversized,
+                       LoopbackServer::Fault::OversizedUnannounced}) {
+        cloud.server.setFault("/api/tone/search", fault);
+        std::unique_ptr<RequestTracker> tracker(client->searchPresetsRequest(QStringLiteral("Other")));
+        QSignalSpy failed(tracker.get(), &RequestTracker::failedChanged);
+        ASSERT_TRUE(failed.wait(15000));
+        EXPECT_FALSE(tracker->finished());
+        EXPECT_EQ(client->getGlobalSearchResultsListModel()->rowCount(), 2);
+        EXPECT_EQ(client->getGlobalSearchResultsListModel()->getPresetsCategory(), QStringLiteral("Preset"));
+    }
+    cloud.server.setFault("/api/tone/search", LoopbackServer::Fault::None);
+
+    // Results without a page size have no next page to ask for.
+    client->getGlobalSearchResultsListModel()->reset(std::vector<cloud::PresetData>{});
+    ASSERT_EQ(client->getGlobalSearchResultsListModel()->getPageSize(), 0u);
+    const auto before = cloud.server.requests().size();
+    EXPECT_EQ(client->requestNextBunchOfSearchResults(), nullptr);
+    EXPECT_EQ(cloud.server.requests().size(), before);
+}
+
+TEST_F(CloudLibrary, UploadsArePagedWithoutRepeats)
+{
+    cloud.addPresets("user", 600);
+    client->requestUploadedPresets();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current().rowCount() == 504; }, 10000));
+    EXPECT_EQ(cloud.server.requestsTo("/api/tone/user").back().query, QByteArray("model=pro&sort=recent&quantity=504"));
+    EXPECT_FALSE(current().allPagesLoaded());
+
+    client->requestNextBunchOfCurrentCategoryPresets();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current().rowCount() == 600; }, 10000));
+    EXPECT_EQ(cloud.server.requestsTo("/api/tone/user").back().queryValue("offset"), QByteArray("504"));
+    EXPECT_TRUE(current().allPagesLoaded());
+    QSet<QString> ids;
+    for (int row = 0; row < current().rowCount(); ++row)
+        ids.insert(current().presetAt(row).id);
+    EXPECT_EQ(ids.size(), 600);
 }
 
 TEST_F(CloudLibrary, IdsArePercentEncodedInEveryPath)

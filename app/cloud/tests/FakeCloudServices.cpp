@@ -194,13 +194,16 @@ void FakeCloudServices::addPresets(const QByteArray& category, int count)
 LoopbackServer::Response FakeCloudServices::tokensFor(const User& user, bool withRefresh)
 {
     const QByteArray access = randomToken("access");
-    const QByteArray id = makeJwt({{QStringLiteral("sub"), QString::fromStdString(user.poolName)},
-                                   {QStringLiteral("vk-id"), QString::fromStdString(user.userId)},
-                                   {QStringLiteral("given_name"), QString::fromStdString(user.givenName)},
-                                   {QStringLiteral("family_name"), QString::fromStdString(user.familyName)},
-                                   {QStringLiteral("email"), QString::fromStdString(user.email)},
-                                   {QStringLiteral("exp"), static_cast<qint64>(QDateTime::currentSecsSinceEpoch() + expiresIn)},
-                                   {QStringLiteral("nonce"), QString::fromLatin1(randomToken("n"))}});
+    QJsonObject claims{{QStringLiteral("sub"), QString::fromStdString(user.poolName)},
+                       {QStringLiteral("vk-id"), QString::fromStdString(user.userId)},
+                       {QStringLiteral("given_name"), QString::fromStdString(user.givenName)},
+                       {QStringLiteral("family_name"), QString::fromStdString(user.familyName)},
+                       {QStringLiteral("email"), QString::fromStdString(user.email)},
+                       {QStringLiteral("exp"), static_cast<qint64>(QDateTime::currentSecsSinceEpoch() + expiresIn)},
+                       {QStringLiteral("nonce"), QString::fromLatin1(randomToken("n"))}};
+    for (const QString& omitted : omittedIdClaims)
+        claims.remove(omitted);
+    const QByteArray id = idTokenOverride.isEmpty() ? makeJwt(claims) : idTokenOverride;
     issuedAccessTokens.push_back(access);
     issuedIdTokens.push_back(id);
     QJsonObject body{{QStringLiteral("id_token"), QString::fromLatin1(id)},
@@ -272,13 +275,14 @@ LoopbackServer::Response FakeCloudServices::userPool(const LoopbackServer::Reque
         rng().randomize(block.data(), block.size());
         pending.secretBlock = QByteArray::fromStdString(Botan::base64_encode(block));
         mPendingSrp[user->second.poolName] = pending;
+        QJsonObject challenge{{QStringLiteral("USERNAME"), QString::fromStdString(user->second.poolName)},
+                              {QStringLiteral("USER_ID_FOR_SRP"), QString::fromStdString(user->second.poolName)},
+                              {QStringLiteral("SALT"), QString::fromStdString(hexOf(user->second.salt))},
+                              {QStringLiteral("SRP_B"), QString::fromStdString(hexOf(pending.B))},
+                              {QStringLiteral("SECRET_BLOCK"), QString::fromLatin1(pending.secretBlock)}};
+        challenge.remove(omittedChallengeParameter);
         return jsonOf({{QStringLiteral("ChallengeName"), QStringLiteral("PASSWORD_VERIFIER")},
-                       {QStringLiteral("ChallengeParameters"),
-                        QJsonObject{{QStringLiteral("USERNAME"), QString::fromStdString(user->second.poolName)},
-                                    {QStringLiteral("USER_ID_FOR_SRP"), QString::fromStdString(user->second.poolName)},
-                                    {QStringLiteral("SALT"), QString::fromStdString(hexOf(user->second.salt))},
-                                    {QStringLiteral("SRP_B"), QString::fromStdString(hexOf(pending.B))},
-                                    {QStringLiteral("SECRET_BLOCK"), QString::fromLatin1(pending.secretBlock)}}}});
+                       {QStringLiteral("ChallengeParameters"), challenge}});
     }
     if (operation == "RespondToAuthChallenge") {
         const QJsonObject responses = body.value(QLatin1String("ChallengeResponses")).toObject();

@@ -7,6 +7,7 @@
 #include <botan/bigint.h>
 
 #include <QJsonObject>
+#include <QStringList>
 
 #include <map>
 #include <string>
@@ -59,6 +60,12 @@ public:
     std::map<QByteArray, std::vector<QJsonObject>> presets;
     std::map<int, std::pair<QString, QByteArray>> backups;
     int connectivityStatus = 204;
+    // Left out of every password challenge the pool sends ("SALT", ...).
+    QString omittedChallengeParameter;
+    // Left out of every id token issued ("vk-id", "exp", ...).
+    QStringList omittedIdClaims;
+    // When set, the id token of every answer, as it is.
+    QByteArray idTokenOverride;
 
 private:
     struct PendingSrp

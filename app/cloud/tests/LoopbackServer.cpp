@@ -147,26 +147,63 @@ void LoopbackServer::answer(QTcpSocket* socket, const Request& request)
             break;
         }
     }
-    Response response;
-    if (fault == Fault::Stall)
+    switch (fault) {
+    case Fault::Stall:
+        mStalled.emplace_back(socket, request);
         return;
-    if (fault == Fault::Fail) {
-        response = json("{\"message\":\"server failure\"}", 500);
-    } else if (fault == Fault::Garbage) {
+    case Fault::Fail:
+        send(socket, json("{\"message\":\"server failure\"}", 500));
+        return;
+    case Fault::Garbage: {
+        Response response;
         response.body = "<html>\x01\x02 not what you asked for {";
-    } else {
-        response.status = 404;
-        for (const auto& route : mRoutes) {
-            if (route.method == request.method && request.path.startsWith(route.prefix)) {
-                response = route.handler(request);
-                break;
-            }
-        }
+        send(socket, response);
+        return;
     }
+    case Fault::Oversized:
+    case Fault::OversizedUnannounced: {
+        // A JSON text that would parse if it were taken whole.
+        Response response = json("{\"padding\":\"" + QByteArray(static_cast<int>(oversizedBytes), 'x') + "\"}");
+        send(socket, response, fault == Fault::Oversized);
+        return;
+    }
+    case Fault::None:
+        send(socket, routed(request));
+        return;
+    }
+}
+
+int LoopbackServer::releaseStalled()
+{
+    auto stalled = std::move(mStalled);
+    mStalled.clear();
+    for (auto& [socket, request] : stalled) {
+        const Response response = routed(request);
+        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+            send(socket, response);
+    }
+    return static_cast<int>(stalled.size());
+}
+
+LoopbackServer::Response LoopbackServer::routed(const Request& request)
+{
+    for (const auto& route : mRoutes) {
+        if (route.method == request.method && request.path.startsWith(route.prefix))
+            return route.handler(request);
+    }
+    Response response;
+    response.status = 404;
+    return response;
+}
+
+void LoopbackServer::send(QTcpSocket* socket, const Response& response, bool announceLength)
+{
     QByteArray text = "HTTP/1.1 " + QByteArray::number(response.status) + " " + reason(response.status) + "\r\n";
     for (const auto& [name, value] : response.headers)
         text += name + ": " + value + "\r\n";
-    text += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (announceLength)
+        text += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    text += "Connection: close\r\n\r\n";
     text += response.body;
     socket->write(text);
     socket->disconnectFromHost();

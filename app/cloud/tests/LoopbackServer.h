@@ -5,16 +5,18 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QTcpServer>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QTcpSocket;
 
 // A small HTTP/1.1 server on the loopback interface that speaks as the cloud services in the tests. Each
-// route answers by its handler; a route can be told to fail (500), stall (never answer) or answer garbage.
-// Every request is recorded. GUI thread.
+// route answers by its handler; a route can be told to fail (500), stall (answer only when released),
+// answer garbage or answer more than any client takes. Every request is recorded. GUI thread.
 class LoopbackServer : public QObject
 {
     Q_OBJECT
@@ -46,6 +48,10 @@ public:
         Fail,
         Stall,
         Garbage,
+        // 200 with a body of oversizedBytes, its length announced in the header.
+        Oversized,
+        // The same body, its length never announced: the client learns the size only as it arrives.
+        OversizedUnannounced,
     };
     using Handler = std::function<Response(const Request&)>;
 
@@ -58,10 +64,17 @@ public:
     // Applies to the routes whose prefix begins the path (empty: every route) until changed.
     void setFault(const QByteArray& pathPrefix, Fault fault);
 
+    // Answers the stalled requests as their routes would; those whose client hung up meanwhile are
+    // answered into the void. Returns how many were held.
+    int releaseStalled();
+
     const std::vector<Request>& requests() const;
     std::vector<Request> requestsTo(const QByteArray& pathPrefix) const;
 
     static Response json(const QByteArray& body, int status = 200);
+
+    // More than any of the client's caps (8 MiB for the API).
+    qint64 oversizedBytes = 9 * 1024 * 1024;
 
 signals:
     void requestReceived();
@@ -70,6 +83,8 @@ private:
     void onConnection();
     void onData(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const Request& request);
+    Response routed(const Request& request);
+    static void send(QTcpSocket* socket, const Response& response, bool announceLength = true);
 
     struct Route
     {
@@ -83,4 +98,5 @@ private:
     QList<QPair<QByteArray, Fault>> mFaults;
     std::vector<Request> mRequests;
     QMap<QTcpSocket*, QByteArray> mBuffers;
+    std::vector<std::pair<QPointer<QTcpSocket>, Request>> mStalled;
 };

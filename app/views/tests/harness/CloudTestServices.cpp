@@ -2,22 +2,33 @@
 
 #include "FakeCloudServices.h"
 
+#include "cloud/CloudClient.h"
+#include "cloud/testing/InMemorySecretStore.h"
 #include "cloud/testing/LoopbackCloudSettings.h"
 #include "settings/DeviceUiModel.h"
 
 #include <QDesktopServices>
 #include <QUrlQuery>
 
-CloudTestServices::CloudTestServices() : mServices(std::make_unique<FakeCloudServices>())
+CloudTestServices::CloudTestServices()
+    : mServices(std::make_unique<FakeCloudServices>()), mStore(std::make_shared<InMemorySecretStore>())
 {
     for (const char* scheme : {"http", "https"})
         QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "openUrl");
+    // Before the composition root builds its cloud client.
+    CloudClient::replaceDesktopSecretStore(mStore);
 }
 
 CloudTestServices::~CloudTestServices()
 {
+    CloudClient::replaceDesktopSecretStore(nullptr);
     for (const char* scheme : {"http", "https"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+int CloudTestServices::storedItemCount() const
+{
+    return mStore->items.size();
 }
 
 void CloudTestServices::writeSettings() const
@@ -44,6 +55,18 @@ void CloudTestServices::answerDeviceBackup(const QString& data)
 {
     if (mDevice)
         emit mDevice->backupRequestSuccess(data.toStdString());
+}
+
+void CloudTestServices::answerCloudPresetAdded(const QString& name)
+{
+    if (mDevice)
+        emit mDevice->cloudPresetAdded(zorv::PresetDisplayData{name.toStdString()});
+}
+
+void CloudTestServices::answerAudition()
+{
+    if (mDevice)
+        mDevice->onPresetLoaded(LoadedPresetInfo::simple(zorv::TabType::CloudPresets, 0));
 }
 
 void CloudTestServices::addUser(const QString& email, const QString& password, const QString& givenName,

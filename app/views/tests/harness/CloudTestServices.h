@@ -9,9 +9,11 @@
 
 class DeviceUiModel;
 class FakeCloudServices;
+class InMemorySecretStore;
 
 // The "cloudServices" root-context property of the view tests: the cloud services on a loopback server,
-// which the harness points the editor's cloud at before the composition root is built, and the desktop's
+// which the harness points the editor's cloud at before the composition root is built, the desktop's
+// secret store, which here is a store in memory (no test touches the desktop's keyring), and the desktop's
 // browser, which here only records the addresses the views open (nothing is ever handed to a real browser).
 // A test adds users and presets, reads what reached the services and plays the browser's part of a hosted
 // sign-in.
@@ -45,12 +47,20 @@ public:
     Q_INVOKABLE QString lastRequestBody(const QString& pathPrefix) const;
     Q_INVOKABLE QString lastRequestTarget(const QString& pathPrefix) const;
     Q_INVOKABLE QStringList backupTitles() const;
+    // How many items of the session the editor's secret store holds.
+    Q_INVOKABLE int storedItemCount() const;
     // The browser's part of a hosted sign-in: the sign-in pages, opened last, sign the user in and send the
     // desktop to the editor's redirect address with a fresh code and the attempt's state. False when no
     // sign-in page was opened.
     Q_INVOKABLE bool completeHostedSignIn(const QString& email);
     // The device's answer to a backup request, as the bridge relays it.
     Q_INVOKABLE void answerDeviceBackup(const QString& data);
+    // The device's report of a preset added to its cloud list (a download), as the bridge relays it; the
+    // simulated device does not answer downloads.
+    Q_INVOKABLE void answerCloudPresetAdded(const QString& name);
+    // The device's report of a cloud preset loaded on audition, as the bridge relays it; the simulated
+    // device does not answer auditions.
+    Q_INVOKABLE void answerAudition();
 
 public slots:
     // The desktop's handler of web addresses while the tests run.
@@ -62,6 +72,7 @@ signals:
 
 private:
     std::unique_ptr<FakeCloudServices> mServices;
+    std::shared_ptr<InMemorySecretStore> mStore;
     QStringList mOpenedUrls;
     DeviceUiModel* mDevice = nullptr;
     QString mDeviceRestoreData;

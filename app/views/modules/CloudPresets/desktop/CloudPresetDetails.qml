@@ -5,7 +5,8 @@ import SharedComponents 1.0
 
 // The chosen cloud preset: what it is, and what can be done with it: try it on the device, download it
 // into a cloud slot of the device, like it, or withdraw one's own shared preset. Trying and downloading
-// need the preset's document, fetched once when first needed.
+// need the preset's document, fetched once when first needed. A row is marked as playing or downloaded only
+// once the device reports it: a load on audition, a preset added to its cloud list.
 ColumnLayout {
     id: root
     objectName: "cloudPresetDetails"
@@ -17,6 +18,11 @@ ColumnLayout {
     property bool ownUploads: false
     // What waits for the document: "", "audition" or "download".
     property string pendingAction: ""
+    // What waits for the device's answer ("", "audition" or "download") and for which row.
+    property string awaitedAnswer: ""
+    property var awaitedRow: null
+    // How long a download waits for the device to report the new preset.
+    property int downloadAnswerTimeoutMs: 15000
     property string message: ""
     property bool failure: false
 
@@ -40,21 +46,70 @@ ColumnLayout {
 
     function run(action) {
         root.pendingAction = ""
+        root.awaitedAnswer = action
+        root.awaitedRow = root.preset
         if (action === "audition") {
-            root.listModel.resetOnAuditionForAll()
+            root.message = qsTr("Starting the preset on the device…")
             backend.device.auditionCloudPreset(root.preset.signalPath)
-            root.preset.markOnAudition(true)
-            root.message = qsTr("Playing on the device.")
         } else if (action === "download") {
+            root.message = qsTr("Saving the preset on the device…")
+            downloadAnswerTimer.restart()
             backend.device.saveDownloadedPreset(root.preset.signalPath)
-            root.preset.markDownloaded(true)
-            root.message = qsTr("Downloaded to the device's cloud presets.")
+        }
+    }
+
+    // The device answered (or will not): the awaited row is marked only on success.
+    function answered(action, success, text) {
+        if (root.awaitedAnswer !== action)
+            return
+        var row = root.awaitedRow
+        root.awaitedAnswer = ""
+        root.awaitedRow = null
+        downloadAnswerTimer.stop()
+        var shown = row !== null && row !== undefined && row === root.preset
+        if (success && row) {
+            if (action === "audition") {
+                root.listModel.resetOnAuditionForAll()
+                row.markOnAudition(true)
+            } else {
+                row.markDownloaded(true)
+            }
+        }
+        if (shown) {
+            root.failure = !success
+            root.message = text
         }
     }
 
     onPresetChanged: {
         root.pendingAction = ""
         root.message = ""
+    }
+
+    Timer {
+        id: downloadAnswerTimer
+        interval: root.downloadAnswerTimeoutMs
+        repeat: false
+        onTriggered: root.answered("download", false, qsTr("The device did not confirm the download."))
+    }
+    Connections {
+        target: backend.device
+        function onPresetLoaded() {
+            if (backend.device.isAuditioning)
+                root.answered("audition", true, qsTr("Playing on the device."))
+        }
+        function onPresetLoadFailed() {
+            root.answered("audition", false, qsTr("The device could not play the preset."))
+        }
+        function onCloudPresetAdded() {
+            root.answered("download", true, qsTr("Downloaded to the device's cloud presets."))
+        }
+        function onIsConnectedChanged() {
+            if (!backend.device.isConnected) {
+                root.answered("audition", false, qsTr("The device was disconnected."))
+                root.answered("download", false, qsTr("The device was disconnected."))
+            }
+        }
     }
 
     Connections {
@@ -123,7 +178,7 @@ ColumnLayout {
         Layout.fillWidth: true
         accent: true
         text: root.hasPreset && root.preset.onAudition ? qsTr("Playing on the device") : qsTr("Try on the device")
-        enabled: root.hasPreset && root.deviceConnected && root.pendingAction === ""
+        enabled: root.hasPreset && root.deviceConnected && root.pendingAction === "" && root.awaitedAnswer === ""
         onClicked: root.act("audition")
     }
     FlatButton {
@@ -131,6 +186,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: root.hasPreset && root.preset.downloaded ? qsTr("Downloaded") : qsTr("Download to the device")
         enabled: root.hasPreset && root.deviceConnected && !root.preset.downloaded && root.pendingAction === ""
+                 && root.awaitedAnswer === ""
         onClicked: root.act("download")
     }
     FlatButton {

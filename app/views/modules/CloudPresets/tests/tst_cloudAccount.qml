@@ -90,9 +90,11 @@ Item {
             compare(findChild(screen, "accountKind").text, "Signed in with e-mail and password")
             verify(findChild(screen, "cloudBackupsTab").enabled, "backups are open to a signed-in user")
             saveScreenshot(screen, "cloud_account_signed_in")
+            verify(cloudServices.storedItemCount() > 0, "the session is kept in the (test's) secret store")
 
             click("signOutButton")
             tryCompare(cloud, "isUserLoggedIn", false)
+            compare(cloudServices.storedItemCount(), 0, "nothing of the session is left in the store")
             verify(!findChild(screen, "cloudBackupsTab").enabled)
             compare(findChild(screen, "cloudAccountTab").text, "Sign in")
         }

@@ -147,23 +147,71 @@ Item {
             compare(item("cloudPresetName").text, "Preset 1")
             compare(row.signalPath, "", "nothing fetched yet")
 
+            // The row plays once the device reports the load on audition, not when the view asks.
             click("auditionButton")
-            tryCompare(row, "onAudition", true, 15000)
+            tryCompare(item("cloudPresetMessage"), "text", "Starting the preset on the device…", 15000)
+            compare(row.onAudition, false)
+            compare(item("auditionButton").enabled, false, "one audition at a time")
+            cloudServices.answerAudition()
+            tryCompare(row, "onAudition", true)
+            compare(item("cloudPresetMessage").text, "Playing on the device.")
             compare(cloudServices.requestCount("/api/tone/preset/featured-1"), 1)
             verify(row.signalPath.indexOf("featured-1") > 0, "the document is kept in the list")
             tryCompare(item("auditionButton"), "text", "Playing on the device")
             saveScreenshot(scene.screen, "cloud_library_audition")
 
+            // The row is downloaded once the device reports the new preset, not when the view asks.
             click("downloadButton")
+            compare(item("cloudPresetMessage").text, "Saving the preset on the device…")
+            compare(row.downloaded, false)
+            compare(item("downloadButton").enabled, false, "one download at a time")
+            cloudServices.answerCloudPresetAdded("Preset 1")
             tryCompare(row, "downloaded", true)
+            compare(item("cloudPresetMessage").text, "Downloaded to the device's cloud presets.")
             compare(cloudServices.requestCount("/api/tone/preset/featured-1"), 1, "fetched once")
             compare(item("downloadButton").enabled, false)
 
             // Another preset goes on audition in its place.
             var other = chooseRow(2)
             click("auditionButton")
-            tryCompare(other, "onAudition", true, 15000)
+            tryCompare(item("cloudPresetMessage"), "text", "Starting the preset on the device…", 15000)
+            compare(row.onAudition, true, "the old one plays until the device loads the new one")
+            cloudServices.answerAudition()
+            tryCompare(other, "onAudition", true)
             compare(row.onAudition, false)
+        }
+
+        function test_4b_aPresetTheDeviceRefusesIsNotMarked() {
+            showFeatured()
+            var first = chooseRow(0)
+            click("auditionButton")
+            tryCompare(item("cloudPresetMessage"), "text", "Starting the preset on the device…", 15000)
+            cloudServices.answerAudition()
+            tryCompare(first, "onAudition", true)
+            // The device refuses the next load: the rows keep their marks and the view says so.
+            var row = chooseRow(2)
+            click("auditionButton")
+            tryCompare(item("cloudPresetMessage"), "text", "Starting the preset on the device…", 15000)
+            backend.device.presetLoadFailed()
+            tryCompare(item("cloudPresetMessage"), "text", "The device could not play the preset.")
+            verify(item("cloudPresetMessage").failure)
+            compare(row.onAudition, false)
+            compare(first.onAudition, true)
+            compare(item("auditionButton").enabled, true)
+            saveScreenshot(scene.screen, "cloud_library_audition_refused")
+            // A load reported afterwards answers nothing that is awaited.
+            cloudServices.answerAudition()
+            compare(row.onAudition, false)
+
+            // A download the device never confirms is not marked either.
+            var details = item("cloudPresetDetails")
+            details.downloadAnswerTimeoutMs = 300
+            click("downloadButton")
+            tryCompare(item("cloudPresetMessage"), "text", "The device did not confirm the download.", 5000)
+            verify(item("cloudPresetMessage").failure)
+            compare(row.downloaded, false)
+            compare(item("downloadButton").enabled, true, "it may be tried again")
+            details.downloadAnswerTimeoutMs = 15000
         }
 
         function test_5_likeAPreset() {
