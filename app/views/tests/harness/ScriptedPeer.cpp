@@ -59,7 +59,8 @@ std::string describeLibraryCommand(QuarneMessageZQV const& m)
         if (s.has_assignsongpreset()) {
             auto const& a = s.assignsongpreset();
             return "song assign " + n(a.songslot()) + " " + n(a.songpresetslot()) + " " + n(a.userpresetslot()) +
-                   " " + n(a.presetsceneslot());
+                   " " + n(a.presetsceneslot()) + " " + n(a.footswitchcolor()) + " " +
+                   n(a.footswitchcolorinactive()) + " " + a.footswitchlabel();
         }
         if (s.has_swapsongpreset()) {
             auto const& a = s.swapsongpreset();
@@ -72,6 +73,8 @@ std::string describeLibraryCommand(QuarneMessageZQV const& m)
         }
         if (s.has_clearsongpreset())
             return "song clear " + n(s.clearsongpreset().songslot()) + " " + n(s.clearsongpreset().songpresetslot());
+        if (s.has_songpresetlistrequest())
+            return "song presets? " + n(s.songpresetlistrequest().songslot());
         if (s.has_songnotes())
             return "song notes " + n(s.songnotes().songslot()) + " " + s.songnotes().songnotes();
         if (s.has_setsongbpmactive())
@@ -157,6 +160,11 @@ void ScriptedPeer::sendSetlistSongs(int setlistSlot, const QList<int>& songSlots
     mTap.sendToSdk(zorv::SetlistMessageHelper::getSetlistSongListResponse(static_cast<uint32_t>(setlistSlot), songs));
 }
 
+void ScriptedPeer::sendSongRemoved(int songSlot)
+{
+    mTap.sendToSdk(zorv::SongMessageHelper::getSongRemoved(static_cast<unsigned>(songSlot)));
+}
+
 void ScriptedPeer::sendSongPresets(int songSlot, const QList<int>& userPresetSlots)
 {
     std::array<zorv::SongPresetListEntry, zorv::kSongPresetsPerSong> entries{};
@@ -171,9 +179,10 @@ void ScriptedPeer::sendSongPresets(int songSlot, const QList<int>& userPresetSlo
 void ScriptedPeer::sendSongPresetAssigned(int songSlot, int songPresetSlot, int userPresetSlot, int sceneSlot,
                                           const QString& label)
 {
+    auto const sceneName = sceneSlot == kBaseSceneSlot ? std::string() : "Scene " + std::to_string(sceneSlot + 1);
     mTap.sendToSdk(zorv::SongMessageHelper::getSongPresetAssigned(
         static_cast<unsigned>(songSlot), static_cast<unsigned>(songPresetSlot), static_cast<unsigned>(userPresetSlot),
-        static_cast<zorv::SceneSlot>(sceneSlot), std::string(), label.toStdString(), zorv::RgbColor::Off,
+        static_cast<zorv::SceneSlot>(sceneSlot), sceneName, label.toStdString(), zorv::RgbColor::Off,
         zorv::RgbColor::Off));
 }
 
@@ -182,6 +191,12 @@ void ScriptedPeer::sendSongPresetSwapped(int songSlot, int songPresetSlotA, int 
     mTap.sendToSdk(zorv::SongMessageHelper::getSongPresetSwapped(static_cast<unsigned>(songSlot),
                                                                  static_cast<unsigned>(songPresetSlotA),
                                                                  static_cast<unsigned>(songPresetSlotB)));
+}
+
+void ScriptedPeer::sendSetlistSongAdded(int setlistSlot, int songSlot)
+{
+    mTap.sendToSdk(zorv::SetlistMessageHelper::getSetlistSongAdded(static_cast<uint32_t>(setlistSlot),
+                                                                   static_cast<uint32_t>(songSlot)));
 }
 
 void ScriptedPeer::sendSetlistSongMoved(int setlistSlot, int oldPosition, int newPosition)

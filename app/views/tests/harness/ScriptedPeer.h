@@ -41,14 +41,19 @@ public:
     Q_INVOKABLE void sendSongList(const QStringList& names);
     Q_INVOKABLE void sendSetlistList(const QStringList& names);
     Q_INVOKABLE void sendSetlistSongs(int setlistSlot, const QList<int>& songSlots);
+    // The device's report of a song removed.
+    Q_INVOKABLE void sendSongRemoved(int songSlot);
     // A song's six footswitches, each the user preset it loads (0: empty), at the preset itself.
     Q_INVOKABLE void sendSongPresets(int songSlot, const QList<int>& userPresetSlots);
-    // The device's reports of a footswitch assigned (scene 8: the preset itself) and of two swapped
+    // The device's reports of a footswitch assigned (scene 8: the preset itself; any other is named
+    // "Scene <slot + 1>") and of two swapped
     // (footswitches counted from 1).
     Q_INVOKABLE void sendSongPresetAssigned(int songSlot, int songPresetSlot, int userPresetSlot, int sceneSlot,
                                             const QString& label);
     Q_INVOKABLE void sendSongPresetSwapped(int songSlot, int songPresetSlotA, int songPresetSlotB);
-    // The device's report of a song of a setlist moved (positions counted from 1).
+    // The device's reports of a song added to a setlist (at its end) and of one moved (positions counted
+    // from 1).
+    Q_INVOKABLE void sendSetlistSongAdded(int setlistSlot, int songSlot);
     Q_INVOKABLE void sendSetlistSongMoved(int setlistSlot, int oldPosition, int newPosition);
     // The user impulse responses, as the device reports them on request, and its reports of one added,
     // moved (slots from 1) or removed.
@@ -58,7 +63,8 @@ public:
     Q_INVOKABLE void sendUserIRRemoved(int slot);
     // The song, setlist and user impulse-response commands that reached the device so far, in order, as
     // "<group> <command> <arguments>" ("song add Closer", "setlist moveSong 1 2 1", "ir add Room 1024", ...;
-    // an added impulse response gives its name and the size of the converted audio).
+    // an assignment gives song, footswitch, preset, scene, active and inactive colour, then the label; an
+    // added impulse response gives its name and the size of the converted audio).
     Q_INVOKABLE QStringList libraryCommands() const;
 
     // The documents of the preset imports that reached the device so far, in order, as the device reads them.
