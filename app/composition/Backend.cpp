@@ -4,6 +4,7 @@
 #include "log/Sentry.h"
 #include "notifications/MailboxEventType.h"
 #include "notifications/SnackbarMessageMailboxBackend.h"
+#include "shell/FileUtils.h"
 
 #include <QQmlEngine>
 #include <QUuid>
@@ -88,6 +89,11 @@ Backend::Backend(std::optional<QFileInfo> extenderFile, zorv::ConnectionManager:
 Backend::~Backend()
 {
     log(LogCategory::Backend, spdlog::level::debug, QStringLiteral("virtual Backend::~Backend()"));
+}
+
+QString Backend::localFileUrl(QString typedPath) const
+{
+    return ::localFileUrl(typedPath).toString(QUrl::FullyEncoded);
 }
 
 void Backend::logDebug(QString message) const

@@ -117,6 +117,8 @@ public:
     Q_INVOKABLE void logCritical(QString message) const;
     // Sends an error report and returns its identifier, for the user to quote to support.
     Q_INVOKABLE QString generateErrorReport() const;
+    // The file URL (as text) of a path the user typed, for the views' file transfers; empty for a blank path.
+    Q_INVOKABLE QString localFileUrl(QString typedPath) const;
 
 private:
     void setupSignals();

@@ -2,6 +2,7 @@
 
 #include "log/Logger.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -94,4 +95,13 @@ bool writeToFile(const QString& path, const QString& text)
         return false;
     }
     return true;
+}
+
+QUrl localFileUrl(const QString& typedPath)
+{
+    const QString path = typedPath.trimmed();
+    if (path.isEmpty()) {
+        return {};
+    }
+    return QUrl::fromLocalFile(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
 }

@@ -1,3 +1,4 @@
+#include "library/SetlistSongListModel.h"
 #include "library/SongsListModel.h"
 #include "library/SongsSelection.h"
 #include "notifications/testing/HeldNotices.h"
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,21 +118,45 @@ TEST_F(SongsListModelTest, TheFilterNeedsEveryPartInAnyCase)
     EXPECT_EQ(names(model.getSongsForFilter(QStringLiteral("lad ro"))), Rows{});
 }
 
-TEST_F(SongsListModelTest, TwoHundredSongsFillTheLibraryAndPostTheNotice)
+// The song library holds 200 songs, a setlist 99: one short of the limit there is room and no notice, at the
+// limit the list's own notice is posted.
+TEST(SongListLimitsTest, AFullListPostsItsNotice)
 {
-    mailbox().dispose(MailboxEventType::SongsFull);
-    std::vector<zorv::SongListEntry> songs(199, song("Song"));
-    model.reset(songs);
-    EXPECT_TRUE(model.hasEmptySlots());
-    model.requestEmptySlotsCheck();
-    EXPECT_EQ(heldNotices(), std::vector<std::string>{});
+    SongsListModel library;
+    SetlistSongListModel setlistSongs;
+    const struct
+    {
+        const char* name;
+        VexaListModel* model;
+        std::function<void(std::size_t)> fill;
+        std::size_t limit;
+        MailboxEventType::Value notice;
+        const char* text;
+    } cases[] = {
+        {"song library", &library,
+         [&](std::size_t count) { library.reset(std::vector<zorv::SongListEntry>(count, song("Song"))); }, 200,
+         MailboxEventType::SongsFull, "Song Limit Reached"},
+        {"songs in a setlist", &setlistSongs,
+         [&](std::size_t count) {
+             setlistSongs.reset(std::vector<SetlistSongListModel::SongInfo>(count, {1, QStringLiteral("Song"), {}}));
+         },
+         99, MailboxEventType::SongsInSetlistFull, "Song Limit Reached"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mailbox().dispose(c.notice);
+        c.fill(c.limit - 1);
+        EXPECT_TRUE(c.model->hasEmptySlots());
+        c.model->requestEmptySlotsCheck();
+        EXPECT_EQ(heldNotices(), std::vector<std::string>{});
 
-    songs.push_back(song("Last"));
-    model.reset(songs);
-    EXPECT_FALSE(model.hasEmptySlots());
-    model.requestEmptySlotsCheck();
-    EXPECT_EQ(heldNotices(), std::vector<std::string>{"Song Limit Reached"});
-    mailbox().dispose(MailboxEventType::SongsFull);
+        c.fill(c.limit);
+        EXPECT_EQ(c.model->rowCount(), static_cast<int>(c.limit));
+        EXPECT_FALSE(c.model->hasEmptySlots());
+        c.model->requestEmptySlotsCheck();
+        EXPECT_EQ(heldNotices(), std::vector<std::string>{c.text});
+        mailbox().dispose(c.notice);
+    }
 }
 
 TEST(SongsSelectionTest, RangesToggleAndRemovalsKeepNamingTheChosenSongs)

@@ -4,6 +4,7 @@
 #include "library/SetlistsUiManager.h"
 #include "library/SongsManager.h"
 #include "library/SongsModeLayoutProvider.h"
+#include "notifications/testing/HeldNotices.h"
 
 #include "Shared/MessageHelpers/SetlistMessageHelper.h"
 #include "Shared/MessageHelpers/SongMessageHelper.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -301,9 +303,17 @@ TEST_F(SongsSetlistsModelsTest, SetlistsAreMovedAndSeveralSelectedOnesRemoved)
     setlists.setCurrSetlistIndex(1);
     EXPECT_EQ(takeCommands(), Strings{"setlistSongs? 2"});
     EXPECT_EQ(setlists.currSetlistIndex(), -1);
+    // The songs of a setlist not asked for open nothing.
+    hear(SetlistMessageHelper::getSetlistSongListResponse(3, {setlistSong(1)}));
+    EXPECT_EQ(setlists.currSetlistIndex(), -1);
+    EXPECT_EQ(setlists.currSetlist(), nullptr);
     hear(SetlistMessageHelper::getSetlistSongListResponse(2, {setlistSong(4), setlistSong(2)}));
     EXPECT_EQ(setlists.currSetlistIndex(), 1);
     ASSERT_NE(setlists.currSetlist(), nullptr);
+    EXPECT_EQ(setlistSongs(), (Strings{"A", "B"}));
+    // Another setlist's songs neither move the index nor replace the open setlist's songs.
+    hear(SetlistMessageHelper::getSetlistSongListResponse(3, {setlistSong(1)}));
+    EXPECT_EQ(setlists.currSetlistIndex(), 1);
     EXPECT_EQ(setlistSongs(), (Strings{"A", "B"}));
     EXPECT_EQ(takeCommands(), (Strings{"songPresets? 4", "bpm? 4"}));
     hear(SongMessageHelper::getSongPresetListResponse(4, {}));
@@ -331,6 +341,25 @@ TEST_F(SongsSetlistsModelsTest, SetlistsAreMovedAndSeveralSelectedOnesRemoved)
     // The open setlist went: the one that followed it is opened.
     EXPECT_EQ(takeCommands(), Strings{"setlistSongs? 1"});
     EXPECT_EQ(setlists.getSetlistModel()->name(), QStringLiteral("Three"));
+}
+
+// The device holds at most 50 setlists: one short there is room and no notice, at the limit the setlist
+// notice is posted.
+TEST_F(SongsSetlistsModelsTest, FiftySetlistsFillTheListAndPostTheNotice)
+{
+    connectSimulated();
+    mailbox().dispose(MailboxEventType::SetlistsFull);
+    SetlistListModel* list = setlists.setlistList();
+    for (const std::size_t count : {std::size_t{49}, std::size_t{50}}) {
+        SCOPED_TRACE(count);
+        hear(SetlistMessageHelper::getSetlistListResponse(
+            std::vector<zorv::SetlistListEntry>(count, zorv::SetlistListEntry{0, "Set"})));
+        ASSERT_EQ(list->rowCount(), static_cast<int>(count));
+        EXPECT_EQ(list->hasEmptySlots(), count < 50);
+        list->requestEmptySlotsCheck();
+        EXPECT_EQ(heldNotices(), count < 50 ? Strings{} : Strings{"Setlist Limit Reached"});
+    }
+    mailbox().dispose(MailboxEventType::SetlistsFull);
 }
 
 TEST_F(SongsSetlistsModelsTest, SetlistSongsAreEditedOneRequestAtATime)

@@ -8,7 +8,10 @@
 #include "shell/StringLiterals.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPointer>
@@ -110,6 +113,42 @@ TEST_F(GenerateUniqueFilePath, CapsLongNamesWithoutSplittingACharacter)
     const QString fileName = QFileInfo(generate(longName)).fileName();
     EXPECT_EQ(fileName, QString(64, QChar(0x00E9)) + ".preset");
     EXPECT_LT(fileName.toUtf8().size(), 255);
+}
+
+// Typed paths holding the characters a URL gives meaning to, relative paths and blanks around them: the
+// URL (also as the text the views pass on) names exactly the file, and the file can be written through it.
+TEST(LocalFileUrl, NamesExactlyTheTypedFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const struct
+    {
+        QString typed;
+        QString fileName;
+    } cases[] = {
+        {"Lead #2.wav", "Lead #2.wav"},
+        {"what?.preset", "what?.preset"},
+        {"100% gain.aif", "100% gain.aif"},
+        {"%23%3F.wav", "%23%3F.wav"},
+        {"  spaced name.wav \t", "spaced name.wav"},
+        {"sub/../rel.wav", "rel.wav"},
+    };
+    for (const auto& c : cases) {
+        const QString expected = QDir(dir.path()).filePath(c.fileName);
+        for (const QUrl& url : {localFileUrl(c.typed), localFileUrl(dir.path() + "/" + c.typed.trimmed())}) {
+            EXPECT_TRUE(url.isLocalFile()) << c.typed.toStdString();
+            EXPECT_TRUE(url.host().isEmpty()) << c.typed.toStdString();
+            EXPECT_EQ(url.toLocalFile(), expected) << c.typed.toStdString();
+            EXPECT_EQ(QUrl(url.toString(QUrl::FullyEncoded)).toLocalFile(), expected) << c.typed.toStdString();
+        }
+        ASSERT_TRUE(writeToFile(localFileUrl(c.typed).toLocalFile(), "x"));
+        EXPECT_TRUE(QFileInfo::exists(expected)) << c.typed.toStdString();
+    }
+    EXPECT_TRUE(localFileUrl(" \t").isEmpty());
+    EXPECT_TRUE(localFileUrl("").isEmpty());
+    QDir::setCurrent(previous);
 }
 
 TEST(WriteToFile, CreatesOrTruncatesAndWritesUtf8)

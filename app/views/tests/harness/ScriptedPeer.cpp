@@ -7,10 +7,12 @@
 #include "Shared/MessageHelpers/SetlistMessageHelper.h"
 #include "Shared/MessageHelpers/SettingsMessageHelper.h"
 #include "Shared/MessageHelpers/SongMessageHelper.h"
+#include "Shared/MessageHelpers/UserIRMessageHelper.h"
 #include "dsp4-utility/testing/Lz4Text.h"
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <exception>
 #include <string>
 #include <vector>
@@ -43,12 +45,81 @@ std::string sceneJson(std::string const& name)
     return zorv::test::compressed(scene.dump());
 }
 
+// A song, setlist or user impulse-response command as libraryCommands() lists it; empty for any other.
+std::string describeLibraryCommand(QuarneMessageZQV const& m)
+{
+    auto const n = [](auto value) { return std::to_string(value); };
+    if (m.has_songmessage()) {
+        auto const& s = m.songmessage();
+        if (s.has_addsong())
+            return "song add " + s.addsong().songname();
+        if (s.has_renamesong())
+            return "song rename " + n(s.renamesong().songslot()) + " " + s.renamesong().songname();
+        if (s.has_removesong())
+            return "song remove " + n(s.removesong().songslot());
+        if (s.has_assignsongpreset()) {
+            auto const& a = s.assignsongpreset();
+            return "song assign " + n(a.songslot()) + " " + n(a.songpresetslot()) + " " + n(a.userpresetslot()) +
+                   " " + n(a.presetsceneslot()) + " " + n(a.footswitchcolor()) + " " +
+                   n(a.footswitchcolorinactive()) + " " + a.footswitchlabel();
+        }
+        if (s.has_swapsongpreset()) {
+            auto const& a = s.swapsongpreset();
+            return "song swap " + n(a.songslot()) + " " + n(a.songpresetslota()) + " " + n(a.songpresetslotb());
+        }
+        if (s.has_movesongpreset()) {
+            auto const& a = s.movesongpreset();
+            return "song movePreset " + n(a.songslot()) + " " + n(a.oldsongpresetslot()) + " " +
+                   n(a.newsongpresetslot());
+        }
+        if (s.has_clearsongpreset())
+            return "song clear " + n(s.clearsongpreset().songslot()) + " " + n(s.clearsongpreset().songpresetslot());
+        if (s.has_songpresetlistrequest())
+            return "song presets? " + n(s.songpresetlistrequest().songslot());
+        if (s.has_songnotes())
+            return "song notes " + n(s.songnotes().songslot()) + " " + s.songnotes().songnotes();
+        if (s.has_setsongbpmactive())
+            return "song bpmActive " + n(s.setsongbpmactive().songslot()) + " " +
+                   n(int(s.setsongbpmactive().active()));
+        return {};
+    }
+    if (m.has_setlistmessage()) {
+        auto const& s = m.setlistmessage();
+        if (s.has_addsetlist())
+            return "setlist add " + s.addsetlist().setlistname();
+        if (s.has_removesetlist())
+            return "setlist remove " + n(s.removesetlist().setlistslot());
+        if (s.has_addsetlistsong())
+            return "setlist addSong " + n(s.addsetlistsong().setlistslot()) + " " + n(s.addsetlistsong().songslot());
+        if (s.has_movesetlistsong()) {
+            auto const& a = s.movesetlistsong();
+            return "setlist moveSong " + n(a.setlistslot()) + " " + n(a.oldsetlistsongslot()) + " " +
+                   n(a.newsetlistsongslot());
+        }
+        if (s.has_removesetlistsong())
+            return "setlist removeSong " + n(s.removesetlistsong().setlistslot()) + " " +
+                   n(s.removesetlistsong().setlistsongslot());
+        return {};
+    }
+    if (m.has_userirmessage()) {
+        auto const& s = m.userirmessage();
+        if (s.has_adduserir())
+            return "ir add " + s.adduserir().name() + " " + n(s.adduserir().irdata().size());
+        if (s.has_moveuserir())
+            return "ir move " + n(s.moveuserir().oldslot()) + " " + n(s.moveuserir().newslot());
+        if (s.has_removeuserir())
+            return "ir remove " + n(s.removeuserir().slot());
+        return {};
+    }
+    return {};
+}
+
 } // namespace
 
 ScriptedPeer::ScriptedPeer(SimulatedDeviceTap& tap) : mTap(tap)
 {
     mPoll.setInterval(kPollIntervalMs);
-    connect(&mPoll, &QTimer::timeout, this, &ScriptedPeer::answerNewSceneLoads);
+    connect(&mPoll, &QTimer::timeout, this, &ScriptedPeer::answer);
 }
 
 void ScriptedPeer::sendSceneList(const QStringList& names)
@@ -88,6 +159,88 @@ void ScriptedPeer::sendSetlistSongs(int setlistSlot, const QList<int>& songSlots
         songs.push_back(song);
     }
     mTap.sendToSdk(zorv::SetlistMessageHelper::getSetlistSongListResponse(static_cast<uint32_t>(setlistSlot), songs));
+}
+
+void ScriptedPeer::sendSongRemoved(int songSlot)
+{
+    mTap.sendToSdk(zorv::SongMessageHelper::getSongRemoved(static_cast<unsigned>(songSlot)));
+}
+
+void ScriptedPeer::sendSongPresets(int songSlot, const QList<int>& userPresetSlots)
+{
+    std::array<zorv::SongPresetListEntry, zorv::kSongPresetsPerSong> entries{};
+    for (std::size_t i = 0; i < entries.size() && i < static_cast<std::size_t>(userPresetSlots.size()); ++i) {
+        int const preset = userPresetSlots.at(static_cast<int>(i));
+        entries[i].empty = preset <= 0;
+        entries[i].userPresetSlot = preset > 0 ? static_cast<uint32_t>(preset) : 0;
+    }
+    mTap.sendToSdk(zorv::SongMessageHelper::getSongPresetListResponse(static_cast<unsigned>(songSlot), entries));
+}
+
+void ScriptedPeer::sendSongPresetAssigned(int songSlot, int songPresetSlot, int userPresetSlot, int sceneSlot,
+                                          const QString& label)
+{
+    auto const sceneName = sceneSlot == kBaseSceneSlot ? std::string() : "Scene " + std::to_string(sceneSlot + 1);
+    mTap.sendToSdk(zorv::SongMessageHelper::getSongPresetAssigned(
+        static_cast<unsigned>(songSlot), static_cast<unsigned>(songPresetSlot), static_cast<unsigned>(userPresetSlot),
+        static_cast<zorv::SceneSlot>(sceneSlot), sceneName, label.toStdString(), zorv::RgbColor::Off,
+        zorv::RgbColor::Off));
+}
+
+void ScriptedPeer::sendSongPresetSwapped(int songSlot, int songPresetSlotA, int songPresetSlotB)
+{
+    mTap.sendToSdk(zorv::SongMessageHelper::getSongPresetSwapped(static_cast<unsigned>(songSlot),
+                                                                 static_cast<unsigned>(songPresetSlotA),
+                                                                 static_cast<unsigned>(songPresetSlotB)));
+}
+
+void ScriptedPeer::sendSetlistSongAdded(int setlistSlot, int songSlot)
+{
+    mTap.sendToSdk(zorv::SetlistMessageHelper::getSetlistSongAdded(static_cast<uint32_t>(setlistSlot),
+                                                                   static_cast<uint32_t>(songSlot)));
+}
+
+void ScriptedPeer::sendSetlistSongMoved(int setlistSlot, int oldPosition, int newPosition)
+{
+    mTap.sendToSdk(zorv::SetlistMessageHelper::getSetlistSongMoved(static_cast<uint32_t>(setlistSlot),
+                                                                   static_cast<uint32_t>(oldPosition),
+                                                                   static_cast<uint32_t>(newPosition)));
+}
+
+void ScriptedPeer::sendUserIRList(const QStringList& names)
+{
+    std::vector<zorv::UserIRListEntry> list;
+    for (auto const& name : names)
+        list.push_back({name.toStdString(), true});
+    mTap.sendToSdk(zorv::UserIRMessageHelper::getUserIRListResponse(list));
+}
+
+void ScriptedPeer::sendUserIRAdded(const QString& name)
+{
+    mTap.sendToSdk(zorv::UserIRMessageHelper::getUserIRAdded(name.toStdString()));
+}
+
+void ScriptedPeer::sendUserIRMoved(int oldSlot, int newSlot)
+{
+    mTap.sendToSdk(zorv::UserIRMessageHelper::getMoveUserIR(static_cast<unsigned>(oldSlot),
+                                                            static_cast<unsigned>(newSlot)));
+}
+
+void ScriptedPeer::sendUserIRRemoved(int slot)
+{
+    mTap.sendToSdk(zorv::UserIRMessageHelper::getRemoveUserIR(static_cast<unsigned>(slot)));
+}
+
+QStringList ScriptedPeer::libraryCommands() const
+{
+    QStringList commands;
+    mTap.count([&commands](QuarneMessageZQV const& message) {
+        auto const command = describeLibraryCommand(message);
+        if (!command.empty())
+            commands.append(QString::fromStdString(command));
+        return false;
+    });
+    return commands;
 }
 
 void ScriptedPeer::sendSceneLoaded(int slot)
@@ -148,27 +301,82 @@ void ScriptedPeer::setAnswersSceneLoads(bool answers)
     if (answers) {
         // Only the loads asked for from now on are answered.
         mAnsweredCommands = sceneCommands().size();
-        mPoll.start();
-    } else {
-        mPoll.stop();
     }
+    mAnswersSceneLoads || mAnswersPresetTransfers ? mPoll.start() : mPoll.stop();
     emit answersSceneLoadsChanged(answers);
+}
+
+void ScriptedPeer::setAnswersPresetTransfers(bool answers)
+{
+    if (answers == mAnswersPresetTransfers)
+        return;
+    mAnswersPresetTransfers = answers;
+    mAnswersSceneLoads || mAnswersPresetTransfers ? mPoll.start() : mPoll.stop();
+    emit answersPresetTransfersChanged(answers);
+}
+
+std::vector<unsigned> ScriptedPeer::exportRequests() const
+{
+    std::vector<unsigned> requested;
+    mTap.count([&requested](QuarneMessageZQV const& m) {
+        if (m.has_presetmessage() && m.presetmessage().has_exportpresetrequest())
+            requested.push_back(m.presetmessage().exportpresetrequest().presetslot());
+        return false;
+    });
+    return requested;
+}
+
+QStringList ScriptedPeer::importedPresetDocuments() const
+{
+    QStringList documents;
+    mTap.count([&documents](QuarneMessageZQV const& m) {
+        if (m.has_presetmessage() && m.presetmessage().has_importpresetrequest())
+            documents.append(QString::fromStdString(
+                zorv::test::expanded(m.presetmessage().importpresetrequest().presetjson())));
+        return false;
+    });
+    return documents;
+}
+
+void ScriptedPeer::answer()
+{
+    try {
+        if (mAnswersSceneLoads)
+            answerNewSceneLoads();
+        if (mAnswersPresetTransfers)
+            answerNewPresetTransfers();
+    } catch (std::exception const& error) {
+        qWarning("Scripted peer: %s", error.what());
+    }
+}
+
+void ScriptedPeer::answerNewPresetTransfers()
+{
+    auto const exports = exportRequests();
+    for (; mAnsweredExports < exports.size(); ++mAnsweredExports) {
+        auto const slot = exports.at(mAnsweredExports);
+        nlohmann::json const document = {{"name", "Preset " + std::to_string(slot)}, {"slot", slot}};
+        mTap.sendToSdk(PresetMessageHelper::getExportPresetResponse(zorv::test::compressed(document.dump()),
+                                                                    zorv::PresetListType::UserPresets, slot));
+    }
+    auto const imports = importedPresetDocuments();
+    for (; mAnsweredImports < imports.size(); ++mAnsweredImports) {
+        mTap.sendToSdk(PresetMessageHelper::getImportPresetResponse(
+            zorv::test::compressed(imports.at(mAnsweredImports).toStdString()), zorv::PresetListType::UserPresets,
+            mNextImportSlot++));
+    }
 }
 
 void ScriptedPeer::answerNewSceneLoads()
 {
-    try {
-        auto const commands = sceneCommands();
-        for (; mAnsweredCommands < commands.size(); ++mAnsweredCommands) {
-            auto const parts = commands.at(mAnsweredCommands).split(QLatin1Char(' '));
-            if (parts.size() != 2 || parts.first() != QLatin1String("load"))
-                continue;
-            bool ok = false;
-            int const slot = parts.at(1).toInt(&ok);
-            if (ok)
-                sendSceneLoaded(slot);
-        }
-    } catch (std::exception const& error) {
-        qWarning("Scripted peer: %s", error.what());
+    auto const commands = sceneCommands();
+    for (; mAnsweredCommands < commands.size(); ++mAnsweredCommands) {
+        auto const parts = commands.at(mAnsweredCommands).split(QLatin1Char(' '));
+        if (parts.size() != 2 || parts.first() != QLatin1String("load"))
+            continue;
+        bool ok = false;
+        int const slot = parts.at(1).toInt(&ok);
+        if (ok)
+            sendSceneLoaded(slot);
     }
 }

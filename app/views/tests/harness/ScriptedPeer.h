@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstddef>
+#include <vector>
+
 class SimulatedDeviceTap;
 
 // The "scriptedPeer" root-context property of a view test run against the scripted peer: the simulated
@@ -15,6 +18,11 @@ class ScriptedPeer : public QObject
     Q_OBJECT
     Q_PROPERTY(bool answersSceneLoads READ answersSceneLoads WRITE setAnswersSceneLoads NOTIFY
                    answersSceneLoadsChanged)
+    // While on, answers each preset export not answered yet with the document
+    // {"name":"Preset <slot>","slot":<slot>}, and each preset import by storing its document in the next user
+    // slot from 11 up, as the device does.
+    Q_PROPERTY(bool answersPresetTransfers READ answersPresetTransfers WRITE setAnswersPresetTransfers NOTIFY
+                   answersPresetTransfersChanged)
 
 public:
     // The tap must outlive this object.
@@ -33,6 +41,34 @@ public:
     Q_INVOKABLE void sendSongList(const QStringList& names);
     Q_INVOKABLE void sendSetlistList(const QStringList& names);
     Q_INVOKABLE void sendSetlistSongs(int setlistSlot, const QList<int>& songSlots);
+    // The device's report of a song removed.
+    Q_INVOKABLE void sendSongRemoved(int songSlot);
+    // A song's six footswitches, each the user preset it loads (0: empty), at the preset itself.
+    Q_INVOKABLE void sendSongPresets(int songSlot, const QList<int>& userPresetSlots);
+    // The device's reports of a footswitch assigned (scene 8: the preset itself; any other is named
+    // "Scene <slot + 1>") and of two swapped
+    // (footswitches counted from 1).
+    Q_INVOKABLE void sendSongPresetAssigned(int songSlot, int songPresetSlot, int userPresetSlot, int sceneSlot,
+                                            const QString& label);
+    Q_INVOKABLE void sendSongPresetSwapped(int songSlot, int songPresetSlotA, int songPresetSlotB);
+    // The device's reports of a song added to a setlist (at its end) and of one moved (positions counted
+    // from 1).
+    Q_INVOKABLE void sendSetlistSongAdded(int setlistSlot, int songSlot);
+    Q_INVOKABLE void sendSetlistSongMoved(int setlistSlot, int oldPosition, int newPosition);
+    // The user impulse responses, as the device reports them on request, and its reports of one added,
+    // moved (slots from 1) or removed.
+    Q_INVOKABLE void sendUserIRList(const QStringList& names);
+    Q_INVOKABLE void sendUserIRAdded(const QString& name);
+    Q_INVOKABLE void sendUserIRMoved(int oldSlot, int newSlot);
+    Q_INVOKABLE void sendUserIRRemoved(int slot);
+    // The song, setlist and user impulse-response commands that reached the device so far, in order, as
+    // "<group> <command> <arguments>" ("song add Closer", "setlist moveSong 1 2 1", "ir add Room 1024", ...;
+    // an assignment gives song, footswitch, preset, scene, active and inactive colour, then the label; an
+    // added impulse response gives its name and the size of the converted audio).
+    Q_INVOKABLE QStringList libraryCommands() const;
+
+    // The documents of the preset imports that reached the device so far, in order, as the device reads them.
+    Q_INVOKABLE QStringList importedPresetDocuments() const;
 
     // The footswitch layouts of the presets mode, as the device reports its settings (the layout numbers of
     // the device: 0 six presets, 1 three presets and three effects, ...).
@@ -43,18 +79,29 @@ public:
 
     bool answersSceneLoads() const { return mAnswersSceneLoads; }
     void setAnswersSceneLoads(bool answers);
+    bool answersPresetTransfers() const { return mAnswersPresetTransfers; }
+    void setAnswersPresetTransfers(bool answers);
 
 signals:
     void answersSceneLoadsChanged(bool answers);
+    void answersPresetTransfersChanged(bool answers);
 
 private:
+    void answer();
     void answerNewSceneLoads();
+    void answerNewPresetTransfers();
+    // The export requests (by slot) that reached the device so far.
+    std::vector<unsigned> exportRequests() const;
 
     SimulatedDeviceTap& mTap;
     // The names last reported, which the scenes loaded later carry.
     QStringList mSceneNames;
     bool mAnswersSceneLoads = false;
     int mAnsweredCommands = 0;
+    bool mAnswersPresetTransfers = false;
+    std::size_t mAnsweredExports = 0;
+    int mAnsweredImports = 0;
+    unsigned mNextImportSlot = 11;
     // The tap records from its own thread; the answers are sent from the GUI thread as they are found.
     QTimer mPoll;
 };

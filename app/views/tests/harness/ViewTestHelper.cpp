@@ -1,7 +1,14 @@
 #include "ViewTestHelper.h"
 
+#include "dsp4-utility/UserIRPreProcessor/FloatWavWriter.h"
+
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+
+#include <cmath>
+#include <cstddef>
+#include <vector>
 
 ViewTestHelper::ViewTestHelper(QString screenshotDirectory) : mScreenshotDirectory(std::move(screenshotDirectory)) {}
 
@@ -13,4 +20,41 @@ QString ViewTestHelper::screenshotPath(const QString& name) const
         return {};
     QDir().mkpath(mScreenshotDirectory);
     return QDir(mScreenshotDirectory).filePath(name + QStringLiteral(".png"));
+}
+
+QString ViewTestHelper::makeFolder(const QString& name) const
+{
+    if (!mFiles.isValid() || name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
+        name == QLatin1String(".."))
+        return {};
+    QDir root(mFiles.path());
+    if (root.exists(name) || !root.mkdir(name))
+        return {};
+    return root.filePath(name);
+}
+
+QStringList ViewTestHelper::fileNames(const QString& folder) const
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QString ViewTestHelper::readText(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+bool ViewTestHelper::writeImpulseResponse(const QString& path) const
+{
+    std::vector<float> samples(512, 0.0f);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = std::exp(-static_cast<float>(i) / 32.0f) * (i % 2 == 0 ? 0.5f : -0.5f);
+    auto const bytes = zorv::floatWavFile(48000, 1, samples);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    auto const size = static_cast<qint64>(bytes.size());
+    return file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
 }

@@ -2,8 +2,11 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
-// The "viewTest" root-context property of the view tests: where a test's screenshots go.
+// The "viewTest" root-context property of the view tests: where a test's screenshots go, and the files a
+// test hands to the views (in a temporary folder of its own, removed with the helper).
 class ViewTestHelper : public QObject
 {
     Q_OBJECT
@@ -15,6 +18,18 @@ public:
     // name. The folder exists once this returns.
     Q_INVOKABLE QString screenshotPath(const QString& name) const;
 
+    // A new, empty folder of that name (any characters but "/") in the temporary folder; empty when it
+    // cannot be made or already exists.
+    Q_INVOKABLE QString makeFolder(const QString& name) const;
+    // The names of the files in the folder, sorted.
+    Q_INVOKABLE QStringList fileNames(const QString& folder) const;
+    // The whole file as UTF-8 text; empty when it cannot be read.
+    Q_INVOKABLE QString readText(const QString& path) const;
+    // Writes a short impulse response (a decaying click, 48 kHz mono float WAV) to the path; false when it
+    // cannot be written.
+    Q_INVOKABLE bool writeImpulseResponse(const QString& path) const;
+
 private:
     QString mScreenshotDirectory;
+    QTemporaryDir mFiles;
 };

@@ -27,7 +27,7 @@ RowLayout {
         enabled: paths.text.length > 0 && !root.loading && root.userIRs !== null
         onClicked: {
             root.userIRs.import(paths.text.split(";").filter(function(p) { return p.trim().length > 0 })
-                                .map(function(p) { return "file://" + p.trim() }))
+                                .map(function(p) { return backend.localFileUrl(p) }))
             paths.text = ""
         }
     }

@@ -30,7 +30,7 @@ ColumnLayout {
             enabled: folder.text.length > 0 && !root.busy && root.presetsManager != null
                      && presetNavigator.selectedDisplayIndices.length > 0
             onClicked: root.presetsManager.exportPresets(root.listType, presetNavigator.selectedDisplayIndices,
-                                                         "file://" + folder.text.trim())
+                                                         backend.localFileUrl(folder.text))
         }
     }
     RowLayout {
@@ -48,7 +48,7 @@ ColumnLayout {
             enabled: files.text.length > 0 && !root.busy && root.presetsManager != null
             onClicked: {
                 root.presetsManager.importPresets(files.text.split(";").filter(function(p) { return p.trim().length > 0 })
-                                                  .map(function(p) { return "file://" + p.trim() }))
+                                                  .map(function(p) { return backend.localFileUrl(p) }))
                 files.text = ""
             }
         }

@@ -97,7 +97,8 @@ Rectangle {
             FlatButton {
                 objectName: "removeSetlistsButton"
                 Layout.fillWidth: true
-                text: qsTr("Remove selected (%1)").arg(root.selectedRows.length)
+                // Short enough for the narrow list beside its three other buttons.
+                text: qsTr("Remove (%1)").arg(root.selectedRows.length)
                 enabled: root.selectedRows.length > 0 && root.selectedRows[0] >= 0
                 onClicked: root.model.removeSlots(root.selectedRows.map(function(row) { return row + 1 }))
             }

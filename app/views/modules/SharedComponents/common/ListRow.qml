@@ -2,7 +2,8 @@ import QtQuick 2.15
 import Singletones 1.0
 
 // A row of a list: a main text, an optional second text, an optional favourite star, the selected and
-// disabled looks. Clicks on the row and on the star are reported to the owner.
+// disabled looks. Clicks on the row and on the star are reported to the owner; `clickModifiers` holds the
+// keyboard modifiers of the last click on the row.
 Rectangle {
     id: root
     property string text: ""
@@ -12,6 +13,7 @@ Rectangle {
     property bool favorite: false
     property int indent: 0
     property color marker: "transparent"
+    property int clickModifiers: Qt.NoModifier
 
     signal clicked()
     signal doubleClicked()
@@ -49,7 +51,10 @@ Rectangle {
         id: area
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: root.clicked()
+        onClicked: {
+            root.clickModifiers = mouse.modifiers
+            root.clicked()
+        }
         onDoubleClicked: root.doubleClicked()
     }
     Text {

@@ -1,12 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import com.quarne.NodeSelectionRestrictions 1.0
+import com.quarne.UserIR 1.0
 import SharedComponents 1.0
 import Singletones 1.0
 
 // The block library: the categories, the blocks of the chosen category's group (with their block presets
-// below an opened block), a search over all of them and the favourites. A block can be chosen only while
-// the selection rules allow it in the target line.
+// below an opened block), a search over all of them and the user impulse responses, and the favourites. A
+// block can be chosen only while the selection rules allow it in the target line.
 Rectangle {
     id: root
     property string mode: ""              // "add" or "replace"
@@ -50,6 +51,13 @@ Rectangle {
     border.color: Theme.border
     radius: Theme.radius
     onVisibleChanged: if (visible && currentCategory === "") openCategory(categories[0])
+
+    // The user impulse responses as blocks of the search results.
+    UserIRCategoryModel {
+        id: userIRBlocks
+        source: backend.userIRs.model
+    }
+    Component.onCompleted: loader.filterModel.irSource = userIRBlocks
 
     NodeSelectionRestrictions {
         id: restrictions

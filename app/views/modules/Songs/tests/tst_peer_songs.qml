@@ -43,5 +43,162 @@ Item {
             compare(findChild(songs, "selectSongsButton").checked, true)
             saveScreenshot(songs, "songs_screen")
         }
+
+        function typeText(text) {
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+        }
+
+        // The song edits that reached the device after the first `count` library commands, without the
+        // requests for a song's footswitches that loads send.
+        function commandsSince(count) {
+            return scriptedPeer.libraryCommands().slice(count).filter(function(c) {
+                return c.indexOf("song ") === 0 && c.indexOf("song presets? ") !== 0
+            })
+        }
+
+        function rowOf(name) {
+            var list = findChild(songs, "songsListView")
+            for (var row = 0; row < list.count; ++row) {
+                var item = findChild(songs, "songRow_" + row)
+                if (item && item.text === name)
+                    return item
+            }
+            return null
+        }
+
+        function fillField(name, text) {
+            var field = findChild(songs, name)
+            mouseClick(field)
+            field.selectAll()
+            typeText(text)
+            return field
+        }
+
+        function expectCommand(sent, command) {
+            try {
+                tryVerify(function() { return commandsSince(sent).indexOf(command) >= 0 }, 10000, command)
+            } catch (failure) {
+                console.log("sent instead: " + commandsSince(sent).join(" | "))
+                throw failure
+            }
+        }
+
+        function test_songTasksReachTheDevice() {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            scriptedPeer.sendSongList(["Intro", "Ballad", "Closer"])
+            var list = findChild(songs, "songsListView")
+            tryVerify(function() { return list.count === 3 && rowOf("Intro") !== null }, 20000, "songs listed")
+
+            // Add: the request reaches the device, the song shows once the device lists it.
+            var sent = scriptedPeer.libraryCommands().length
+            fillField("songNameField", "Encore")
+            mouseClick(findChild(songs, "addSongButton"))
+            expectCommand(sent, "song add Encore")
+            scriptedPeer.sendSongList(["Intro", "Ballad", "Closer", "Encore"])
+            tryVerify(function() { return rowOf("Encore") !== null }, 10000, "the new song is listed")
+
+            // Load Intro (slot 1): the device sends its footswitches.
+            mouseClick(rowOf("Intro"))
+            scriptedPeer.sendSongPresets(1, [2, 0, 0, 0, 0, 0])
+            var song = backend.songsManager.activeSongModel
+            tryCompare(song, "slot", 1, 10000)
+            tryCompare(song, "initialized", true, 10000)
+
+            // Rename.
+            sent = scriptedPeer.libraryCommands().length
+            fillField("songNameField", "Opener")
+            mouseClick(findChild(songs, "renameSongButton"))
+            expectCommand(sent, "song rename 1 Opener")
+            scriptedPeer.sendSongList(["Opener", "Ballad", "Closer", "Encore"])
+            tryVerify(function() { return rowOf("Opener") !== null && rowOf("Intro") === null }, 10000, "renamed")
+
+            // Assign preset 3 at scene 2 to footswitch 2, in the default colours.
+            mouseClick(findChild(songs, "songFootswitch_1"))
+            fillField("presetField", "3")
+            fillField("sceneField", "2")
+            sent = scriptedPeer.libraryCommands().length
+            mouseClick(findChild(songs, "assignButton"))
+            expectCommand(sent, "song assign 1 2 3 1 20 20 ")
+            scriptedPeer.sendSongPresetAssigned(1, 2, 3, 1, "")
+            tryVerify(function() { return !song.getAssignment(1).isEmpty && song.getAssignment(1).presetSlot === 3 },
+                      10000, "footswitch 2 assigned")
+            compare(song.getAssignment(1).sceneSlot, 1)
+
+            // Label and colours of footswitch 2: the same preset and scene go with them.
+            sent = scriptedPeer.libraryCommands().length
+            fillField("labelField", "Solo")
+            mouseClick(findChild(songs, "setLabelButton"))
+            expectCommand(sent, "song assign 1 2 3 1 0 0 Solo")
+            scriptedPeer.sendSongPresetAssigned(1, 2, 3, 1, "Solo")
+            tryCompare(song.getAssignment(1), "footswitchLabel", "Solo", 10000)
+            tryVerify(function() { return findChild(songs, "songFootswitch_1").secondaryText.indexOf("Solo") === 0 },
+                      5000, "the label is shown")
+            var active = findChild(songs, "activeColorChoice")
+            compare(active.values[4], "Red")
+            sent = scriptedPeer.libraryCommands().length
+            active.choiceRequested(4)
+            expectCommand(sent, "song assign 1 2 3 1 3 0 Solo")
+
+            // Swap footswitch 2 with footswitch 1.
+            findChild(songs, "otherFootswitchChoice").choiceRequested(0)
+            sent = scriptedPeer.libraryCommands().length
+            mouseClick(findChild(songs, "swapButton"))
+            expectCommand(sent, "song swap 1 2 1")
+            scriptedPeer.sendSongPresetSwapped(1, 2, 1)
+            tryVerify(function() { return song.getAssignment(0).presetSlot === 3 && song.getAssignment(1).presetSlot === 2 },
+                      10000, "swapped")
+
+            // Footswitch 2 takes over footswitch 1's preset, which is left empty.
+            sent = scriptedPeer.libraryCommands().length
+            mouseClick(findChild(songs, "replaceButton"))
+            tryVerify(function() { return commandsSince(sent).join(",") === "song swap 1 2 1,song clear 1 1" }, 10000,
+                      "taken over")
+
+            // Notes and tempo.
+            sent = scriptedPeer.libraryCommands().length
+            fillField("songNotesField", "Capo 2")
+            mouseClick(findChild(songs, "saveNotesButton"))
+            expectCommand(sent, "song notes 1 Capo 2")
+            sent = scriptedPeer.libraryCommands().length
+            mouseClick(findChild(songs, "songTempoButton"))
+            expectCommand(sent, "song bpmActive 1 1")
+            saveScreenshot(songs, "songs_footswitches_edited")
+
+            // The loaded song is selected; "Select" adds Encore (slot 4). Exactly those two are removed, one
+            // after the device reported the other, the last slot first.
+            var select = findChild(songs, "selectSongsButton")
+            mouseClick(select)
+            mouseClick(rowOf("Encore"))
+            var remove = findChild(songs, "removeSongsButton")
+            tryCompare(remove, "text", "Remove selected (2)", 5000)
+            verify(rowOf("Encore").selected && rowOf("Opener").selected && !rowOf("Ballad").selected)
+            sent = scriptedPeer.libraryCommands().length
+            mouseClick(remove)
+            tryVerify(function() { return commandsSince(sent).join(",") === "song remove 4" }, 10000, "Encore removed")
+            scriptedPeer.sendSongRemoved(4)
+            tryVerify(function() { return commandsSince(sent).join(",") === "song remove 4,song remove 1" }, 10000,
+                      "Opener removed")
+            scriptedPeer.sendSongRemoved(1)
+            tryVerify(function() { return list.count === 2 && rowOf("Encore") === null && rowOf("Opener") === null },
+                      10000, "both gone")
+            // The loaded song went: the one that followed it by name is loaded in its place.
+            var request = ""
+            tryVerify(function() {
+                var fresh = scriptedPeer.libraryCommands().slice(sent).filter(function(c) {
+                    return c.indexOf("song presets? ") === 0
+                })
+                request = fresh.length > 0 ? fresh[fresh.length - 1] : ""
+                return request !== ""
+            }, 10000, "the next song is asked for")
+            var next = Number(request.split(" ").pop())
+            scriptedPeer.sendSongPresets(next, [])
+            tryCompare(song, "slot", next, 10000)
+            tryVerify(function() { return song.getAssignment(0).isEmpty }, 10000, "its footswitches are shown")
+            // The notes typed for the removed song are not shown for this one.
+            compare(findChild(songs, "songNotesField").text, "")
+            saveScreenshot(songs, "songs_after_tasks")
+            mouseClick(select)
+        }
     }
 }

@@ -4,7 +4,8 @@ import Singletones 1.0
 import SharedComponents 1.0
 
 // One preset list of the device (a PresetsModel), its loaded preset marked. A click or Return loads the
-// preset; the arrow keys move through the list.
+// preset, a control-click adds it to the selection (which the export takes); the arrow keys move through
+// the list.
 ListView {
     id: root
     objectName: "vexaList"
@@ -36,11 +37,17 @@ ListView {
         secondaryText: model.isScene ? "" : String(model.displayIndex)
         marker: ListView.isCurrentItem && root.activeFocus ? Theme.accent : "transparent"
         selected: !model.isScene && presetNavigator.currentPresetType === root.listType
-                  && presetNavigator.currentDisplayIndex === model.displayIndex
+                  && (presetNavigator.currentDisplayIndex === model.displayIndex
+                      || presetNavigator.selectedDisplayIndices.indexOf(model.displayIndex) >= 0)
+        // Control-click adds the preset to the selection (or takes it out), a plain click loads it.
         onClicked: {
             root.currentIndex = index
             root.forceActiveFocus()
-            if (!model.isScene)
+            if (model.isScene)
+                return
+            if (clickModifiers & Qt.ControlModifier)
+                presetNavigator.addPresetToSelection(root.listType, model.displayIndex)
+            else
                 root.loadRow(index)
         }
     }
