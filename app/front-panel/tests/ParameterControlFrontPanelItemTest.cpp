@@ -206,7 +206,7 @@ TEST_F(ParameterControlFrontPanelItemTest, RebindingTheSameParameterIsNothingAnd
     mNode.reset();
     EXPECT_EQ(item.parameter(), nullptr);
     turn({500});
-    EXPECT_EQ(item.accumulatedTurn(), 0) << "the rest is kept even with nothing to turn";
+    EXPECT_EQ(item.accumulatedTurn(), 0) << "the steps are used up even with nothing left to turn";
 }
 
 } // namespace
