@@ -376,8 +376,12 @@ TEST_F(FootswitchBridgeTest, TheViewsExecutorSendsMidiAndAmpCommandsForTheGivenS
     zorv::FtswMidiPCFunction pc;
     pc.channel = 3;
     pc.pc = 9;
+    // A value that does not fit the views' numbers reads negative there: it is never sent as a huge one.
+    zorv::FtswMidiFunction unfit = cc;
+    unfit.valueA = 0xFFFFFFFFu;
+    unfit.valueB = 0xFFFFFFFFu;
     zorv::FootswitchAssignments assignments;
-    assignments.getUnderlying()[2] = {cc, pc, zorv::FtswAmpControl1Function{}};
+    assignments.getUnderlying()[2] = {unfit, cc, pc, zorv::FtswAmpControl1Function{}};
     // As the device reports a preset's assignments.
     PresetFootswitchAssignments& all = *backend->getSignalChainUiModel()->assignments();
     all.reset(assignments);
