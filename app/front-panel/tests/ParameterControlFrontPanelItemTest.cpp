@@ -141,21 +141,22 @@ TEST_F(ParameterControlFrontPanelItemTest, TurnsSmallerThanAStepWaitForTheNext)
     EXPECT_EQ(item.accumulatedTurn(), 0);
 }
 
-TEST_F(ParameterControlFrontPanelItemTest, AKnobMovesByWholeStepsThroughTheEncoder)
+TEST_F(ParameterControlFrontPanelItemTest, KnobsAndSlidersMoveByWholeStepsThroughTheEncoder)
 {
     const struct
     {
-        float max;
+        zorv::ParameterData control;
         int angle;
         float position;
-    } cases[] = {{10, 72, 2}, {100, 8, 2}, {1000, 4, 2}, {10, 36 * 20, 10}};
+    } cases[] = {{knob("gain", 10), 72, 2},   {knob("gain", 100), 8, 2},       {knob("gain", 1000), 4, 2},
+                 {knob("gain", 10), 720, 10}, {sliderControl("gain"), 72, 2}, {sliderControl("gain"), -72, 0}};
     for (const auto& c : cases) {
-        auto* gain = qobject_cast<KnobParameter*>(parameter({knob("gain", c.max)}, "gain"));
+        auto* gain = qobject_cast<ContinuousParameter*>(parameter({c.control}, "gain"));
         ASSERT_NE(gain, nullptr);
         item.setParameter(gain);
         emit connector.turnedReport(zorv::EncoderAddress(1), c.angle);
         ASSERT_TRUE(QTest::qWaitFor([this] { return !item.turnPending(); }, 5000));
-        EXPECT_FLOAT_EQ(gain->getPosition(), c.position) << c.max << " " << c.angle;
+        EXPECT_FLOAT_EQ(gain->getPosition(), c.position) << gain->metaObject()->className() << " " << c.angle;
     }
 }
 
