@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <string>
 
 namespace {
 
@@ -240,7 +242,17 @@ void ParameterControlFrontPanelItem::apply(const QPointer<AbstractRegularParamet
     }
     const int steps = mAccumulatedTurn / stepSize;
     mAccumulatedTurn %= stepSize;
-    AbstractRegularParameter* target = parameter.data();
+    try {
+        move(parameter.data(), kind, steps);
+    } catch (const std::exception& error) {
+        // Runs from the turn window's timer: nothing may escape into the event loop.
+        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                            std::string("Front-panel turn not applied: ") + error.what());
+    }
+}
+
+void ParameterControlFrontPanelItem::move(AbstractRegularParameter* target, Kind kind, int steps)
+{
     switch (kind) {
     case Kind::Knob:
         if (auto* knob = qobject_cast<KnobParameter*>(target)) {

@@ -91,6 +91,7 @@ private:
 
     void turn(int angle, Kind kind);
     void apply(const QPointer<AbstractRegularParameter>& parameter, Kind kind);
+    static void move(AbstractRegularParameter* target, Kind kind, int steps);
     QString composedBottomText() const;
 
     QString mTopText;

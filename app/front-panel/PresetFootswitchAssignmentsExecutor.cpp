@@ -17,6 +17,8 @@
 #include "signal-chain/SliderParameter.h"
 #include "signal-chain/SwitchParameter.h"
 
+#include <exception>
+
 namespace {
 
 // The scene slot that stands for the preset itself, with no scene applied.
@@ -230,8 +232,17 @@ void PresetFootswitchAssignmentsExecutor::changeParameter(const FootswitchParamC
     } else if (auto* slider = qobject_cast<SliderParameter*>(parameter)) {
         slider->setWireValue(node, value.toFloat());
     } else if (parameter && mTranslator) {
-        const QString display =
-            mTranslator->translateWireValue(nodeModel->getQuarneId(), function.parameter(), value).toString();
+        QString display;
+        try {
+            display = mTranslator->translateWireValue(nodeModel->getQuarneId(), function.parameter(), value).toString();
+        } catch (const std::exception& error) {
+            // A value the translator cannot read (none stored, or of another kind) changes nothing; the
+            // footswitch's other functions still run.
+            Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                                "Footswitch parameter change of " + function.parameter() + " not performed: " +
+                                    error.what());
+            return;
+        }
         if (auto* multi = qobject_cast<MultiParameter*>(parameter)) {
             multi->setSelectedIndexByValue(display);
         } else if (auto* switchParameter = qobject_cast<SwitchParameter*>(parameter)) {

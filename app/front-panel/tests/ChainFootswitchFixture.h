@@ -11,7 +11,7 @@
 #include <vector>
 
 // The current preset's chain over recording managers, holding the units Drive, Delay and Chorus in the first
-// guitar group, each with a "rate" knob and an on/off switch; its footswitch assignments as the device would
+// guitar group, each with a "rate" knob, a "mode" list and an on/off switch; its footswitch assignments as the device would
 // report them; and the real looper manager over a stand-in of the bridge's looper side.
 class ChainFootswitchFixture : public NodeModelFixture
 {
@@ -27,7 +27,8 @@ protected:
 
     static zorv::NodeData unitWithBypass(const std::string& nodeId)
     {
-        return {nodeId, "ACD_Chorus", {knobParameter("rate", 0.5f), switchParameter("bypass", false)}};
+        return {nodeId, "ACD_Chorus",
+                {knobParameter("rate", 0.5f), switchParameter("bypass", false), listParameter("mode", {"A", "B"}, 0)}};
     }
 
     static NodeId node(const std::string& id) { return NodeId(id, GuitarGroupId{0}); }

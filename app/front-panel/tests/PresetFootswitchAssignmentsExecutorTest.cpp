@@ -109,4 +109,16 @@ TEST_F(PresetFootswitchAssignmentsExecutorTest, ALinkedFootswitchSwitchesTheOthe
     EXPECT_EQ(take(), (Lines{"Delay on", "Chorus off"}));
 }
 
+TEST_F(PresetFootswitchAssignmentsExecutorTest, AChangeWithoutValuesChangesNothingElse)
+{
+    // A list parameter's change with no values stored: there is no entry to select.
+    zorv::FtswParameterChangeFunction unset;
+    unset.groupId = "G1";
+    unset.nodeId = "Delay";
+    unset.parameterId = "mode";
+    assign(3, {unset, onOffFunction({"Drive"})});
+    EXPECT_NO_THROW(executor.onFootswitchStateChanged(true));
+    EXPECT_EQ(take(), Lines{"Drive on"}) << "the footswitch's other functions still run";
+}
+
 } // namespace
