@@ -29,7 +29,8 @@ AbstractFrontPanelItem::~AbstractFrontPanelItem()
     }
 }
 
-FrontPanelControl* AbstractFrontPanelItem::controlFor(Identifier id, const std::vector<FrontPanelControl*>& footswitches,
+FrontPanelControl* AbstractFrontPanelItem::controlFor(Identifier id,
+                                                      const std::vector<FrontPanelControl*>& footswitches,
                                                       const std::vector<FrontPanelControl*>& knobs)
 {
     const int value = static_cast<int>(id);
@@ -37,7 +38,8 @@ FrontPanelControl* AbstractFrontPanelItem::controlFor(Identifier id, const std::
         return nullptr;
     }
     const std::vector<FrontPanelControl*>& list = value >= kKnobsFrom ? knobs : footswitches;
-    const auto index = static_cast<std::size_t>(value >= kKnobsFrom ? value - kKnobsFrom : value - Footswitch0);
+    const auto index =
+        static_cast<std::size_t>(value >= kKnobsFrom ? value - kKnobsFrom : value - Footswitch0);
     return index < list.size() ? list[index] : nullptr;
 }
 
@@ -68,22 +70,24 @@ void AbstractFrontPanelItem::setFrontPanel(FrontPanel* panel)
     if (panel) {
         mPanelConnections.push_back(
             connect(panel, &FrontPanel::connectedChanged, this, &AbstractFrontPanelItem::connectedChanged));
-        mPanelConnections.push_back(connect(panel, &FrontPanel::connectedChanged, this, [this](bool connected) {
-            // The panel makes new controls on every connection: the old binding went with the old ones.
-            if (connected && mIdentifier != None) {
-                connectFrontPanelControlItem();
-                setupFrontPanelControl();
-            }
-        }));
+        mPanelConnections.push_back(
+            connect(panel, &FrontPanel::connectedChanged, this, [this](bool connected) {
+                // The panel makes new controls on every connection: the old binding went with the old ones.
+                if (connected && mIdentifier != None) {
+                    connectFrontPanelControlItem();
+                    setupFrontPanelControl();
+                }
+            }));
         mPanelConnections.push_back(connect(panel, &QObject::destroyed, this, [this] {
             emit connectedChanged(false);
             emit frontPanelChanged(nullptr);
         }));
-        mPanelConnections.push_back(connect(panel, &FrontPanel::dualEncodersPressed, this, [this](int a, int b) {
-            if (isConnected() && isEnabled()) {
-                emit dualEncodersPressed(a, b);
-            }
-        }));
+        mPanelConnections.push_back(
+            connect(panel, &FrontPanel::dualEncodersPressed, this, [this](int a, int b) {
+                if (isConnected() && isEnabled()) {
+                    emit dualEncodersPressed(a, b);
+                }
+            }));
         mPanelConnections.push_back(connect(panel, &FrontPanel::dualEncodersHeld, this, [this](int a, int b) {
             if (isConnected() && isEnabled()) {
                 emit dualEncodersHeld(a, b);
@@ -184,7 +188,8 @@ void AbstractFrontPanelItem::sendScreen(Formats format, const QString& top, cons
         return;
     }
     if (static_cast<int>(format) < 0 || static_cast<int>(format) > kLastFormat) {
-        warn("AbstractFrontPanelItem::setScreen: no screen format " + std::to_string(static_cast<int>(format)));
+        warn("AbstractFrontPanelItem::setScreen: no screen format " +
+             std::to_string(static_cast<int>(format)));
         return;
     }
     if (!mControl || !mControl->screen()) {

@@ -97,7 +97,8 @@ public:
                                          const std::vector<FrontPanelControl*>& knobs);
 
     // The view's commands; the base item sends them as they come, derived items may keep them instead.
-    Q_INVOKABLE virtual void setScreen(AbstractFrontPanelItem::Formats fmt, const QString& str1, const QString& str2);
+    Q_INVOKABLE virtual void setScreen(AbstractFrontPanelItem::Formats fmt, const QString& str1,
+                                       const QString& str2);
     Q_INVOKABLE void setScreen(AbstractFrontPanelItem::Formats fmt, const QString& str1)
     {
         setScreen(fmt, str1, QString());

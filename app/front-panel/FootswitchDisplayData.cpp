@@ -69,7 +69,8 @@ int FootswitchDisplayData::countAssignments(FootswitchFunctionsList* list) const
     const std::vector<AbstractFootswitchFunction*> functions = list->toStdVector();
     int count = 0;
     while (count < kCountedRows && static_cast<std::size_t>(count) < functions.size() &&
-           functions[static_cast<std::size_t>(count)] && !isPlaceholder(functions[static_cast<std::size_t>(count)])) {
+           functions[static_cast<std::size_t>(count)] &&
+           !isPlaceholder(functions[static_cast<std::size_t>(count)])) {
         ++count;
     }
     return count;
@@ -135,13 +136,15 @@ QString FootswitchDisplayData::topText() const
 QString FootswitchDisplayData::bottomText() const
 {
     const AbstractFootswitchFunction* first = firstFunction();
-    if (!mAssignments || !mSignalChain || !first || countAssignments(mAssignments) != 1 || !first->label().isEmpty()) {
+    if (!mAssignments || !mSignalChain || !first || countAssignments(mAssignments) != 1 ||
+        !first->label().isEmpty()) {
         return QString();
     }
     if (const auto* param = qobject_cast<const FootswitchParamChangeFunction*>(first)) {
         const NodeUiModel* node = mSignalChain->nodeModelForId(param->node());
         const ParametersModel* parameters = node ? node->parametersModel() : nullptr;
-        const AbstractRegularParameter* parameter = parameters ? parameters->parameterById(param->parameter()) : nullptr;
+        const AbstractRegularParameter* parameter =
+            parameters ? parameters->parameterById(param->parameter()) : nullptr;
         return parameter ? parameter->getShortName() : QString();
     }
     if (const auto* looper = qobject_cast<const FootswitchLooperFunction*>(first)) {
@@ -211,8 +214,8 @@ void FootswitchDisplayData::setSignalChain(SignalChainUiModel* signalChain)
     disconnect(mChainConnection);
     mSignalChain = signalChain;
     if (signalChain) {
-        mChainConnection =
-            connect(signalChain, &SignalChainUiModel::nodeReplaced, this, &FootswitchDisplayData::dataChanged);
+        mChainConnection = connect(signalChain, &SignalChainUiModel::nodeReplaced, this,
+                                   &FootswitchDisplayData::dataChanged);
     }
     dataChanged();
     emit signalChainChanged(signalChain);
@@ -226,8 +229,8 @@ void FootswitchDisplayData::setLooperManager(LooperManager* looperManager)
     disconnect(mLooperConnection);
     mLooperManager = looperManager;
     if (looperManager) {
-        mLooperConnection =
-            connect(looperManager, &LooperManager::looperDataChanged, this, &FootswitchDisplayData::dataChanged);
+        mLooperConnection = connect(looperManager, &LooperManager::looperDataChanged, this,
+                                    &FootswitchDisplayData::dataChanged);
     }
     dataChanged();
     emit looperManagerChanged(looperManager);
@@ -248,12 +251,14 @@ void FootswitchDisplayData::relink()
         return;
     }
     using Self = FootswitchDisplayData;
-    mFunctionConnections.push_back(connect(first, &AbstractFootswitchFunction::labelChanged, this, &Self::dataChanged));
+    mFunctionConnections.push_back(
+        connect(first, &AbstractFootswitchFunction::labelChanged, this, &Self::dataChanged));
     if (auto* looper = qobject_cast<FootswitchLooperFunction*>(first)) {
         mFunctionConnections.push_back(
             connect(looper, &FootswitchLooperFunction::looperTypeChanged, this, &Self::dataChanged));
     } else if (auto* onOff = qobject_cast<FootswitchOnOffFunction*>(first)) {
-        mFunctionConnections.push_back(connect(onOff, &FootswitchOnOffFunction::nodesChanged, this, &Self::dataChanged));
+        mFunctionConnections.push_back(
+            connect(onOff, &FootswitchOnOffFunction::nodesChanged, this, &Self::dataChanged));
     } else if (auto* param = qobject_cast<FootswitchParamChangeFunction*>(first)) {
         mFunctionConnections.push_back(
             connect(param, &FootswitchParamChangeFunction::nodeChanged, this, &Self::dataChanged));

@@ -20,9 +20,12 @@ class FootswitchDisplayData : public QObject
     Q_PROPERTY(QString topText READ topText NOTIFY topTextChanged)
     Q_PROPERTY(QString bottomText READ bottomText NOTIFY bottomTextChanged)
     Q_PROPERTY(AbstractFrontPanelItem::Formats format READ format NOTIFY formatChanged)
-    Q_PROPERTY(FootswitchFunctionsList* assignments READ assignments WRITE setAssignments NOTIFY assignmentsChanged)
-    Q_PROPERTY(SignalChainUiModel* signalChain READ signalChain WRITE setSignalChain NOTIFY signalChainChanged)
-    Q_PROPERTY(LooperManager* looperManager READ looperManager WRITE setLooperManager NOTIFY looperManagerChanged)
+    Q_PROPERTY(
+        FootswitchFunctionsList* assignments READ assignments WRITE setAssignments NOTIFY assignmentsChanged)
+    Q_PROPERTY(
+        SignalChainUiModel* signalChain READ signalChain WRITE setSignalChain NOTIFY signalChainChanged)
+    Q_PROPERTY(
+        LooperManager* looperManager READ looperManager WRITE setLooperManager NOTIFY looperManagerChanged)
 
 public:
     // Only the first rows are looked at when counting the functions of a footswitch.

@@ -37,7 +37,8 @@ void moveContinuous(ContinuousParameter* parameter, int steps)
 
 } // namespace
 
-ParameterControlFrontPanelItem::ParameterControlFrontPanelItem(QQuickItem* parent) : AbstractFrontPanelItem(parent)
+ParameterControlFrontPanelItem::ParameterControlFrontPanelItem(QQuickItem* parent)
+    : AbstractFrontPanelItem(parent)
 {
     mTurnWindow.setSingleShot(true);
     mTurnWindow.setInterval(kTurnWindowMs);
@@ -220,16 +221,15 @@ void ParameterControlFrontPanelItem::turn(int angle, Kind kind)
 {
     // Saturating: a stream of large turns never overflows the sum.
     const long long sum = static_cast<long long>(mAccumulatedTurn) + angle;
-    mAccumulatedTurn = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min() + 1,
-                                                              std::numeric_limits<int>::max()));
+    mAccumulatedTurn = static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min() + 1, std::numeric_limits<int>::max()));
     if (mTurnWindow.isActive()) {
         return;
     }
     disconnect(mWindowConnection);
-    mWindowConnection = connect(&mTurnWindow, &QTimer::timeout, this,
-                                [this, parameter = QPointer<AbstractRegularParameter>(mParameter), kind] {
-                                    apply(parameter, kind);
-                                });
+    mWindowConnection = connect(
+        &mTurnWindow, &QTimer::timeout, this,
+        [this, parameter = QPointer<AbstractRegularParameter>(mParameter), kind] { apply(parameter, kind); });
     mTurnWindow.start();
 }
 

@@ -8,9 +8,10 @@
 namespace {
 
 // The same controls on every page: footswitches 1 to 3 and 6 to 8.
-constexpr std::array<AbstractFrontPanelItem::Identifier, ParametersPageFrontPanelModel::kRowsPerPage> kRowControls{
-    AbstractFrontPanelItem::Footswitch1, AbstractFrontPanelItem::Footswitch2, AbstractFrontPanelItem::Footswitch3,
-    AbstractFrontPanelItem::Footswitch6, AbstractFrontPanelItem::Footswitch7, AbstractFrontPanelItem::Footswitch8};
+constexpr std::array<AbstractFrontPanelItem::Identifier, ParametersPageFrontPanelModel::kRowsPerPage>
+    kRowControls{AbstractFrontPanelItem::Footswitch1, AbstractFrontPanelItem::Footswitch2,
+                 AbstractFrontPanelItem::Footswitch3, AbstractFrontPanelItem::Footswitch6,
+                 AbstractFrontPanelItem::Footswitch7, AbstractFrontPanelItem::Footswitch8};
 
 void append(std::vector<zorv::ParameterId>& ids, const std::vector<zorv::ParameterId>& more)
 {

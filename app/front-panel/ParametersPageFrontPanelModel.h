@@ -16,9 +16,11 @@
 class ParametersPageFrontPanelModel : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(ParametersModel* parametersModel READ paramModel WRITE setParametersModel NOTIFY paramModelChanged)
+    Q_PROPERTY(
+        ParametersModel* parametersModel READ paramModel WRITE setParametersModel NOTIFY paramModelChanged)
     Q_PROPERTY(int pagesCount READ pagesCount NOTIFY pagesCountChanged)
-    Q_PROPERTY(int currentPageIndex READ currentPageIndex WRITE setCurrentPageIndex NOTIFY currentPageIndexChanged)
+    Q_PROPERTY(
+        int currentPageIndex READ currentPageIndex WRITE setCurrentPageIndex NOTIFY currentPageIndexChanged)
     Q_PROPERTY(QVariantList parametersOrder READ parametersOrder WRITE setParametersOrder NOTIFY
                    parametersOrderChanged)
 

@@ -218,7 +218,8 @@ void PresetFootswitchAssignmentsExecutor::perform(AbstractFootswitchFunction& fu
     }
 }
 
-void PresetFootswitchAssignmentsExecutor::changeParameter(const FootswitchParamChangeFunction& function, bool state)
+void PresetFootswitchAssignmentsExecutor::changeParameter(const FootswitchParamChangeFunction& function,
+                                                          bool state)
 {
     const NodeId node = function.node();
     NodeUiModel* nodeModel = mSignalChain->nodeModelForId(node);
@@ -234,13 +235,14 @@ void PresetFootswitchAssignmentsExecutor::changeParameter(const FootswitchParamC
     } else if (parameter && mTranslator) {
         QString display;
         try {
-            display = mTranslator->translateWireValue(nodeModel->getQuarneId(), function.parameter(), value).toString();
+            display = mTranslator->translateWireValue(nodeModel->getQuarneId(), function.parameter(), value)
+                          .toString();
         } catch (const std::exception& error) {
             // A value the translator cannot read (none stored, or of another kind) changes nothing; the
             // footswitch's other functions still run.
             Logger::get().write(LogCategory::Backend, spdlog::level::warn,
-                                "Footswitch parameter change of " + function.parameter() + " not performed: " +
-                                    error.what());
+                                "Footswitch parameter change of " + function.parameter() +
+                                    " not performed: " + error.what());
             return;
         }
         if (auto* multi = qobject_cast<MultiParameter*>(parameter)) {

@@ -23,11 +23,15 @@ class FootswitchParamChangeFunction;
 class PresetFootswitchAssignmentsExecutor : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(FootswitchFunctionsList* assignments READ assignments WRITE setAssignments NOTIFY assignmentsChanged)
-    Q_PROPERTY(SignalChainUiModel* signalChain READ signalChain WRITE setSignalChain NOTIFY signalChainChanged)
+    Q_PROPERTY(
+        FootswitchFunctionsList* assignments READ assignments WRITE setAssignments NOTIFY assignmentsChanged)
+    Q_PROPERTY(
+        SignalChainUiModel* signalChain READ signalChain WRITE setSignalChain NOTIFY signalChainChanged)
     Q_PROPERTY(Translator* translator READ translator WRITE setTranslator NOTIFY translatorChanged)
-    Q_PROPERTY(ScenesManager* scenesManager READ scenesManager WRITE setScenesManager NOTIFY scenesManagerChanged)
-    Q_PROPERTY(LooperManager* looperManager READ looperManager WRITE setLooperManager NOTIFY looperManagerChanged)
+    Q_PROPERTY(
+        ScenesManager* scenesManager READ scenesManager WRITE setScenesManager NOTIFY scenesManagerChanged)
+    Q_PROPERTY(
+        LooperManager* looperManager READ looperManager WRITE setLooperManager NOTIFY looperManagerChanged)
 
 public:
     explicit PresetFootswitchAssignmentsExecutor(QObject* parent = nullptr);

@@ -11,8 +11,8 @@
 #include <vector>
 
 // The current preset's chain over recording managers, holding the units Drive, Delay and Chorus in the first
-// guitar group, each with a "rate" knob, a "mode" list and an on/off switch; its footswitch assignments as the device would
-// report them; and the real looper manager over a stand-in of the bridge's looper side.
+// guitar group, each with a "rate" knob, a "mode" list and an on/off switch; its footswitch assignments as
+// the device would report them; and the real looper manager over a stand-in of the bridge's looper side.
 class ChainFootswitchFixture : public NodeModelFixture
 {
 protected:
@@ -21,14 +21,17 @@ protected:
         mNodeInfo.displayNames["ACD_Chorus"] = {"Chorus", "CHO"};
         zorv::SignalChain chain;
         chain.type = zorv::TemplateType::GtrSeries;
-        chain.guitarGroups.push_back({unitWithBypass("Drive"), unitWithBypass("Delay"), unitWithBypass("Chorus")});
+        chain.guitarGroups.push_back(
+            {unitWithBypass("Drive"), unitWithBypass("Delay"), unitWithBypass("Chorus")});
         mChain.onCurrentSignalChainChanged(chain, false);
     }
 
     static zorv::NodeData unitWithBypass(const std::string& nodeId)
     {
-        return {nodeId, "ACD_Chorus",
-                {knobParameter("rate", 0.5f), switchParameter("bypass", false), listParameter("mode", {"A", "B"}, 0)}};
+        return {nodeId,
+                "ACD_Chorus",
+                {knobParameter("rate", 0.5f), switchParameter("bypass", false),
+                 listParameter("mode", {"A", "B"}, 0)}};
     }
 
     static NodeId node(const std::string& id) { return NodeId(id, GuitarGroupId{0}); }
@@ -42,7 +45,8 @@ protected:
 
     FootswitchFunctionsList* list(unsigned address)
     {
-        return qobject_cast<FootswitchFunctionsList*>(mChain.assignments()->getFunctionsList(address).value<QObject*>());
+        return qobject_cast<FootswitchFunctionsList*>(
+            mChain.assignments()->getFunctionsList(address).value<QObject*>());
     }
 
     void reportLooper(zorv::LooperState state, zorv::LooperSpeedMode speed = zorv::LooperSpeedMode::Normal)

@@ -34,17 +34,20 @@ protected:
         Formats format;
     };
 
-    Shown shown() const { return {display.topText().toStdString(), display.bottomText().toStdString(), display.format()}; }
+    Shown shown() const
+    {
+        return {display.topText().toStdString(), display.bottomText().toStdString(), display.format()};
+    }
 
     FootswitchDisplayData display;
 };
 
-#define EXPECT_SHOWN(expectedTop, expectedBottom, expectedFormat)                                               \
-    do {                                                                                                        \
-        const Shown s = shown();                                                                                \
-        EXPECT_EQ(s.top, expectedTop);                                                                          \
-        EXPECT_EQ(s.bottom, expectedBottom);                                                                    \
-        EXPECT_EQ(s.format, expectedFormat);                                                                    \
+#define EXPECT_SHOWN(expectedTop, expectedBottom, expectedFormat)                                            \
+    do {                                                                                                     \
+        const Shown s = shown();                                                                             \
+        EXPECT_EQ(s.top, expectedTop);                                                                       \
+        EXPECT_EQ(s.bottom, expectedBottom);                                                                 \
+        EXPECT_EQ(s.format, expectedFormat);                                                                 \
     } while (false)
 
 TEST_F(FootswitchDisplayDataTest, TheTopTextNamesWhatTheFootswitchDoes)
@@ -127,7 +130,8 @@ TEST_F(FootswitchDisplayDataTest, TheDisplayFollowsItsSources)
 
     assign(3, {midi(4)});
     EXPECT_EQ(tops.last().at(0).toString(), QStringLiteral("MIDI CC")) << "a new first function";
-    list(3)->firstFunction()->setLabel(QStringLiteral("Boost"), AbstractFootswitchFunction::DataOrigin::Device);
+    list(3)->firstFunction()->setLabel(QStringLiteral("Boost"),
+                                       AbstractFootswitchFunction::DataOrigin::Device);
     EXPECT_EQ(tops.last().at(0).toString(), list(3)->firstFunction()->label());
     EXPECT_FALSE(list(3)->firstFunction()->label().isEmpty());
 

@@ -1,5 +1,5 @@
-#include "front-panel/AbstractFrontPanelItem.h"
 #include "front-panel/FrontPanelItem.h"
+#include "front-panel/AbstractFrontPanelItem.h"
 
 #include "front-panel/tests/RecordingFrontPanelConnector.h"
 #include "log/testing/LogCapture.h"
@@ -43,7 +43,8 @@ TEST_F(FrontPanelItemTest, AnItemSendsItsStateWhenBoundAndEachChangeAfter)
     QSignalSpy panelChanged(&item, &Item::frontPanelChanged);
     QSignalSpy connected(&item, &Item::connectedChanged);
     item.setFrontPanel(panel.get());
-    EXPECT_EQ(connector.take(), (Lines{"screen 2 1 |", "color 2 0"})) << "empty, in the default layout, unlit";
+    EXPECT_EQ(connector.take(), (Lines{"screen 2 1 |", "color 2 0"}))
+        << "empty, in the default layout, unlit";
     EXPECT_EQ(panelChanged.count(), 1);
     ASSERT_EQ(connected.count(), 1);
     EXPECT_TRUE(connected.at(0).at(0).toBool());
@@ -186,17 +187,23 @@ TEST(FrontPanelItemControlTable, EachIdentifierNamesOneControlOrNone)
     for (std::uintptr_t n = 1; n <= 10; ++n) {
         footswitches.push_back(reinterpret_cast<FrontPanelControl*>(n * 16));
     }
-    knobs = {reinterpret_cast<FrontPanelControl*>(1000 * 16), reinterpret_cast<FrontPanelControl*>(1001 * 16)};
+    knobs = {reinterpret_cast<FrontPanelControl*>(1000 * 16),
+             reinterpret_cast<FrontPanelControl*>(1001 * 16)};
     const struct
     {
         int id;
         FrontPanelControl* control;
-    } cases[] = {{Item::None, nullptr},           {Item::Footswitch0, footswitches[0]},
-                 {Item::Footswitch5, footswitches[5]}, {Item::Footswitch9, footswitches[9]},
-                 {Item::LeftKnob, knobs[0]},      {Item::RightKnob, knobs[1]},
-                 {13, nullptr},                   {-1, nullptr}};
+    } cases[] = {{Item::None, nullptr},
+                 {Item::Footswitch0, footswitches[0]},
+                 {Item::Footswitch5, footswitches[5]},
+                 {Item::Footswitch9, footswitches[9]},
+                 {Item::LeftKnob, knobs[0]},
+                 {Item::RightKnob, knobs[1]},
+                 {13, nullptr},
+                 {-1, nullptr}};
     for (const auto& c : cases) {
-        EXPECT_EQ(Item::controlFor(static_cast<Item::Identifier>(c.id), footswitches, knobs), c.control) << c.id;
+        EXPECT_EQ(Item::controlFor(static_cast<Item::Identifier>(c.id), footswitches, knobs), c.control)
+            << c.id;
     }
     // A panel that offers fewer controls than an identifier needs.
     footswitches.resize(3);

@@ -60,7 +60,8 @@ TEST(FrontPanelQmlTypesTest, DocumentsMakeTheItemsModelsAndExecutors)
     EXPECT_EQ(item->identifier(), AbstractFrontPanelItem::Footswitch3);
     EXPECT_EQ(item->color(), AbstractFrontPanelItem::BlueFullColor);
     EXPECT_EQ(item->tempoMs(), 250u);
-    EXPECT_EQ(item->format(), AbstractFrontPanelItem::SmallCenteredFormat) << "the view's call reaches the override";
+    EXPECT_EQ(item->format(), AbstractFrontPanelItem::SmallCenteredFormat)
+        << "the view's call reaches the override";
     EXPECT_EQ(item->topText(), QStringLiteral("TAP"));
     EXPECT_EQ(item->botText(), QString());
     EXPECT_NE(root->property("base").value<AbstractFrontPanelItem*>(), nullptr);

@@ -24,7 +24,8 @@ using Lines = std::vector<std::string>;
 using Item = ParameterControlFrontPanelItem;
 
 constexpr const char* kAssets = R"json({ "modules": {}, "defaultKnobLayouts": {} })json";
-const NodeKind kShifter{"pitch shifter", NodeCategory::Modulation, "ACD_DiatonicPitchShifter", NodeUiModel::Pedal};
+const NodeKind kShifter{"pitch shifter", NodeCategory::Modulation, "ACD_DiatonicPitchShifter",
+                        NodeUiModel::Pedal};
 
 zorv::ParameterData knob(const std::string& id, float max, float step = 1.0f)
 {
@@ -90,8 +91,13 @@ TEST_F(ParameterControlFrontPanelItemTest, TheStepSizeSpreadsAFullTurnOverTheRan
         {"knob without a step", knob("k", 10, 0.0f), 2},
         {"knob with an empty range", knob("k", 0), 60},
         {"list of 8", list("m", 8), 45},
-        {"two-position switch", {"s", zorv::TwoPositionSwitchControlData{{{"Off", ""}, {"On", ""}}, {{"Off", ""}, false}, {"Sw", "Sw"}}}, 60},
-        {"meter", {"meter", zorv::MeterControlData{{-20, 3, 0.1f}, {{"-6", "-6"}, 0.5f, "dB"}, {"Mtr", "Mtr"}}}, Item::kNoStep},
+        {"two-position switch",
+         {"s",
+          zorv::TwoPositionSwitchControlData{{{"Off", ""}, {"On", ""}}, {{"Off", ""}, false}, {"Sw", "Sw"}}},
+         60},
+        {"meter",
+         {"meter", zorv::MeterControlData{{-20, 3, 0.1f}, {{"-6", "-6"}, 0.5f, "dB"}, {"Mtr", "Mtr"}}},
+         Item::kNoStep},
     };
     for (const auto& c : cases) {
         QSignalSpy steps(&item, &Item::stepSizeChanged);
@@ -121,14 +127,16 @@ TEST_F(ParameterControlFrontPanelItemTest, ABurstOfTurnsIsOneChangeAndTheRestIsC
     item.setParameter(mode);
     turn({-100});
     ASSERT_EQ(requests.count(), 2);
-    EXPECT_EQ(std::get<zorv::MultiDisplayData>(requested(requests, 1)).index, 0) << "clamped at the first entry";
+    EXPECT_EQ(std::get<zorv::MultiDisplayData>(requested(requests, 1)).index, 0)
+        << "clamped at the first entry";
     EXPECT_EQ(item.accumulatedTurn(), -10);
 }
 
 TEST_F(ParameterControlFrontPanelItemTest, TurnsSmallerThanAStepWaitForTheNext)
 {
     auto* toggle = qobject_cast<SwitchParameter*>(parameter(
-        {{"s", zorv::TwoPositionSwitchControlData{{{"Off", ""}, {"On", ""}}, {{"Off", ""}, false}, {"Sw", "Sw"}}}},
+        {{"s",
+          zorv::TwoPositionSwitchControlData{{{"Off", ""}, {"On", ""}}, {{"Off", ""}, false}, {"Sw", "Sw"}}}},
         "s"));
     ASSERT_NE(toggle, nullptr);
     item.setParameter(toggle);
@@ -148,8 +156,9 @@ TEST_F(ParameterControlFrontPanelItemTest, KnobsAndSlidersMoveByWholeStepsThroug
         zorv::ParameterData control;
         int angle;
         float position;
-    } cases[] = {{knob("gain", 10), 72, 2},   {knob("gain", 100), 8, 2},       {knob("gain", 1000), 4, 2},
-                 {knob("gain", 10), 720, 10}, {sliderControl("gain"), 72, 2}, {sliderControl("gain"), -72, 0}};
+    } cases[] = {{knob("gain", 10), 72, 2},      {knob("gain", 100), 8, 2},
+                 {knob("gain", 1000), 4, 2},     {knob("gain", 10), 720, 10},
+                 {sliderControl("gain"), 72, 2}, {sliderControl("gain"), -72, 0}};
     for (const auto& c : cases) {
         auto* gain = qobject_cast<ContinuousParameter*>(parameter({c.control}, "gain"));
         ASSERT_NE(gain, nullptr);
@@ -177,8 +186,8 @@ TEST_F(ParameterControlFrontPanelItemTest, TheScreenShowsTheNameAndValueOrTheVie
     item.setTopText(QStringLiteral("My mode"));
     item.setBottomText(QStringLiteral("x"));
     item.setTopText(QString());
-    EXPECT_EQ(connector.take(), (Lines{"screen 1 1 My mode|Low", "color 1 0", "screen 1 1 My mode|x", "color 1 0",
-                                       "screen 1 1 MODE|x", "color 1 0"}));
+    EXPECT_EQ(connector.take(), (Lines{"screen 1 1 My mode|Low", "color 1 0", "screen 1 1 My mode|x",
+                                       "color 1 0", "screen 1 1 MODE|x", "color 1 0"}));
 
     // The view cannot write the screen around the parameter.
     item.setColor(AbstractFrontPanelItem::RedFullColor);

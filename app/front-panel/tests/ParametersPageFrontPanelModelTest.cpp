@@ -52,7 +52,8 @@ protected:
     {
         Ids ids;
         for (int row = 0; row < pages.rowCount(); ++row) {
-            auto* parameter = pages.data(pages.index(row), Model::ParameterModelRole).value<AbstractRegularParameter*>();
+            auto* parameter =
+                pages.data(pages.index(row), Model::ParameterModelRole).value<AbstractRegularParameter*>();
             ids.push_back(parameter ? parameter->getParameterId().toStdString() : "-");
         }
         return ids;
@@ -142,7 +143,8 @@ TEST_F(ParametersPageFrontPanelModelTest, TheOrderNamesTheListsAndTheGateFollows
     pages.setParametersOrder({1, 0});
     EXPECT_EQ(orders.count(), 1) << "the same order again";
     pages.setParametersOrder({7, 1, 1});
-    EXPECT_EQ(rows(), (Ids{"k1", "gatePreset", "s1", "s1", "-", "-"})) << "unknown counts as regular; twice is twice";
+    EXPECT_EQ(rows(), (Ids{"k1", "gatePreset", "s1", "s1", "-", "-"}))
+        << "unknown counts as regular; twice is twice";
 
     // A unit with its own front-panel order keeps it whatever the order says.
     ParametersModel& pewtrel = unit(knobs({"level", "extra", "tone", "drive"}), kPewtrel);

@@ -60,8 +60,12 @@ TEST_F(PresetFootswitchAssignmentsExecutorTest, EachKindIsPerformedForTheGivenSt
     {
         Type type;
         Lines commands;
-    } loopers[] = {{Type::PlayStop, {"playStop"}}, {Type::RecordDub, {"recDub"}}, {Type::OneShot, {"oneShot"}},
-                   {Type::Undo, {"undo"}},         {Type::HalfSpeed, {"halfSpeed"}}, {Type::Reverse, {"fwdRwd"}},
+    } loopers[] = {{Type::PlayStop, {"playStop"}},
+                   {Type::RecordDub, {"recDub"}},
+                   {Type::OneShot, {"oneShot"}},
+                   {Type::Undo, {"undo"}},
+                   {Type::HalfSpeed, {"halfSpeed"}},
+                   {Type::Reverse, {"fwdRwd"}},
                    {Type::Single, {}}};
     for (const auto& c : loopers) {
         assign(3, {looperFunction(c.type)});
@@ -91,7 +95,8 @@ TEST_F(PresetFootswitchAssignmentsExecutorTest, NothingHappensWithoutTheListOrTh
 TEST_F(PresetFootswitchAssignmentsExecutorTest, ALinkedFootswitchSwitchesTheOthersOfItsGroupOff)
 {
     // Footswitch 1 is on, in group B with footswitch 3; Delay belongs to both.
-    assign(1, {onOffFunction({"Drive", "Delay"}, true, zorv::LinkGroup::B), rateChange("Chorus", 0.9f, 0.1f)});
+    assign(1,
+           {onOffFunction({"Drive", "Delay"}, true, zorv::LinkGroup::B), rateChange("Chorus", 0.9f, 0.1f)});
     assign(3, {onOffFunction({"Delay", "Chorus"}, false, zorv::LinkGroup::B)});
     assign(5, {onOffFunction({"Drive"}, true, zorv::LinkGroup::A)});
     list(1)->toStdVector()[1]->setActive(true, AbstractFootswitchFunction::DataOrigin::Device);

@@ -43,33 +43,39 @@ public:
     {
         return connect(this, &RecordingFrontPanelConnector::connectedReport, context, std::move(callback));
     }
-    QMetaObject::Connection callOnFrontPanelEncoderPressed(const QObject* context,
-                                                           std::function<void(zorv::EncoderAddress)> callback) override
+    QMetaObject::Connection
+    callOnFrontPanelEncoderPressed(const QObject* context,
+                                   std::function<void(zorv::EncoderAddress)> callback) override
     {
         return connect(this, &RecordingFrontPanelConnector::pressedReport, context, std::move(callback));
     }
     QMetaObject::Connection callOnFrontPanelDualEncodersPressed(
-        const QObject* context, std::function<void(zorv::EncoderAddress, zorv::EncoderAddress)> callback) override
+        const QObject* context,
+        std::function<void(zorv::EncoderAddress, zorv::EncoderAddress)> callback) override
     {
         return connect(this, &RecordingFrontPanelConnector::dualPressedReport, context, std::move(callback));
     }
     QMetaObject::Connection callOnFrontPanelDualEncodersHeld(
-        const QObject* context, std::function<void(zorv::EncoderAddress, zorv::EncoderAddress)> callback) override
+        const QObject* context,
+        std::function<void(zorv::EncoderAddress, zorv::EncoderAddress)> callback) override
     {
         return connect(this, &RecordingFrontPanelConnector::dualHeldReport, context, std::move(callback));
     }
-    QMetaObject::Connection callOnFrontPanelEncoderHeld(const QObject* context,
-                                                        std::function<void(zorv::EncoderAddress)> callback) override
+    QMetaObject::Connection
+    callOnFrontPanelEncoderHeld(const QObject* context,
+                                std::function<void(zorv::EncoderAddress)> callback) override
     {
         return connect(this, &RecordingFrontPanelConnector::heldReport, context, std::move(callback));
     }
-    QMetaObject::Connection callOnFrontPanelEncoderReleased(const QObject* context,
-                                                            std::function<void(zorv::EncoderAddress)> callback) override
+    QMetaObject::Connection
+    callOnFrontPanelEncoderReleased(const QObject* context,
+                                    std::function<void(zorv::EncoderAddress)> callback) override
     {
         return connect(this, &RecordingFrontPanelConnector::releasedReport, context, std::move(callback));
     }
-    QMetaObject::Connection callOnFrontPanelEncoderTurned(const QObject* context,
-                                                          std::function<void(zorv::EncoderAddress, int)> callback) override
+    QMetaObject::Connection
+    callOnFrontPanelEncoderTurned(const QObject* context,
+                                  std::function<void(zorv::EncoderAddress, int)> callback) override
     {
         return connect(this, &RecordingFrontPanelConnector::turnedReport, context, std::move(callback));
     }
