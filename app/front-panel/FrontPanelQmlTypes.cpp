@@ -1,10 +1,16 @@
 #include "front-panel/FrontPanelQmlTypes.h"
 
+#include "front-panel/AbstractFrontPanelItem.h"
 #include "front-panel/EffectFootswitchLedData.h"
+#include "front-panel/FootswitchDisplayData.h"
 #include "front-panel/FootswitchDisplayUpdater.h"
 #include "front-panel/FootswitchFunctionExecutor.h"
 #include "front-panel/FootswitchUiModel.h"
 #include "front-panel/FrontPanel.h"
+#include "front-panel/FrontPanelItem.h"
+#include "front-panel/ParameterControlFrontPanelItem.h"
+#include "front-panel/ParametersPageFrontPanelModel.h"
+#include "front-panel/PresetFootswitchAssignmentsExecutor.h"
 #include "front-panel/SongPresetFootswitchLedData.h"
 
 #include <QQmlEngine>
@@ -12,13 +18,22 @@
 void registerFrontPanelQmlTypes()
 {
     constexpr const char* kModule = "com.quarne.FrontPanel";
+    constexpr const char* kAssignments = "com.quarne.PresetFootswitchAssignments";
     qRegisterMetaType<LoadedPresetInfo>("LoadedPresetInfo");
+    qRegisterMetaType<AbstractFrontPanelItem::Formats>("AbstractFrontPanelItem::Formats");
+    qRegisterMetaType<AbstractFrontPanelItem::Colors>("AbstractFrontPanelItem::Colors");
+    qRegisterMetaType<AbstractFrontPanelItem::Identifier>("AbstractFrontPanelItem::Identifier");
+    qmlRegisterType<AbstractFrontPanelItem>(kModule, 1, 0, "AbstractFrontPanelItem");
+    qmlRegisterType<FrontPanelItem>(kModule, 1, 0, "FrontPanelItem");
+    qmlRegisterType<ParametersPageFrontPanelModel>(kModule, 1, 0, "ParametersPageFrontPanelModel");
+    qmlRegisterType<ParameterControlFrontPanelItem>(kModule, 1, 0, "ParameterControlFrontPanelItem");
     qmlRegisterUncreatableType<FootswitchUiModel>(kModule, 1, 0, "FootswitchUiModel", "");
     qmlRegisterUncreatableType<FootswitchFunctionExecutor>(kModule, 1, 0, "FootswitchFunctionExecutor", "");
     qmlRegisterUncreatableType<FootswitchDisplayUpdater>(kModule, 1, 0, "FootswitchDisplayUpdater", "");
     qmlRegisterUncreatableType<FrontPanel>(kModule, 1, 0, "FrontPanel", "");
     // The views make their own footswitch lights.
-    qmlRegisterType<EffectFootswitchLedData>("com.quarne.PresetFootswitchAssignments", 1, 0,
-                                             "EffectFootswitchLedData");
+    qmlRegisterType<FootswitchDisplayData>(kAssignments, 1, 0, "FootswitchDisplayData");
+    qmlRegisterType<EffectFootswitchLedData>(kAssignments, 1, 0, "EffectFootswitchLedData");
+    qmlRegisterType<PresetFootswitchAssignmentsExecutor>(kAssignments, 1, 0, "PresetFootswitchAssignmentsExecutor");
     qmlRegisterType<SongPresetFootswitchLedData>("com.quarne.Songs", 1, 0, "SongPresetFootswitchLedData");
 }

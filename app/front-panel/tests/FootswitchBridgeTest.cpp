@@ -5,6 +5,7 @@
 #include "front-panel/FootswitchFunctionExecutor.h"
 #include "front-panel/FootswitchUiModel.h"
 #include "front-panel/LibraryFootswitchPresetLists.h"
+#include "front-panel/PresetFootswitchAssignmentsExecutor.h"
 #include "front-panel/LibraryFootswitchSongs.h"
 #include "front-panel/SignalChainFootswitchCurrentPreset.h"
 #include "front-panel/SongPresetFootswitchLedData.h"
@@ -360,6 +361,66 @@ TEST_F(FootswitchBridgeTest, ASongPresetLightTakesTheColoursOfItsPresetAndTheDef
     EXPECT_EQ(light.color(), FootswitchColors::Off);
     pointAt(99);
     EXPECT_EQ(light.color(), FootswitchColors::Off);
+}
+
+// The views' executor of one footswitch, over the editor's chain, scenes and looper: its MIDI and amp
+// commands as the device receives them.
+TEST_F(FootswitchBridgeTest, TheViewsExecutorSendsMidiAndAmpCommandsForTheGivenState)
+{
+    connectAndLoad();
+    zorv::FtswMidiFunction cc;
+    cc.channel = 2;
+    cc.cc = 11;
+    cc.valueA = 127;
+    cc.valueB = 5;
+    zorv::FtswMidiPCFunction pc;
+    pc.channel = 3;
+    pc.pc = 9;
+    // A value that does not fit the views' numbers reads negative there: it is never sent as a huge one.
+    zorv::FtswMidiFunction unfit = cc;
+    unfit.valueA = 0xFFFFFFFFu;
+    unfit.valueB = 0xFFFFFFFFu;
+    zorv::FootswitchAssignments assignments;
+    assignments.getUnderlying()[2] = {unfit, cc, pc, zorv::FtswAmpControl1Function{}};
+    // As the device reports a preset's assignments.
+    PresetFootswitchAssignments& all = *backend->getSignalChainUiModel()->assignments();
+    all.reset(assignments);
+
+    PresetFootswitchAssignmentsExecutor viewExecutor;
+    viewExecutor.setAssignments(qobject_cast<FootswitchFunctionsList*>(all.getFunctionsList(2).value<QObject*>()));
+    viewExecutor.setSignalChain(backend->getSignalChainUiModel());
+    viewExecutor.setTranslator(backend->getTranslator());
+    viewExecutor.setScenesManager(backend->getScenesManager());
+    viewExecutor.setLooperManager(backend->getLooperManager());
+    viewExecutor.onFootswitchStateChanged(true);
+    viewExecutor.onFootswitchStateChanged(false);
+
+    Lines sent;
+    const auto describe = [&sent](const QuarneMessageZQV& m) {
+        if (m.has_midimessage() && m.midimessage().has_sendmidicc()) {
+            const auto& c = m.midimessage().sendmidicc();
+            sent.push_back("cc " + std::to_string(c.channel()) + " " + std::to_string(c.cc()) + " " +
+                           std::to_string(c.value()));
+        } else if (m.has_midimessage() && m.midimessage().has_sendmidipc()) {
+            const auto& p = m.midimessage().sendmidipc();
+            sent.push_back("pc " + std::to_string(p.channel()) + " " + std::to_string(p.value()));
+        } else if (m.has_presetmessage() && m.presetmessage().has_setampcontrol1()) {
+            sent.push_back(std::string("amp1 ") + (m.presetmessage().setampcontrol1().isactive() ? "on" : "off"));
+        } else if (m.has_presetmessage() && m.presetmessage().has_setsceneampcontrol1()) {
+            sent.push_back("sceneAmp1");
+        }
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            sent.clear();
+            tap.count(describe);
+            return sent.size() >= 6;
+        },
+        kTimeoutMs))
+        << sent.size();
+    // The program change is the stored number when on and 0 when off.
+    EXPECT_EQ(sent, (Lines{"cc 2 11 127", "pc 3 9", "amp1 on", "cc 2 11 5", "pc 3 0", "amp1 off"}));
 }
 
 } // namespace
