@@ -120,6 +120,13 @@ Item {
             var page = openPage(9, "userPreferencesPage")
             var looper = findChild(page, "looperPositionSetting")
             compare(looper.currentIndex, backend.globalSettings.userPreferences.looperPosition)
+            // A pick the device does not confirm snaps back to the model's value.
+            var combo = findChild(looper, "choiceCombo")
+            var shown = combo.currentIndex
+            combo.forceActiveFocus()
+            keyClick(shown === 3 ? Qt.Key_Up : Qt.Key_Down)
+            compare(combo.currentIndex, shown)
+            compare(combo.currentIndex, backend.globalSettings.userPreferences.looperPosition)
             saveScreenshot(page, "settings_user_preferences")
         }
 
