@@ -5,6 +5,7 @@
 #include "device-bridge/tests/SimulatedDeviceTap.h"
 
 #include "Shared/MessageHelpers/BackupMessageHelper.h"
+#include "Shared/MessageHelpers/MixerMessageHelper.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "Shared/MessageHelpers/SettingsMessageHelper.h"
 #include "Shared/MessageHelpers/SetlistMessageHelper.h"
@@ -218,4 +219,16 @@ void ScriptedPeer::sendSdBackupFiles(const QStringList& names)
     for (auto const& name : names)
         files.push_back({name.toStdString()});
     mTap.sendToSdk(zorv::BackupMessageHelper::getSdBackupFileListResponse(files));
+}
+
+void ScriptedPeer::sendMixerChannels(const QList<qreal>& faderLevels)
+{
+    std::vector<ChannelDisplayState> channels;
+    for (int id = 0; id < faderLevels.size(); ++id) {
+        ChannelDisplayState channel;
+        channel.set_idenum(static_cast<uint32_t>(id));
+        channel.set_faderlevel(static_cast<float>(faderLevels.at(id)));
+        channels.push_back(channel);
+    }
+    mTap.sendToSdk(zorv::MixerMessageHelper::getChannelDisplayStateChanged(channels, 0));
 }

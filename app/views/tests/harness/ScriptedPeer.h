@@ -45,6 +45,8 @@ public:
     Q_INVOKABLE void sendWifiStatus(bool enabled, bool connected, const QString& ssid);
     // Networks the device found, each secured with a WPA/WPA2 passphrase, with the given signal strengths.
     Q_INVOKABLE void sendWifiNetworks(const QStringList& ssids, const QList<int>& strengths);
+    // The output mixer's channels 0 to n - 1 with the given fader levels (0-1), as the device reports them.
+    Q_INVOKABLE void sendMixerChannels(const QList<qreal>& faderLevels);
     // The SD card's state, the progress of an SD-card backup ("started", "success", "failed") and the
     // backup files on the card.
     Q_INVOKABLE void sendSdCardMounted(bool mounted);

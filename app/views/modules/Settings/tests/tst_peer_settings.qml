@@ -92,6 +92,8 @@ Item {
             var polls = "allChannelsDisplayDataRequest"
             var opened = sent(polls)
             awaitSent(polls, opened + 3)
+            scriptedPeer.sendMixerChannels([0.8, 0.6, 0.5, 0.7, 0.4, 0.3])
+            tryVerify(function() { return findChild(page, "mixerStrip_headphones") !== null }, 5000, "strips")
             saveScreenshot(page, "settings_peer_output_mixer")
 
             openPage(6, "tunerSettingsPage")
