@@ -16,6 +16,8 @@ Item {
         anchors.fill: parent
     }
 
+    SignalSpy { id: paintSpy; signalName: "painted" }
+
     ViewTestCase {
         name: "SettingsPages"
 
@@ -83,6 +85,14 @@ Item {
             var band = findChild(page, "eqBand_1k")
             mouseDoubleClickSequence(band)
             compare(band.normalizedValue, backend.globalSettings.globalEqSettings.bands.getSubset(5, 5)[0].level)
+            // The response curve runs through the ten bands and is drawn before the picture is taken.
+            var curve = findChild(page, "eqCurve")
+            compare(curve.points.length, 10)
+            var plot = findChild(curve, "responsePlot")
+            paintSpy.target = plot
+            paintSpy.clear()
+            plot.requestPaint()
+            paintSpy.wait(5000)
             saveScreenshot(page, "settings_global_eq")
         }
 
