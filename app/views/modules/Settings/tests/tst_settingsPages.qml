@@ -59,6 +59,13 @@ Item {
         function test_footswitchLayouts() {
             var page = openPage(1, "footswitchLayoutsPage")
             verify(findChild(page, "presetLayoutSetting"))
+            // Every layout shows a choice, also one the device has not reported or the editor does not know.
+            var settings = ["presetLayoutSetting", "songsLayoutSetting", "songsLabelSetting", "effectsLayoutSetting"]
+            for (var i = 0; i < settings.length; ++i) {
+                var setting = findChild(page, settings[i])
+                verify(setting.currentIndex >= 0, settings[i])
+                verify(findChild(setting, "choiceCombo").displayText !== "", settings[i])
+            }
             saveScreenshot(page, "settings_footswitch_layouts")
         }
 
