@@ -63,6 +63,17 @@ Item {
             tryCompare(findChild(page, "bluetoothNameField"), "text", "Stage Rig", 5000)
             compare(backend.globalSettings.bluetoothSettings.deviceName, "Stage Rig")
             saveScreenshot(page, "settings_peer_bluetooth_reported")
+
+            // A typed name is asked for, shown only once the device confirms it.
+            var field = findChild(page, "bluetoothNameField")
+            field.forceActiveFocus()
+            field.selectAll()
+            typeText("Studio Rig")
+            keyClick(Qt.Key_Return)
+            awaitSent("bluetoothDeviceName value=Studio Rig", 1)
+            compare(field.text, "Stage Rig")
+            verify(scriptedPeer.confirmCommand("bluetoothDeviceName value=Studio Rig"))
+            tryCompare(field, "text", "Studio Rig", 5000)
         }
 
         function test_aChoiceShowsOnceTheDeviceConfirmsIt() {
