@@ -105,11 +105,11 @@ void GlobalEqUserSlots::setUserState(zorv::UserEq slot, bool on, DataOrigin orig
     if (index >= mActive.size()) {
         return;
     }
-    const bool was = mActive[index];
-    mActive[index] = on;
-    if (was) {
+    // Only an unchanged flag is silent: switching an active slot off is told like switching one on.
+    if (mActive[index] == on) {
         return;
     }
+    mActive[index] = on;
     announce(index, on);
     for (size_t other = 0; other < mActive.size(); ++other) {
         if (other != index && mActive[other]) {

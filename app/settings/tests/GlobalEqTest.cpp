@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ protected:
     GlobalEqUiSettings model{&device};
     QAbstractItemModelTester tester;
 };
+
+using GlobalEqUserSlotsTest = ::testing::Test;
 
 TEST_F(GlobalEqTest, StartsFlatWithElevenNamedRowsAndTheDefaultNames)
 {
@@ -108,6 +111,7 @@ TEST_F(GlobalEqTest, DisplayReportsShowTheLevelsRecogniseTheCurveAndClearTheUser
     QSignalSpy type(&model, &GlobalEqUiSettings::presetTypeChanged);
     QSignalSpy rows(model.bands(), &QAbstractItemModel::dataChanged);
     model.userSlots()->setUser2State(true, GlobalEqUserSlots::FromDevice);
+    QSignalSpy two(model.userSlots(), &GlobalEqUserSlots::user2StateChanged);
 
     Levels nearlyFlat = flatLevels();
     nearlyFlat[Band::_2kHz] = 0.5f + 0.004f;
@@ -115,8 +119,13 @@ TEST_F(GlobalEqTest, DisplayReportsShowTheLevelsRecogniseTheCurveAndClearTheUser
     EXPECT_EQ(model.presetType(), GlobalEqUiSettings::EqFlat);
     EXPECT_FLOAT_EQ(shownLevel(10), 0.8f);
     EXPECT_FALSE(model.userSlots()->user2());
+    ASSERT_EQ(two.count(), 1);
+    EXPECT_EQ(two.at(0).at(0).toBool(), false);
     EXPECT_EQ(rows.count(), 1);
     EXPECT_TRUE(device.take().empty());
+    // A second report finds nothing to clear.
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", nearlyFlat, 0.8f);
+    EXPECT_EQ(two.count(), 1);
 
     Levels off = flatLevels();
     off[Band::_2kHz] = 0.505f;
@@ -179,9 +188,65 @@ TEST_F(GlobalEqTest, OneUserSlotAtATimeRecalledFromTheViewsOnly)
 
     userSlots->saveToSlot(3);
     userSlots->saveToSlot(4);
+    const int fourBefore = four.count();
     userSlots->reset();
     EXPECT_FALSE(userSlots->user4());
+    ASSERT_EQ(four.count(), fourBefore + 1);
+    EXPECT_EQ(four.last().at(0).toBool(), false);
     EXPECT_EQ(device.take(), Lines{"saveGlobalUserEq 3"});
+}
+
+TEST_F(GlobalEqUserSlotsTest, EveryChangeOfASlotIsToldAndOnlyARecallIsSent)
+{
+    // Each case starts with slot 3 active as the device reported it.
+    struct Case
+    {
+        const char* name;
+        std::function<void(GlobalEqUserSlots&)> act;
+        std::vector<bool> toldThree;
+        std::vector<bool> toldOne;
+        Lines sent;
+    };
+    const std::vector<Case> cases{
+        {"views switch it off", [](GlobalEqUserSlots& s) { s.setProperty("user3", false); }, {false}, {}, {}},
+        {"device switches it off",
+         [](GlobalEqUserSlots& s) { s.setUser3State(false, GlobalEqUserSlots::FromDevice); },
+         {false},
+         {},
+         {}},
+        {"reset", [](GlobalEqUserSlots& s) { s.reset(); }, {false}, {}, {}},
+        {"views switch it on again", [](GlobalEqUserSlots& s) { s.setProperty("user3", true); }, {}, {}, {}},
+        {"views switch an off slot off",
+         [](GlobalEqUserSlots& s) { s.setProperty("user1", false); },
+         {},
+         {},
+         {}},
+        {"views recall slot 1",
+         [](GlobalEqUserSlots& s) { s.setProperty("user1", true); },
+         {false},
+         {true},
+         {"setGlobalUserEq 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSettingsManager manager;
+        GlobalEqUserSlots eqSlots(&manager);
+        eqSlots.setUser3State(true, GlobalEqUserSlots::FromDevice);
+        QSignalSpy three(&eqSlots, &GlobalEqUserSlots::user3StateChanged);
+        QSignalSpy one(&eqSlots, &GlobalEqUserSlots::user1StateChanged);
+        c.act(eqSlots);
+        const auto told = [](const QSignalSpy& spy) {
+            std::vector<bool> values;
+            for (const QList<QVariant>& call : spy) {
+                values.push_back(call.at(0).toBool());
+            }
+            return values;
+        };
+        EXPECT_EQ(told(three), c.toldThree);
+        EXPECT_EQ(told(one), c.toldOne);
+        EXPECT_EQ(eqSlots.user3(), c.toldThree.empty());
+        EXPECT_EQ(manager.take(), c.sent);
+    }
 }
 
 TEST_F(GlobalEqTest, NamesAndOutputSwitchesFollowTheDevice)

@@ -6,6 +6,7 @@
 #include "device-bridge/tests/BridgeSubscriberTest.h"
 #include "device-bridge/tests/RequestText.h"
 #include "notifications/testing/HeldNotices.h"
+#include "settings/GlobalEqUiSettings.h"
 #include "settings/GlobalSettingsUiModel.h"
 #include "settings/LocalBackupsModel.h"
 #include "shell/ScopedConnection.h"
@@ -20,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,7 +104,11 @@ protected:
         };
         const size_t before = seen[described];
         if (!QTest::qWaitFor([&] { return tap.count(matches) > before; }, kTimeoutMs)) {
-            ADD_FAILURE() << "not sent: " << described;
+            std::string sent;
+            for (const std::string& line : tap.described(describeRequest)) {
+                sent += "\n  " + line;
+            }
+            ADD_FAILURE() << "not sent: " << described << "; sent:" << sent;
             return nullptr;
         }
         seen[described] = before + 1;
@@ -257,6 +264,173 @@ TEST_F(GlobalSettingsModelsBridgeTest, AnSdCardBackupWaitsForTheCardAndGoesOutUn
     EXPECT_EQ(
         tap.count([](const QuarneMessageZQV& m) { return describeRequest(m) == "isSdCardMountedRequest"; }),
         1U);
+}
+
+// Ten band levels as the device reports them: flat at 0.5 but for the given bands.
+std::map<zorv::ZQVGlobalEQBands, float> eqLevels(const std::map<int, float>& changed = {})
+{
+    std::map<zorv::ZQVGlobalEQBands, float> levels;
+    for (int band = 0; band < 10; ++band) {
+        const auto found = changed.find(band);
+        levels[static_cast<zorv::ZQVGlobalEQBands>(band)] = found == changed.end() ? 0.5f : found->second;
+    }
+    return levels;
+}
+
+float shownLevel(GlobalEqBandsList* bands, int row)
+{
+    return bands->data(bands->index(row), GlobalEqBandsList::LevelRole).toFloat();
+}
+
+TEST_F(GlobalSettingsModelsBridgeTest, GlobalEqChangesReachTheDeviceAndItsReportsAreShown)
+{
+    connectAndSettle();
+    using zorv::MixerMessageHelper;
+    GlobalEqUiSettings* eq = settings->globalEqSettings();
+    GlobalEqBandsList* bands = eq->bands();
+
+    // Bands and the volume: sent, and shown as the device reports its curve (the SDK may echo the
+    // change at once).
+    ASSERT_TRUE(bands->setData(bands->index(5), 0.75f, GlobalEqBandsList::LevelRole));
+    ASSERT_NE(awaitCommand("setGlobalEqBandLevel bandEnum=5 level=0.75"), nullptr);
+    bands->setBandLevel("VOL", 0.25f);
+    ASSERT_NE(awaitCommand("setGlobalEqOverallGain level=0.25"), nullptr);
+    tap.sendToSdk(MixerMessageHelper::getGlobalEqDisplayInfoChanged(eqLevels({{5, 0.75f}}), 0.25f, 0));
+    settle();
+    EXPECT_FLOAT_EQ(shownLevel(bands, 5), 0.75f);
+    EXPECT_FLOAT_EQ(shownLevel(bands, 10), 0.25f);
+    EXPECT_EQ(eq->presetType(), GlobalEqUiSettings::EqCustom);
+
+    // A built-in curve: its levels go out, the type shows with the device's report.
+    ASSERT_TRUE(eq->setProperty("presetType", GlobalEqUiSettings::EqHighCut));
+    ASSERT_NE(awaitCommand("setGlobalEqBandLevel bandEnum=8 level=0.25"), nullptr);
+    ASSERT_NE(awaitCommand("setGlobalEqBandLevel bandEnum=9"), nullptr);
+    EXPECT_EQ(eq->presetType(), GlobalEqUiSettings::EqCustom);
+    tap.sendToSdk(
+        MixerMessageHelper::getGlobalEqDisplayInfoChanged(eqLevels({{8, 0.25f}, {9, 0.0f}}), 0.25f, 0));
+    settle();
+    EXPECT_EQ(eq->presetType(), GlobalEqUiSettings::EqHighCut);
+
+    // User slots: a recall from the views is sent; one made on the hardware shows; the curve the device
+    // then reports clears the slot, and the views are told.
+    GlobalEqUserSlots* userSlots = eq->userSlots();
+    QSignalSpy two(userSlots, &GlobalEqUserSlots::user2StateChanged);
+    QSignalSpy four(userSlots, &GlobalEqUserSlots::user4StateChanged);
+    ASSERT_TRUE(userSlots->setProperty("user2", true));
+    ASSERT_NE(awaitCommand("setUserEq userEqEnum=1"), nullptr);
+    tap.sendToSdk(MixerMessageHelper::getUserEqSet(zorv::UserEq::UserEq4));
+    settle();
+    EXPECT_TRUE(userSlots->user4());
+    EXPECT_FALSE(userSlots->user2());
+    tap.sendToSdk(MixerMessageHelper::getGlobalEqDisplayInfoChanged(eqLevels(), 0.5f, 0));
+    settle();
+    EXPECT_FALSE(userSlots->user4());
+    ASSERT_EQ(two.count(), 2);
+    EXPECT_FALSE(two.last().at(0).toBool());
+    ASSERT_EQ(four.count(), 2);
+    EXPECT_FALSE(four.last().at(0).toBool());
+    EXPECT_EQ(eq->presetType(), GlobalEqUiSettings::EqFlat);
+    userSlots->saveToSlot(2);
+    ASSERT_NE(awaitCommand("saveUserEq userEqEnum=2"), nullptr);
+
+    // Names: shown once the device reports them.
+    eq->setUserEqName(1, "Warm");
+    ASSERT_NE(awaitCommand("setUserEqName userEqEnum=1 name=Warm"), nullptr);
+    EXPECT_EQ(eq->userEq2Name(), "USER 2");
+    tap.sendToSdk(MixerMessageHelper::getUserEqNamesChanged("USER 1", "Warm", "USER 3", "Stage"));
+    settle();
+    EXPECT_EQ(eq->userEq2Name(), "Warm");
+    EXPECT_EQ(eq->userEq4Name(), "Stage");
+
+    // Output switches: a switch from the views is sent; one made on the hardware shows.
+    ASSERT_TRUE(eq->setProperty("output2", true));
+    ASSERT_NE(awaitCommand("setChannelGlobalEqState idEnum=1 globalEqActive=1"), nullptr);
+    ChannelDisplayState first;
+    first.set_idenum(static_cast<uint32_t>(zorv::MixerOutputID::Channel1));
+    first.set_globaleqactive(true);
+    tap.sendToSdk(MixerMessageHelper::getChannelDisplayStateChanged({first}, 0));
+    settle();
+    EXPECT_TRUE(eq->output1());
+    EXPECT_TRUE(eq->output2());
+}
+
+TEST_F(GlobalSettingsModelsBridgeTest, BluetoothFollowsTheDeviceAndAnswersAPairingRequest)
+{
+    connectAndSettle();
+    BluetoothSettingsUiModel* bluetooth = settings->bluetoothSettings();
+    const bool wasEnabled = bluetooth->enabled();
+    bluetooth->setEnabled(!wasEnabled);
+    Report switched = awaitCommand(wasEnabled ? "bluetoothEnabled" : "bluetoothEnabled value=1");
+    ASSERT_NE(switched, nullptr);
+    EXPECT_EQ(bluetooth->enabled(), wasEnabled);
+    tap.sendToSdk(std::move(switched));
+    bluetooth->setDeviceName("Rig");
+    Report named = awaitCommand("bluetoothDeviceName value=Rig");
+    ASSERT_NE(named, nullptr);
+    tap.sendToSdk(std::move(named));
+    settle();
+    EXPECT_EQ(bluetooth->enabled(), !wasEnabled);
+    EXPECT_EQ(bluetooth->deviceName(), "Rig");
+
+    // A phone asks to pair: the code shows, and the user's answer reaches the device.
+    QSignalSpy pairing(bluetooth, &BluetoothSettingsUiModel::pairingRequested);
+    tap.sendToSdk(SettingsMessageHelper::getBluetoothPairRequest(4321));
+    ASSERT_TRUE(pairing.wait(kTimeoutMs));
+    EXPECT_EQ(pairing.at(0).at(0).toString(), "004321");
+    bluetooth->acceptPairRequest();
+    ASSERT_NE(awaitCommand("bluetoothPinConfirmation confirmation=1"), nullptr);
+    bluetooth->rejectPairRequest();
+    ASSERT_NE(awaitCommand("bluetoothPinConfirmation"), nullptr);
+    bluetooth->unpairDevices();
+    ASSERT_NE(awaitCommand("bluetoothUnpairAllRequest"), nullptr);
+
+    // Changed on the hardware.
+    tap.sendToSdk(SettingsMessageHelper::getBluetoothSettingsResponse("Stage", false));
+    settle();
+    EXPECT_EQ(bluetooth->deviceName(), "Stage");
+    EXPECT_FALSE(bluetooth->enabled());
+}
+
+TEST_F(GlobalSettingsModelsBridgeTest, MidiChannelNamesAreRenamedOnTheDeviceAndFollowItsReports)
+{
+    connectAndSettle();
+    MidiChannelsModel* channels = settings->ioSettings()->getMidiChannels();
+    const QString before = channels->getChannelName(3);
+    QSignalSpy rows(channels, &QAbstractItemModel::dataChanged);
+    channels->renameChannel(3, "Bass");
+    Report renamed = awaitCommand("setMidiChannelName index=3 channelName=Bass");
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_EQ(channels->getChannelName(3), before);
+    tap.sendToSdk(std::move(renamed));
+    settle();
+    EXPECT_EQ(channels->getChannelName(3), "Bass");
+    ASSERT_EQ(rows.count(), 1);
+    EXPECT_EQ(rows.at(0).at(0).toModelIndex().row(), 2);
+
+    // Omni has no name: nothing goes out.
+    channels->renameChannel(0, "All");
+    settle();
+    EXPECT_EQ(tap.count([](const QuarneMessageZQV& m) {
+        return describeRequest(m).rfind("setMidiChannelName", 0) == 0;
+    }),
+              1U);
+
+    // Every name as the device keeps them, after a change on the hardware.
+    std::array<std::string, gs::NUM_MIDI_CHANNELS> names;
+    for (size_t channel = 0; channel < names.size(); ++channel) {
+        names[channel] = channel == 0 ? "Omni" : "Ch" + std::to_string(channel);
+    }
+    names[16] = "Keys";
+    QSignalSpy reset(channels, &QAbstractItemModel::modelReset);
+    tap.sendToSdk(SettingsMessageHelper::getMidiSettingsResponse(
+        static_cast<gs::MidiMapping>(0), gs::MidiOutThruMerge::Out, gs::MidiReceiveChannel::Omni,
+        gs::MidiReceiveClock::Off, gs::MidiOptions::Off, gs::MidiOptions::Off, gs::MidiOptions::Off,
+        gs::MidiOptions::Off, names));
+    settle();
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(channels->rowCount(), 16);
+    EXPECT_EQ(channels->getChannelName(3), "Ch3");
+    EXPECT_EQ(channels->getChannelName(16), "Keys");
 }
 
 } // namespace

@@ -1,19 +1,24 @@
 #include "ScriptedPeer.h"
 
 #include "device-bridge/tests/PresetCommandText.h"
+#include "device-bridge/tests/RequestText.h"
 #include "device-bridge/tests/SimulatedDeviceTap.h"
 
+#include "Shared/MessageHelpers/BackupMessageHelper.h"
+#include "Shared/MessageHelpers/MixerMessageHelper.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "Shared/MessageHelpers/SetlistMessageHelper.h"
 #include "Shared/MessageHelpers/SettingsMessageHelper.h"
 #include "Shared/MessageHelpers/SongMessageHelper.h"
 #include "Shared/MessageHelpers/UserIRMessageHelper.h"
+#include "Shared/MessageHelpers/WifiMessageHelper.h"
 #include "dsp4-utility/testing/Lz4Text.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -379,4 +384,89 @@ void ScriptedPeer::answerNewSceneLoads()
         if (ok)
             sendSceneLoaded(slot);
     }
+}
+
+QStringList ScriptedPeer::deviceCommands() const
+{
+    QStringList commands;
+    for (auto const& line : mTap.described(describeRequest))
+        commands.append(QString::fromStdString(line));
+    return commands;
+}
+
+bool ScriptedPeer::confirmCommand(const QString& described)
+{
+    auto const wanted = described.toStdString();
+    std::unique_ptr<QuarneMessageZQV> last;
+    mTap.count([&](QuarneMessageZQV const& message) {
+        if (describeRequest(message) == wanted)
+            last = std::make_unique<QuarneMessageZQV>(message);
+        return false;
+    });
+    if (!last)
+        return false;
+    mTap.sendToSdk(std::move(last));
+    return true;
+}
+
+void ScriptedPeer::sendBluetoothDeviceName(const QString& name)
+{
+    mTap.sendToSdk(zorv::SettingsMessageHelper::getBluetoothDeviceName(name.toStdString()));
+}
+
+void ScriptedPeer::sendWifiStatus(bool enabled, bool connected, const QString& ssid)
+{
+    zorv::WifiStatus status;
+    status.isEnabled = enabled;
+    status.isConnected = connected;
+    status.ssid = ssid.toStdString();
+    if (connected) {
+        status.security = zorv::WifiSecurity::WpaWpa2Personal;
+        status.ipv4Address = "192.168.1.20";
+    }
+    mTap.sendToSdk(zorv::WifiMessageHelper::getWifiStatusChanged(status));
+}
+
+void ScriptedPeer::sendWifiNetworks(const QStringList& ssids, const QList<int>& strengths)
+{
+    std::vector<zorv::WifiNetworkInfo> networks;
+    for (int i = 0; i < ssids.size(); ++i)
+        networks.push_back({ssids.at(i).toStdString(), zorv::WifiSecurity::WpaWpa2Personal, false, false,
+                            i < strengths.size() ? strengths.at(i) : 50});
+    mTap.sendToSdk(zorv::WifiMessageHelper::getWifiNetworkListResponse(networks));
+}
+
+void ScriptedPeer::sendSdCardMounted(bool mounted)
+{
+    mTap.sendToSdk(zorv::SettingsMessageHelper::getIsSdCardMountedResponse(mounted));
+}
+
+void ScriptedPeer::sendSdBackupState(const QString& state)
+{
+    auto kind = BackupRestoreState::BACKUP_FAILED;
+    if (state == QLatin1String("started"))
+        kind = BackupRestoreState::SD_BACKUP_STARTED;
+    else if (state == QLatin1String("success"))
+        kind = BackupRestoreState::BACKUP_SUCCESS;
+    mTap.sendToSdk(zorv::BackupMessageHelper::getBackupRestoreState(kind, 0, 0));
+}
+
+void ScriptedPeer::sendSdBackupFiles(const QStringList& names)
+{
+    std::vector<zorv::BackupFileListEntry> files;
+    for (auto const& name : names)
+        files.push_back({name.toStdString()});
+    mTap.sendToSdk(zorv::BackupMessageHelper::getSdBackupFileListResponse(files));
+}
+
+void ScriptedPeer::sendMixerChannels(const QList<qreal>& faderLevels)
+{
+    std::vector<ChannelDisplayState> channels;
+    for (int id = 0; id < faderLevels.size(); ++id) {
+        ChannelDisplayState channel;
+        channel.set_idenum(static_cast<uint32_t>(id));
+        channel.set_faderlevel(static_cast<float>(faderLevels.at(id)));
+        channels.push_back(channel);
+    }
+    mTap.sendToSdk(zorv::MixerMessageHelper::getChannelDisplayStateChanged(channels, 0));
 }

@@ -77,6 +77,25 @@ public:
     // "set <footswitch> <index>", "clear <footswitch> <index>", "add-exp <input>", "remove-exp <input> <index>".
     Q_INVOKABLE QStringList assignmentCommands() const;
 
+    // Every command and request of the SDK that reached the device so far, in order, as
+    // "<request> <field>=<value> ..." (device-bridge/tests/RequestText.h).
+    Q_INVOKABLE QStringList deviceCommands() const;
+    // Confirms the last command described exactly so, sending it back as the device does for a setting;
+    // false when no such command reached the device.
+    Q_INVOKABLE bool confirmCommand(const QString& described);
+    // Settings changed on the hardware, reported as the device does.
+    Q_INVOKABLE void sendBluetoothDeviceName(const QString& name);
+    Q_INVOKABLE void sendWifiStatus(bool enabled, bool connected, const QString& ssid);
+    // Networks the device found, each secured with a WPA/WPA2 passphrase, with the given signal strengths.
+    Q_INVOKABLE void sendWifiNetworks(const QStringList& ssids, const QList<int>& strengths);
+    // The output mixer's channels 0 to n - 1 with the given fader levels (0-1), as the device reports them.
+    Q_INVOKABLE void sendMixerChannels(const QList<qreal>& faderLevels);
+    // The SD card's state, the progress of an SD-card backup ("started", "success", "failed") and the
+    // backup files on the card.
+    Q_INVOKABLE void sendSdCardMounted(bool mounted);
+    Q_INVOKABLE void sendSdBackupState(const QString& state);
+    Q_INVOKABLE void sendSdBackupFiles(const QStringList& names);
+
     bool answersSceneLoads() const { return mAnswersSceneLoads; }
     void setAnswersSceneLoads(bool answers);
     bool answersPresetTransfers() const { return mAnswersPresetTransfers; }

@@ -38,7 +38,13 @@ SettingsPageFrame {
                 objectName: "bluetoothNameField"
                 Layout.preferredWidth: Theme.libraryWidth
                 text: root.bluetooth ? root.bluetooth.deviceName : ""
-                onEditingFinished: if (text !== root.bluetooth.deviceName) root.bluetooth.deviceName = text
+                // The typed name is only asked for: the field goes back to the device's name and shows the
+                // new one once the device confirms it.
+                onEditingFinished: {
+                    if (text !== root.bluetooth.deviceName)
+                        root.bluetooth.deviceName = text
+                    text = Qt.binding(function() { return root.bluetooth ? root.bluetooth.deviceName : "" })
+                }
             }
         }
         FlatButton {

@@ -35,7 +35,8 @@ SettingsPageFrame {
                       { text: qsTr("3 effects / 3 presets"), value: SongsModeLayout.ThreeEffectsThreePresetsOff },
                       { text: qsTr("3 effects / 3 presets, song lower left"), value: SongsModeLayout.ThreeEffectsThreePresetsLowerLeft },
                       { text: qsTr("3 presets / 3 effects"), value: SongsModeLayout.ThreePresetsThreeEffectsOff },
-                      { text: qsTr("3 presets / 3 effects, song upper left"), value: SongsModeLayout.ThreePresetsThreeEffectsUpperLeft }]
+                      { text: qsTr("3 presets / 3 effects, song upper left"), value: SongsModeLayout.ThreePresetsThreeEffectsUpperLeft },
+                      { text: qsTr("Other (set on the device)"), value: SongsModeLayout.Unknown }]
             value: root.footswitches ? root.footswitches.songsModeLayout : -1
             onValueRequested: root.footswitches.songsModeLayout = value
         }
@@ -43,7 +44,8 @@ SettingsPageFrame {
             objectName: "songsLabelSetting"
             label: qsTr("Song footswitch label")
             options: [{ text: qsTr("Label and preset"), value: SongsLabelDisplay.LabelAndPreset },
-                      { text: qsTr("Label only"), value: SongsLabelDisplay.LabelOnly }]
+                      { text: qsTr("Label only"), value: SongsLabelDisplay.LabelOnly },
+                      { text: qsTr("Other (set on the device)"), value: SongsLabelDisplay.Unknown }]
             value: root.footswitches ? root.footswitches.songsLabelDisplay : -1
             onValueRequested: root.footswitches.songsLabelDisplay = value
         }

@@ -93,7 +93,12 @@ SettingsPageFrame {
                     objectName: "userEqName_" + index
                     Layout.preferredWidth: Theme.blockWidth * 1.5
                     text: names[index]
-                    onEditingFinished: if (text !== names[index]) root.eq.setUserEqName(index, text)
+                    // Only asked for: the field shows the device's name until the device confirms the new one.
+                    onEditingFinished: {
+                        if (text !== names[index])
+                            root.eq.setUserEqName(index, text)
+                        text = Qt.binding(function() { return names[index] })
+                    }
                 }
                 RowLayout {
                     FlatButton {

@@ -76,7 +76,12 @@ SettingsPageFrame {
                     text: model.name
                     placeholderText: qsTr("Channel %1").arg(model.number)
                     // The name shows again as the device reports it.
-                    onEditingFinished: if (text !== model.name) root.channels.renameChannel(model.number, text)
+                    // Only asked for: the field shows the device's name until the device confirms the new one.
+                    onEditingFinished: {
+                        if (text !== model.name)
+                            root.channels.renameChannel(model.number, text)
+                        text = Qt.binding(function() { return model.name })
+                    }
                 }
             }
         }

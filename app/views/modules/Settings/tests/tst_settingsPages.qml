@@ -16,6 +16,8 @@ Item {
         anchors.fill: parent
     }
 
+    SignalSpy { id: paintSpy; signalName: "painted" }
+
     ViewTestCase {
         name: "SettingsPages"
 
@@ -57,6 +59,13 @@ Item {
         function test_footswitchLayouts() {
             var page = openPage(1, "footswitchLayoutsPage")
             verify(findChild(page, "presetLayoutSetting"))
+            // Every layout shows a choice, also one the device has not reported or the editor does not know.
+            var settings = ["presetLayoutSetting", "songsLayoutSetting", "songsLabelSetting", "effectsLayoutSetting"]
+            for (var i = 0; i < settings.length; ++i) {
+                var setting = findChild(page, settings[i])
+                verify(setting.currentIndex >= 0, settings[i])
+                verify(findChild(setting, "choiceCombo").displayText !== "", settings[i])
+            }
             saveScreenshot(page, "settings_footswitch_layouts")
         }
 
@@ -83,6 +92,14 @@ Item {
             var band = findChild(page, "eqBand_1k")
             mouseDoubleClickSequence(band)
             compare(band.normalizedValue, backend.globalSettings.globalEqSettings.bands.getSubset(5, 5)[0].level)
+            // The response curve runs through the ten bands and is drawn before the picture is taken.
+            var curve = findChild(page, "eqCurve")
+            compare(curve.points.length, 10)
+            var plot = findChild(curve, "responsePlot")
+            paintSpy.target = plot
+            paintSpy.clear()
+            plot.requestPaint()
+            paintSpy.wait(5000)
             saveScreenshot(page, "settings_global_eq")
         }
 
@@ -120,6 +137,13 @@ Item {
             var page = openPage(9, "userPreferencesPage")
             var looper = findChild(page, "looperPositionSetting")
             compare(looper.currentIndex, backend.globalSettings.userPreferences.looperPosition)
+            // A pick the device does not confirm snaps back to the model's value.
+            var combo = findChild(looper, "choiceCombo")
+            var shown = combo.currentIndex
+            combo.forceActiveFocus()
+            keyClick(shown === 3 ? Qt.Key_Up : Qt.Key_Down)
+            compare(combo.currentIndex, shown)
+            compare(combo.currentIndex, backend.globalSettings.userPreferences.looperPosition)
             saveScreenshot(page, "settings_user_preferences")
         }
 

@@ -37,7 +37,12 @@ Item {
         currentIndex: root.currentIndex
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
-        onActivated: root.choiceRequested(index)
+        // The pick is only a request: the combo goes back to the owner's index at once (so a choice the
+        // model or the device refuses never stays shown) and follows it from then on.
+        onActivated: {
+            root.choiceRequested(index)
+            combo.currentIndex = Qt.binding(function() { return root.currentIndex })
+        }
         background: Rectangle {
             color: combo.hovered ? Theme.controlHover : Theme.panelRaised
             border.color: combo.activeFocus ? Theme.accent : Theme.border
