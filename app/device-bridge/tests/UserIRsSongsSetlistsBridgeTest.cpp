@@ -140,7 +140,8 @@ protected:
         m.callOnMoveUserIRFailed(c, [this] { note("irMoveFailed"); });
         m.callOnRemoveUserIRFailed(c, [this] { note("irRemoveFailed"); });
 
-        // Songs and setlists: the interfaces' subscriptions where the models use them, the signals elsewhere.
+        // Songs and setlists: some through the interfaces' subscriptions, the rest through the signals those
+        // subscriptions connect.
         using CM = ConnectionManager;
         listen(&CM::songsListReceived, [this](const zorv::SongList& list) {
             note("songs " + join(list, [](const zorv::SongListEntry& e) {
