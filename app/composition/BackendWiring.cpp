@@ -50,6 +50,7 @@ void Backend::setupSignals()
     connect(bridge, &ConnectionManager::parameterUpdateReceived, device, &DeviceUiModel::parameterUpdateReceived,
             queued);
     connect(bridge, &ConnectionManager::factoryResetComplete, device, &DeviceUiModel::factoryResetComplete, queued);
+    connect(bridge, &ConnectionManager::factoryResetFailed, device, &DeviceUiModel::factoryResetFailed, queued);
     connect(bridge, &ConnectionManager::backupTransmitSuccess, device, &DeviceUiModel::backupRequestSuccess, queued);
     connect(bridge, &ConnectionManager::backupFailed, device, &DeviceUiModel::backupFailed, queued);
     // A restore from the device and one from a local backup end in the same three signals of the hub.

@@ -18,6 +18,8 @@ BluetoothSettingsUiModel::BluetoothSettingsUiModel(IBluetoothSettingsManager* ma
     });
     mManager->callOnBluetoothPairRequested(
         this, [this](unsigned int code) { emit pairingRequested(confirmationCodeText(code)); });
+    // A refusal is no success: the views must not go on showing the devices as unpaired.
+    mManager->callOnBluetoothUnpairAllDevicesFailed(this, [this] { emit unpairFailed(); });
 }
 
 QString BluetoothSettingsUiModel::confirmationCodeText(unsigned int code)

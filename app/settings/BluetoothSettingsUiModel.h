@@ -36,6 +36,8 @@ signals:
     void enabledChanged(bool enabled);
     void deviceNameChanged(QString name);
     void pairingRequested(QString confirmationCode);
+    // The device refused to unpair its devices: they are still paired.
+    void unpairFailed();
 
 private:
     IBluetoothSettingsManager* mManager;

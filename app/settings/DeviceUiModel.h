@@ -132,6 +132,8 @@ signals:
     void cloudPresetRemoved(uint presetSlot);
     void cloudPresetAdded(zorv::PresetDisplayData displayData);
     void factoryResetComplete();
+    // The device refused the factory reset and keeps its settings.
+    void factoryResetFailed();
     void signalChainModifiedFromAnotherDevice();
 
     // Backups and restores, from the device (also from its SD card) and from the cloud alike.

@@ -1,7 +1,9 @@
 #include "device-bridge/ConnectionManager.h"
 #include "device-bridge/ExpFtswAssignmentOperationsAdapter.h"
 #include "device-bridge/NodesOperationsAdapter.h"
+#include "device-bridge/tests/AssignmentAdapterFixture.h"
 #include "device-bridge/tests/SimulatedDeviceTap.h"
+#include "device-bridge/tests/UserIrPreset.h"
 
 #include "Connection/CalvexVexa.h"
 #include "DemoDevice/DemoDevicePreset.h"
@@ -18,6 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -77,7 +82,21 @@ std::string describeRequest(const QuarneMessageZQV& m)
     if (p.has_setfxloop1bypass()) {
         return std::string("fxLoop1Bypass ") + (p.setfxloop1bypass().bypass() ? "1" : "0");
     }
+    if (p.has_setfxloop2bypass()) {
+        return std::string("fxLoop2Bypass ") + (p.setfxloop2bypass().bypass() ? "1" : "0");
+    }
+    if (p.has_changeparameter()) {
+        const auto& r = p.changeparameter();
+        return "changeParameter " + r.groupid() + "," + r.nodeid() + "," + r.parameterid();
+    }
     return {};
+}
+
+// The same, and the assignment requests, which a cancel sends again to name the node brought back.
+std::string describeWithAssignments(const QuarneMessageZQV& m)
+{
+    const std::string node = describeRequest(m);
+    return node.empty() ? assignment_test::describeRequest(m) : node;
 }
 
 // The simulated device's preset, compressed as the device sends it.
@@ -382,6 +401,246 @@ TEST_F(NodesAdapterAloneTest, ATryFollowsEditsMadeElsewhereButNotItsOwn)
     // Removed elsewhere, the tried node leaves nothing to keep or take back.
     facade.NodeRemoved("G1", "X", "X");
     EXPECT_FALSE(adapter.auditionedNode());
+}
+
+zorv::NodeData unit(const std::string& nodeId, const std::string& quarneId)
+{
+    return zorv::NodeData{nodeId, quarneId, {}};
+}
+
+zorv::NodeData loop(const std::string& quarneId, bool bypassed)
+{
+    zorv::TwoPositionSwitchControlData bypass;
+    bypass.controlList = {zorv::DisplayNames{"Off", ""}, zorv::DisplayNames{"On", ""}};
+    bypass.displayData.displayValue = zorv::DisplayNames{bypassed ? "On" : "Off", ""};
+    bypass.displayData.state = bypassed;
+    return zorv::NodeData{quarneId, quarneId, {zorv::ParameterData{"bypass", std::move(bypass)}}};
+}
+
+// "G1" with the given nodes and loop flags.
+zorv::SignalChain chainOf(std::vector<zorv::NodeData> nodes, bool loop1 = false, bool loop2 = false)
+{
+    zorv::SignalChain chain;
+    chain.fxLoop1Enabled = loop1;
+    chain.fxLoop2Enabled = loop2;
+    chain.guitarGroups = {std::move(nodes)};
+    return chain;
+}
+
+using NodeList = std::vector<zorv::NodeData>;
+
+// "G1" and "G2" with the given nodes.
+zorv::SignalChain chainOf(NodeList g1, NodeList g2)
+{
+    zorv::SignalChain chain;
+    chain.guitarGroups = {std::move(g1), std::move(g2)};
+    return chain;
+}
+
+// The node adapter with its assignment adapter over the simulated device, once the device's own answers to
+// the connection are in; the test speaks as the device through the facade's signals and reads the wire.
+class AuditioningAloneTest : public NodesAdapterAloneTest
+{
+protected:
+    AuditioningAloneTest()
+    {
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return device != nullptr && device->getIsSynced(); }, kTimeoutMs));
+        if (!device) {
+            return;
+        }
+        // The SDK sends an impulse response's choice only for a node its own model of the preset holds: the
+        // device's preset gets a user impulse-response node in "G2".
+        auto taken = std::make_shared<std::promise<void>>();
+        zorv::ScopedSignalConnection chainTaken(device->mPresetInterface.SignalChainUpdated.connect(
+            [taken](const zorv::SignalChain& chain, bool) {
+                if (chain.guitarGroups.size() > 1 && !chain.guitarGroups[1].empty()) {
+                    try {
+                        taken->set_value();
+                    } catch (const std::future_error&) {
+                        // Only the first such chain counts.
+                    }
+                }
+            }));
+        std::future<void> ready = taken->get_future();
+        tap.sendToSdk(zorv::PresetMessageHelper::getCurrentPresetDataChanged(presetWithUserIr(), false));
+        EXPECT_EQ(ready.wait_for(std::chrono::milliseconds(kTimeoutMs)), std::future_status::ready);
+        chainTaken.disconnect();
+        assignments.setDevice(device);
+        adapter.setDevice(device);
+    }
+    ~AuditioningAloneTest() override { assignments.setDevice(nullptr); }
+
+public:
+    // The device's side of a case, spoken from the case's steps.
+    zorv::PresetInterface& facade() { return device->mPresetInterface; }
+    void inserted(const std::string& before, const std::string& nodeId, const std::string& quarneId,
+                  const std::string& group = "G1")
+    {
+        facade().NodeInserted(group, before, quarneId, unit(nodeId, quarneId));
+    }
+    void replaced(const std::string& old, const std::string& nodeId, const std::string& quarneId,
+                  const std::string& group = "G1")
+    {
+        facade().NodeReplaced(group, old, quarneId, unit(nodeId, quarneId));
+    }
+    void presetLoaded() { facade().PresetLoaded(zorv::TabType::UserPresets, 0, 0, 0, 0, 3, false); }
+
+    // Behind a song's tempo request: a node request would not tell the marker from the tries' own.
+    Strings takeRequests()
+    {
+        return requestLog.take([this] { device->mSongsInterface.getSongBpm(4242); },
+                               [](const QuarneMessageZQV& m) {
+                                   return m.has_songmessage() && m.songmessage().has_songbpmrequest() &&
+                                          m.songmessage().songbpmrequest().songslot() == 4242;
+                               },
+                               kTimeoutMs);
+    }
+
+    RequestLog requestLog{tap, describeWithAssignments};
+};
+
+// A user impulse response tried in "G2".
+NodeAuditionData tryIr(uint32_t nodeIndex, bool addMode)
+{
+    NodeAuditionData data = tryUnit("ACD_UserIRZQV", nodeIndex, addMode);
+    data.groupIndex = 1;
+    data.name = QStringLiteral("Hall");
+    data.irIndex = 5;
+    return data;
+}
+
+TEST_F(AuditioningAloneTest, EachTryAndItsEndSendWhatBringsTheChainBack)
+{
+    ASSERT_NE(device, nullptr);
+    const std::string json = R"({"nodeId":"A"})";
+    using Test = AuditioningAloneTest;
+    struct Case
+    {
+        const char* name;
+        zorv::SignalChain chain;
+        std::function<void(Test&, NodesOperationsAdapter&)> run;
+        Strings sent;
+    };
+    const std::vector<Case> cases = {
+        {"loop 1 replaced by a unit comes back with its bypass",
+         chainOf({loop("ACD_FxLoop1", true), unit("A", "ACD_A"), unit("B", "ACD_B")}, true),
+         [](Test& t, NodesOperationsAdapter& a) {
+             // No settings to ask for: a loop is brought back by enabling it.
+             a.auditionNode(tryUnit(kGate, 0, false));
+             t.inserted("A", "Gate", kGate);
+             a.cancelNodeAuditioning();
+             t.facade().FxLoop1EnableChanged(true);
+         },
+         {"enableFxLoop1 0", "insertNode G1,A," + kGate, "removeNode G1,Gate", "enableFxLoop1 1",
+          "fxLoop1Bypass 1"}},
+        {"loop 2 replaced by a unit comes back with its bypass",
+         chainOf({loop("ACD_FxLoop2", true), unit("A", "ACD_A")}, false, true),
+         [](Test& t, NodesOperationsAdapter& a) {
+             a.auditionNode(tryUnit(kGate, 0, false));
+             t.inserted("A", "Gate", kGate);
+             a.cancelNodeAuditioning();
+             t.facade().FxLoop2EnableChanged(true);
+         },
+         {"enableFxLoop2 0", "insertNode G1,A," + kGate, "removeNode G1,Gate", "enableFxLoop2 1",
+          "fxLoop2Bypass 1"}},
+        {"loop 1 tried over itself keeps its bypass",
+         chainOf({loop("ACD_FxLoop1", true), unit("A", "ACD_A")}, true),
+         [](Test& t, NodesOperationsAdapter& a) {
+             a.auditionNode(tryUnit("ACD_FxLoop1", 0, false));
+             t.facade().FxLoop1EnableChanged(true);
+             a.cancelNodeAuditioning();
+         },
+         {"enableFxLoop1 0", "enableFxLoop1 1", "fxLoop1Bypass 1"}},
+        {"a unit replaced by loop 1 comes back in its place",
+         chainOf({unit("A", "ACD_A"), unit("B", "ACD_B")}),
+         [](Test& t, NodesOperationsAdapter& a) {
+             a.auditionNode(tryUnit("ACD_FxLoop1", 1, false));
+             t.facade().NodeJsonResponse(R"({"nodeId":"B"})", "G1", "B");
+             t.facade().NodeRemoved("G1", "B", "ACD_B");
+             t.facade().FxLoop1EnableChanged(true);
+             a.cancelNodeAuditioning();
+         },
+         {"getNodeJson G1,B", "removeNode G1,B", "enableFxLoop1 1", "enableFxLoop1 0",
+          "insertNode G1,,ACD_B"}},
+        {"the try after a loop disables it and goes to the position",
+         chainOf({unit("A", "ACD_A"), unit("B", "ACD_B")}),
+         [](Test& t, NodesOperationsAdapter& a) {
+             a.auditionNode(tryUnit("ACD_FxLoop1", 1, false));
+             t.facade().NodeJsonResponse(R"({"nodeId":"B"})", "G1", "B");
+             t.facade().NodeRemoved("G1", "B", "ACD_B");
+             t.facade().FxLoop1EnableChanged(true);
+             a.auditionNode(tryUnit(kGate, 1, false));
+             t.inserted("", "Gate", kGate);
+             a.cancelNodeAuditioning();
+             t.replaced("Gate", "B2", "ACD_B");
+         },
+         {"getNodeJson G1,B", "removeNode G1,B", "enableFxLoop1 1", "enableFxLoop1 0",
+          "insertNode G1,," + kGate, R"(undoReplaceNode {"nodeId":"B"},G1,Gate)"}},
+        // The impulse response is chosen once the device has reported the node.
+        {"an impulse response tried in add mode",
+         chainOf({unit("A", "ACD_A")}, NodeList{}),
+         [](Test& t, NodesOperationsAdapter& a) {
+             a.auditionNode(tryIr(0, true));
+             t.inserted("", "ACD_UserIRZQV", "ACD_UserIRZQV", "G2");
+             a.applyAuditionedNode();
+         },
+         {"insertNode G2,,ACD_UserIRZQV", "changeParameter G2,ACD_UserIRZQV,file"}},
+        {"an impulse response tried in replace mode, then cancelled",
+         chainOf({unit("A", "ACD_A")}, {unit("X", "ACD_X")}),
+         [json](Test& t, NodesOperationsAdapter& a) {
+             a.auditionNode(tryIr(0, false));
+             t.facade().NodeJsonResponse(json, "G2", "X");
+             t.replaced("X", "ACD_UserIRZQV", "ACD_UserIRZQV", "G2");
+             a.cancelNodeAuditioning();
+             t.replaced("ACD_UserIRZQV", "X2", "ACD_X", "G2");
+         },
+         {"getNodeJson G2,X", "replaceNode G2,X,ACD_UserIRZQV", "changeParameter G2,ACD_UserIRZQV,file",
+          "undoReplaceNode " + json + ",G2,ACD_UserIRZQV"}},
+        {"a preset load ends a try",
+         chainOf({unit("A", "ACD_A"), unit("B", "ACD_B")}),
+         [](Test& t, NodesOperationsAdapter& a) {
+             a.auditionNode(tryUnit(kGate, 1, true));
+             t.inserted("B", "Gate", kGate);
+             t.presetLoaded();
+             a.cancelNodeAuditioning();
+         },
+         {"insertNode G1,B," + kGate}},
+        {"a preset load ends a try still waiting for the settings",
+         chainOf({unit("A", "ACD_A")}),
+         [json](Test& t, NodesOperationsAdapter& a) {
+             a.auditionNode(tryUnit(kGate, 0, false));
+             t.presetLoaded();
+             t.facade().NodeJsonResponse(json, "G1", "A");
+             a.cancelNodeAuditioning();
+         },
+         {"getNodeJson G1,A"}},
+        // The assignments that named the replaced node name the one brought back.
+        {"a cancel restores the assignments",
+         chainOf({unit("A", "ACD_A"), unit("B", "ACD_B")}),
+         [json](Test& t, NodesOperationsAdapter& a) {
+             a.auditionNode(tryUnit(kGate, 0, false));
+             // The device's answer to the try's request for the footswitch assignments.
+             zorv::FootswitchAssignments lists;
+             lists.getUnderlying()[3] = {assignment_test::onOff({{"G1", "A"}})};
+             t.facade().FootswitchAssignmentsChanged(lists);
+             t.facade().NodeJsonResponse(json, "G1", "A");
+             t.replaced("A", "Gate", kGate);
+             a.cancelNodeAuditioning();
+             t.replaced("Gate", "A2", "ACD_A");
+         },
+         {"getNodeJson G1,A", "replaceNode G1,A," + kGate, "undoReplaceNode " + json + ",G1,Gate",
+          "set 3,0 on-off[G1:A2]"}},
+    };
+    takeRequests();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        adapter.applyAuditionedNode();
+        adapter.setCurrentSignalChain(c.chain);
+        c.run(*this, adapter);
+        EXPECT_EQ(takeRequests(), c.sent);
+        EXPECT_FALSE(adapter.auditionedNode());
+    }
 }
 
 } // namespace

@@ -75,6 +75,13 @@ protected:
         connector.callOnFrontPanelDualEncodersHeld(&context, [this](EncoderAddress a, EncoderAddress b) {
             note("dual held " + address(a) + "+" + address(b));
         });
+        connector.callOnFrontPanelDualEncodersPressed(&context, [this](EncoderAddress a, EncoderAddress b) {
+            note("dual pressed " + address(a) + "+" + address(b));
+        });
+        connector.callOnFrontPanelEncoderHeld(
+            &context, [this](EncoderAddress encoder) { note("held " + address(encoder)); });
+        connector.callOnFrontPanelEncoderReleased(
+            &context, [this](EncoderAddress encoder) { note("released " + address(encoder)); });
         connector.callOnLightSensorChanged(&context, [this](float value) { note("light " + text(value)); });
     }
 
@@ -113,20 +120,23 @@ TEST_F(FrontPanelBridgeTest, GesturesReachSubscribersOnceAndOnlyWhileThePanelIsC
     onPanelThread([this] { panel->EncoderTurned(EncoderAddress::Encoder10, -3); });
     onPanelThread([this] { panel->EncoderPressed(EncoderAddress::Encoder0); });
     onPanelThread([this] { panel->DualEncodersHeld(EncoderAddress::Encoder10, EncoderAddress::Encoder11); });
-    waitUntilHeard(4);
+    onPanelThread([this] { panel->DualEncodersPressed(EncoderAddress::Encoder1, EncoderAddress::Encoder2); });
+    onPanelThread([this] { panel->EncoderHeld(EncoderAddress::Encoder3); });
+    onPanelThread([this] { panel->EncoderReleased(EncoderAddress::Encoder3); });
+    waitUntilHeard(7);
 
     // A disconnection in the middle ends the panel with the device; its gestures reach nobody.
     manager->disconnectDevice();
-    waitUntilHeard(5);
+    waitUntilHeard(8);
     EXPECT_FALSE(manager->isFrontPanelConnected());
     onPanelThread([this] { panel->EncoderTurned(EncoderAddress::Encoder11, 1); });
 
     connectSimulated();
     connectPanel();
     onPanelThread([this] { panel->EncoderTurned(EncoderAddress::Encoder11, 2); });
-    waitUntilHeard(7);
-    EXPECT_EQ(heard, (Strings{"panel on", "turned 10 -3", "pressed 0", "dual held 10+11", "panel off",
-                              "panel on", "turned 11 2"}));
+    waitUntilHeard(10);
+    EXPECT_EQ(heard, (Strings{"panel on", "turned 10 -3", "pressed 0", "dual held 10+11", "dual pressed 1+2",
+                              "held 3", "released 3", "panel off", "panel on", "turned 11 2"}));
     EXPECT_FALSE(offGuiThread);
 }
 

@@ -504,6 +504,39 @@ TEST_F(GlobalSettingsBridgeTest, WithoutADeviceNothingIsSentAndSubscriptionsOutl
     EXPECT_TRUE(QTest::qWaitFor([&] { return tap.count(isReset) == 1; }, kTimeoutMs));
 }
 
+// THREADED: the device's confirmation is on its way to the subscribers while the device goes.
+TEST_F(GlobalSettingsBridgeTest, ADisconnectionInTheMiddleOfARoundTripDeliversNothingTwiceOrToAGoneSubscriber)
+{
+    connectAndSettle();
+    auto leaving = std::make_unique<QObject>();
+    auto leavingHeard = std::make_shared<int>(0);
+    manager->callOnWrapAroundSignalPathChanged(leaving.get(), [leavingHeard](bool) { ++*leavingHeard; });
+
+    manager->setWrapAroundSignalPath(true);
+    EXPECT_EQ(takeCommands(1), Strings{"wrapAroundSignalChain value=1"});
+    speakUntilEmitted(&ConnectionManager::wrapAroundSignalPathChanged, std::move(settingCommands().back()));
+    // Its subscriber and the device go while the confirmation is still queued for them.
+    leaving.reset();
+    manager->disconnectDevice();
+    // Without a device a setting goes nowhere, now or later.
+    manager->setRetainGlobalEQ(false);
+    waitUntilHeard(1);
+    EXPECT_EQ(heard, Strings{"wrapAround 1"});
+
+    connectAndSettle();
+    manager->setRetainGlobalEQ(true);
+    EXPECT_EQ(takeCommands(1), Strings{"retainGlobalEq value=1"});
+    tap.sendToSdk(std::move(settingCommands().back()));
+    // Each confirmation once: the subscriptions are not attached twice by the second connection.
+    EXPECT_EQ(heardUntilSettled(), Strings{"retainEq 1"});
+    manager->setWrapAroundSignalPath(true);
+    EXPECT_EQ(takeCommands(1), Strings{"wrapAroundSignalChain value=1"});
+    tap.sendToSdk(std::move(settingCommands().back()));
+    EXPECT_EQ(heardUntilSettled(), Strings{"wrapAround 1"});
+    EXPECT_EQ(*leavingHeard, 0);
+    EXPECT_FALSE(offGuiThread);
+}
+
 TEST_F(GlobalSettingsBridgeTest, ASubscriptionEndsWithItsContext)
 {
     connectAndSettle();

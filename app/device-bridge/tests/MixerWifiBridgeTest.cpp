@@ -302,6 +302,99 @@ TEST_F(MixerWifiBridgeTest, AScanAndAConnectionReachTheDeviceAndThePassphraseRea
     EXPECT_NE(console.find("wifiConnect"), std::string::npos);
 }
 
+// THREADED: the device's echo of a fader move is on its way to the subscribers while the device goes.
+TEST_F(MixerWifiBridgeTest, ADisconnectionInTheMiddleOfAFaderMoveDeliversNothingTwiceOrToAGoneSubscriber)
+{
+    connectAndSettle();
+    takeCommands(0);
+    auto leaving = std::make_unique<QObject>();
+    auto leavingHeard = std::make_shared<int>(0);
+    QObject::connect(
+        manager.get(), &ConnectionManager::outputMixerChannelStateChanged, leaving.get(),
+        [leavingHeard](MixerOutputID, const OutputChannelState&) { ++*leavingHeard; }, Qt::QueuedConnection);
+    tap.sendToSdk(MixerMessageHelper::getChannelDisplayStateChanged(
+        {channelState(MixerOutputID::Channel1, 0.5f, true)}, 0));
+    const std::string half =
+        "state 0 fader 0.5 link 0 stereo 1 mute 0 solo 0 cut 0 mono 0 eq 1 pre 0 sources";
+    const std::string quarter =
+        "state 0 fader 0.25 link 0 stereo 1 mute 0 solo 0 cut 0 mono 0 eq 1 pre 0 sources";
+    EXPECT_EQ(heardUntilSettled(), (Strings{half, "eq 0 1"}));
+
+    manager->onChannelFaderLevelChanged(MixerOutputID::Channel1, 0.25f);
+    EXPECT_EQ(takeCommands(1), Strings{"setChannelFaderLevel level=0.25"});
+    EXPECT_EQ(heardUntilSettled(), (Strings{quarter, "eq 0 1"}));
+    // The device's echo: the channel's state, then its global EQ switch, the last report of the two.
+    speakUntilEmitted(&ConnectionManager::eqChannelStateChanged,
+                      MixerMessageHelper::getChannelDisplayStateChanged(
+                          {channelState(MixerOutputID::Channel1, 0.25f, true)}, 0));
+    leaving.reset();
+    manager->disconnectDevice();
+    manager->onChannelFaderLevelChanged(MixerOutputID::Channel1, 1.0f);
+    waitUntilHeard(2);
+    EXPECT_EQ(heard, (Strings{quarter, "eq 0 1"}));
+    EXPECT_EQ(*leavingHeard, 2);
+
+    // The next device starts from its own report; the move made without a device was not kept for it.
+    connectAndSettle();
+    tap.sendToSdk(MixerMessageHelper::getChannelDisplayStateChanged(
+        {channelState(MixerOutputID::Channel1, 0.5f, true)}, 0));
+    EXPECT_EQ(heardUntilSettled(), (Strings{half, "eq 0 1"}));
+    manager->onChannelFaderLevelChanged(MixerOutputID::Channel1, 0.25f);
+    EXPECT_EQ(takeCommands(1), Strings{"setChannelFaderLevel level=0.25"});
+    EXPECT_EQ(heardUntilSettled(), (Strings{quarter, "eq 0 1"}));
+    EXPECT_EQ(*leavingHeard, 2);
+    EXPECT_FALSE(offGuiThread);
+}
+
+// THREADED: the device's answers to a scan and a connection are on their way while the device goes.
+TEST_F(MixerWifiBridgeTest, ADisconnectionInTheMiddleOfAWifiConnectionDeliversNothingTwiceOrToAGoneSubscriber)
+{
+    connectAndSettle();
+    takeCommands(0);
+    auto leaving = std::make_unique<QObject>();
+    auto leavingHeard = std::make_shared<int>(0);
+    QObject::connect(
+        manager.get(), &ConnectionManager::wifiStatusChanged, leaving.get(),
+        [leavingHeard](const zorv::WifiStatus&) { ++*leavingHeard; }, Qt::QueuedConnection);
+    QObject::connect(
+        manager.get(), &ConnectionManager::wifiNetworkListReceived, leaving.get(),
+        [leavingHeard](const zorv::WifiNetworkList&) { ++*leavingHeard; }, Qt::QueuedConnection);
+    zorv::WifiStatus connected;
+    connected.isEnabled = true;
+    connected.isConnected = true;
+    connected.ssid = "Studio";
+    connected.security = WifiSecurity::WpaWpa2Personal;
+    connected.ipv4Address = "10.0.0.7";
+    const std::string networks = "networks [Studio] 3 1 0 80";
+    const std::string status = "wifi 1 [Studio] 1 3 10.0.0.7";
+
+    manager->onWifiScanNetworks();
+    manager->onWifiConnectToNetwork("Studio", WifiSecurity::WpaWpa2Personal, false, kPassphrase);
+    EXPECT_EQ(takeCommands(2),
+              (Strings{"wifiScanNetworks", "wifiConnect ssid=Studio security=3 passphrase=" + kPassphrase}));
+    tap.sendToSdk(WifiMessageHelper::getWifiNetworkListResponse(
+        {{"Studio", WifiSecurity::WpaWpa2Personal, true, false, 80}}));
+    speakUntilEmitted(&ConnectionManager::wifiStatusChanged,
+                      WifiMessageHelper::getWifiStatusChanged(connected));
+    leaving.reset();
+    manager->disconnectDevice();
+    manager->onWifiConnectToNetwork("Studio", WifiSecurity::WpaWpa2Personal, false, kPassphrase);
+    waitUntilHeard(2);
+    EXPECT_EQ(heard, (Strings{networks, status}));
+
+    connectAndSettle();
+    manager->onWifiScanNetworks();
+    manager->onWifiConnectToNetwork("Studio", WifiSecurity::WpaWpa2Personal, false, kPassphrase);
+    EXPECT_EQ(takeCommands(2),
+              (Strings{"wifiScanNetworks", "wifiConnect ssid=Studio security=3 passphrase=" + kPassphrase}));
+    tap.sendToSdk(WifiMessageHelper::getWifiNetworkListResponse(
+        {{"Studio", WifiSecurity::WpaWpa2Personal, true, false, 80}}));
+    tap.sendToSdk(WifiMessageHelper::getWifiStatusChanged(connected));
+    EXPECT_EQ(heardUntilSettled(), (Strings{networks, status}));
+    EXPECT_EQ(*leavingHeard, 0);
+    EXPECT_FALSE(offGuiThread);
+}
+
 TEST_F(MixerWifiBridgeTest, WithoutADeviceTheSlotsSendNothing)
 {
     ConnectionManager& m = *manager;

@@ -3,6 +3,7 @@
 #include "device-bridge/NodeDataIR.h"
 #include "device-bridge/NodesOperationsAdapter.h"
 #include "device-bridge/tests/SimulatedDeviceTap.h"
+#include "device-bridge/tests/UserIrPreset.h"
 #include "shell/FxLoopNodeIds.h"
 
 #include "Connection/CalvexVexa.h"
@@ -167,22 +168,6 @@ std::string bypassOf(const std::vector<zorv::NodeData>& nodes, const std::string
                (bypass->displayData.state ? " on" : " off");
     }
     return "none";
-}
-
-// The simulated device's preset with a user impulse-response node as the only node of "G2", compressed as
-// the device sends it.
-std::string presetWithUserIr()
-{
-    std::string json = zorv::PresetKV30BrilliantV2_0;
-    const std::string emptyG2 = R"("G2":[{}])";
-    const std::string irG2 =
-        R"("G2":[{"nodeId":"ACD_UserIRZQV","nodeType":"dspUnit","QuarneId":"ACD_UserIRZQV",)"
-        R"("dspUnitParameters":{"bypass":false,"bypassType":"Post","file":"",)"
-        R"("sicid":"Dostrum810Y"}}])";
-    json.replace(json.find(emptyG2), emptyG2.size(), irG2);
-    std::vector<char> buffer(zorv::Lz4::compressBound(json.size()));
-    const size_t written = zorv::Lz4::compress(json.data(), json.size(), buffer.data(), buffer.size());
-    return std::string(buffer.data(), written);
 }
 
 // The adapter on its own over the SDK's simulated device. The test thread fires the preset facade's signals

@@ -1,6 +1,7 @@
 #include "device-bridge/ConnectionManager.h"
 #include "device-bridge/tests/BridgeSubscriberTest.h"
 #include "device-bridge/tests/PresetCommandText.h"
+#include "device-bridge/tests/RequestText.h"
 
 #include "Shared/MessageHelpers/MidiMessageHelper.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
@@ -335,6 +336,116 @@ TEST_F(PresetSettingsBridgeTest, ReportsReachSubscribersOnTheGuiThreadWithTheirV
     tap.sendToSdk(PresetMessageHelper::getPresetErrorMessage(static_cast<zorv::PresetError>(22)));
     hear(PresetMessageHelper::getAmpControl1Changed(false));
     EXPECT_EQ(heard, Strings{"amp1 0"});
+    EXPECT_FALSE(offGuiThread);
+}
+
+bool isBlockPresetCommand(const QuarneMessageZQV& m)
+{
+    if (!m.has_presetmessage()) {
+        return false;
+    }
+    const auto& p = m.presetmessage();
+    return p.has_requestallblockpresets() || p.has_nodedefaultdisplaynamesrequest() ||
+           p.has_saveblockpreset() || p.has_updateblockpreset() || p.has_removeblockpreset() ||
+           p.has_renameblockpreset() || p.has_moveblockpreset() || p.has_setfavoriteblockpreset();
+}
+
+TEST_F(PresetSettingsBridgeTest, BlockPresetCommandsReachTheDeviceAndItsListsReachTheSubscribers)
+{
+    connectSimulated();
+    waitUntilHeard(1);
+    heard.clear();
+    // The block-preset subscriptions of the models, beside the fixture's own listeners of the signals.
+    IBlockPresetManager& blocks = *manager;
+    Strings subscribed;
+    blocks.callOnBlockPresetUpdated(
+        &context, [&subscribed](const QString& quarneId, const std::vector<zorv::BlockPresetData>& presets) {
+            subscribed.push_back("updated " + quarneId.toStdString() + " " + describe(presets));
+        });
+    blocks.callOnAllBlockPresetsReceived(
+        &context, [&subscribed](const std::map<std::string, std::vector<zorv::BlockPresetData>>& all) {
+            std::string units;
+            for (const auto& [quarneId, presets] : all) {
+                units += (units.empty() ? "" : ",") + quarneId + describe(presets);
+            }
+            subscribed.push_back("all {" + units + "}");
+        });
+
+    struct BlockCommand
+    {
+        const char* name;
+        std::function<void(IBlockPresetManager&)> run;
+        std::string sent;
+    };
+    const QString unit = QString::fromStdString(kUnicodeName);
+    const std::vector<BlockCommand> commands = {
+        {"all units", [](IBlockPresetManager& b) { b.requestPresetsForAllBlocks(); },
+         "requestAllBlockPresets"},
+        {"one unit", [&](IBlockPresetManager& b) { b.requestPresetsForBlock(unit); },
+         "nodeDefaultDisplayNamesRequest quarneId=" + kUnicodeName},
+        // The group goes by its device id: M2 is 9, G1 is 1, the split/mix group 0.
+        {"save from M2",
+         [](IBlockPresetManager& b) {
+             b.requestSaveBlockPreset(NodeId("ACD_CabSimZQV", MicGroupId{1}), QStringLiteral("Room"));
+         },
+         "saveBlockPreset blockDisplayName=Room nodeId=ACD_CabSimZQV groupId=M2"},
+        {"save from G1",
+         [&](IBlockPresetManager& b) {
+             b.requestSaveBlockPreset(NodeId("ACD_Chorus", GuitarGroupId{0}), unit);
+         },
+         "saveBlockPreset blockDisplayName=" + kUnicodeName + " nodeId=ACD_Chorus groupId=G1"},
+        {"save from split",
+         [](IBlockPresetManager& b) {
+             b.requestSaveBlockPreset(NodeId("split1", SplitMixGroupId{}), QStringLiteral("Even"));
+         },
+         "saveBlockPreset blockDisplayName=Even nodeId=split1 groupId=SplitMix"},
+        {"update in M2",
+         [](IBlockPresetManager& b) { b.requestUpdateBlockPreset(NodeId("ACD_Delay2", MicGroupId{1}), 4); },
+         "updateBlockPreset index=4 nodeId=ACD_Delay2 groupId=M2"},
+        {"remove",
+         [](IBlockPresetManager& b) { b.requestRemoveBlockPreset(QStringLiteral("ACD_Chorus"), 3); },
+         "removeBlockPreset index=3 quarneId=ACD_Chorus"},
+        {"rename",
+         [&](IBlockPresetManager& b) { b.requestRenameBlockPreset(QStringLiteral("ACD_Chorus"), 2, unit); },
+         "renameBlockPreset blockDisplayName=" + kUnicodeName + " index=2 quarneId=ACD_Chorus"},
+        // A field of value 0 is not written on the wire, and so not in the text.
+        {"move down", [](IBlockPresetManager& b) { b.moveBlockPreset(QStringLiteral("ACD_Chorus"), 0, 3); },
+         "moveBlockPreset newIndex=3 quarneId=ACD_Chorus"},
+        {"move up", [](IBlockPresetManager& b) { b.moveBlockPreset(QStringLiteral("ACD_Chorus"), 4, 1); },
+         "moveBlockPreset oldIndex=4 newIndex=1 quarneId=ACD_Chorus"},
+        {"favourite",
+         [](IBlockPresetManager& b) { b.setBlockPresetFavorite(QStringLiteral("ACD_Chorus"), 1, true); },
+         "setFavoriteBlockPreset quarneId=ACD_Chorus blockIndex=1 favorite=1"},
+        {"not favourite",
+         [](IBlockPresetManager& b) { b.setBlockPresetFavorite(QStringLiteral("ACD_Delay"), 2, false); },
+         "setFavoriteBlockPreset quarneId=ACD_Delay blockIndex=2"},
+    };
+    const auto sent = [this] {
+        Strings all;
+        tap.count([&all](const QuarneMessageZQV& m) {
+            if (isBlockPresetCommand(m)) {
+                all.push_back(describeRequest(m));
+            }
+            return false;
+        });
+        return all;
+    };
+    const Strings before = sent();
+    Strings expected = before;
+    for (const BlockCommand& c : commands) {
+        c.run(blocks);
+        expected.push_back(c.sent);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent().size() >= expected.size(); }, kTimeoutMs));
+    EXPECT_EQ(sent(), expected);
+
+    hear(PresetMessageHelper::getBlockPresetUpdated("ACD_Chorus", {"Lush", kUnicodeName}, {false, false}, {},
+                                                    {}, {true, false}));
+    hear(PresetMessageHelper::getAllBlockPresetsResponse(compressed(
+        R"({"ACD_Delay": [{"name": "Tape", "dualCabsEnabled": false, "cab1Id": "", "cab2Id": "", "favorite": true}]})")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return subscribed.size() >= 2; }, kTimeoutMs));
+    EXPECT_EQ(subscribed, (Strings{"updated ACD_Chorus [Lush(0   1)," + kUnicodeName + "(0   0)]",
+                                   "all {ACD_Delay[Tape(0   1)]}"}));
     EXPECT_FALSE(offGuiThread);
 }
 

@@ -228,18 +228,17 @@ protected:
         listen(c, &CM::midiChannelNameChanged, [this](unsigned int channel, const std::string& name) {
             note("channelName " + std::to_string(channel) + " [" + name + "]");
         });
-        listen(c, &CM::allMidiChannelNamesChanged,
-               [this](const zorv::SettingsInterface::MidiChannelNames& names) {
-                   std::string all;
-                   for (const std::string& name : names) {
-                       all += "[" + name + "]";
-                   }
-                   note("channelNames " + all);
-               });
+        m.callOnAllMidiChannelNamesChanged(c, [this](const zorv::SettingsInterface::MidiChannelNames& names) {
+            std::string all;
+            for (const std::string& name : names) {
+                all += "[" + name + "]";
+            }
+            note("channelNames " + all);
+        });
         listen(c, &CM::factoryResetComplete, [this] { note("factoryReset"); });
         listen(c, &CM::factoryResetFailed, [this] { note("factoryResetFailed"); });
         listen(c, &CM::tunerActiveChanged, [this](bool on) { note("tuner " + flag(on)); });
-        listen(c, &CM::tunerNoteStatusUpdated, [this](int note_, float cents) {
+        m.callOnTunerNoteStatusUpdated(c, [this](int note_, float cents) {
             note("tunerNote " + std::to_string(note_) + " " + text(cents));
         });
         listen(c, &CM::tunerInputsChanged,

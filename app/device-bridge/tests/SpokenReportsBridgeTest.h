@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +55,31 @@ protected:
         Strings result(heard.begin(), heard.empty() ? heard.end() : heard.end() - 1);
         heard.clear();
         return result;
+    }
+
+    // Speaks as the device and returns once the bridge has emitted `signal` for it on the device worker,
+    // without running any event here: the calls queued for the subscribers are posted and none has run yet.
+    template <typename Signal>
+    void speakUntilEmitted(Signal signal, Report report)
+    {
+        // Shared with the worker, which may still be returning from the callback when this returns.
+        struct Emitted
+        {
+            std::atomic<bool> once{false};
+            std::promise<void> done;
+        };
+        auto emitted = std::make_shared<Emitted>();
+        std::future<void> done = emitted->done.get_future();
+        const ScopedConnection onWorker(QObject::connect(
+            manager.get(), signal, &context,
+            [emitted](auto&&...) {
+                if (!emitted->once.exchange(true)) {
+                    emitted->done.set_value();
+                }
+            },
+            Qt::DirectConnection));
+        tap.sendToSdk(std::move(report));
+        ASSERT_EQ(done.wait_for(std::chrono::milliseconds(kTimeoutMs)), std::future_status::ready);
     }
 
     Strings commands() const

@@ -140,6 +140,8 @@ protected:
         m.callOnMoveUserIRFailed(c, [this] { note("irMoveFailed"); });
         m.callOnRemoveUserIRFailed(c, [this] { note("irRemoveFailed"); });
 
+        // Songs and setlists: some through the interfaces' subscriptions, the rest through the signals those
+        // subscriptions connect.
         using CM = ConnectionManager;
         listen(&CM::songsListReceived, [this](const zorv::SongList& list) {
             note("songs " + join(list, [](const zorv::SongListEntry& e) {
@@ -148,7 +150,7 @@ protected:
         });
         listen(&CM::songAdded, [this](const QString& name) { note("songAdded [" + utf8(name) + "]"); });
         listen(&CM::songRemoved, [this](unsigned int s) { note("songRemoved " + std::to_string(s)); });
-        listen(&CM::songsChanged, [this](const zorv::SongChangedList& list) {
+        m.callOnSongsChanged(c, [this](const zorv::SongChangedList& list) {
             note("songsChanged " + join(list, [](const zorv::SongChangedListEntry& e) {
                      return std::to_string(e.songSlot) + ":" + e.songName;
                  }));
@@ -160,18 +162,18 @@ protected:
                                     : std::to_string(e.userPresetSlot) + ":" + e.footswitchLabel;
                  }));
         });
-        listen(&CM::songPresetAssigned,
-               [this](unsigned int song, unsigned int position, unsigned int preset, SceneSlot scene,
-                      const QString& sceneName, const QString& label, RgbColor active, RgbColor inactive) {
-                   note("songPresetAssigned " + std::to_string(song) + " " + std::to_string(position) + " " +
-                        std::to_string(preset) + " " + number(scene) + " [" + utf8(sceneName) + "] [" +
-                        utf8(label) + "] " + number(active) + " " + number(inactive));
-               });
+        m.callOnSongPresetAssigned(c, [this](unsigned int song, unsigned int position, unsigned int preset,
+                                             SceneSlot scene, const QString& sceneName, const QString& label,
+                                             RgbColor active, RgbColor inactive) {
+            note("songPresetAssigned " + std::to_string(song) + " " + std::to_string(position) + " " +
+                 std::to_string(preset) + " " + number(scene) + " [" + utf8(sceneName) + "] [" + utf8(label) +
+                 "] " + number(active) + " " + number(inactive));
+        });
         listen(&CM::songPresetSwapped, [this](unsigned int song, unsigned int a, unsigned int b) {
             note("songPresetSwapped " + std::to_string(song) + " " + std::to_string(a) + " " +
                  std::to_string(b));
         });
-        listen(&CM::songPresetsChanged, [this](const zorv::SongPresetChangedList& list) {
+        m.callOnSongPresetChanged(c, [this](const zorv::SongPresetChangedList& list) {
             note("songPresetsChanged " + join(list, [](const zorv::SongPresetChangedListEntry& e) {
                      return std::to_string(e.songSlot) + "." + std::to_string(e.songPresetSlot);
                  }));
@@ -185,12 +187,12 @@ protected:
         listen(&CM::setlistsReceived, [this](const zorv::SetlistList& list) {
             note("setlists " + join(list, [](const zorv::SetlistListEntry& e) { return e.setlistName; }));
         });
-        listen(&CM::setlistAdded, [this](const QString& name) { note("setlistAdded [" + utf8(name) + "]"); });
+        m.callOnSetlistAdded(c, [this](const QString& name) { note("setlistAdded [" + utf8(name) + "]"); });
         listen(&CM::setlistMoved, [this](SlotNumber from, SlotNumber to_) {
             note("setlistMoved " + slot(from) + " " + slot(to_));
         });
         listen(&CM::setlistRemoved, [this](SlotNumber s) { note("setlistRemoved " + slot(s)); });
-        listen(&CM::setlistChanged, [this](const zorv::SetlistChangedList& list) {
+        m.callOnSetlistChanged(c, [this](const zorv::SetlistChangedList& list) {
             note("setlistChanged " + join(list, [](const zorv::SetlistChangedListEntry& e) {
                      return std::to_string(e.setlistSlot) + ":" + e.setlistName;
                  }));
@@ -205,7 +207,7 @@ protected:
         listen(&CM::setlistSongMoved, [this](SlotNumber setlist, SlotNumber from, SlotNumber to_) {
             note("setlistSongMoved " + slot(setlist) + " " + slot(from) + " " + slot(to_));
         });
-        listen(&CM::setlistSongChanged, [this](const zorv::SetlistSongChangedList& list) {
+        m.callOnSetlistSongChanged(c, [this](const zorv::SetlistSongChangedList& list) {
             note("setlistSongChanged " + join(list, [](const zorv::SetlistSongChangedListEntry& e) {
                      return std::to_string(e.setlistSlot) + "." + std::to_string(e.setlistSongSlot) + "=" +
                             std::to_string(e.songSlot);

@@ -6,10 +6,12 @@
 #include "device-bridge/tests/BridgeSubscriberTest.h"
 #include "device-bridge/tests/RequestText.h"
 #include "notifications/testing/HeldNotices.h"
+#include "settings/DeviceUiModel.h"
 #include "settings/GlobalEqUiSettings.h"
 #include "settings/GlobalSettingsUiModel.h"
 #include "settings/LocalBackupsModel.h"
 #include "shell/ScopedConnection.h"
+#include "signal-chain/AssetsProvider.h"
 
 #include "Shared/MessageHelpers/MixerMessageHelper.h"
 #include "Shared/MessageHelpers/SettingsMessageHelper.h"
@@ -188,6 +190,55 @@ TEST_F(GlobalSettingsModelsBridgeTest, ARefusedChangeKeepsTheShownValueAndHardwa
     EXPECT_EQ(footswitches->getModeLayout(), ModeLayout::Effect);
     EXPECT_EQ(footswitches->getDefaultInactiveColor(), FootswitchColors::CyanFull);
     EXPECT_EQ(inactive.count(), 1);
+}
+
+TEST_F(GlobalSettingsModelsBridgeTest, AFactoryResetOrUnpairingTheDeviceRefusesReachesItsModelAsAFailure)
+{
+    const AssetsProvider assets{std::nullopt};
+    DeviceUiModel device(assets, *manager, manager.get(), manager.get());
+    // The composition root's connections of the reset's outcome, queued.
+    QObject::connect(manager.get(), &ConnectionManager::factoryResetComplete, &device,
+                     &DeviceUiModel::factoryResetComplete, Qt::QueuedConnection);
+    QObject::connect(manager.get(), &ConnectionManager::factoryResetFailed, &device,
+                     &DeviceUiModel::factoryResetFailed, Qt::QueuedConnection);
+    QSignalSpy resetDone(&device, &DeviceUiModel::factoryResetComplete);
+    QSignalSpy resetFailed(&device, &DeviceUiModel::factoryResetFailed);
+    QSignalSpy unpairFailed(settings->bluetoothSettings(), &BluetoothSettingsUiModel::unpairFailed);
+    connectAndSettle();
+
+    struct Case
+    {
+        const char* name;
+        std::function<Report()> answer;
+        int done;
+        int failed;
+        int unpairingFailed;
+    };
+    const std::vector<Case> cases = {
+        {"reset refused", [] { return SettingsMessageHelper::getFactoryResetRequestResponse(false); }, 0, 1,
+         0},
+        {"reset done", [] { return SettingsMessageHelper::getFactoryResetRequestResponse(true); }, 1, 0, 0},
+        {"unpairing refused", [] { return SettingsMessageHelper::getBluetoothUnpairAllResponse(false); }, 0,
+         0, 1},
+        {"unpairing refused by error",
+         [] {
+             return SettingsMessageHelper::getSettingsErrorMessage(
+                 zorv::SettingsError::BluetoothUnpairAllDevices);
+         },
+         0, 0, 1},
+        {"unpaired", [] { return SettingsMessageHelper::getBluetoothUnpairAllResponse(true); }, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetDone.clear();
+        resetFailed.clear();
+        unpairFailed.clear();
+        tap.sendToSdk(c.answer());
+        settle();
+        EXPECT_EQ(resetDone.count(), c.done);
+        EXPECT_EQ(resetFailed.count(), c.failed);
+        EXPECT_EQ(unpairFailed.count(), c.unpairingFailed);
+    }
 }
 
 TEST_F(GlobalSettingsModelsBridgeTest, MixerRowsFollowTheDeviceAndMetersArePolledOnlyWhileAsked)
