@@ -11,6 +11,7 @@ SettingsPageFrame {
     objectName: "bluetoothPage"
     property var bluetooth: backend.globalSettings ? backend.globalSettings.bluetoothSettings : null
     property string pairingCode: ""
+    property bool unpairRefused: false
 
     title: qsTr("Bluetooth")
     enabled: bluetooth !== null
@@ -18,6 +19,7 @@ SettingsPageFrame {
     Connections {
         target: root.bluetooth
         function onPairingRequested(confirmationCode) { root.pairingCode = confirmationCode }
+        function onUnpairFailed() { root.unpairRefused = true }
     }
 
     SettingsGroup {
@@ -50,7 +52,12 @@ SettingsPageFrame {
         FlatButton {
             objectName: "unpairButton"
             text: qsTr("Unpair all devices")
-            onClicked: root.bluetooth.unpairDevices()
+            onClicked: { root.unpairRefused = false; root.bluetooth.unpairDevices() }
+        }
+        InfoLine {
+            objectName: "unpairRefused"
+            visible: root.unpairRefused
+            label: qsTr("The device could not unpair its devices")
         }
     }
     SettingsGroup {

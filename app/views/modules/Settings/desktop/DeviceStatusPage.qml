@@ -10,6 +10,14 @@ SettingsPageFrame {
     property var device: backend.device
 
     title: qsTr("Device")
+    // Set from the device's answer to a factory reset made on the hardware.
+    property string factoryResetResult: ""
+
+    Connections {
+        target: root.device
+        function onFactoryResetComplete() { root.factoryResetResult = qsTr("The device was reset to its factory settings") }
+        function onFactoryResetFailed() { root.factoryResetResult = qsTr("The device refused the factory reset") }
+    }
 
     SettingsGroup {
         InfoLine {
@@ -26,6 +34,11 @@ SettingsPageFrame {
             objectName: "requiredFirmware"
             label: qsTr("Firmware this editor needs")
             value: root.device.requiredFirmwareVersion
+        }
+        InfoLine {
+            objectName: "factoryResetResult"
+            visible: root.factoryResetResult !== ""
+            label: root.factoryResetResult
         }
     }
     SettingsGroup {

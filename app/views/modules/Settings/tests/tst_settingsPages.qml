@@ -123,6 +123,11 @@ Item {
         function test_bluetooth() {
             var page = openPage(7, "bluetoothPage")
             compare(findChild(page, "bluetoothNameField").text, backend.globalSettings.bluetoothSettings.deviceName)
+            // The device refusing to unpair is said on the page, and cleared by the next try.
+            var refused = findChild(page, "unpairRefused")
+            compare(refused.visible, false)
+            backend.globalSettings.bluetoothSettings.unpairFailed()
+            compare(refused.visible, true)
             saveScreenshot(page, "settings_bluetooth")
         }
 
@@ -151,6 +156,11 @@ Item {
             var page = openPage(10, "deviceStatusPage")
             compare(findChild(findChild(page, "requiredFirmware"), "infoValue").text,
                     backend.device.requiredFirmwareVersion)
+            var reset = findChild(page, "factoryResetResult")
+            compare(reset.visible, false)
+            backend.device.factoryResetFailed()
+            compare(reset.visible, true)
+            compare(reset.label, "The device refused the factory reset")
             saveScreenshot(page, "settings_device_status")
         }
 
