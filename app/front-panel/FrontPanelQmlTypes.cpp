@@ -1,11 +1,9 @@
 #include "front-panel/FrontPanelQmlTypes.h"
 
-#include "front-panel/EffectFootswitchLedData.h"
 #include "front-panel/FootswitchDisplayUpdater.h"
 #include "front-panel/FootswitchFunctionExecutor.h"
 #include "front-panel/FootswitchUiModel.h"
 #include "front-panel/FrontPanel.h"
-#include "front-panel/SongPresetFootswitchLedData.h"
 
 #include <QQmlEngine>
 
@@ -17,8 +15,4 @@ void registerFrontPanelQmlTypes()
     qmlRegisterUncreatableType<FootswitchFunctionExecutor>(kModule, 1, 0, "FootswitchFunctionExecutor", "");
     qmlRegisterUncreatableType<FootswitchDisplayUpdater>(kModule, 1, 0, "FootswitchDisplayUpdater", "");
     qmlRegisterUncreatableType<FrontPanel>(kModule, 1, 0, "FrontPanel", "");
-    // The views make their own footswitch lights.
-    qmlRegisterType<EffectFootswitchLedData>("com.quarne.PresetFootswitchAssignments", 1, 0,
-                                             "EffectFootswitchLedData");
-    qmlRegisterType<SongPresetFootswitchLedData>("com.quarne.Songs", 1, 0, "SongPresetFootswitchLedData");
 }
