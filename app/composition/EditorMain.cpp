@@ -20,6 +20,7 @@
 #include <QSGRendererInterface>
 #include <QScreen>
 #include <QStyleHints>
+#include <QtWebView/QtWebView>
 
 #include <exception>
 #include <memory>
@@ -60,6 +61,7 @@ int runEditor(int argc, char** argv)
             QuarneDebug::enableStandardInfoCategories();
         if (options.virtualKeyboard)
             setUpVirtualKeyboard();
+        QtWebView::initialize();
 
         QGuiApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
         QGuiApplication::setAttribute(Qt::AA_DisableShaderDiskCache);

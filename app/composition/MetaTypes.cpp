@@ -5,6 +5,7 @@
 
 #include "Connection/DeviceInfo.h"
 #include "Connection/FrontPanelTypes.h"
+#include "front-panel/AbstractFrontPanelItem.h"
 #include "dsp4-core/CddAcdTranslator/DisplayData.h"
 #include "Models/PresetDisplayData.h"
 #include "Shared/CurrentPresetStructs.h"
@@ -17,6 +18,7 @@
 #include "cloud/CloudBackupRestoreRequest.h"
 #include "cloud/CloudPresetData.h"
 #include "device-bridge/AssignmentSlot.h"
+#include "device-bridge/OutputChannel.h"
 #include "devices/DeviceInfoList.h"
 #include "device-bridge/DeviceEventMetaTypes.h"
 #include "device-bridge/ExpPedalAssignmentMetaTypes.h"
@@ -30,10 +32,13 @@
 #include "footswitches/ExpPedalAbstractFunction.h"
 #include "footswitches/ExpPedalAssignmentType.h"
 #include "library/PresetListExchangeInfo.h"
+#include "library/SongDisplayInfo.h"
 #include "notifications/Envelope.h"
 #include "notifications/MailboxEventType.h"
 #include "shell/GroupType.h"
+#include "settings/OutputList.h"
 #include "shell/NodeId.h"
+#include "shell/PresetGenre.h"
 #include "shell/Selection.h"
 #include "signal-chain/AbstractRegularParameter.h"
 #include "signal-chain/ParametricEqBandListModel.h"
@@ -75,11 +80,16 @@ void registerMetaTypes()
     ZQ_REGISTER_META_TYPE(std::vector<cloud::PresetData>);
     ZQ_REGISTER_META_TYPE(PresetListExchangeInfo);
     ZQ_REGISTER_META_TYPE(QList<PresetListExchangeInfo>);
+    ZQ_REGISTER_META_TYPE(SongDisplayInfo);
+    ZQ_REGISTER_META_TYPE(QList<SongDisplayInfo>);
+    ZQ_REGISTER_META_TYPE(PresetGenre::Genre);
     ZQ_REGISTER_META_TYPE(zorv::WifiStatus);
     ZQ_REGISTER_META_TYPE(zorv::WifiSecurity);
     ZQ_REGISTER_META_TYPE(zorv::WifiNetworkList);
     ZQ_REGISTER_META_TYPE(zorv::MixerOutputID);
     ZQ_REGISTER_META_TYPE(zorv::StereoOutputChannelSource);
+    ZQ_REGISTER_META_TYPE(OutputChannelData);
+    ZQ_REGISTER_META_TYPE(OutputChannelState);
     ZQ_REGISTER_META_TYPE(zorv::SignalChain);
     ZQ_REGISTER_META_TYPE(zorv::NodeData);
     ZQ_REGISTER_META_TYPE(zorv::TemplateType);
@@ -94,8 +104,10 @@ void registerMetaTypes()
     ZQ_REGISTER_META_TYPE(std::vector<zorv::DeviceInfo>);
     ZQ_REGISTER_META_TYPE(ConnectionType::Type);
     ZQ_REGISTER_META_TYPE(std::vector<std::shared_ptr<Envelope>>);
+    qRegisterMetaType<std::vector<AbstractFrontPanelItem*>>("std::vector<AbstractFrontPanelItem *>");
     ZQ_REGISTER_META_TYPE(zorv::EncoderAddress);
     qRegisterMetaType<std::string>("zorv::ParameterId");
+    qRegisterMetaType<std::vector<OutputChannelMeter*>>("std::vector<OutputChannelMeter *>");
     ZQ_REGISTER_META_TYPE(zorv::GlobalSettings::TunerDisplay);
     ZQ_REGISTER_META_TYPE(zorv::GlobalSettings::LooperPosition);
     ZQ_REGISTER_META_TYPE(zorv::GlobalSettings::PresetFootswitchModeLayout);

@@ -1,7 +1,6 @@
 #include "front-panel/FrontPanelQmlTypes.h"
 
 #include "front-panel/AbstractFrontPanelItem.h"
-#include "front-panel/EffectFootswitchLedData.h"
 #include "front-panel/FootswitchDisplayData.h"
 #include "front-panel/FootswitchDisplayUpdater.h"
 #include "front-panel/FootswitchFunctionExecutor.h"
@@ -11,7 +10,6 @@
 #include "front-panel/ParameterControlFrontPanelItem.h"
 #include "front-panel/ParametersPageFrontPanelModel.h"
 #include "front-panel/PresetFootswitchAssignmentsExecutor.h"
-#include "front-panel/SongPresetFootswitchLedData.h"
 
 #include <QQmlEngine>
 
@@ -31,9 +29,7 @@ void registerFrontPanelQmlTypes()
     qmlRegisterUncreatableType<FootswitchFunctionExecutor>(kModule, 1, 0, "FootswitchFunctionExecutor", "");
     qmlRegisterUncreatableType<FootswitchDisplayUpdater>(kModule, 1, 0, "FootswitchDisplayUpdater", "");
     qmlRegisterUncreatableType<FrontPanel>(kModule, 1, 0, "FrontPanel", "");
-    // The views make their own footswitch lights.
+    // The views make their own footswitch texts and run a preset's footswitch functions themselves.
     qmlRegisterType<FootswitchDisplayData>(kAssignments, 1, 0, "FootswitchDisplayData");
-    qmlRegisterType<EffectFootswitchLedData>(kAssignments, 1, 0, "EffectFootswitchLedData");
     qmlRegisterType<PresetFootswitchAssignmentsExecutor>(kAssignments, 1, 0, "PresetFootswitchAssignmentsExecutor");
-    qmlRegisterType<SongPresetFootswitchLedData>("com.quarne.Songs", 1, 0, "SongPresetFootswitchLedData");
 }

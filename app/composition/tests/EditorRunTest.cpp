@@ -4,14 +4,18 @@
 #include "cloud/testing/LoopbackCloudSettings.h"
 #include "composition/Backend.h"
 #include "composition/EditorMain.h"
+#include "crashreport/CrashReport.h"
 #include "log/Logger.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -20,6 +24,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +39,16 @@ Backend* findBackend()
     return nullptr;
 }
 
+// Writes `line` to standard output, in turn with the log's lines, when `object` is destroyed, with whether
+// crash reporting was still open then.
+void markDestruction(QObject* object, char const* line)
+{
+    QObject::connect(object, &QObject::destroyed, [line] {
+        std::fputs(line, stdout);
+        std::fputs(crashreport::isInitialised() ? " (reporting open)\n" : " (reporting closed)\n", stdout);
+    });
+}
+
 // Quits once the editor shows a connected device, or gives up with exit code 2 after `limit` checks.
 void quitWhenConnected()
 {
@@ -42,6 +59,8 @@ void quitWhenConnected()
         auto* backend = findBackend();
         if (backend && backend->getDeviceUiModel()->property("isConnected").toBool()) {
             timer->stop();
+            markDestruction(qmlEngine(QGuiApplication::topLevelWindows().first()), "view engine destroyed");
+            markDestruction(qApp, "application destroyed");
             QCoreApplication::quit();
         } else if (++checks > 600) {
             QCoreApplication::exit(2);
@@ -70,10 +89,30 @@ QString captureStandardOutput()
     auto const path = QDir::temp().filePath(QStringLiteral("zq-editor-run-%1.log").arg(QCoreApplication::applicationPid()));
     if (!std::freopen(path.toLocal8Bit().constData(), "w", stdout))
         return {};
+    // Standard error shares the file (and its position), so that the two streams' lines keep their order.
+    if (dup2(fileno(stdout), STDERR_FILENO) < 0)
+        return {};
     return path;
 }
 
-// The lines that mark each step of shutdown appear in this order after the event loop ends.
+// True when the lines appear in `log` in this order.
+bool inOrder(QByteArray const& log, std::initializer_list<char const*> lines)
+{
+    int position = 0;
+    for (char const* line : lines) {
+        auto const next = log.indexOf(line, position);
+        if (next < 0) {
+            std::fprintf(stderr, "missing or out of order: %s\n", line);
+            return false;
+        }
+        position = next;
+    }
+    return true;
+}
+
+// The lines that mark each step of shutdown appear in this order after the event loop ends: the view engine,
+// the automation portal, the composition root, the App Nap lock, the flushed streams, then crash reporting
+// is closed before the application object goes.
 bool shutdownLinesInOrder(QString const& path)
 {
     std::fflush(stdout);
@@ -81,15 +120,15 @@ bool shutdownLinesInOrder(QString const& path)
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
     auto const log = file.readAll();
-    file.remove();
-    int position = log.lastIndexOf("Starting the event loop");
-    for (char const* line : {"Exiting with result 0", "virtual Backend::~Backend()", "Allow AppNap"}) {
-        auto const next = log.indexOf(line, position);
-        if (position < 0 || next < position)
-            return false;
-        position = next;
-    }
-    return true;
+    auto const start = log.lastIndexOf("Starting the event loop");
+    // A failing run keeps its output for the reader.
+    bool const ordered = start >= 0 &&
+           inOrder(log.mid(start), {"Exiting with result 0", "view engine destroyed (reporting open)",
+                                    "virtual Portal::~Portal()", "virtual Backend::~Backend()", "Allow AppNap",
+                                    "flushed stdout", "flushed stderr", "application destroyed (reporting closed)"});
+    if (ordered)
+        file.remove();
+    return ordered;
 }
 
 class EditorRun : public ::testing::Test
@@ -112,6 +151,56 @@ TEST_F(EditorRun, ConnectsToTheSimulatedDeviceAndEndsCleanlyOnQuit)
 TEST_F(EditorRun, ExceptionDuringStartUpEndsWithOne)
 {
     EXPECT_EXIT(std::exit(runWith(&throwAtStartup)), ::testing::ExitedWithCode(1), "");
+}
+
+// The editor in a tree of its own whose view bundles lack one: start-up logs the failure at critical level
+// and goes on to run its event loop, until it is stopped from outside.
+TEST_F(EditorRun, MissingBundleIsLoggedAndTheEditorStillStarts)
+{
+    QFileInfo const self(QStringLiteral("/proc/self/exe"));
+    QDir const bin = self.canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+    QDir const resources(bin.filePath(QStringLiteral("../Resources")));
+    QString const missing = QStringLiteral("qml/qml_FrontPanelView_desktop.rcc");
+    ASSERT_TRUE(resources.exists(missing)) << "build the zq_views target";
+
+    QTemporaryDir tree(bin.filePath(QStringLiteral("../editor-run-XXXXXX")));
+    ASSERT_TRUE(tree.isValid());
+    QDir const root(tree.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
+    auto const editor = root.filePath(QStringLiteral("bin/Sarvit"));
+    // A hard link keeps the editor's own path inside the tree (a symbolic link would lead back to bin/).
+    if (::link(bin.filePath(QStringLiteral("Sarvit")).toLocal8Bit().constData(), editor.toLocal8Bit().constData()) != 0) {
+        ASSERT_TRUE(QFile::copy(bin.filePath(QStringLiteral("Sarvit")), editor));
+    }
+    for (QDirIterator files(resources.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        auto const file = files.next();
+        auto const relative = resources.relativeFilePath(file);
+        if (relative == missing)
+            continue;
+        auto const target = root.filePath(QStringLiteral("Resources/") + relative);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+        ASSERT_TRUE(QFile::link(file, target));
+    }
+
+    // The editor's cloud points at the loopback interface before it starts.
+    QCoreApplication::setOrganizationName(QStringLiteral("Quarne Musical Instruments Corporation"));
+    QCoreApplication::setApplicationName(QStringLiteral("Sarvit"));
+    cloudtesting::writeSettings(cloudtesting::unreachableConfig());
+
+    auto const command = "QT_QPA_PLATFORM=offscreen timeout -s TERM 4 '" + editor.toStdString() + "' 2>&1";
+    auto* output = ::popen(command.c_str(), "r");
+    ASSERT_NE(output, nullptr);
+    QByteArray log;
+    char buffer[4096];
+    while (auto const read = std::fread(buffer, 1, sizeof buffer, output))
+        log.append(buffer, static_cast<int>(read));
+    ::pclose(output);
+
+    EXPECT_TRUE(inOrder(log, {"[critical] External resource doesn't registered successfully",
+                              "Starting the event loop"}))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("QQmlApplicationEngine: object was not created."));
+    EXPECT_FALSE(log.contains("Exiting with result")) << "the editor was still running when it was stopped";
 }
 
 } // namespace

@@ -1,0 +1,208 @@
+// The composition root as the editor builds it, over the simulated device that discovery falls back to
+// when no USB device is attached: what it posts at start, the notices that follow the internet, the error
+// reports and the order in which a loaded preset reaches the models.
+#include "cloud/testing/LoopbackCloudSettings.h"
+#include "composition/Backend.h"
+#include "composition/Startup.h"
+#include "log/Sentry.h"
+#include "notifications/Envelope.h"
+#include "notifications/MailboxEventType.h"
+#include "notifications/SnackbarMessageMailboxBackend.h"
+#include "shell/Singleton.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+QGuiApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "zq_composition_backend_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = [] {
+        auto* created = new QGuiApplication(argc, argv);
+        // Tests run side by side, each in a process of its own: each keeps its own settings and data folder,
+        // where the simulated device keeps its store and crash reporting its database.
+        QCoreApplication::setOrganizationName(QStringLiteral("Quarne Musical Instruments Corporation"));
+        QCoreApplication::setApplicationName(
+            QStringLiteral("zq_composition_backend_tests-%1").arg(QCoreApplication::applicationPid()));
+        return created;
+    }();
+    return *app;
+}
+
+template <typename Condition>
+bool waitFor(Condition condition, int milliseconds = 20000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// How many held notices belong to the event.
+int heldNotices(MailboxEventType::Value type)
+{
+    auto const tags = SnackbarMessageMailboxBackend::Event(type).tags();
+    int count = 0;
+    for (auto const& envelope : Singleton<SnackbarMessageMailboxBackend>::getInstance().envelopes()) {
+        if (envelope->tags() == tags)
+            ++count;
+    }
+    return count;
+}
+
+class BackendTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        application();
+        cloudtesting::writeSettings(cloudtesting::unreachableConfig());
+        registerMetaTypes();
+    }
+
+    void SetUp() override { mBackend = std::make_unique<Backend>(std::nullopt); }
+
+    void TearDown() override { mBackend.reset(); }
+
+    bool waitForSyncedPresets()
+    {
+        auto* device = mBackend->getDeviceUiModel();
+        auto* selector = mBackend->getPresetListSelector();
+        return waitFor([&] {
+            return device->property("isConnected").toBool() && selector->getPresetsList(Selection::My).size() > 1;
+        });
+    }
+
+    std::unique_ptr<Backend> mBackend;
+};
+
+TEST_F(BackendTest, PostsTheStartNoticesAndTheNoInternetNoticeFollowsConnectivity)
+{
+    for (auto type : {MailboxEventType::NewUploads, MailboxEventType::FootswitchPresetsModeInfo,
+                      MailboxEventType::FootswitchEffectsModeInfo, MailboxEventType::IRImportFiles}) {
+        EXPECT_EQ(heldNotices(type), 1) << type;
+    }
+    // The client reports no connectivity until its first check has answered (here it never answers).
+    ASSERT_FALSE(mBackend->getCloudClient()->isInternetConnected());
+    EXPECT_EQ(heldNotices(MailboxEventType::NoInternet), 1);
+
+    auto* cloud = mBackend->getCloudClient();
+    emit cloud->isInternetConnectedChanged(true);
+    EXPECT_EQ(heldNotices(MailboxEventType::NoInternet), 0);
+    emit cloud->isInternetConnectedChanged(false);
+    EXPECT_EQ(heldNotices(MailboxEventType::NoInternet), 1);
+    emit cloud->isInternetConnectedChanged(true);
+    EXPECT_EQ(heldNotices(MailboxEventType::NoInternet), 0);
+}
+
+TEST_F(BackendTest, ErrorReportsHaveTwoDifferentShortIdentifiersAndAreSent)
+{
+    Sentry::init(Sentry::AppVersionData{"0.0.0", "1"}, "production");
+    auto const first = mBackend->generateErrorReport();
+    auto const second = mBackend->generateErrorReport();
+    Sentry::close();
+
+    QRegularExpression const shortId(QStringLiteral("^[0-9a-f]{8}$"));
+    EXPECT_TRUE(shortId.match(first).hasMatch()) << first.toStdString();
+    EXPECT_TRUE(shortId.match(second).hasMatch()) << second.toStdString();
+    EXPECT_NE(first, second);
+
+    // Each report reaches the local report database with its text.
+    auto const database = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                          QStringLiteral("/sentry-database");
+    QByteArray stored;
+    for (QDirIterator files(database, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly))
+            stored += file.readAll();
+    }
+    for (auto const& id : {first, second})
+        EXPECT_TRUE(stored.contains(("Error report " + id).toUtf8())) << id.toStdString();
+}
+
+// A loaded preset reaches the chain model, then the list navigator, then everything the views connect
+// later.
+TEST_F(BackendTest, ALoadedPresetReachesTheChainBeforeTheNavigator)
+{
+    ASSERT_TRUE(waitForSyncedPresets());
+    auto* device = mBackend->getDeviceUiModel();
+    auto* chain = mBackend->getSignalChainUiModel();
+    auto* navigator = mBackend->getPresetNavigator();
+    // A user preset other than the current one, with a name of its own.
+    auto const presets = mBackend->getPresetListSelector()->getPresetsList(Selection::My);
+    auto const current = chain->property("presetName").toString();
+    auto const other = std::find_if(presets.begin(), presets.end(), [&](PresetListExchangeInfo const& entry) {
+        return entry.displayIndex != navigator->currentDisplayIndex() && entry.name != current;
+    });
+    ASSERT_NE(other, presets.end());
+
+    std::vector<std::string> reached;
+    QObject context;
+    QObject::connect(chain, &SignalChainUiModel::presetNameChanged, &context, [&] { reached.push_back("chain"); });
+    QObject::connect(navigator, &PresetListNavigator::currentDisplayIndexChanged, &context,
+                     [&] { reached.push_back("navigator"); });
+    QObject::connect(device, &DeviceUiModel::presetLoaded, &context, [&] { reached.push_back("view"); });
+
+    emit device->presetLoaded(
+        LoadedPresetInfo::simple(zorv::TabType::UserPresets, static_cast<unsigned int>(other->displayIndex)));
+
+    EXPECT_EQ(reached, (std::vector<std::string>{"chain", "navigator", "view"}));
+    EXPECT_EQ(chain->property("presetName").toString(), other->name);
+    EXPECT_EQ(navigator->currentDisplayIndex(), other->displayIndex);
+}
+
+// Counts the queued calls delivered to the object it watches.
+class QueuedCallCounter : public QObject
+{
+public:
+    explicit QueuedCallCounter(QObject* watched) : mWatched(watched) { watched->installEventFilter(this); }
+    ~QueuedCallCounter() override { mWatched->removeEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            ++count;
+        return false;
+    }
+
+private:
+    QObject* mWatched;
+};
+
+// The output mixer hears of the connection state only from the next pass of the event loop, unlike the
+// other receivers of that signal.
+TEST_F(BackendTest, TheMixerHearsOfTheConnectionOnePassLater)
+{
+    auto* device = mBackend->getDeviceUiModel();
+    auto* mixer = mBackend->getGlobalSettingsUiModel()->outputMixerSettings();
+    QCoreApplication::sendPostedEvents(mixer, QEvent::MetaCall);
+    QueuedCallCounter calls(mixer);
+    emit device->isConnectedChanged(true);
+    EXPECT_EQ(calls.count, 0);
+    QCoreApplication::sendPostedEvents(mixer, QEvent::MetaCall);
+    EXPECT_GE(calls.count, 1);
+}
+
+} // namespace
