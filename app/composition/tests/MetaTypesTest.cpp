@@ -46,14 +46,14 @@ char const* const kNames[] = {
     "zorv::NodeData",
     "zorv::TemplateType",
     "MailboxEventType::Value",
-    // ControlsList: lands with the front-panel item classes.
+    // ControlsList: no type of that name is defined anywhere in the editor.
     "NodeId",
     "std::vector<NodeId>",
     "QVector<NodeId>",
     "QuarneId",
     "std::vector<QVariant>",
     "zorv::DisplayDataVariant",
-    // ParametersModelId: lands with the front-panel item classes.
+    // ParametersModelId: no type of that name is defined anywhere in the editor.
     "zorv::DeviceInfo",
     "std::vector<zorv::DeviceInfo>",
     "ConnectionType::Type",
@@ -136,7 +136,7 @@ char const* const kNames[] = {
 TEST(MetaTypes, EveryNameIsKnownAfterRegistration)
 {
     registerMetaTypes();
-    EXPECT_EQ(std::size(kNames) + 3, 119u);
+    EXPECT_EQ(std::size(kNames) + 2, 119u);
     for (char const* name : kNames)
         EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
 }
