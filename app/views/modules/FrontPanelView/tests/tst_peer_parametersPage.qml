@@ -140,7 +140,7 @@ ViewTestCase {
     }
 
     // Turning an encoder on screen moves its parameter, the device takes the change and the screen shows
-    // the new value; a turn by the wheel does the same.
+    // the new value; the wheel and a drag turn it too.
     function test_encoderTurnReachesDevice() {
         showParameters()
         var row = -1
@@ -173,6 +173,16 @@ ViewTestCase {
         tryVerify(function () { return parameter.position !== turned }, 5000, "the wheel moved the parameter")
         verify(up ? parameter.position < turned : parameter.position > turned)
         tryVerify(ownChangeReported, 10000, "the device reports the wheel's change back")
+
+        // A drag up turns forward, a drag down back.
+        var wheeled = parameter.position
+        var dy = up ? -40 : 40
+        mousePress(dial, dial.width / 2, dial.height / 2)
+        for (var step = 1; step <= 4; ++step)
+            mouseMove(dial, dial.width / 2, dial.height / 2 + dy * step / 4)
+        mouseRelease(dial, dial.width / 2, dial.height / 2 + dy)
+        tryVerify(function () { return parameter.position !== wheeled }, 5000, "the drag moved the parameter")
+        verify(up ? parameter.position > wheeled : parameter.position < wheeled)
     }
 
     // The pages turn over and come back to the first; a block with one page has no page to turn to.
