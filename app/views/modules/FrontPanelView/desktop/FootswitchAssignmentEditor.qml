@@ -7,7 +7,8 @@ import SharedComponents 1.0
 // The current preset's footswitch assignments: the page, the footswitch of the page, and that footswitch's
 // functions in the device's order, each removable, or all at once; the functions without settings of their
 // own (amp controls) and the MIDI messages can be added. Edits go to the device as requests; the
-// lists follow the device's reports.
+// lists follow the device's reports. Beside the list, the footswitch as it shows these functions, with its
+// light; pressing it switches the functions on and off as the footswitch would.
 Rectangle {
     id: root
     objectName: "footswitchAssignmentEditor"
@@ -22,7 +23,10 @@ Rectangle {
     function refreshAssignedCount() {
         root.assignedCount = root.functions ? root.functions.actualAssignmentsCount() : 0
     }
-    onFunctionsChanged: refreshAssignedCount()
+    onFunctionsChanged: {
+        refreshAssignedCount()
+        preview.switchedOn = false
+    }
     Component.onCompleted: refreshAssignedCount()
 
     color: Theme.panel
@@ -45,6 +49,27 @@ Rectangle {
         var row = functionList.itemAtIndex(root.assignedCount)
         if (row && row.fn)
             root.functions.replace(row.fn, newFunction)
+    }
+
+    FootswitchDisplayData {
+        id: displayData
+        assignments: root.functions
+        signalChain: backend.signalChain
+        looperManager: backend.looperManager
+    }
+    EffectFootswitchLedData {
+        id: ledData
+        assignments: root.functions
+        looperManager: backend.looperManager
+        active: preview.switchedOn
+    }
+    PresetFootswitchAssignmentsExecutor {
+        id: executor
+        assignments: root.functions
+        signalChain: backend.signalChain
+        translator: backend.translator
+        scenesManager: backend.scenesManager
+        looperManager: backend.looperManager
     }
 
     Connections {
@@ -88,29 +113,59 @@ Rectangle {
                 }
             }
         }
-        ListView {
-            id: functionList
-            objectName: "footswitchFunctionsList"
+        RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            model: root.functions
-            delegate: ListRow {
-                objectName: "footswitchFunction_" + index
-                readonly property var fn: model.footswitchFunctionModel
-                readonly property bool assigned: fn !== null && index < root.assignedCount
-                width: functionList.width
-                text: fn === null ? "" : assigned ? fn.name : qsTr("Empty")
-                secondaryText: assigned ? fn.label : ""
-                marker: Theme.footswitchLight(assigned ? fn.colorA : 0)
-                enabled: assigned
-                FlatButton {
-                    objectName: "removeFunctionButton_" + index
-                    visible: parent.assigned
-                    anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
-                    height: Theme.rowHeight - Theme.spacing
-                    text: qsTr("Remove")
-                    onClicked: root.functions.replace(parent.fn, emptySlot)
+            spacing: Theme.spacing
+            ListView {
+                id: functionList
+                objectName: "footswitchFunctionsList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: root.functions
+                delegate: ListRow {
+                    objectName: "footswitchFunction_" + index
+                    readonly property var fn: model.footswitchFunctionModel
+                    readonly property bool assigned: fn !== null && index < root.assignedCount
+                    width: functionList.width
+                    text: fn === null ? "" : assigned ? fn.name : qsTr("Empty")
+                    secondaryText: assigned ? fn.label : ""
+                    marker: Theme.footswitchLight(assigned ? fn.colorA : 0)
+                    enabled: assigned
+                    FlatButton {
+                        objectName: "removeFunctionButton_" + index
+                        visible: parent.assigned
+                        anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
+                        height: Theme.rowHeight - Theme.spacing
+                        text: qsTr("Remove")
+                        onClicked: root.functions.replace(parent.fn, emptySlot)
+                    }
+                }
+            }
+            Column {
+                Layout.alignment: Qt.AlignTop
+                spacing: Theme.spacing / 2
+                Text {
+                    text: qsTr("On the footswitch")
+                    color: Theme.textDim
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                }
+                FootswitchTile {
+                    id: preview
+                    objectName: "assignmentPreview"
+                    // Whether the footswitch's functions are switched on from here.
+                    property bool switchedOn: false
+                    topText: displayData.topText
+                    bottomText: displayData.bottomText
+                    lightColor: ledData.color
+                    enabled: root.assignedCount > 0
+                    opacity: enabled ? 1 : Theme.disabledOpacity
+                    onPressed: {
+                        switchedOn = !switchedOn
+                        executor.onFootswitchStateChanged(switchedOn)
+                    }
                 }
             }
         }

@@ -8,8 +8,8 @@ import SharedComponents 1.0
 Rectangle {
     id: root
     objectName: "frontPanelView"
-    // The editor below the footswitches: "footswitches" or "pedals". The parameters page of the front
-    // panel's two knobs joins these as a third page, "parameters".
+    // What is shown below the footswitches: the editors "footswitches" or "pedals", or "parameters", the
+    // selected block's parameters page with its encoders.
     property string page: "footswitches"
 
     color: Theme.background
@@ -31,7 +31,8 @@ Rectangle {
             spacing: Theme.spacing
             Repeater {
                 model: [{ page: "footswitches", text: qsTr("Footswitch assignments") },
-                        { page: "pedals", text: qsTr("Expression pedals") }]
+                        { page: "pedals", text: qsTr("Expression pedals") },
+                        { page: "parameters", text: qsTr("Parameters") }]
                 delegate: FlatButton {
                     objectName: modelData.page + "PageButton"
                     text: modelData.text
@@ -49,6 +50,11 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: root.page === "pedals"
+        }
+        ParametersPage {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.page === "parameters"
         }
     }
 }

@@ -79,6 +79,12 @@ QtObject {
     readonly property int footswitchHeight: 96
     readonly property int footswitchLightHeight: 8
     readonly property color footswitchScreen: "#0b0c0e"
+    // An endless encoder: its size, and the turn amounts (on the scale of 360 per parameter range) that a
+    // wheel notch, a pixel of vertical drag and a key step send.
+    readonly property int encoderSize: 48
+    readonly property int encoderWheelNotch: 15
+    readonly property int encoderDragPerPixel: 2
+    readonly property int encoderKeyStep: 15
 
     function categoryColor(category) {
         var c = categoryColors[category]
