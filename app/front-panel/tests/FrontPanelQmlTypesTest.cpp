@@ -1,6 +1,7 @@
 #include "front-panel/FrontPanelQmlTypes.h"
 
 #include "footswitches/FootswitchQmlTypes.h"
+#include "front-panel/EffectFootswitchLedData.h"
 #include "front-panel/FootswitchDisplayData.h"
 #include "front-panel/FrontPanelItem.h"
 #include "front-panel/ParameterControlFrontPanelItem.h"
@@ -23,6 +24,9 @@ TEST(FrontPanelQmlTypesTest, DocumentsMakeTheItemsModelsAndExecutors)
 {
     registerFootswitchQmlTypes();
     registerFrontPanelQmlTypes();
+    // The editor registers the light beside the footswitch display texts, in its table of every type.
+    qmlRegisterType<EffectFootswitchLedData>("com.quarne.PresetFootswitchAssignments", 1, 0,
+                                             "EffectFootswitchLedData");
     LogCapture log;
     QQmlEngine engine;
     QQmlComponent component(&engine);

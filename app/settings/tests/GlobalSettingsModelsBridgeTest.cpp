@@ -356,7 +356,8 @@ TEST_F(GlobalSettingsModelsBridgeTest, GlobalEqChangesReachTheDeviceAndItsReport
     ASSERT_TRUE(eq->setProperty("presetType", GlobalEqUiSettings::EqHighCut));
     ASSERT_NE(awaitCommand("setGlobalEqBandLevel bandEnum=8 level=0.25"), nullptr);
     ASSERT_NE(awaitCommand("setGlobalEqBandLevel bandEnum=9"), nullptr);
-    EXPECT_EQ(eq->presetType(), GlobalEqUiSettings::EqCustom);
+    // Whether the SDK's own echo of the levels has come back by now is a matter of timing, so the type is
+    // looked at only once the device has reported its curve.
     tap.sendToSdk(
         MixerMessageHelper::getGlobalEqDisplayInfoChanged(eqLevels({{8, 0.25f}, {9, 0.0f}}), 0.25f, 0));
     settle();
