@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QSslError>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -80,6 +81,33 @@ int32_t int32At(const QJsonObject& object, const char* key)
         number > std::numeric_limits<int32_t>::max())
         return 0;
     return static_cast<int32_t>(number);
+}
+
+void hold(SessionReplies& replies, QNetworkReply* reply)
+{
+    replies.erase(std::remove_if(replies.begin(), replies.end(),
+                                 [](const QPointer<QNetworkReply>& held) { return held.isNull(); }),
+                  replies.end());
+    replies.emplace_back(reply);
+}
+
+void release(SessionReplies& replies, QNetworkReply* reply)
+{
+    replies.erase(std::remove(replies.begin(), replies.end(), reply), replies.end());
+}
+
+void abandon(SessionReplies& replies, const QObject* handlers)
+{
+    auto abandoned = std::move(replies);
+    replies.clear();
+    for (const QPointer<QNetworkReply>& reply : abandoned) {
+        if (!reply)
+            continue;
+        // The handlers go first, so the abort neither stores nor reports anything.
+        QObject::disconnect(reply, nullptr, handlers, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
 }
 
 } // namespace cloudreply

@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QNetworkReply>
+#include <QPointer>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // Logs a cloud reply's network error, HTTP status and TLS errors under the reply's object name (the
 // signature of the operation that sent it). Only logs; the caller keeps every other duty.
@@ -24,5 +26,15 @@ std::optional<QByteArray> readBody(QNetworkReply* reply, qint64 cap = kMaxReplyB
 std::optional<QJsonObject> readObject(QNetworkReply* reply, qint64 cap = kMaxReplyBytes);
 // The whole number at `key`; 0 when it is missing, not a number, fractional or beyond 32 bits.
 int32_t int32At(const QJsonObject& object, const char* key);
+
+// The replies of a sign-in session, held until they finish or the session is abandoned.
+using SessionReplies = std::vector<QPointer<QNetworkReply>>;
+// Adds `reply`, dropping the held replies that are gone.
+void hold(SessionReplies& replies, QNetworkReply* reply);
+// Removes `reply`.
+void release(SessionReplies& replies, QNetworkReply* reply);
+// Empties the list and aborts each held reply that still exists, after disconnecting its signals from
+// `handlers` so that the abort reaches none of them; the replies are deleted later.
+void abandon(SessionReplies& replies, const QObject* handlers);
 
 } // namespace cloudreply

@@ -87,31 +87,20 @@ QNetworkReply* TokenProvider::tokenRequest(const QNetworkRequest& request, const
 
 QNetworkReply* TokenProvider::holdForSession(QNetworkReply* reply)
 {
-    mSessionReplies.erase(std::remove_if(mSessionReplies.begin(), mSessionReplies.end(),
-                                         [](const QPointer<QNetworkReply>& held) { return held.isNull(); }),
-                          mSessionReplies.end());
-    mSessionReplies.emplace_back(reply);
+    cloudreply::hold(mSessionReplies, reply);
     return reply;
 }
 
 void TokenProvider::releaseFromSession(QNetworkReply* reply)
 {
-    mSessionReplies.erase(std::remove(mSessionReplies.begin(), mSessionReplies.end(), reply), mSessionReplies.end());
+    cloudreply::release(mSessionReplies, reply);
 }
 
 void TokenProvider::abandonSessionRequests()
 {
     mUserPoolClient->abandonSessionRequests();
-    auto replies = std::move(mSessionReplies);
-    mSessionReplies.clear();
-    for (const QPointer<QNetworkReply>& reply : replies) {
-        if (!reply)
-            continue;
-        // This provider's handlers go first: the abort neither stores nor reports anything.
-        QObject::disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-        reply->deleteLater();
-    }
+    // This provider's handlers go first: the abort neither stores nor reports anything.
+    cloudreply::abandon(mSessionReplies, this);
 }
 
 void TokenProvider::requestTokensByOAuth2Code(const QUrl& codeArray)

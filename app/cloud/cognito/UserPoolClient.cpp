@@ -94,16 +94,8 @@ std::string UserPoolClient::endpointOf(const UserPoolClientIndexProd& index)
 
 void UserPoolClient::abandonSessionRequests()
 {
-    auto replies = std::move(mSessionReplies);
-    mSessionReplies.clear();
-    for (const QPointer<QNetworkReply>& reply : replies) {
-        if (!reply)
-            continue;
-        // The handler goes first, so the abort reaches no one here.
-        QObject::disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-        reply->deleteLater();
-    }
+    // The handler goes first, so the abort reaches no one here.
+    cloudreply::abandon(mSessionReplies, this);
 }
 
 void UserPoolClient::call(const char* operation, const QJsonObject& body, Handler handler, Scope scope) const
@@ -116,15 +108,11 @@ void UserPoolClient::call(const char* operation, const QJsonObject& body, Handle
     QNetworkReply* reply = mManager->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     cloudreply::capSize(reply, kMaxAnswerBytes);
     if (scope == Scope::Session) {
-        mSessionReplies.erase(std::remove_if(mSessionReplies.begin(), mSessionReplies.end(),
-                                             [](const QPointer<QNetworkReply>& held) { return held.isNull(); }),
-                              mSessionReplies.end());
-        mSessionReplies.emplace_back(reply);
+        cloudreply::hold(mSessionReplies, reply);
     }
     connect(reply, &QNetworkReply::finished, this, [this, reply, handler = std::move(handler)] {
         reply->deleteLater();
-        mSessionReplies.erase(std::remove(mSessionReplies.begin(), mSessionReplies.end(), reply),
-                              mSessionReplies.end());
+        cloudreply::release(mSessionReplies, reply);
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const auto body = cloudreply::readBody(reply, kMaxAnswerBytes);
         QJsonParseError parseError{};
