@@ -2,6 +2,7 @@
 // a tap: a footswitch pressed on screen reaches the device, the device's settings reach the footswitch
 // model, and the front panel's reports reach the panel on the GUI thread.
 #include "composition/Backend.h"
+#include "device-bridge/tests/SilentFrontPanel.h"
 #include "device-bridge/tests/SimulatedDeviceTap.h"
 
 #include "Connection/FrontPanel.h"
@@ -29,20 +30,6 @@ namespace {
 
 constexpr int kTimeoutMs = 20000;
 using zorv::EncoderAddress;
-
-// The front-panel protocol is not spoken on this platform; the panel's pipeline only has to exist.
-template <typename Message>
-class NoEncoder : public zorv::IEncoder<Message>
-{
-public:
-    std::unique_ptr<std::vector<uint8_t>> encode(std::unique_ptr<Message>) override { return nullptr; }
-};
-template <typename Message>
-class NoDecoder : public zorv::IDecoder<Message>
-{
-public:
-    std::unique_ptr<Message> decode(std::unique_ptr<std::vector<uint8_t>>) override { return nullptr; }
-};
 
 // Fires `report` on a thread of its own, as the device's and the panel's workers do, and waits until done.
 template <typename Report>
@@ -114,13 +101,7 @@ protected:
 
     std::unique_ptr<zorv::FrontPanel> makePanel()
     {
-        auto pipeline = std::make_unique<zorv::MessageManager<zorv::FrontPanelMessageZQV>>(
-            std::make_unique<zorv::DemoDeviceSender>(frames, 63), std::make_unique<zorv::DemoDeviceReceiver>(frames, 63),
-            std::make_unique<NoEncoder<zorv::FrontPanelMessageZQV>>(),
-            std::make_unique<NoDecoder<zorv::FrontPanelMessageZQV>>(), 1024, 8, 8,
-            zorv::MessageComposer::CompositionMode::Fragmented);
-        return std::make_unique<zorv::FrontPanel>(backend->getConnectionManager()->sdkConnectionManager(),
-                                                  std::move(pipeline));
+        return makeSilentFrontPanel(backend->getConnectionManager()->sdkConnectionManager(), frames);
     }
 
     zorv::FrameQueue frames;

@@ -3,6 +3,7 @@
 #include "device-bridge/IFrontPanelConnector.h"
 #include "device-bridge/tests/BridgeSubscriberTest.h"
 #include "device-bridge/tests/PresetCommandText.h"
+#include "device-bridge/tests/SilentFrontPanel.h"
 
 #include "Connection/FrontPanel.h"
 #include "DemoDevice/DemoDeviceReceiver.h"
@@ -29,20 +30,6 @@ std::string address(EncoderAddress encoder)
     return std::to_string(static_cast<unsigned>(encoder));
 }
 
-// The front-panel protocol is not spoken on this platform; the panel's pipeline only has to exist.
-template <typename Message>
-class NoEncoder : public zorv::IEncoder<Message>
-{
-public:
-    std::unique_ptr<std::vector<uint8_t>> encode(std::unique_ptr<Message>) override { return nullptr; }
-};
-template <typename Message>
-class NoDecoder : public zorv::IDecoder<Message>
-{
-public:
-    std::unique_ptr<Message> decode(std::unique_ptr<std::vector<uint8_t>>) override { return nullptr; }
-};
-
 bool isLightSensorUpdate(const QuarneMessageZQV& m)
 {
     return m.has_settingsmessage() && m.settingsmessage().has_lightsensorupdate();
@@ -56,13 +43,7 @@ class FrontPanelBridgeTest : public BridgeSubscriberTest
 protected:
     FrontPanelBridgeTest()
     {
-        auto pipeline = std::make_unique<zorv::MessageManager<zorv::FrontPanelMessageZQV>>(
-            std::make_unique<zorv::DemoDeviceSender>(frames, 63),
-            std::make_unique<zorv::DemoDeviceReceiver>(frames, 63),
-            std::make_unique<NoEncoder<zorv::FrontPanelMessageZQV>>(),
-            std::make_unique<NoDecoder<zorv::FrontPanelMessageZQV>>(), 1024, 8, 8,
-            zorv::MessageComposer::CompositionMode::Fragmented);
-        panel = std::make_unique<zorv::FrontPanel>(manager->sdkConnectionManager(), std::move(pipeline));
+        panel = makeSilentFrontPanel(manager->sdkConnectionManager(), frames);
 
         IFrontPanelConnector& connector = *manager;
         connector.callOnFrontPanelConnectedChanged(
