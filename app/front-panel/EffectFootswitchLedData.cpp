@@ -61,16 +61,12 @@ void EffectFootswitchLedData::setAssignments(FootswitchFunctionsList* assignment
     if (mAssignments == assignments) {
         return;
     }
-    dropListConnections();
     mAssignments = assignments;
+    mLinks.followList(assignments, this, [this] {
+        relink();
+        reportCurrColor();
+    });
     if (assignments) {
-        // A reset or an edit of the list may put another function first.
-        const auto follow = [this] {
-            relink();
-            reportCurrColor();
-        };
-        mListConnections.push_back(connect(assignments, &QAbstractItemModel::modelReset, this, follow));
-        mListConnections.push_back(connect(assignments, &QAbstractItemModel::dataChanged, this, follow));
         relink();
     }
     emit assignmentsChanged(assignments);
@@ -94,28 +90,12 @@ void EffectFootswitchLedData::setLooperManager(LooperManager* looperManager)
 void EffectFootswitchLedData::relink()
 {
     // One connection per colour signal of the current first function, whichever function that is now.
-    for (const auto& connection : mFunctionConnections) {
-        disconnect(connection);
-    }
-    mFunctionConnections.clear();
-    AbstractFootswitchFunction* first = mAssignments ? mAssignments->firstFunction() : nullptr;
-    if (!first) {
-        return;
-    }
-    mFunctionConnections.push_back(
-        connect(first, &AbstractFootswitchFunction::colorAChanged, this, &EffectFootswitchLedData::reportCurrColor));
-    mFunctionConnections.push_back(
-        connect(first, &AbstractFootswitchFunction::colorBChanged, this, &EffectFootswitchLedData::reportCurrColor));
-}
-
-void EffectFootswitchLedData::dropListConnections()
-{
-    for (const auto& connection : mListConnections) {
-        disconnect(connection);
-    }
-    mListConnections.clear();
-    for (const auto& connection : mFunctionConnections) {
-        disconnect(connection);
-    }
-    mFunctionConnections.clear();
+    using Self = EffectFootswitchLedData;
+    mLinks.linkFirst(mAssignments ? mAssignments->firstFunction() : nullptr,
+                     [this](AbstractFootswitchFunction& first, FirstFunctionLinks::Connections& links) {
+                         links.push_back(connect(&first, &AbstractFootswitchFunction::colorAChanged, this,
+                                                 &Self::reportCurrColor));
+                         links.push_back(connect(&first, &AbstractFootswitchFunction::colorBChanged, this,
+                                                 &Self::reportCurrColor));
+                     });
 }

@@ -2,13 +2,12 @@
 
 #include "footswitches/FootswitchEnums.h"
 #include "footswitches/FootswitchFunctionsList.h"
+#include "front-panel/FirstFunctionLinks.h"
 #include "front-panel/FootswitchLedData.h"
 #include "looper/LooperManager.h"
 
 #include <QMetaObject>
 #include <QPointer>
-
-#include <vector>
 
 // The light of an effect footswitch on screen, from its first function's two colours and state; a looper
 // function is also lit while the looper does what it stands for. The sources are weak: a destroyed one
@@ -40,11 +39,9 @@ signals:
 
 private:
     void relink();
-    void dropListConnections();
 
     QPointer<FootswitchFunctionsList> mAssignments;
     QPointer<LooperManager> mLooperManager;
-    std::vector<QMetaObject::Connection> mListConnections;
-    std::vector<QMetaObject::Connection> mFunctionConnections;
+    FirstFunctionLinks mLinks;
     QMetaObject::Connection mLooperConnection;
 };

@@ -190,16 +190,12 @@ void FootswitchDisplayData::setAssignments(FootswitchFunctionsList* assignments)
     if (mAssignments == assignments) {
         return;
     }
-    dropListConnections();
     mAssignments = assignments;
+    mLinks.followList(assignments, this, [this] {
+        dataChanged();
+        relink();
+    });
     if (assignments) {
-        // A reset or an edit of the list may put another function first.
-        const auto follow = [this] {
-            dataChanged();
-            relink();
-        };
-        mListConnections.push_back(connect(assignments, &QAbstractItemModel::modelReset, this, follow));
-        mListConnections.push_back(connect(assignments, &QAbstractItemModel::dataChanged, this, follow));
         relink();
     }
     emit assignmentsChanged(assignments);
@@ -238,44 +234,20 @@ void FootswitchDisplayData::setLooperManager(LooperManager* looperManager)
 
 void FootswitchDisplayData::relink()
 {
-    AbstractFootswitchFunction* first = firstFunction();
-    if (first == mLinkedFunction && (first || mFunctionConnections.empty())) {
-        return;
-    }
-    for (const auto& connection : mFunctionConnections) {
-        disconnect(connection);
-    }
-    mFunctionConnections.clear();
-    mLinkedFunction = first;
-    if (!first) {
-        return;
-    }
     using Self = FootswitchDisplayData;
-    mFunctionConnections.push_back(
-        connect(first, &AbstractFootswitchFunction::labelChanged, this, &Self::dataChanged));
-    if (auto* looper = qobject_cast<FootswitchLooperFunction*>(first)) {
-        mFunctionConnections.push_back(
-            connect(looper, &FootswitchLooperFunction::looperTypeChanged, this, &Self::dataChanged));
-    } else if (auto* onOff = qobject_cast<FootswitchOnOffFunction*>(first)) {
-        mFunctionConnections.push_back(
-            connect(onOff, &FootswitchOnOffFunction::nodesChanged, this, &Self::dataChanged));
-    } else if (auto* param = qobject_cast<FootswitchParamChangeFunction*>(first)) {
-        mFunctionConnections.push_back(
-            connect(param, &FootswitchParamChangeFunction::nodeChanged, this, &Self::dataChanged));
-        mFunctionConnections.push_back(
-            connect(param, &FootswitchParamChangeFunction::parameterChanged, this, &Self::dataChanged));
-    }
-}
-
-void FootswitchDisplayData::dropListConnections()
-{
-    for (const auto& connection : mListConnections) {
-        disconnect(connection);
-    }
-    mListConnections.clear();
-    for (const auto& connection : mFunctionConnections) {
-        disconnect(connection);
-    }
-    mFunctionConnections.clear();
-    mLinkedFunction.clear();
+    mLinks.linkFirst(firstFunction(), [this](AbstractFootswitchFunction& first,
+                                             FirstFunctionLinks::Connections& links) {
+        links.push_back(connect(&first, &AbstractFootswitchFunction::labelChanged, this, &Self::dataChanged));
+        if (auto* looper = qobject_cast<FootswitchLooperFunction*>(&first)) {
+            links.push_back(
+                connect(looper, &FootswitchLooperFunction::looperTypeChanged, this, &Self::dataChanged));
+        } else if (auto* onOff = qobject_cast<FootswitchOnOffFunction*>(&first)) {
+            links.push_back(connect(onOff, &FootswitchOnOffFunction::nodesChanged, this, &Self::dataChanged));
+        } else if (auto* param = qobject_cast<FootswitchParamChangeFunction*>(&first)) {
+            links.push_back(
+                connect(param, &FootswitchParamChangeFunction::nodeChanged, this, &Self::dataChanged));
+            links.push_back(
+                connect(param, &FootswitchParamChangeFunction::parameterChanged, this, &Self::dataChanged));
+        }
+    });
 }

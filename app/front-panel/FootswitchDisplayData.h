@@ -2,14 +2,13 @@
 
 #include "footswitches/FootswitchFunctionsList.h"
 #include "front-panel/AbstractFrontPanelItem.h"
+#include "front-panel/FirstFunctionLinks.h"
 #include "looper/LooperManager.h"
 #include "signal-chain/SignalChainUiModel.h"
 
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
-
-#include <vector>
 
 // The two text lines and the screen layout of one effect footswitch on screen, from the functions assigned
 // to it, the signal chain (for unit and parameter names) and the looper (for its state). Nothing is stored:
@@ -64,14 +63,11 @@ private:
     QString shortNodeName(const NodeId& node) const;
     zorv::LooperState looperState() const;
     void relink();
-    void dropListConnections();
 
     QPointer<FootswitchFunctionsList> mAssignments;
     QPointer<SignalChainUiModel> mSignalChain;
     QPointer<LooperManager> mLooperManager;
-    std::vector<QMetaObject::Connection> mListConnections;
-    std::vector<QMetaObject::Connection> mFunctionConnections;
-    QPointer<AbstractFootswitchFunction> mLinkedFunction;
+    FirstFunctionLinks mLinks;
     QMetaObject::Connection mChainConnection;
     QMetaObject::Connection mLooperConnection;
 };

@@ -78,6 +78,13 @@ TEST_F(EffectFootswitchLedDataTest, AnOtherFunctionFollowsItsColoursAndTheList)
     EXPECT_EQ(light.color(), RedDimmed);
     light.setActive(true);
     EXPECT_EQ(light.color(), RedFull);
+    {
+        // The first function's own colours are followed.
+        QSignalSpy recoloured(&light, &FootswitchLedData::colorChanged);
+        list()->firstFunction()->setColorA(BlueFull, AbstractFootswitchFunction::DataOrigin::Device);
+        EXPECT_GE(recoloured.count(), 1);
+        EXPECT_EQ(light.color(), BlueFull);
+    }
 
     // A looper function without a looper manager has nothing to show.
     QSignalSpy colours(&light, &FootswitchLedData::colorChanged);
