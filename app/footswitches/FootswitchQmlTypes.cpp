@@ -34,6 +34,19 @@ void registerFootswitchQmlTypes()
     qRegisterMetaType<zorv::SceneSlot>("zorv::SceneSlot");
     qRegisterMetaType<NodeId>("NodeId");
     qRegisterMetaType<std::vector<NodeId>>("std::vector<NodeId>");
+    // The views write an on/off function's blocks as a script array of the blocks' node ids, which
+    // reaches native code as a variant list; an entry that is no node id is left out.
+    static const bool nodeListConverter = QMetaType::registerConverter<QVariantList, std::vector<NodeId>>(
+        [](const QVariantList& list) {
+            std::vector<NodeId> nodes;
+            for (const QVariant& entry : list) {
+                if (entry.canConvert<NodeId>()) {
+                    nodes.push_back(entry.value<NodeId>());
+                }
+            }
+            return nodes;
+        });
+    (void)nodeListConverter;
     qRegisterMetaType<std::string>("std::string");
     qRegisterMetaType<std::string>("zorv::ParameterId");
     qRegisterMetaType<FootswitchColors::Rgb>("FootswitchColors::Rgb");

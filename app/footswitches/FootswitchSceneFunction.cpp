@@ -1,10 +1,13 @@
 #include "footswitches/FootswitchSceneFunction.h"
 
 #include "device-bridge/IScenesManager.h"
+#include "log/Logger.h"
 #include "signal-chain/CurrentSceneInfo.h"
 
 #include <QQmlEngine>
 #include <QTimer>
+
+#include <string>
 
 FootswitchSceneFunction::FootswitchSceneFunction(QObject* parent)
     : FootswitchSceneFunction(zorv::FtswSceneFunction{}, parent)
@@ -95,6 +98,17 @@ void FootswitchSceneFunction::setSceneSlot(zorv::SceneSlot slot)
     }
     stored = slot;
     rerfeshNameAndState();
+}
+
+void FootswitchSceneFunction::selectScene(PresetSceneSlot::Slot slot)
+{
+    if (slot < PresetSceneSlot::Scene1 || slot > PresetSceneSlot::Scene8) {
+        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                            "Footswitch scene function: refused scene slot " +
+                                std::to_string(static_cast<int>(slot)));
+        return;
+    }
+    setSceneSlot(static_cast<zorv::SceneSlot>(slot));
 }
 
 bool FootswitchSceneFunction::ampControl1() const

@@ -71,6 +71,9 @@ public:
     // Spelt as the footswitch executor and display updater call it.
     void rerfeshNameAndState();
 
+    // The views choose the scene of a function they are about to assign; the base scene or a number
+    // outside the eight scenes is refused with a warning, and the slot stays as it is.
+    Q_INVOKABLE void selectScene(PresetSceneSlot::Slot slot);
     Q_INVOKABLE void createAssociatedScene(QString name, PresetSceneSlot::Slot sourceSceneSlot);
     Q_INVOKABLE void deleteAssociatedScene();
     Q_INVOKABLE void loadAssociatedScene();

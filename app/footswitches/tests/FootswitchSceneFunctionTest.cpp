@@ -251,3 +251,31 @@ TEST_F(FootswitchSceneFunctionTest, ReplacingTheScenesManagerEndsTheOldSubscript
 }
 
 } // namespace
+
+TEST_F(FootswitchSceneFunctionTest, TheViewsSelectOneOfTheEightScenesAndNothingElse)
+{
+    struct Case
+    {
+        int slot;
+        SceneSlot expected;
+        int warnings;
+    };
+    const Case cases[] = {
+        {PresetSceneSlot::Scene3, SceneSlot::scene3, 0},
+        {PresetSceneSlot::Scene8, SceneSlot::scene8, 0},
+        {PresetSceneSlot::Scene1, SceneSlot::scene1, 0},
+        {PresetSceneSlot::BaseScene, SceneSlot::scene1, 1},
+        {-1, SceneSlot::scene1, 2},
+        {42, SceneSlot::scene1, 3},
+    };
+    for (const Case& row : cases) {
+        mFunction.selectScene(static_cast<PresetSceneSlot::Slot>(row.slot));
+        EXPECT_EQ(mFunction.sceneSlot(), row.expected) << row.slot;
+        const auto held = mFunction.data();
+        ASSERT_TRUE(held.has_value());
+        EXPECT_EQ(std::get<zorv::FtswSceneFunction>(*held).sceneSlot, row.expected) << row.slot;
+        EXPECT_EQ(mLog.linesContaining("refused scene slot"), row.warnings) << row.slot;
+    }
+    // Choosing the scene of a function to be assigned asks the device nothing.
+    EXPECT_TRUE(mScenes.take().empty());
+}

@@ -280,10 +280,31 @@ QStringList ScriptedPeer::assignmentCommands() const
         } else if (preset.has_removeexppedalassignment()) {
             auto const& remove = preset.removeexppedalassignment();
             commands.append(QStringLiteral("remove-exp %1 %2").arg(remove.exppedaltypeenum()).arg(remove.functionindex()));
+        } else if (preset.has_changeexppedalassignment()) {
+            auto const& change = preset.changeexppedalassignment();
+            commands.append(QStringLiteral("change-exp %1 %2").arg(change.exppedaltypeenum()).arg(change.functionindex()));
         }
         return false;
     });
     return commands;
+}
+
+QStringList ScriptedPeer::assignmentFunctionDocuments() const
+{
+    QStringList documents;
+    mTap.count([&documents](QuarneMessageZQV const& message) {
+        if (!message.has_presetmessage())
+            return false;
+        auto const& preset = message.presetmessage();
+        if (preset.has_setfootswitchassignment())
+            documents.append(QString::fromStdString(preset.setfootswitchassignment().functionjson()));
+        else if (preset.has_addexppedalassignment())
+            documents.append(QString::fromStdString(preset.addexppedalassignment().exppedalfuncjson()));
+        else if (preset.has_changeexppedalassignment())
+            documents.append(QString::fromStdString(preset.changeexppedalassignment().functionjson()));
+        return false;
+    });
+    return documents;
 }
 
 QStringList ScriptedPeer::sceneCommands() const

@@ -74,8 +74,11 @@ public:
     // the device: 0 six presets, 1 three presets and three effects, ...).
     Q_INVOKABLE void sendPresetFootswitchLayout(int layout);
     // The footswitch and expression-pedal assignment commands that reached the device so far, in order:
-    // "set <footswitch> <index>", "clear <footswitch> <index>", "add-exp <input>", "remove-exp <input> <index>".
+    // "set <footswitch> <index>", "clear <footswitch> <index>", "add-exp <input>", "remove-exp <input> <index>",
+    // "change-exp <input> <index>".
     Q_INVOKABLE QStringList assignmentCommands() const;
+    // The function documents those commands carried (set, add-exp and change-exp), in order, as sent.
+    Q_INVOKABLE QStringList assignmentFunctionDocuments() const;
 
     // Every command and request of the SDK that reached the device so far, in order, as
     // "<request> <field>=<value> ..." (device-bridge/tests/RequestText.h).

@@ -5,8 +5,9 @@ import Singletones 1.0
 import SharedComponents 1.0
 
 // The current preset's expression-pedal assignments: the input (the two pedals, the two MIDI expression
-// controllers and the toe switch), its functions, each removable, and a MIDI control change to add. Edits go
-// to the device as requests; the lists follow the device's reports.
+// controllers and the toe switch), its functions, each removable, a MIDI control change or a sweep of a
+// block's parameter to add, and the chosen function's heel and toe (and a MIDI function's channel and CC)
+// to edit. Edits go to the device as requests; the lists follow the device's reports.
 Rectangle {
     id: root
     objectName: "expPedalAssignmentEditor"
@@ -22,6 +23,34 @@ Rectangle {
     readonly property var functions: root.inputs[root.input].list
     // The MIDI channel a new control change is sent on.
     property int midiChannel: 1
+    // The row whose settings are edited; -1 for none.
+    property int selectedRow: -1
+    readonly property var selectedFunction: {
+        var row = root.selectedRow >= 0 && root.selectedRow < functionList.count
+                ? functionList.itemAtIndex(root.selectedRow) : null
+        return row ? row.fn : null
+    }
+    readonly property bool selectedIsMidi: root.selectedFunction !== null && root.selectedFunction.cc !== undefined
+    readonly property bool selectedIsParameter: root.selectedFunction !== null
+                                                && root.selectedFunction.parameterId !== undefined
+    onInputChanged: root.selectedRow = -1
+
+    ChainBlocks {
+        id: chainBlocks
+        onBlocksChanged: {
+            root.blockIndex = 0
+            root.parameterIndex = 0
+        }
+    }
+    readonly property var blocks: chainBlocks.blocks
+    property int blockIndex: 0
+    readonly property var block: root.blocks.length > root.blockIndex ? root.blocks[root.blockIndex] : null
+    readonly property var parameters: root.block && root.block.parametersModel
+                                      ? root.block.parametersModel.expAssignmentParameters() : []
+    property int parameterIndex: 0
+    readonly property var parameter: root.parameters.length > root.parameterIndex
+                                     ? root.parameters[root.parameterIndex] : null
+
 
     color: Theme.panel
 
@@ -62,12 +91,17 @@ Rectangle {
                     : fn.parameterId !== undefined ? qsTr("Parameter sweep")
                     : qsTr("On/off")
                 secondaryText: fn && fn.cc !== undefined ? qsTr("Channel %1").arg(fn.channel) : ""
+                selected: root.selectedRow === index
+                onClicked: root.selectedRow = index
                 FlatButton {
                     objectName: "removeExpFunctionButton_" + index
                     anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
                     height: Theme.rowHeight - Theme.spacing
                     text: qsTr("Remove")
-                    onClicked: root.pedals.removeAssignment(root.input, index)
+                    onClicked: {
+                        root.selectedRow = -1
+                        root.pedals.removeAssignment(root.input, index)
+                    }
                 }
             }
             EmptyState {
@@ -77,13 +111,83 @@ Rectangle {
                 detail: qsTr("Add a function to this input")
             }
         }
-        RowLayout {
+        // The chosen function's own settings.
+        Flow {
+            objectName: "expFunctionSettings"
+            Layout.fillWidth: true
             spacing: Theme.spacing
-            Item { Layout.fillWidth: true }
+            visible: root.selectedIsMidi || root.selectedIsParameter
+            NumberField {
+                objectName: "expChannelField"
+                visible: root.selectedIsMidi
+                label: qsTr("Channel")
+                from: 1
+                to: 16
+                text: root.selectedIsMidi ? root.selectedFunction.channel : ""
+                onValueRequested: root.selectedFunction.channel = value
+            }
+            NumberField {
+                objectName: "expCcField"
+                visible: root.selectedIsMidi
+                label: qsTr("CC")
+                from: 0
+                to: 127
+                text: root.selectedIsMidi ? root.selectedFunction.cc : ""
+                onValueRequested: root.selectedFunction.cc = value
+            }
+            NumberField {
+                objectName: "expHeelField"
+                label: qsTr("Heel")
+                decimals: root.selectedIsParameter
+                from: root.selectedIsMidi ? 0 : -1000000
+                to: root.selectedIsMidi ? 127 : 1000000
+                text: parent.visible ? String(root.selectedFunction.heel) : ""
+                onValueRequested: root.selectedFunction.heel = value
+            }
+            NumberField {
+                objectName: "expToeField"
+                label: qsTr("Toe")
+                decimals: root.selectedIsParameter
+                from: root.selectedIsMidi ? 0 : -1000000
+                to: root.selectedIsMidi ? 127 : 1000000
+                text: parent.visible ? String(root.selectedFunction.toe) : ""
+                onValueRequested: root.selectedFunction.toe = value
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            // The toe switch switches blocks on and off; it sweeps no values.
+            visible: root.input !== ExpPedalAssignmentType.ToeSwitch
+            ChoiceList {
+                objectName: "expBlockChoice"
+                Layout.fillWidth: true
+                label: qsTr("Block")
+                values: root.blocks.map(function(node) { return node.nodeName })
+                currentIndex: root.blockIndex
+                onChoiceRequested: {
+                    root.blockIndex = index
+                    root.parameterIndex = 0
+                }
+            }
+            ChoiceList {
+                objectName: "expParameterChoice"
+                Layout.fillWidth: true
+                label: qsTr("Parameter")
+                values: root.parameters.map(function(parameter) { return parameter.name || "" })
+                currentIndex: root.parameterIndex
+                onChoiceRequested: root.parameterIndex = index
+            }
+            FlatButton {
+                objectName: "addParameterButton"
+                Layout.alignment: Qt.AlignBottom
+                text: qsTr("Add parameter")
+                enabled: root.block !== null && root.parameter !== null
+                onClicked: root.pedals.addExpAssignment(root.input, root.block.nodeId, root.parameter)
+            }
             FlatButton {
                 objectName: "addMidiCcButton"
-                // The toe switch switches blocks on and off; it sweeps no values.
-                visible: root.input !== ExpPedalAssignmentType.ToeSwitch
+                Layout.alignment: Qt.AlignBottom
                 text: qsTr("Add MIDI CC")
                 onClicked: root.pedals.addMidiCCMessageAssignment(root.input, root.midiChannel)
             }

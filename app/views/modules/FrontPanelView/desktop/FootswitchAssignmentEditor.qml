@@ -5,9 +5,10 @@ import Singletones 1.0
 import SharedComponents 1.0
 
 // The current preset's footswitch assignments: the page, the footswitch of the page, and that footswitch's
-// functions in the device's order, each removable, or all at once; the functions without settings of their
-// own (amp controls) and the MIDI messages can be added. Edits go to the device as requests; the
-// lists follow the device's reports. Beside the list, the footswitch as it shows these functions, with its
+// functions in the device's order, each removable, or all at once. Every kind can be added: block on/off
+// and parameter change over a block of the current chain, a scene, the looper, the amp controls and the
+// MIDI messages; the chosen function's label, colours and own settings can be edited. Edits go to the
+// device as requests; the lists follow the device's reports. Beside the list, the footswitch as it shows these functions, with its
 // light; pressing it switches the functions on and off as the footswitch would.
 Rectangle {
     id: root
@@ -19,6 +20,40 @@ Rectangle {
     readonly property var functions: root.pageLists.length > root.footswitch ? root.pageLists[root.footswitch]
                                                                                : null
     property int assignedCount: 0
+    // The row whose settings are edited; -1 for none.
+    property int selectedRow: -1
+    readonly property var selectedFunction: {
+        var row = root.selectedRow >= 0 && root.selectedRow < root.assignedCount
+                ? functionList.itemAtIndex(root.selectedRow) : null
+        return row ? row.fn : null
+    }
+
+    ChainBlocks {
+        id: chainBlocks
+        onBlocksChanged: {
+            root.blockIndex = 0
+            root.parameterIndex = 0
+        }
+    }
+    readonly property var blocks: chainBlocks.blocks
+    property int blockIndex: 0
+    readonly property var block: root.blocks.length > root.blockIndex ? root.blocks[root.blockIndex] : null
+    readonly property var parameters: root.block && root.block.parametersModel
+                                      ? root.block.parametersModel.paramChangeAssignmentParameters() : []
+    property int parameterIndex: 0
+    readonly property var parameter: root.parameters.length > root.parameterIndex
+                                     ? root.parameters[root.parameterIndex] : null
+    property int sceneIndex: 0
+    property int looperIndex: 0
+    readonly property var sceneNames: [qsTr("Scene 1"), qsTr("Scene 2"), qsTr("Scene 3"), qsTr("Scene 4"),
+                                       qsTr("Scene 5"), qsTr("Scene 6"), qsTr("Scene 7"), qsTr("Scene 8")]
+    readonly property var looperNames: [qsTr("Single"), qsTr("Play/stop"), qsTr("Rec/dub"), qsTr("One shot"),
+                                        qsTr("Undo"), qsTr("Half speed"), qsTr("Reverse")]
+    readonly property var colourNames: [qsTr("Off"), qsTr("Pink"), qsTr("Pink dimmed"), qsTr("Red"),
+        qsTr("Red dimmed"), qsTr("Orange"), qsTr("Orange dimmed"), qsTr("Yellow"), qsTr("Yellow dimmed"),
+        qsTr("Green"), qsTr("Green dimmed"), qsTr("Cyan"), qsTr("Cyan dimmed"), qsTr("Blue"),
+        qsTr("Blue dimmed"), qsTr("Purple"), qsTr("Purple dimmed"), qsTr("White"), qsTr("White dimmed")]
+
 
     function refreshAssignedCount() {
         root.assignedCount = root.functions ? root.functions.actualAssignmentsCount() : 0
@@ -26,14 +61,21 @@ Rectangle {
     onFunctionsChanged: {
         refreshAssignedCount()
         preview.switchedOn = false
+        root.selectedRow = -1
     }
-    Component.onCompleted: refreshAssignedCount()
+    Component.onCompleted: {
+        refreshAssignedCount()
+    }
 
     color: Theme.panel
 
     // What a removed function's row becomes, and the functions that can be added; the list copies them.
     PlaceholderFootswitchFunction { id: emptySlot }
     readonly property var addable: [
+        { name: "onOff", text: qsTr("Block on/off"), function: onOff, prepare: prepareOnOff },
+        { name: "paramChange", text: qsTr("Parameter"), function: paramChange, prepare: prepareParamChange },
+        { name: "scene", text: qsTr("Scene"), function: sceneFunction, prepare: prepareScene },
+        { name: "looper", text: qsTr("Looper"), function: looper, prepare: prepareLooper },
         { name: "ampControl1", text: qsTr("Amp control 1"), function: ampControl1 },
         { name: "ampControl2", text: qsTr("Amp control 2"), function: ampControl2 },
         { name: "midiCc", text: qsTr("MIDI CC"), function: midiCc },
@@ -43,12 +85,43 @@ Rectangle {
     FootswitchAmpControl2Function { id: ampControl2 }
     FootswitchMidiFunction { id: midiCc }
     FootswitchMidiPCFunction { id: midiPc }
+    FootswitchOnOffFunction { id: onOff }
+    FootswitchParamChangeFunction { id: paramChange }
+    FootswitchSceneFunction { id: sceneFunction }
+    FootswitchLooperFunction { id: looper }
+
+    // Each readies its template from the choices below; false when there is nothing to add.
+    function prepareOnOff() {
+        if (!root.block)
+            return false
+        onOff.nodes = [root.block.nodeId]
+        onOff.label = root.block.shortNodeName || root.block.nodeName
+        return true
+    }
+    function prepareParamChange() {
+        if (!root.block || !root.parameter)
+            return false
+        paramChange.node = root.block.nodeId
+        paramChange.parameter = root.parameter.id
+        paramChange.inactiveValue = Number(minField.text)
+        paramChange.activeValue = Number(maxField.text)
+        return true
+    }
+    function prepareScene() {
+        sceneFunction.selectScene(root.sceneIndex)
+        return true
+    }
+    function prepareLooper() {
+        looper.looperType = root.looperIndex
+        return true
+    }
 
     // The next function goes into the first empty row.
-    function add(newFunction) {
+    function add(choice) {
         var row = functionList.itemAtIndex(root.assignedCount)
-        if (row && row.fn)
-            root.functions.replace(row.fn, newFunction)
+        if (!row || !row.fn || (choice.prepare && !choice.prepare()))
+            return
+        root.functions.replace(row.fn, choice.function)
     }
 
     FootswitchDisplayData {
@@ -133,6 +206,8 @@ Rectangle {
                     secondaryText: assigned ? fn.label : ""
                     marker: Theme.footswitchLight(assigned ? fn.colorA : 0)
                     enabled: assigned
+                    selected: root.selectedRow === index
+                    onClicked: root.selectedRow = index
                     FlatButton {
                         objectName: "removeFunctionButton_" + index
                         visible: parent.assigned
@@ -167,21 +242,81 @@ Rectangle {
                         executor.onFootswitchStateChanged(switchedOn)
                     }
                 }
+                FootswitchFunctionSettings {
+                    objectName: "functionSettings"
+                    width: Theme.footswitchWidth * 2
+                    fn: root.selectedFunction
+                    colourNames: root.colourNames
+                }
+            }
+        }
+        // What the next block on/off, parameter, scene or looper function takes.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            ChoiceList {
+                objectName: "newBlockChoice"
+                Layout.fillWidth: true
+                label: qsTr("Block")
+                values: root.blocks.map(function(node) { return node.nodeName })
+                currentIndex: root.blockIndex
+                onChoiceRequested: {
+                    root.blockIndex = index
+                    root.parameterIndex = 0
+                }
+            }
+            ChoiceList {
+                objectName: "newParameterChoice"
+                Layout.fillWidth: true
+                label: qsTr("Parameter")
+                values: root.parameters.map(function(parameter) { return parameter.name || "" })
+                currentIndex: root.parameterIndex
+                onChoiceRequested: root.parameterIndex = index
+            }
+            NumberField {
+                id: minField
+                objectName: "newMinField"
+                label: qsTr("Off value")
+                text: "0"
+            }
+            NumberField {
+                id: maxField
+                objectName: "newMaxField"
+                label: qsTr("On value")
+                text: "1"
+            }
+            ChoiceList {
+                objectName: "newSceneChoice"
+                label: qsTr("Scene")
+                values: root.sceneNames
+                currentIndex: root.sceneIndex
+                onChoiceRequested: root.sceneIndex = index
+            }
+            ChoiceList {
+                objectName: "newLooperChoice"
+                label: qsTr("Looper")
+                values: root.looperNames
+                currentIndex: root.looperIndex
+                onChoiceRequested: root.looperIndex = index
             }
         }
         RowLayout {
+            Layout.fillWidth: true
             spacing: Theme.spacing
-            Repeater {
-                model: root.addable
-                delegate: FlatButton {
-                    objectName: "add_" + modelData.name
-                    text: qsTr("Add %1").arg(modelData.text)
-                    enabled: root.functions !== null && root.assignedCount < functionList.count
-                    onClicked: root.add(modelData.function)
+            Flow {
+                Layout.fillWidth: true
+                spacing: Theme.spacing / 2
+                Repeater {
+                    model: root.addable
+                    delegate: FlatButton {
+                        objectName: "add_" + modelData.name
+                        text: qsTr("Add %1").arg(modelData.text)
+                        enabled: root.functions !== null && root.assignedCount < functionList.count
+                        onClicked: root.add(root.addable[index])
+                    }
                 }
             }
             Text {
-                Layout.fillWidth: true
                 objectName: "assignedCountText"
                 text: qsTr("%n function(s) assigned", "", root.assignedCount)
                 color: Theme.textDim
