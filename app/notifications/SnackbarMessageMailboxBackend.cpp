@@ -2,6 +2,7 @@
 
 #include "notifications/NotificationMetaTypes.h"
 #include "notifications/SnackbarMessage.h"
+#include "shell/HandOver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,11 +17,14 @@
 
 namespace {
 
-// A piece of work handed to the thread the back end lives on.
+// A piece of work handed to the thread the back end lives on, through a hand-over the thread sanitizer
+// sees.
 class TaskEvent : public QEvent
 {
 public:
     explicit TaskEvent(std::function<void()> task) : QEvent(type()), mTask(std::move(task)) {}
+    // A task dropped unrun is destroyed on the receiving side too.
+    ~TaskEvent() override { hand_over::accept(this); }
 
     static QEvent::Type type()
     {
@@ -106,6 +110,8 @@ void SnackbarMessageMailboxBackend::dispose(std::weak_ptr<Envelope> envelope)
 
 bool SnackbarMessageMailboxBackend::event(QEvent* event)
 {
+    // Accepted before the event is read at all: even its type was written by the posting thread.
+    hand_over::accept(event);
     if (event->type() == TaskEvent::type()) {
         static_cast<TaskEvent*>(event)->run();
         return true;
@@ -124,7 +130,9 @@ void SnackbarMessageMailboxBackend::scheduleTimeout(const std::shared_ptr<Envelo
     auto task = [this, weak, milliseconds, timerType] {
         QTimer::singleShot(milliseconds, timerType, this, [this, weak] { dispose(weak); });
     };
-    QCoreApplication::postEvent(this, new TaskEvent(std::move(task)), Qt::HighEventPriority);
+    auto* event = new TaskEvent(std::move(task));
+    hand_over::announce(event);
+    QCoreApplication::postEvent(this, event, Qt::HighEventPriority);
 }
 
 void SnackbarMessageMailboxBackend::emitEnvelopesChanged()

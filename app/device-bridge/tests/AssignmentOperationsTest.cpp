@@ -6,6 +6,7 @@
 
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QTest>
 
@@ -238,23 +239,34 @@ TEST_F(AssignmentAdapterTest, AQuietRequestRefreshesTheCacheWithoutPublishingOnc
 {
     ASSERT_NE(device, nullptr);
     adapter.setDevice(device);
-    zorv::ExpPedalAssignments lists;
-    lists.toe = {expMidi(1)};
 
+    // The device's worker answers both requests from its current preset, without sending anything; it has
+    // run them once the marker request queued behind them has reached the device.
     adapter.requestExpPedalAssignments(false);
     adapter.requestFootswitchAssignments(false);
+    EXPECT_EQ(takeRequests(), Strings{});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(takeEvents(), Strings{});
+    const zorv::ExpPedalAssignments fromDevice = adapter.lastReceivedExpPedalAssignments();
+    EXPECT_FALSE(fromDevice.toe.empty());
+    EXPECT_EQ(adapter.expPedalAssignments(), fromDevice);
+
+    // Only that one answer is quiet: later reports refresh the cache and are published.
+    zorv::ExpPedalAssignments lists;
+    lists.toe = {expMidi(1), expMidi(2)};
     facade().ExpPedalAssignmentsUpdated(lists);
     reportFootswitch3({midi(2)});
-    EXPECT_EQ(takeEvents(), Strings{});
     EXPECT_EQ(adapter.expPedalAssignments(), lists);
     EXPECT_EQ(adapter.lastReceivedExpPedalAssignments(), lists);
     EXPECT_EQ(adapter.footswitchAssignments().getAssignmentCount(Ftsw(3)), 1u);
-
-    facade().ExpPedalAssignmentsUpdated(lists);
     reportFootswitch3({});
+    EXPECT_EQ(takeEvents(), (Strings{"exp lists toe 2", "ftsw lists 1", "ftsw lists 0"}));
+
+    // A loud request's answer is published too (from the worker, so it arrives queued).
     adapter.requestExpPedalAssignments(true);
-    facade().ExpPedalAssignmentsUpdated(lists);
-    EXPECT_EQ(takeEvents(), (Strings{"exp lists toe 1", "ftsw lists 0", "exp lists toe 1"}));
+    EXPECT_EQ(takeRequests(), Strings{});
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !events.empty(); }, kTimeoutMs));
+    EXPECT_EQ(takeEvents(), Strings{"exp lists toe " + std::to_string(fromDevice.toe.size())});
 }
 
 TEST_F(AssignmentAdapterTest, ChainChangesSilenceOtherChangesForAWhileAndAPresetLoadEndsThat)

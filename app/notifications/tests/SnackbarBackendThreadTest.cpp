@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -121,6 +122,24 @@ TEST_F(SnackbarBackendThreads, TimeoutOfAWorkerPostRunsOnTheGuiThread)
     ASSERT_EQ(emittingThreads.size(), 2u);
     EXPECT_EQ(emittingThreads[0], guiThread);
     EXPECT_EQ(emittingThreads[1], guiThread);
+}
+
+// A worker that is still running when the GUI thread takes over its notice's time-out: nothing but the
+// back end's own hand-over orders the worker's post before the GUI thread's handling of it.
+TEST_F(SnackbarBackendThreads, TimeoutOfANoticeFromARunningWorkerIsHandedOverToTheGuiThread)
+{
+    std::promise<void> release;
+    std::thread worker([done = release.get_future()] {
+        Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(Type::ScenesLimitReached);
+        done.wait();
+    });
+
+    // The three-second time-out runs on this thread while the worker waits.
+    QTest::qWait(3500);
+    const bool withdrawn = backend().envelopes().empty();
+    release.set_value();
+    worker.join();
+    EXPECT_TRUE(withdrawn);
 }
 
 // A list queued from a worker can arrive after a withdrawal made since on the GUI thread; the view must
