@@ -486,6 +486,27 @@ public:
     }
     void presetLoaded() { facade().PresetLoaded(zorv::TabType::UserPresets, 0, 0, 0, 0, 3, false); }
 
+    // Waits until the simulated device has answered everything sent so far and the answers have been
+    // handled: it answers in order, so its echo of a loopback comes after them. A case's own assignments
+    // would otherwise be overwritten by a late answer to the case before (a preset load asks again for the
+    // current preset and its assignments).
+    void settleDevice()
+    {
+        const std::string marker = "settle-" + std::to_string(++mSettles);
+        auto echoed = std::make_shared<std::promise<void>>();
+        std::future<void> future = echoed->get_future();
+        zorv::ScopedSignalConnection echo(
+            device->mTestInterface.LoopbackReceived.connect([echoed, marker](const std::string& text) {
+                if (text == marker) {
+                    echoed->set_value();
+                }
+            }));
+        device->mTestInterface.loopback(marker);
+        EXPECT_EQ(future.wait_for(std::chrono::milliseconds(kTimeoutMs)), std::future_status::ready);
+        echo.disconnect();
+        QCoreApplication::processEvents();
+    }
+
     // Behind a song's tempo request: a node request would not tell the marker from the tries' own.
     Strings takeRequests()
     {
@@ -498,6 +519,9 @@ public:
     }
 
     RequestLog requestLog{tap, describeWithAssignments};
+
+private:
+    int mSettles = 0;
 };
 
 // A user impulse response tried in "G2".
@@ -620,6 +644,9 @@ TEST_F(AuditioningAloneTest, EachTryAndItsEndSendWhatBringsTheChainBack)
          chainOf({unit("A", "ACD_A"), unit("B", "ACD_B")}),
          [json](Test& t, NodesOperationsAdapter& a) {
              a.auditionNode(tryUnit(kGate, 0, false));
+             // The SDK answers the try's request for the assignments from its own model of the preset, on
+             // its worker; that answer must be in before the device's own.
+             t.settleDevice();
              // The device's answer to the try's request for the footswitch assignments.
              zorv::FootswitchAssignments lists;
              lists.getUnderlying()[3] = {assignment_test::onOff({{"G1", "A"}})};
@@ -636,6 +663,8 @@ TEST_F(AuditioningAloneTest, EachTryAndItsEndSendWhatBringsTheChainBack)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         adapter.applyAuditionedNode();
+        settleDevice();
+        takeRequests();
         adapter.setCurrentSignalChain(c.chain);
         c.run(*this, adapter);
         EXPECT_EQ(takeRequests(), c.sent);
