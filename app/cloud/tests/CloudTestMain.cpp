@@ -1,5 +1,7 @@
 #include "log/testing/QtWarnings.h"
 
+#include "shell/tests/OffscreenSanitizerOptions.h"
+
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>

@@ -4,6 +4,8 @@
 #include "composition/QmlRegistration.h"
 #include "composition/Startup.h"
 
+#include "shell/tests/OffscreenSanitizerOptions.h"
+
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -2,6 +2,8 @@
 #include "composition/Startup.h"
 #include "log/testing/QtWarnings.h"
 
+#include "shell/tests/OffscreenSanitizerOptions.h"
+
 #include <QGuiApplication>
 #include <QSettings>
 #include <QStandardPaths>
