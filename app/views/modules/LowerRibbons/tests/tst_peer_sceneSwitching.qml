@@ -25,6 +25,10 @@ Item {
             scriptedPeer.sendSceneList(["Verse", "Chorus", "Solo"])
             tryVerify(function() { return findChild(ribbon, "sceneButton_2") !== null }, 20000, "three scenes shown")
             compare(findChild(ribbon, "sceneButton_1").text, "Chorus")
+            // The buttons grow with their names: a click before the row is laid out again can land on the
+            // button that has since moved under the mouse.
+            tryCompare(findChild(ribbon, "sceneButton_2"), "text", "Solo")
+            waitForRendering(ribbon)
             scriptedPeer.answersSceneLoads = true
 
             mouseClick(findChild(ribbon, "sceneButton_1"))
