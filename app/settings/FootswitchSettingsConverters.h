@@ -17,7 +17,7 @@ class PresetModeLayout : public QObject
 
 public:
     // Only three of the device's layouts can be shown; every other one reads as Unknown.
-    enum Layout
+    enum Layout : int
     {
         Unknown = 0,
         SixPresets = 1,
@@ -38,7 +38,7 @@ class SongsModeLayout : public QObject
     Q_OBJECT
 
 public:
-    enum Layout
+    enum Layout : int
     {
         Unknown = 0,
         SixPresetsOff = 1,
@@ -62,7 +62,7 @@ class SongsLabelDisplay : public QObject
     Q_OBJECT
 
 public:
-    enum Display
+    enum Display : int
     {
         Unknown = 0,
         LabelAndPreset = 1,
@@ -81,7 +81,7 @@ class EffectsModeLayout : public QObject
     Q_OBJECT
 
 public:
-    enum Layout
+    enum Layout : int
     {
         SixEffects = 0,
         EightEffects = 1,
@@ -101,7 +101,7 @@ class ModeLayout : public QObject
 
 public:
     // Daw and Unknown are the application's own; the device never holds them.
-    enum Layout
+    enum Layout : int
     {
         Preset = 0,
         Effect = 1,
@@ -121,7 +121,7 @@ class TapLed : public QObject
     Q_OBJECT
 
 public:
-    enum Value
+    enum Value : int
     {
         On = 0,
         Momentary = 1,
@@ -140,7 +140,7 @@ class TapTempoMode : public QObject
     Q_OBJECT
 
 public:
-    enum Mode
+    enum Mode : int
     {
         Global = 0,
         Preset = 1,
@@ -171,7 +171,7 @@ class SceneChangeBehavior : public QObject
     Q_OBJECT
 
 public:
-    enum Behavior
+    enum Behavior : int
     {
         Retain = 0,
         Revert = 1,

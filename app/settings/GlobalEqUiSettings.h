@@ -105,7 +105,7 @@ class GlobalEqUiSettings : public QObject
     Q_PROPERTY(QString userEq4Name READ userEq4Name NOTIFY userEqNamesChanged)
 
 public:
-    enum EqPresetType
+    enum EqPresetType : int
     {
         EqCustom = 0,
         EqFlat = 1,

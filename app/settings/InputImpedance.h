@@ -10,7 +10,7 @@ class InputImpedance : public QObject
     Q_OBJECT
 
 public:
-    enum Value
+    enum Value : int
     {
         Auto = 0,
         Fixed22k = 1,

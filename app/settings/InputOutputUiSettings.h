@@ -57,7 +57,7 @@ class InputOutputUiSettings : public QObject
 
 public:
     // The pages of the inputs and outputs view.
-    enum PortsQML
+    enum PortsQML : int
     {
         Inputs = 0,
         Outputs = 1,

@@ -10,7 +10,7 @@ class MusicalNote : public QObject
     Q_OBJECT
 
 public:
-    enum Note
+    enum Note : int
     {
         Unknown = -1,
         C = 0,

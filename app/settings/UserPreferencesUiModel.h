@@ -14,7 +14,7 @@ class LooperPosition : public QObject
     Q_OBJECT
 
 public:
-    enum Position
+    enum Position : int
     {
         InstrumentPre = 0,
         InstrumentPost = 1,
@@ -35,7 +35,7 @@ class TunerDisplay : public QObject
     Q_OBJECT
 
 public:
-    enum Display
+    enum Display : int
     {
         Needle = 0,
         StrobeRGB = 1,

@@ -19,7 +19,7 @@ class WifiSecurityQML : public QObject
     Q_OBJECT
 
 public:
-    enum SecurityType
+    enum SecurityType : int
     {
         Unsupported = 0,
         None = 1,

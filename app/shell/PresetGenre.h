@@ -12,7 +12,7 @@ class PresetGenre : public QObject
     Q_OBJECT
 
 public:
-    enum Genre
+    enum Genre : int
     {
         Undefined = 0,
         Rock = 1,

@@ -207,8 +207,9 @@ QGuiApplication& application()
     static int argc = 1;
     static char name[] = "zq_composition_qml_tests";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
+    // Never destroyed: a function-local application would go after the statics its exit routines use.
+    static auto* app = new QGuiApplication(argc, argv);
+    return *app;
 }
 
 // What the engine says of a small document; `object` is empty when nothing was created.
