@@ -87,6 +87,9 @@ ConnectionManager::ConnectionManager(zorv::ConnectionManager::Options sdkOptions
 ConnectionManager::~ConnectionManager()
 {
     mEventSlotGate.close();
+    // The device worker may still be reporting assignments, which the adapter hands straight to the
+    // validator; the validator goes before the adapter.
+    mExpFtswAssignmentOperationsAdapter.closeDeviceEvents();
 }
 
 void ConnectionManager::initDeviceConnection()

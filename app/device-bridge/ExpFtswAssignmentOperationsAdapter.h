@@ -58,6 +58,9 @@ public:
 
     // Follows the assignment reports of `device`; null ends the subscriptions. The cached lists and the
     // outstanding requests are kept. The device must outlive the call that replaces it.
+    // Turns away every later device report and waits for one already being handled; for the owner's
+    // destructor, before what the reports reach is destroyed.
+    void closeDeviceEvents() { mGate.close(); }
     void setDevice(zorv::CalvexVexa* device);
 
     // Ask for the whole lists again. With `notify` false the next whole list only refreshes the cache and

@@ -186,10 +186,18 @@ TEST_F(ConnectionManagerTest, DisconnectsCleanlyAndReconnects)
         manager->disconnectDevice();
         EXPECT_FALSE(manager->isDeviceConnected());
         EXPECT_EQ(events, (std::vector<std::string>{"front panel false", "connected false", "device 4"}));
-        EXPECT_EQ(withoutTraceLines(log.take()),
-                  (std::vector<LogCapture::Line>{
-                      {spdlog::level::debug, "Device and its front panel are disconnected", "Generic"}}))
+        // The chain of the first connection may still be being reported ("... removed from the current
+        // signal chain ..." at info level) while the disconnection runs: only the disconnection's own line
+        // and the absence of warnings count.
+        const auto lines = withoutTraceLines(log.take());
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            LogCapture::Line{spdlog::level::debug, "Device and its front panel are disconnected",
+                                             "Generic"}),
+                  lines.end())
             << log.text();
+        for (const auto& line : lines) {
+            EXPECT_LT(line.level, spdlog::level::warn) << line.text;
+        }
     }
 
     events.clear();
