@@ -1,6 +1,8 @@
 // The editor's whole life in a child process each (gtest's "threadsafe" death tests re-run this executable):
 // start-up against the simulated device, the event loop, and shutdown. The executable sits in bin/ beside
 // the editor, so it finds the same view bundles in ../Resources.
+#include "cloud/CloudClient.h"
+#include "cloud/testing/InMemorySecretStore.h"
 #include "cloud/testing/LoopbackCloudSettings.h"
 #include "composition/Backend.h"
 #include "composition/EditorMain.h"
@@ -23,6 +25,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -77,6 +80,9 @@ void throwAtStartup()
 int runWith(void (*routine)())
 {
     qAddPreRoutine(routine);
+    // The sign-in tokens stay in memory: no test touches the desktop's keyring (whose client library
+    // brings threads of its own into the run).
+    CloudClient::replaceDesktopSecretStore(std::make_shared<InMemorySecretStore>());
     char name[] = "Sarvit";
     char* argv[] = {name, nullptr};
     return runEditor(1, argv);
