@@ -9,7 +9,7 @@ import SharedComponents 1.0
 
 // The desktop window's regions: the top ribbon, the preset library at the left, the signal path in the
 // centre with the scenes and the detailed view of the selected block below it (or one of the library, front
-// panel and settings screens), and the snackbars on top.
+// panel and settings screens); notices show beside the screen buttons.
 Rectangle {
     id: root
     objectName: "desktopLayout"
@@ -32,6 +32,7 @@ Rectangle {
             implicitHeight: LayoutMetrics.sceneRibbonHeight
             color: Theme.panel
             Row {
+                id: screenButtons
                 anchors.verticalCenter: parent.verticalCenter
                 x: Theme.spacing
                 spacing: Theme.spacing
@@ -59,6 +60,16 @@ Rectangle {
                         onClicked: root.screen = modelData.screen
                     }
                 }
+            }
+            // Notices sit beside the screen buttons, where they cover none of a screen's controls (a notice
+            // such as "No Internet Connection Detected" may stay for the whole session).
+            SnackbarHost {
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(LayoutMetrics.snackbarWidth,
+                                parent.width - screenButtons.x - screenButtons.width - 3 * Theme.spacing)
+                height: parent.height - Theme.spacing
             }
         }
         RowLayout {
@@ -119,9 +130,4 @@ Rectangle {
         }
     }
 
-    SnackbarHost {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: LayoutMetrics.snackbarMargin
-    }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import com.quarne.Enums 1.0
 import com.quarne.PresetFootswitchAssignments 1.0
 import Singletones 1.0
 import SharedComponents 1.0
@@ -49,10 +50,13 @@ Rectangle {
                                        qsTr("Scene 5"), qsTr("Scene 6"), qsTr("Scene 7"), qsTr("Scene 8")]
     readonly property var looperNames: [qsTr("Single"), qsTr("Play/stop"), qsTr("Rec/dub"), qsTr("One shot"),
                                         qsTr("Undo"), qsTr("Half speed"), qsTr("Reverse")]
-    readonly property var colourNames: [qsTr("Off"), qsTr("Pink"), qsTr("Pink dimmed"), qsTr("Red"),
-        qsTr("Red dimmed"), qsTr("Orange"), qsTr("Orange dimmed"), qsTr("Yellow"), qsTr("Yellow dimmed"),
-        qsTr("Green"), qsTr("Green dimmed"), qsTr("Cyan"), qsTr("Cyan dimmed"), qsTr("Blue"),
-        qsTr("Blue dimmed"), qsTr("Purple"), qsTr("Purple dimmed"), qsTr("White"), qsTr("White dimmed")]
+    // The function's colours are the device's numbers from off to white dimmed, each its own index.
+    readonly property var colourNames: {
+        var names = []
+        for (var value = FootswitchColors.Off; value <= FootswitchColors.WhiteDimmed; ++value)
+            names.push(FootswitchColourNames.names[value])
+        return names
+    }
 
 
     function refreshAssignedCount() {

@@ -71,7 +71,8 @@ Item {
             scriptedPeer.sendUserIRAdded("Cab #1?")
             tryCompare(list, "count", 3, 20000)
             tryCompare(progress, "visible", false, 5000)
-            compare(rowText(2), "Cab #1?")
+            // The list view makes the row's delegate after it has counted the row.
+            tryVerify(function() { return rowText(2) === "Cab #1?" }, 5000, rowText(2))
 
             // The new impulse response is a block of the library's search.
             var search = findChild(library, "librarySearch")
@@ -112,7 +113,8 @@ Item {
             scriptedPeer.sendUserIRRemoved(3)
             scriptedPeer.sendUserIRRemoved(1)
             tryCompare(list, "count", 1, 10000)
-            compare(rowText(0), "Cab #1?")
+            // The list view makes the row's delegate after it has counted the row.
+            tryVerify(function() { return rowText(0) === "Cab #1?" }, 5000, rowText(0))
             saveScreenshot(irs, "ir_manager_after_remove")
         }
     }

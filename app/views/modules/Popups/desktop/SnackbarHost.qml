@@ -12,6 +12,9 @@ Item {
 
     readonly property bool showing: !mailbox.isEmpty
     readonly property string text: mailbox.isEmpty ? "" : mailbox.message.text
+    // What the snackbar shows: the last notice's text, kept while the snackbar fades out after it went.
+    property string shownText: ""
+    onTextChanged: if (text !== "") shownText = text
 
     implicitWidth: LayoutMetrics.snackbarWidth
     implicitHeight: LayoutMetrics.snackbarHeight
@@ -30,7 +33,7 @@ Item {
         visible: opacity > 0
         opacity: root.showing ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: Theme.animationMs } }
-        text: root.text
+        text: root.shownText
         critical: !mailbox.isEmpty && mailbox.message.severity === EventSeverity.Critical
         discardable: !mailbox.isEmpty && mailbox.message.discardable
         onDiscardRequested: mailbox.message.discard()

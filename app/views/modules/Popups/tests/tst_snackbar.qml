@@ -46,6 +46,8 @@ Item {
             saveScreenshot(scene, "snackbar_discardable")
             mouseClick(close)
             tryCompare(host, "showing", false)
+            // The fading snackbar keeps its text instead of fading out empty.
+            compare(findChild(host, "snackbarText").text, "Downloaded Presets Limit Reached")
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.quarne.Enums 1.0
+import Singletones 1.0
 import SettingsComponents 1.0
 
 // The device's global behaviour: tap LED and tempo, scene changes, the tuner on preset loads and the
@@ -8,14 +9,8 @@ SettingsPageFrame {
     id: root
     objectName: "globalSettingsPage"
     property var footswitches: backend.globalSettings ? backend.globalSettings.footswitchSettings : null
-    readonly property var colorOptions: [
-        { text: qsTr("Off"), value: FootswitchColors.Off }, { text: qsTr("Dim"), value: FootswitchColors.Dim },
-        { text: qsTr("Pink"), value: FootswitchColors.PinkFull }, { text: qsTr("Red"), value: FootswitchColors.RedFull },
-        { text: qsTr("Orange"), value: FootswitchColors.OrangeFull },
-        { text: qsTr("Yellow"), value: FootswitchColors.YellowFull },
-        { text: qsTr("Green"), value: FootswitchColors.GreenFull }, { text: qsTr("Cyan"), value: FootswitchColors.CyanFull },
-        { text: qsTr("Blue"), value: FootswitchColors.BlueFull }, { text: qsTr("Purple"), value: FootswitchColors.PurpleFull }
-    ]
+    readonly property var colorOptions: FootswitchColourNames.options(
+        [FootswitchColors.Off, FootswitchColors.Dim].concat(FootswitchColourNames.fullColours))
 
     title: qsTr("Global settings")
     enabled: footswitches !== null

@@ -45,8 +45,8 @@ SettingsPageFrame {
             enabled: root.wifi && root.wifi.isOn && !root.wifi.isScanning
             onClicked: root.wifi.rescan()
         }
-        InfoLine { objectName: "wifiIp"; label: qsTr("IP address"); value: root.wifi ? root.wifi.ipAddress : "" }
-        InfoLine { objectName: "wifiMac"; label: qsTr("MAC address"); value: root.wifi ? root.wifi.macAddress : "" }
+        InfoLine { objectName: "wifiIp"; label: qsTr("IP address"); value: root.wifi && root.wifi.ipAddress !== "" ? root.wifi.ipAddress : "-" }
+        InfoLine { objectName: "wifiMac"; label: qsTr("MAC address"); value: root.wifi && root.wifi.macAddress !== "" ? root.wifi.macAddress : "-" }
     }
     SettingsGroup {
         title: qsTr("Networks")

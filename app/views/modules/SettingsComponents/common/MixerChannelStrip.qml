@@ -33,7 +33,10 @@ Rectangle {
         spacing: Theme.spacing
 
         Text {
-            text: root.name
+            objectName: "outputName"
+            // The model names outputs by their ids; the strip shows them as the device's panel labels them.
+            text: ({ "headphones": qsTr("Headphones"), "output_1": qsTr("Output 1"), "output_2": qsTr("Output 2"),
+                     "usb1_2": qsTr("USB 1/2"), "usb_3": qsTr("USB 3"), "usb_4": qsTr("USB 4") })[root.name] || root.name
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall

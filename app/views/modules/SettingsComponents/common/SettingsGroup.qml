@@ -21,7 +21,10 @@ ColumnLayout {
     }
     Flow {
         id: flow
+        // The group takes the page's width; what it holds wraps inside it. Its width never follows what it
+        // holds: a line that spans the group (InfoLine) would otherwise widen the group it spans, without end.
         Layout.fillWidth: true
+        Layout.preferredWidth: 0
         spacing: Theme.spacing * 2
     }
 }

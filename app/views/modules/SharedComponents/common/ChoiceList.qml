@@ -15,7 +15,21 @@ Item {
 
     signal choiceRequested(int index)
 
-    implicitWidth: Math.max(Theme.sliderLength, caption.implicitWidth)
+    // Wide enough for its longest text (up to a limit, past which texts are elided).
+    implicitWidth: Math.max(Theme.sliderLength, caption.implicitWidth,
+                            Math.min(widestValue + combo.indicator.width + 2 * Theme.spacing, 2.5 * Theme.sliderLength))
+    readonly property real widestValue: {
+        var widest = 0
+        var list = root.values || []
+        for (var i = 0; i < list.length; ++i)
+            widest = Math.max(widest, metrics.advanceWidth(String(list[i])))
+        return widest
+    }
+
+    FontMetrics {
+        id: metrics
+        font: combo.font
+    }
     implicitHeight: caption.implicitHeight + Theme.fieldHeight + Theme.spacing / 2
 
     Text {

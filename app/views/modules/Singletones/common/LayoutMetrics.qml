@@ -10,7 +10,6 @@ QtObject {
     readonly property int statusLightSize: Theme.spacing + Theme.spacing / 4
     readonly property int snackbarWidth: 3 * Theme.libraryWidth / 2
     readonly property int snackbarHeight: Theme.buttonHeight + 2 * Theme.spacing
-    readonly property int snackbarMargin: 3 * Theme.spacing
     readonly property int mainWindowWidth: 1440
     readonly property int mainWindowHeight: 900
     readonly property int mainWindowMinimumWidth: 1100

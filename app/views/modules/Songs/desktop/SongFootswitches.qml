@@ -18,16 +18,9 @@ Rectangle {
     readonly property var current: ready ? song.getAssignment(currentIndex) : null
 
     // The footswitch colours offered, with the device's numbers.
-    readonly property var colorOptions: [
-        { text: qsTr("Default"), value: FootswitchColors.Default },
-        { text: qsTr("Off"), value: FootswitchColors.Off }, { text: qsTr("Dim"), value: FootswitchColors.Dim },
-        { text: qsTr("Pink"), value: FootswitchColors.PinkFull }, { text: qsTr("Red"), value: FootswitchColors.RedFull },
-        { text: qsTr("Orange"), value: FootswitchColors.OrangeFull },
-        { text: qsTr("Yellow"), value: FootswitchColors.YellowFull },
-        { text: qsTr("Green"), value: FootswitchColors.GreenFull }, { text: qsTr("Cyan"), value: FootswitchColors.CyanFull },
-        { text: qsTr("Blue"), value: FootswitchColors.BlueFull }, { text: qsTr("Purple"), value: FootswitchColors.PurpleFull },
-        { text: qsTr("White"), value: FootswitchColors.WhiteFull }
-    ]
+    readonly property var colorOptions: FootswitchColourNames.options(
+        [FootswitchColors.Default, FootswitchColors.Off, FootswitchColors.Dim]
+            .concat(FootswitchColourNames.fullColours, [FootswitchColors.WhiteFull]))
     readonly property var colorNames: colorOptions.map(function(option) { return option.text })
     function colorIndex(value) {
         for (var i = 0; i < colorOptions.length; ++i) {
