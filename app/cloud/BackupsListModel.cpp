@@ -1,11 +1,24 @@
 #include "cloud/BackupsListModel.h"
 
+#include <QJsonArray>
+
 namespace {
 
 // The cloud keeps at most this many backups per user.
 constexpr std::size_t kMaxBackups = 24;
 
 } // namespace
+
+std::vector<BackupData> backupsFrom(const QJsonObject& answer)
+{
+    std::vector<BackupData> backups;
+    for (const auto& value : answer.value(QLatin1String("backups")).toArray()) {
+        const QJsonObject backup = value.toObject();
+        backups.push_back(BackupData{backup.value(QLatin1String("title")).toString(),
+                                     backup.value(QLatin1String("timestamp")).toInt(0)});
+    }
+    return backups;
+}
 
 BackupsListModel::BackupsListModel(QObject* parent) : QAbstractListModel(parent) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QJsonObject>
 #include <QString>
 
 #include <vector>
@@ -11,6 +12,9 @@ struct BackupData
     QString name;
     int timestamp = 0;
 };
+
+// The backups of a backup-list answer ("backups", each with its "title" and "timestamp").
+std::vector<BackupData> backupsFrom(const QJsonObject& answer);
 
 // The user's cloud backups, as the last list answer gave them. GUI thread only.
 class BackupsListModel : public QAbstractListModel

@@ -85,13 +85,7 @@ void CloudClient::onBackupsListReply(QNetworkReply* reply)
         cloudlog::error("The cloud backups list answer is not a JSON object");
         return;
     }
-    std::vector<BackupData> backups;
-    for (const auto& value : object->value(QLatin1String("backups")).toArray()) {
-        const QJsonObject backup = value.toObject();
-        backups.push_back(BackupData{backup.value(QLatin1String("title")).toString(),
-                                     backup.value(QLatin1String("timestamp")).toInt(0)});
-    }
-    mBackupsList.reset(std::move(backups));
+    mBackupsList.reset(backupsFrom(*object));
     emit backupsListChanged(object->toVariantMap());
 }
 

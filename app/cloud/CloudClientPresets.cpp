@@ -165,23 +165,19 @@ bool CloudClient::processPresetsListReply(QNetworkReply* reply, CloudPresetListM
         return false;
     }
     const auto object = cloudreply::readObject(reply);
-    if (!object || !object->value(QLatin1String("results")).isArray()) {
+    const auto page = object ? cloud::presetsPageFrom(*object) : std::nullopt;
+    if (!page) {
         cloudlog::error("The cloud presets list answer is not a list of presets");
         return false;
     }
-    std::vector<cloud::PresetData> presets;
-    for (const auto& value : object->value(QLatin1String("results")).toArray())
-        presets.push_back(cloud::PresetData().fromJson(value.toObject()));
     if (pageIndex != 0) {
-        if (!presets.empty())
-            model.append(presets);
+        if (!page->presets.empty())
+            model.append(page->presets);
         return true;
     }
-    const int total = object->value(QLatin1String("total-results")).toInt(0);
-    const int quantity = object->value(QLatin1String("quantity")).toInt(0);
     // A page size the answer does not give is the one we asked for: paging must never divide by zero.
-    const unsigned long pageSize = quantity > 0 ? static_cast<unsigned long>(quantity) : requestedPageSize;
-    model.reset(presets, category, static_cast<unsigned long>(std::max(total, 0)), pageSize);
+    const unsigned long pageSize = page->quantity > 0 ? static_cast<unsigned long>(page->quantity) : requestedPageSize;
+    model.reset(page->presets, category, static_cast<unsigned long>(std::max(page->total, 0)), pageSize);
     return true;
 }
 
@@ -199,11 +195,12 @@ void CloudClient::onPresetDetailReply(QNetworkReply* reply)
         return;
     }
     const auto object = cloudreply::readObject(reply);
-    if (!object || !object->value(QLatin1String("preset")).isObject()) {
+    const auto preset = object ? cloud::presetDetailFrom(*object) : std::nullopt;
+    if (!preset) {
         cloudlog::error("The cloud preset detail answer holds no preset");
         return;
     }
-    mCurrentList.resetItem(cloud::PresetData().fromJson(object->value(QLatin1String("preset")).toObject()));
+    mCurrentList.resetItem(*preset);
 }
 
 void CloudClient::requestPresetDSP(QString sharedPresetId)

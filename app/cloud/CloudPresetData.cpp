@@ -3,6 +3,7 @@
 #include "cloud/CommonReplies.h"
 #include "shell/PresetGenre.h"
 
+#include <QJsonArray>
 #include <QJsonValue>
 
 namespace cloud {
@@ -88,6 +89,27 @@ bool PresetData::contains(const QString& text) const
             return true;
     }
     return false;
+}
+
+std::optional<PresetsPage> presetsPageFrom(const QJsonObject& answer)
+{
+    const QJsonValue results = answer.value(QLatin1String("results"));
+    if (!results.isArray())
+        return std::nullopt;
+    PresetsPage page;
+    for (const auto& value : results.toArray())
+        page.presets.push_back(PresetData().fromJson(value.toObject()));
+    page.total = answer.value(QLatin1String("total-results")).toInt(0);
+    page.quantity = answer.value(QLatin1String("quantity")).toInt(0);
+    return page;
+}
+
+std::optional<PresetData> presetDetailFrom(const QJsonObject& answer)
+{
+    const QJsonValue preset = answer.value(QLatin1String("preset"));
+    if (!preset.isObject())
+        return std::nullopt;
+    return PresetData().fromJson(preset.toObject());
 }
 
 } // namespace cloud

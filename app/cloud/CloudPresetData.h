@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // One preset of the cloud library as the REST client reads it, the list models keep it and the views show
@@ -100,6 +101,19 @@ public:
     QString signalPathData;
     uint32_t presetIndex = 0;
 };
+
+// One page of a preset list answer ("results", "total-results", "quantity"); nothing for an answer that
+// holds no list of presets.
+struct PresetsPage
+{
+    std::vector<PresetData> presets;
+    int total = 0;
+    int quantity = 0;
+};
+std::optional<PresetsPage> presetsPageFrom(const QJsonObject& answer);
+
+// The preset of a preset-detail answer ("preset"); nothing when it holds none.
+std::optional<PresetData> presetDetailFrom(const QJsonObject& answer);
 
 } // namespace cloud
 

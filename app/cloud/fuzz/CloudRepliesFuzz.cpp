@@ -1,6 +1,6 @@
-// Bodies of the cloud services' answers, read the way the cloud client reads them: capped, parsed as a
-// JSON object, then taken apart into preset records (a list page, a preset's details) and backup records,
-// which fill the models the views show.
+// Bodies of the cloud services' answers, read by the cloud client's own readers: capped, parsed as a JSON
+// object, then taken apart into preset records (a list page, a preset's details) and backup records, which
+// fill the models the views show.
 
 #include "cloud/BackupsListModel.h"
 #include "cloud/CloudPresetData.h"
@@ -9,12 +9,11 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QJsonArray>
 #include <QNetworkReply>
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <algorithm>
 
 namespace {
 
@@ -39,15 +38,6 @@ private:
     QBuffer mBody;
 };
 
-std::vector<cloud::PresetData> presetsAt(const QJsonObject& object, const char* key)
-{
-    std::vector<cloud::PresetData> presets;
-    for (const auto& value : object.value(QLatin1String(key)).toArray()) {
-        presets.push_back(cloud::PresetData().fromJson(value.toObject()));
-    }
-    return presets;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -65,21 +55,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!object) {
         return 0;
     }
-    // A list page, then the next page, then one preset's details.
-    const auto page = presetsAt(*object, "results");
-    list->reset(page, QStringLiteral("all"),
-                static_cast<unsigned long>(std::max(cloudreply::int32At(*object, "total-results"), 0)),
-                static_cast<unsigned long>(std::max(cloudreply::int32At(*object, "quantity"), 1)));
-    list->append(page);
-    if (object->value(QLatin1String("preset")).isObject()) {
-        list->resetItem(cloud::PresetData().fromJson(object->value(QLatin1String("preset")).toObject()));
+    // A list page, then the next page, then one preset's details, then the backups: as the client takes
+    // each answer apart.
+    if (const auto page = cloud::presetsPageFrom(*object)) {
+        list->reset(page->presets, QStringLiteral("all"), static_cast<unsigned long>(std::max(page->total, 0)),
+                    static_cast<unsigned long>(std::max(page->quantity, 1)));
+        list->append(page->presets);
     }
-    std::vector<BackupData> found;
-    for (const auto& value : object->value(QLatin1String("backups")).toArray()) {
-        const QJsonObject backup = value.toObject();
-        found.push_back(BackupData{backup.value(QLatin1String("title")).toString(),
-                                   backup.value(QLatin1String("timestamp")).toInt(0)});
+    if (const auto preset = cloud::presetDetailFrom(*object)) {
+        list->resetItem(*preset);
     }
-    backups->reset(std::move(found));
+    backups->reset(backupsFrom(*object));
     return 0;
 }
