@@ -35,7 +35,7 @@ void registerExpPedalQmlTypes()
         assignments, 1, 0, "ExpPedalAssignmentParamFunctionsList", QString());
 
     const char* const enums = "com.quarne.Enums";
-    qmlRegisterUncreatableType<Taper>(enums, 1, 0, "Taper", QString());
-    qmlRegisterUncreatableType<ExpAutoOn>(enums, 1, 0, "ExpAutoOn", QString());
-    qmlRegisterUncreatableType<ExpPedalAssignmentType>(enums, 1, 0, "ExpPedalAssignmentType", QString());
+    qmlRegisterType<Taper>(enums, 1, 0, "Taper");
+    qmlRegisterType<ExpAutoOn>(enums, 1, 0, "ExpAutoOn");
+    qmlRegisterType<ExpPedalAssignmentType>(enums, 1, 0, "ExpPedalAssignmentType");
 }

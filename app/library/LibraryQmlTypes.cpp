@@ -63,8 +63,7 @@ void registerLibraryMetaTypes()
 void registerLibraryQmlTypes()
 {
     registerLibraryMetaTypes();
-    qmlRegisterUncreatableMetaObject(Selection::staticMetaObject, "com.quarne.Enums", 1, 0, "Selection",
-                                     QString());
+    qmlRegisterType<Selection>("com.quarne.Enums", 1, 0, "Selection");
     qmlRegisterType<PresetSceneSlot>("com.quarne.Enums", 1, 0, "PresetSceneSlot");
     qmlRegisterType<PresetsModel>("com.quarne.Presets", 1, 0, "Presets");
     qmlRegisterUncreatableType<TapTempoUiModel>("com.quarne.TapTempoModel", 1, 0, "TapTempoModel", QString());
