@@ -1,5 +1,6 @@
 #include "footswitches/FootswitchOnOffFunction.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 FootswitchOnOffFunction::FootswitchOnOffFunction(QObject* parent)
@@ -45,6 +46,30 @@ void FootswitchOnOffFunction::setNodes(const std::vector<NodeId>& nodes)
     stored = std::move(next);
     emit nodesChanged(nodes);
     emit dataChanged(value());
+}
+
+QStringList FootswitchOnOffFunction::nodeTexts() const
+{
+    QStringList texts;
+    for (const NodeId& node : nodes()) {
+        texts.append(nodeIdText(node));
+    }
+    return texts;
+}
+
+void FootswitchOnOffFunction::setNodeIncluded(const NodeId& node, bool included)
+{
+    std::vector<NodeId> next = nodes();
+    const auto found = std::find(next.begin(), next.end(), node);
+    if (included == (found != next.end())) {
+        return;
+    }
+    if (included) {
+        next.push_back(node);
+    } else {
+        next.erase(found);
+    }
+    setNodes(next);
 }
 
 void FootswitchOnOffFunction::update(const zorv::FootswitchFunction& value)

@@ -3,6 +3,8 @@
 #include "footswitches/AbstractFootswitchFunction.h"
 #include "shell/NodeId.h"
 
+#include <QStringList>
+
 #include <vector>
 
 // Switches units of the chain on and off together.
@@ -10,6 +12,7 @@ class FootswitchOnOffFunction : public AbstractFootswitchFunction
 {
     Q_OBJECT
     Q_PROPERTY(std::vector<NodeId> nodes READ nodes WRITE setNodes NOTIFY nodesChanged)
+    Q_PROPERTY(QStringList nodeTexts READ nodeTexts NOTIFY nodesChanged)
 
 public:
     explicit FootswitchOnOffFunction(QObject* parent = nullptr);
@@ -20,6 +23,11 @@ public:
     std::vector<NodeId> nodes() const;
     // Every real change is sent, whoever makes it.
     void setNodes(const std::vector<NodeId>& nodes);
+    // The shown nodes in their printed form, which the views compare with a block's own.
+    QStringList nodeTexts() const;
+    // Puts the node at the end of the shown nodes or takes it out of them, and sends the new list; a node
+    // already in (or already out) changes nothing.
+    Q_INVOKABLE void setNodeIncluded(const NodeId& node, bool included);
 
     void update(const zorv::FootswitchFunction& value) override;
     using AbstractFootswitchFunction::update;

@@ -305,6 +305,42 @@ TEST_F(FootswitchOnOffFunctionTest, OnlyANewListOrOrderIsSentAndEveryChangeIsSen
     EXPECT_EQ(mFunction.nodes(), (std::vector<NodeId>{mDelay, mDrive}));
 }
 
+// The views switch blocks in and out one at a time and compare them by their printed node ids.
+TEST_F(FootswitchOnOffFunctionTest, ABlockIsSwitchedInAndOutOneAtATimeAndTheListIsSentWhole)
+{
+    const NodeId chorus{"ACD_Chorus", "G3"};
+    mFunction.setNodes({mDrive});
+    mSignals.take();
+    mSignals.sent.clear();
+    struct Case
+    {
+        const char* name;
+        NodeId node;
+        bool included;
+        std::vector<NodeId> expected;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"added at the end", mDelay, true, {mDrive, mDelay}, true},
+        {"already in", mDrive, true, {mDrive, mDelay}, false},
+        {"added after the others", chorus, true, {mDrive, mDelay, chorus}, true},
+        {"taken out of the middle", mDelay, false, {mDrive, chorus}, true},
+        {"already out", mDelay, false, {mDrive, chorus}, false},
+        {"the first taken out", mDrive, false, {chorus}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sentBefore = mSignals.sent.size();
+        QMetaObject::invokeMethod(&mFunction, "setNodeIncluded", Q_ARG(NodeId, c.node), Q_ARG(bool, c.included));
+        EXPECT_EQ(mFunction.nodes(), c.expected);
+        ASSERT_EQ(mSignals.sent.size(), sentBefore + (c.sent ? 1 : 0));
+        if (c.sent) {
+            EXPECT_EQ(std::get<zorv::FtswOnOffFunction>(mSignals.sent.back()).nodes.size(), c.expected.size());
+        }
+    }
+    EXPECT_EQ(mFunction.property("nodeTexts").toStringList(), QStringList{"G3$ACD_Chorus"});
+}
+
 TEST_F(FootswitchOnOffFunctionTest,
        ADeviceReportReplacesTheNodesWithoutSendingAndSkipsAnUnknownGroupInTheView)
 {
