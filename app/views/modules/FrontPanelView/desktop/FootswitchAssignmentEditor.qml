@@ -248,9 +248,10 @@ Rectangle {
                 }
                 FootswitchFunctionSettings {
                     objectName: "functionSettings"
-                    width: Theme.footswitchWidth * 2
+                    width: Theme.footswitchWidth * 3
                     fn: root.selectedFunction
                     colourNames: root.colourNames
+                    blocks: root.blocks
                 }
             }
         }

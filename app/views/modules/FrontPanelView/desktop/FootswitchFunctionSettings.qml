@@ -1,14 +1,21 @@
 import QtQuick 2.15
+import com.quarne.Enums 1.0
 import Singletones 1.0
 import SharedComponents 1.0
+import SettingsComponents 1.0
 
-// The settings of one assigned footswitch function: its label and colours, then those of its own kind (a
-// MIDI message's channel, number and values, a parameter change's values). Each edit is written to the
-// function, which asks the device; the fields follow the function as the device reports it.
+// The settings of one assigned footswitch function: its label, colours, switch type and link group, then
+// those of its own kind (the blocks an on/off function switches, a scene's amp controls and spillover, a
+// MIDI message's channel, number and values, a parameter change's values). Each edit is written to the function, which asks the device; the
+// fields follow the function as the device reports it.
 Column {
     id: root
     property var fn: null
     property var colourNames: []
+    // The blocks of the chain an on/off function can switch.
+    property var blocks: []
+    readonly property bool isOnOff: root.fn !== null && root.fn.nodeTexts !== undefined
+    readonly property bool isScene: root.fn !== null && root.fn.spillover !== undefined
     readonly property bool isMidi: root.fn !== null && root.fn.channel !== undefined
     readonly property bool isMidiCc: root.isMidi && root.fn.activeValue !== undefined
     readonly property bool isParameter: root.fn !== null && root.fn.parameter !== undefined
@@ -40,6 +47,66 @@ Column {
             values: root.colourNames
             currentIndex: root.fn ? root.fn.colorB : -1
             onChoiceRequested: root.fn.colorB = index
+        }
+    }
+    Row {
+        spacing: Theme.spacing
+        Switch {
+            objectName: "switchTypeSwitch"
+            label: qsTr("Switch type")
+            values: [qsTr("Latching"), qsTr("Momentary")]
+            position: root.fn && root.fn.switchType === SwitchTypes.Momentary ? 1 : 0
+            onPositionRequested: root.fn.switchType = position === 1 ? SwitchTypes.Momentary : SwitchTypes.Latching
+        }
+        EnumSetting {
+            objectName: "linkGroupChoice"
+            width: Theme.sliderLength / 2 + Theme.spacing * 2
+            label: qsTr("Link group")
+            options: [{ text: qsTr("Off"), value: SwitchLink.Off }, { text: "A", value: SwitchLink.A },
+                      { text: "B", value: SwitchLink.B }, { text: "C", value: SwitchLink.C },
+                      { text: "D", value: SwitchLink.D }]
+            value: root.fn ? root.fn.switchLink : undefined
+            onValueRequested: root.fn.switchLink = value
+        }
+    }
+    Text {
+        visible: root.isOnOff
+        text: qsTr("Blocks switched")
+        color: Theme.textDim
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
+    Flow {
+        objectName: "onOffBlocks"
+        visible: root.isOnOff
+        width: root.width
+        spacing: Theme.spacing / 2
+        Repeater {
+            model: root.isOnOff ? root.blocks : []
+            delegate: FlatButton {
+                objectName: "onOffBlock_" + index
+                text: modelData.shortNodeName || modelData.nodeName
+                checkable: true
+                checked: root.isOnOff && root.fn.nodeTexts.indexOf(modelData.nodeIdAsString) >= 0
+                onClicked: root.fn.setNodeIncluded(modelData.nodeId, !checked)
+            }
+        }
+    }
+    Flow {
+        objectName: "sceneFlags"
+        visible: root.isScene
+        width: root.width
+        spacing: Theme.spacing
+        Repeater {
+            model: [{ name: "ampControl1", text: qsTr("Amp control 1") },
+                    { name: "ampControl2", text: qsTr("Amp control 2") },
+                    { name: "spillover", text: qsTr("Spillover") }]
+            delegate: OnOffSetting {
+                objectName: modelData.name + "Setting"
+                label: modelData.text
+                checked: root.isScene && root.fn[modelData.name]
+                onToggleRequested: root.fn[modelData.name] = checked
+            }
         }
     }
     Flow {

@@ -10,6 +10,12 @@ Item {
     width: 900
     height: 560
 
+    SignalSpy {
+        id: loads
+        target: backend.signalChain
+        signalName: "signalChainLoaded"
+    }
+
     ViewTestCase {
         name: "AssignmentEditors"
 
@@ -136,7 +142,131 @@ Item {
             findChild(settings, "colorAChoice").choiceRequested(9) // green
             tryVerify(function() { return documentsSince(before).length === 1 }, 5000, "the colour")
             compare(documentsSince(before)[0].colorA, 9)
-            saveScreenshot(editor, "footswitch_function_settings")
+
+            // The switch type is clicked, the link group stepped with the keyboard; the function keeps each.
+            var fn = editor.selectedFunction
+            var controls = [
+                { name: "momentary", act: function() {
+                    mouseClick(findChild(findChild(settings, "switchTypeSwitch"), "switchSegment1"))
+                }, key: "switchType", value: 1, property: "switchType" },
+                { name: "link group A", act: function() { stepChoice(findChild(settings, "linkGroupChoice"), Qt.Key_Down) },
+                  key: "linkGroup", value: 1, property: "switchLink" },
+                { name: "link group B", act: function() { stepChoice(findChild(settings, "linkGroupChoice"), Qt.Key_Down) },
+                  key: "linkGroup", value: 2, property: "switchLink" },
+                { name: "latching", act: function() {
+                    mouseClick(findChild(findChild(settings, "switchTypeSwitch"), "switchSegment0"))
+                }, key: "switchType", value: 0, property: "switchType" }
+            ]
+            for (i = 0; i < controls.length; ++i) {
+                before = scriptedPeer.assignmentCommands().length
+                documents = scriptedPeer.assignmentFunctionDocuments().length
+                controls[i].act()
+                tryVerify(function() { return commandsSince(before).length === 1 }, 5000, controls[i].name)
+                compare(commandsSince(before), ["set 4 0"], controls[i].name)
+                sent = documentsSince(documents)
+                compare(sent[0][controls[i].key], controls[i].value, controls[i].name)
+                compare(fn[controls[i].property], controls[i].value, controls[i].name)
+                if (i === 2)
+                    saveScreenshot(editor, "footswitch_function_settings")
+            }
+            compare(findChild(settings, "sceneFlags").visible, false, "a MIDI function has no scene flags")
+            compare(findChild(settings, "onOffBlocks").visible, false, "nor blocks to switch")
+        }
+
+        // Steps a choice list with the keyboard, as a user tabbing to it would.
+        function stepChoice(choice, key) {
+            var combo = findChild(choice, "choiceCombo")
+            combo.forceActiveFocus()
+            keyClick(key)
+        }
+
+        // The demo preset with a second amp after the first, offered too, and a scene on the sixth
+        // footswitch; without `changed` the demo preset as it is.
+        function loadPreset(changed) {
+            var preset = nodePeer.demoPreset()
+            var amps = ["ACD_KV30Brilliant"]
+            if (changed) {
+                var document = JSON.parse(preset)
+                amps.push("ACD_MarkIIWClassA")
+                document.audioGraph.guitarNodes.G1.push({ nodeId: amps[1], nodeType: "dspUnit", QuarneId: amps[1],
+                                                          dspUnitParameters: { bypass: false, bypassType: "Post" } })
+                document.ftsw[5] = [{ func: "scene", sceneSlot: 1, ampControl1: false, ampControl2: false,
+                                      spillover: false, midiData: [], colorA: 3, colorB: 0, customLabel: "",
+                                      switchType: 0, isActive: false, linkGroup: 0 }]
+                preset = JSON.stringify(document)
+            }
+            nodePeer.sendProductProfile({ "combos": amps })
+            loads.clear()
+            nodePeer.sendPreset(preset)
+            tryVerify(function() {
+                var first = backend.signalChain.guitarGroupModelForIndex(0)
+                return loads.count > 0 && first !== null && first.size === amps.length
+            }, 20000, "the preset is loaded")
+        }
+
+        // An on/off function's blocks are switched in and out one by one, and a scene's flags are switched;
+        // each change goes to the device as the function's new value.
+        function test_footswitchKindSettingsAreEdited() {
+            var editor = createTemporaryQmlObject("import FrontPanelView 1.0; FootswitchAssignmentEditor { anchors.fill: parent }",
+                                                  scene)
+            waitForThePreset()
+            loadPreset(true)
+            tryCompare(row(editor, "footswitchFunction_0"), "text", "ON/OFF", 20000)
+            mouseClick(findChild(editor, "footswitchFunction_0"))
+            var settings = findChild(editor, "functionSettings")
+            tryCompare(findChild(settings, "onOffBlocks"), "visible", true, 5000)
+            tryVerify(function() { return findChild(settings, "onOffBlock_1") !== null }, 5000, "two blocks")
+            var fn = editor.selectedFunction
+            compare(fn.nodeTexts, ["G1$ACD_KV30Brilliant"])
+            compare(findChild(settings, "onOffBlock_0").checked, true)
+            compare(findChild(settings, "onOffBlock_1").checked, false)
+            var blockTexts = ["G1$ACD_KV30Brilliant", "G1$ACD_MarkIIWClassA"]
+            // Both, the second alone, none, the first again.
+            var clicks = [{ block: 1, nodes: blockTexts },
+                          { block: 0, nodes: [blockTexts[1]] },
+                          { block: 1, nodes: [] },
+                          { block: 0, nodes: [blockTexts[0]] }]
+            for (var i = 0; i < clicks.length; ++i) {
+                var before = scriptedPeer.assignmentCommands().length
+                var documents = scriptedPeer.assignmentFunctionDocuments().length
+                var button = findChild(settings, "onOffBlock_" + clicks[i].block)
+                mouseClick(button)
+                tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "click " + i)
+                compare(commandsSince(before), ["set 0 0"], "click " + i)
+                var sent = documentsSince(documents)[0]
+                compare(sent.func, "on-off")
+                compare(sent.nodes.map(function(node) { return node.groupId + "$" + node.nodeId }), clicks[i].nodes,
+                        "click " + i)
+                compare(fn.nodeTexts, clicks[i].nodes, "click " + i)
+                for (var b = 0; b < blockTexts.length; ++b)
+                    compare(findChild(settings, "onOffBlock_" + b).checked, clicks[i].nodes.indexOf(blockTexts[b]) >= 0,
+                            "click " + i + ", block " + b)
+                if (i === 0)
+                    saveScreenshot(editor, "footswitch_on_off_blocks")
+            }
+
+            mouseClick(findChild(editor, "assignmentFootswitch_5"))
+            tryVerify(function() {
+                var first = findChild(editor, "footswitchFunction_0")
+                return first !== null && first.fn !== null && first.fn.spillover !== undefined
+            }, 5000, "the scene function")
+            mouseClick(findChild(editor, "footswitchFunction_0"))
+            tryCompare(findChild(settings, "sceneFlags"), "visible", true, 5000)
+            compare(findChild(settings, "onOffBlocks").visible, false)
+            var flags = ["ampControl1", "ampControl2", "spillover"]
+            for (i = 0; i < flags.length; ++i) {
+                documents = scriptedPeer.assignmentFunctionDocuments().length
+                mouseClick(findChild(findChild(settings, flags[i] + "Setting"), "switchSegment1"))
+                tryVerify(function() { return documentsSince(documents).length === 1 }, 5000, flags[i])
+                sent = documentsSince(documents)[0]
+                compare(sent.func, "scene")
+                compare(sent[flags[i]], true, flags[i])
+                for (var j = 0; j < flags.length; ++j)
+                    compare(sent[flags[j]], j <= i, flags[i] + " leaves " + flags[j])
+                tryCompare(editor.selectedFunction, flags[i], true, 5000)
+            }
+            saveScreenshot(editor, "footswitch_scene_settings")
+            loadPreset(false)
         }
 
         function test_pedalFunctionsAreShownAddedAndRemoved() {
