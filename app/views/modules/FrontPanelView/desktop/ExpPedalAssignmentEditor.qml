@@ -3,11 +3,13 @@ import QtQuick.Layouts 1.15
 import com.quarne.Enums 1.0
 import Singletones 1.0
 import SharedComponents 1.0
+import SettingsComponents 1.0
 
 // The current preset's expression-pedal assignments: the input (the two pedals, the two MIDI expression
 // controllers and the toe switch), its functions, each removable, a MIDI control change or a sweep of a
-// block's parameter to add, and the chosen function's heel and toe (and a MIDI function's channel and CC)
-// to edit. Edits go to the device as requests; the lists follow the device's reports.
+// block's parameter to add (a block to switch, on the toe switch), and the chosen function's heel, toe,
+// taper and live mode (and a MIDI function's channel and CC, a sweep's auto-on) to edit. Edits go to the
+// device as requests; the lists follow the device's reports.
 Rectangle {
     id: root
     objectName: "expPedalAssignmentEditor"
@@ -153,6 +155,30 @@ Rectangle {
                 text: parent.visible ? String(root.selectedFunction.toe) : ""
                 onValueRequested: root.selectedFunction.toe = value
             }
+            EnumSetting {
+                objectName: "expTaperChoice"
+                label: qsTr("Taper")
+                options: [{ text: qsTr("Slower"), value: Taper.Slower }, { text: qsTr("Slow"), value: Taper.Slow },
+                          { text: qsTr("Normal"), value: Taper.Normal }, { text: qsTr("Fast"), value: Taper.Fast },
+                          { text: qsTr("Faster"), value: Taper.Faster }]
+                value: parent.visible ? root.selectedFunction.taper : undefined
+                onValueRequested: root.selectedFunction.taper = value
+            }
+            EnumSetting {
+                objectName: "expAutoOnChoice"
+                visible: root.selectedIsParameter
+                label: qsTr("Auto-on")
+                options: [{ text: qsTr("Off"), value: ExpAutoOn.Off }, { text: qsTr("Heel"), value: ExpAutoOn.Heel },
+                          { text: qsTr("Toe"), value: ExpAutoOn.Toe }]
+                value: root.selectedIsParameter ? root.selectedFunction.autoOn : undefined
+                onValueRequested: root.selectedFunction.autoOn = value
+            }
+            OnOffSetting {
+                objectName: "expLiveModeSetting"
+                label: qsTr("Live mode")
+                checked: parent.visible && root.selectedFunction.liveMode
+                onToggleRequested: root.selectedFunction.liveMode = checked
+            }
         }
         RowLayout {
             Layout.fillWidth: true
@@ -190,6 +216,27 @@ Rectangle {
                 Layout.alignment: Qt.AlignBottom
                 text: qsTr("Add MIDI CC")
                 onClicked: root.pedals.addMidiCCMessageAssignment(root.input, root.midiChannel)
+            }
+        }
+        // The toe switch takes blocks to switch on and off.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            visible: root.input === ExpPedalAssignmentType.ToeSwitch
+            ChoiceList {
+                objectName: "toeBlockChoice"
+                Layout.fillWidth: true
+                label: qsTr("Block")
+                values: root.blocks.map(function(node) { return node.nodeName })
+                currentIndex: root.blockIndex
+                onChoiceRequested: root.blockIndex = index
+            }
+            FlatButton {
+                objectName: "addToeBlockButton"
+                Layout.alignment: Qt.AlignBottom
+                text: qsTr("Add block")
+                enabled: root.block !== null
+                onClicked: root.pedals.addToeSwitchAssignment(root.block.nodeId)
             }
         }
     }

@@ -291,6 +291,19 @@ Item {
             tryCompare(findChild(editor, "expFunction_0"), "text", "On/off", 5000)
             compare(findChild(editor, "addMidiCcButton").visible, false)
             compare(findChild(editor, "addParameterButton").visible, false)
+            // It takes a block of the chain to switch.
+            var addBlock = findChild(editor, "addToeBlockButton")
+            verify(addBlock.visible && addBlock.enabled, "a block to add")
+            var documents = scriptedPeer.assignmentFunctionDocuments().length
+            before = scriptedPeer.assignmentCommands().length
+            mouseClick(addBlock)
+            tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
+            compare(commandsSince(before), ["add-exp 4"])
+            var added = documentsSince(documents)[0]
+            compare([added.func, added.groupId, added.nodeId], ["on-off", "G1", "ACD_KV30Brilliant"])
+            saveScreenshot(editor, "exp_pedal_toe_switch")
+            mouseClick(findChild(editor, "expInput_0"))
+            compare(addBlock.visible, false, "only the toe switch takes blocks")
         }
 
         // A parameter sweep of a block of the chain is added, and a function's heel and toe are edited.
@@ -329,6 +342,48 @@ Item {
                 var sent = documentsSince(documents)
                 compare(sent.length, 1)
                 compare(sent[0][edits[i].key], edits[i].value, edits[i].field)
+            }
+
+            // Taper, auto-on and live mode, on a MIDI function and on a sweep. The function shows only what
+            // the device confirms, so each request starts from the reported value.
+            var settings = findChild(editor, "expFunctionSettings")
+            var choices = [
+                { input: 2, field: "expTaperChoice", key: "taper", value: "t30r" }, // normal, one faster
+                { input: 2, field: "expLiveModeSetting", key: "liveMode", value: true },
+                { input: 0, field: "expTaperChoice", key: "taper", value: "t30r" },
+                { input: 0, field: "expAutoOnChoice", key: "expAutoOn", value: 1 }, // heel
+                { input: 0, field: "expLiveModeSetting", key: "liveMode", value: true }
+            ]
+            compare(findChild(settings, "expAutoOnChoice").visible, false, "a MIDI function has no auto-on")
+            for (i = 0; i < choices.length; ++i) {
+                var name = choices[i].field + " on input " + choices[i].input
+                if (editor.input !== choices[i].input) {
+                    mouseClick(findChild(editor, "expInput_" + choices[i].input))
+                    var sweep = choices[i].input === 0
+                    tryVerify(function() {
+                        var first = findChild(editor, "expFunction_0")
+                        return first !== null && first.fn !== null
+                                && (sweep ? first.fn.parameterId !== undefined : first.fn.cc !== undefined)
+                    }, 5000, "the input's first function")
+                    mouseClick(findChild(editor, "expFunction_0"))
+                    tryCompare(settings, "visible", true, 5000)
+                    if (choices[i].input === 0)
+                        saveScreenshot(editor, "exp_pedal_sweep_settings")
+                }
+                var control = findChild(settings, choices[i].field)
+                verify(control.visible, name)
+                before = scriptedPeer.assignmentCommands().length
+                documents = scriptedPeer.assignmentFunctionDocuments().length
+                if (choices[i].field === "expLiveModeSetting") {
+                    mouseClick(findChild(control, "switchSegment1"))
+                } else {
+                    findChild(control, "choiceCombo").forceActiveFocus()
+                    keyClick(Qt.Key_Down)
+                }
+                tryVerify(function() { return commandsSince(before).length === 1 }, 5000, name)
+                compare(commandsSince(before), ["change-exp " + choices[i].input + " 0"], name)
+                sent = documentsSince(documents)
+                compare(sent[0][choices[i].key], choices[i].value, name)
             }
         }
     }
