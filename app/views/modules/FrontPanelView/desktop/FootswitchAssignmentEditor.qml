@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.quarne.Enums 1.0
 import com.quarne.PresetFootswitchAssignments 1.0
@@ -222,8 +223,11 @@ Rectangle {
                     }
                 }
             }
-            Column {
-                Layout.alignment: Qt.AlignTop
+            ColumnLayout {
+                Layout.fillHeight: true
+                Layout.fillWidth: false
+                // The settings' width and room for the scroll bar beside them.
+                Layout.preferredWidth: Theme.footswitchWidth * 3 + Theme.spacing
                 spacing: Theme.spacing / 2
                 Text {
                     text: qsTr("On the footswitch")
@@ -246,12 +250,24 @@ Rectangle {
                         executor.onFootswitchStateChanged(switchedOn)
                     }
                 }
-                FootswitchFunctionSettings {
-                    objectName: "functionSettings"
-                    width: Theme.footswitchWidth * 3
-                    fn: root.selectedFunction
-                    colourNames: root.colourNames
-                    blocks: root.blocks
+                // The settings scroll when a function has more of them than the editor's height shows.
+                Flickable {
+                    id: settingsFlick
+                    objectName: "functionSettingsFlick"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    contentHeight: settings.height
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {}
+                    FootswitchFunctionSettings {
+                        id: settings
+                        objectName: "functionSettings"
+                        width: settingsFlick.width - Theme.spacing
+                        fn: root.selectedFunction
+                        colourNames: root.colourNames
+                        blocks: root.blocks
+                    }
                 }
             }
         }

@@ -5,8 +5,8 @@ import SharedComponents 1.0
 import SettingsComponents 1.0
 
 // The settings of one assigned footswitch function: its label, colours, switch type and link group, then
-// those of its own kind (the blocks an on/off function switches, a scene's amp controls and spillover, a
-// MIDI message's channel, number and values, a parameter change's values). Each edit is written to the function, which asks the device; the
+// those of its own kind (the blocks an on/off function switches, a scene's amp controls, spillover and MIDI
+// messages, a MIDI message's channel, number and values, a parameter change's values). Each edit is written to the function, which asks the device; the
 // fields follow the function as the device reports it.
 Column {
     id: root
@@ -108,6 +108,73 @@ Column {
                 onToggleRequested: root.fn[modelData.name] = checked
             }
         }
+    }
+    // The MIDI messages the scene sends when it loads: each row's channel, program change and control
+    // change (either left empty sends none), removable; added ones show once the device reports them.
+    Text {
+        visible: root.isScene
+        text: qsTr("MIDI messages")
+        color: Theme.textDim
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
+    Repeater {
+        objectName: "sceneMidiRows"
+        model: root.isScene ? root.fn.midiList : null
+        delegate: Row {
+            id: message
+            objectName: "sceneMidi_" + index
+            readonly property var list: root.fn.midiList
+            spacing: Theme.spacing
+            NumberField {
+                objectName: "sceneMidiChannel"
+                label: qsTr("Channel")
+                from: 1
+                to: 16
+                text: model.channel
+                onValueRequested: message.list.updateChannel(index, value)
+            }
+            NumberField {
+                objectName: "sceneMidiProgram"
+                label: qsTr("Program")
+                from: 1
+                to: 128
+                noneValue: message.list.pcOffValue
+                placeholderText: qsTr("None")
+                text: model.programChange === message.list.pcOffValue ? "" : model.programChange
+                onValueRequested: message.list.updatePC(index, value)
+            }
+            NumberField {
+                objectName: "sceneMidiCc"
+                label: qsTr("CC")
+                from: 0
+                to: 127
+                noneValue: message.list.ccOffValue
+                placeholderText: qsTr("None")
+                text: model.ccNumber === message.list.ccOffValue ? "" : model.ccNumber
+                onValueRequested: message.list.updateCC(index, value)
+            }
+            NumberField {
+                objectName: "sceneMidiCcValue"
+                label: qsTr("Value")
+                from: 0
+                to: 127
+                text: model.ccValue
+                onValueRequested: message.list.updateCCValue(index, value)
+            }
+            FlatButton {
+                objectName: "removeSceneMidi"
+                anchors.bottom: parent.bottom
+                text: qsTr("Remove")
+                onClicked: message.list.remove(index)
+            }
+        }
+    }
+    FlatButton {
+        objectName: "addSceneMidiButton"
+        visible: root.isScene
+        text: qsTr("Add MIDI message")
+        onClicked: root.fn.midiList.append(1, root.fn.midiList.pcOffValue, root.fn.midiList.ccOffValue, 0)
     }
     Flow {
         width: root.width

@@ -3,14 +3,17 @@ import Singletones 1.0
 import SharedComponents 1.0
 
 // A captioned whole-number input between `from` and `to`; it asks for a number when editing ends and shows
-// the one its owner binds back.
+// the one its owner binds back. With `noneValue` set (0 or more), the field may also be left empty, which
+// asks for that value: the owner shows it as an empty field with `placeholderText`.
 Column {
     id: root
     property string label: ""
     property alias text: field.text
+    property alias placeholderText: field.placeholderText
     property int from: -2147483647
     property int to: 2147483647
     property bool decimals: false
+    property int noneValue: -1
 
     signal valueRequested(real value)
 
@@ -25,9 +28,17 @@ Column {
         id: field
         objectName: "numberInput"
         width: Theme.knobSize + Theme.spacing * 2
-        validator: root.decimals ? decimalValidator : wholeValidator
-        onEditingFinished: if (acceptableInput) root.valueRequested(Number(text))
+        validator: root.noneValue >= 0 ? wholeOrNoneValidator : root.decimals ? decimalValidator : wholeValidator
+        onEditingFinished: {
+            if (!acceptableInput)
+                return
+            if (root.noneValue >= 0 && text === "")
+                root.valueRequested(root.noneValue)
+            else if (root.noneValue < 0 || (Number(text) >= root.from && Number(text) <= root.to))
+                root.valueRequested(Number(text))
+        }
     }
     IntValidator { id: wholeValidator; bottom: root.from; top: root.to }
     DoubleValidator { id: decimalValidator; bottom: root.from; top: root.to }
+    RegularExpressionValidator { id: wholeOrNoneValidator; regularExpression: /\d{0,10}/ }
 }

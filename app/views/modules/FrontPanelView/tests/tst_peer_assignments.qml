@@ -191,7 +191,8 @@ Item {
                 document.audioGraph.guitarNodes.G1.push({ nodeId: amps[1], nodeType: "dspUnit", QuarneId: amps[1],
                                                           dspUnitParameters: { bypass: false, bypassType: "Post" } })
                 document.ftsw[5] = [{ func: "scene", sceneSlot: 1, ampControl1: false, ampControl2: false,
-                                      spillover: false, midiData: [], colorA: 3, colorB: 0, customLabel: "",
+                                      spillover: false, colorA: 3, colorB: 0, customLabel: "",
+                                      midiData: [{ channel: 2, pcValue: 5, ccNumber: 128, ccValue: 0 }],
                                       switchType: 0, isActive: false, linkGroup: 0 }]
                 preset = JSON.stringify(document)
             }
@@ -265,7 +266,59 @@ Item {
                     compare(sent[flags[j]], j <= i, flags[i] + " leaves " + flags[j])
                 tryCompare(editor.selectedFunction, flags[i], true, 5000)
             }
+
+            // Its MIDI message is edited field by field from the keyboard, an emptied program change or control
+            // change sending none; removing and adding ask for the new list.
+            tryVerify(function() { return findChild(settings, "sceneMidi_0") !== null }, 5000, "the scene's message")
+            var message = findChild(settings, "sceneMidi_0")
+            var list = editor.selectedFunction.midiList
+            var edits = [
+                { field: "sceneMidiCc", text: "11", expected: { channel: 2, pcValue: 5, ccNumber: 11, ccValue: 0 } },
+                { field: "sceneMidiCcValue", text: "64", expected: { channel: 2, pcValue: 5, ccNumber: 11, ccValue: 64 } },
+                { field: "sceneMidiProgram", text: "", expected: { channel: 2, pcValue: list.pcOffValue, ccNumber: 11,
+                                                                    ccValue: 64 } },
+                { field: "sceneMidiChannel", text: "3", expected: { channel: 3, pcValue: list.pcOffValue, ccNumber: 11,
+                                                                    ccValue: 64 } },
+                { field: "sceneMidiCc", text: "", expected: { channel: 3, pcValue: list.pcOffValue,
+                                                              ccNumber: list.ccOffValue, ccValue: 64 } },
+                { field: "sceneMidiCc", text: "7", expected: { channel: 3, pcValue: list.pcOffValue, ccNumber: 7,
+                                                               ccValue: 64 } }
+            ]
+            for (i = 0; i < edits.length; ++i) {
+                var name = edits[i].field + " " + JSON.stringify(edits[i].text)
+                before = scriptedPeer.assignmentCommands().length
+                documents = scriptedPeer.assignmentFunctionDocuments().length
+                var input = findChild(findChild(message, edits[i].field), "numberInput")
+                input.forceActiveFocus()
+                input.selectAll()
+                keyClick(Qt.Key_Delete)
+                for (var c = 0; c < edits[i].text.length; ++c)
+                    keyClick(edits[i].text.charAt(c))
+                keyClick(Qt.Key_Return)
+                tryVerify(function() { return commandsSince(before).length === 1 }, 5000, name)
+                compare(commandsSince(before), ["set 5 0"], name)
+                sent = documentsSince(documents)[0]
+                compare(sent.midiData, [edits[i].expected], name)
+                compare(input.text, edits[i].text, name + " is shown")
+            }
+            var bottom = findChild(editor, "functionSettingsFlick")
+            mouseWheel(bottom, bottom.width / 2, bottom.height / 2, 0, -600)
+            tryVerify(function() { return bottom.contentY > 0 }, 5000, "the settings scroll")
             saveScreenshot(editor, "footswitch_scene_settings")
+
+            var kept = edits[edits.length - 1].expected
+            var listEdits = [
+                { button: "removeSceneMidi", parent: message, expected: [] },
+                { button: "addSceneMidiButton", parent: settings,
+                  expected: [kept, { channel: 1, pcValue: list.pcOffValue, ccNumber: list.ccOffValue, ccValue: 0 }] }
+            ]
+            for (i = 0; i < listEdits.length; ++i) {
+                documents = scriptedPeer.assignmentFunctionDocuments().length
+                mouseClick(findChild(listEdits[i].parent, listEdits[i].button))
+                tryVerify(function() { return documentsSince(documents).length === 1 }, 5000, listEdits[i].button)
+                compare(documentsSince(documents)[0].midiData, listEdits[i].expected, listEdits[i].button)
+                compare(list.rowCount(), 1, "the rows wait for the device's report")
+            }
             loadPreset(false)
         }
 
