@@ -267,6 +267,9 @@ Rectangle {
                         fn: root.selectedFunction
                         colourNames: root.colourNames
                         blocks: root.blocks
+                        // The footswitch shows and links by its first function, so all of them keep the same
+                        // label, colours, switch type and link group.
+                        onCommonFieldEdited: root.functions.setSharedData(root.selectedFunction)
                     }
                 }
             }

@@ -4,10 +4,11 @@ import Singletones 1.0
 import SharedComponents 1.0
 import SettingsComponents 1.0
 
-// The settings of one assigned footswitch function: its label, colours, switch type and link group, then
-// those of its own kind (the blocks an on/off function switches, a scene's amp controls, spillover and MIDI
-// messages, a MIDI message's channel, number and values, a parameter change's values). Each edit is written to the function, which asks the device; the
-// fields follow the function as the device reports it.
+// The settings of one assigned footswitch function: its label, colours, switch type and link group (which
+// the footswitch's other functions take too, through the owner), then those of its own kind (the blocks an
+// on/off function switches, a scene's amp controls, spillover and MIDI messages, a MIDI message's channel,
+// number and values, a parameter change's values). Each edit is written to the function, which asks the
+// device; the fields follow the function as the device reports it.
 Column {
     id: root
     property var fn: null
@@ -20,6 +21,14 @@ Column {
     readonly property bool isMidiCc: root.isMidi && root.fn.activeValue !== undefined
     readonly property bool isParameter: root.fn !== null && root.fn.parameter !== undefined
 
+    // A field every function of the footswitch shares was written to the function.
+    signal commonFieldEdited()
+
+    function writeCommon(name, value) {
+        root.fn[name] = value
+        root.commonFieldEdited()
+    }
+
     spacing: Theme.spacing / 2
     visible: root.fn !== null
 
@@ -28,7 +37,7 @@ Column {
         width: root.width
         placeholderText: qsTr("Label")
         text: root.fn ? root.fn.label : ""
-        onEditingFinished: if (root.fn && text !== root.fn.label) root.fn.label = text
+        onEditingFinished: if (root.fn && text !== root.fn.label) root.writeCommon("label", text)
     }
     Row {
         spacing: Theme.spacing
@@ -38,7 +47,7 @@ Column {
             label: qsTr("Colour on")
             values: root.colourNames
             currentIndex: root.fn ? root.fn.colorA : -1
-            onChoiceRequested: root.fn.colorA = index
+            onChoiceRequested: root.writeCommon("colorA", index)
         }
         ChoiceList {
             objectName: "colorBChoice"
@@ -46,7 +55,7 @@ Column {
             label: qsTr("Colour off")
             values: root.colourNames
             currentIndex: root.fn ? root.fn.colorB : -1
-            onChoiceRequested: root.fn.colorB = index
+            onChoiceRequested: root.writeCommon("colorB", index)
         }
     }
     Row {
@@ -56,7 +65,8 @@ Column {
             label: qsTr("Switch type")
             values: [qsTr("Latching"), qsTr("Momentary")]
             position: root.fn && root.fn.switchType === SwitchTypes.Momentary ? 1 : 0
-            onPositionRequested: root.fn.switchType = position === 1 ? SwitchTypes.Momentary : SwitchTypes.Latching
+            onPositionRequested: root.writeCommon("switchType", position === 1 ? SwitchTypes.Momentary
+                                                                               : SwitchTypes.Latching)
         }
         EnumSetting {
             objectName: "linkGroupChoice"
@@ -66,7 +76,7 @@ Column {
                       { text: "B", value: SwitchLink.B }, { text: "C", value: SwitchLink.C },
                       { text: "D", value: SwitchLink.D }]
             value: root.fn ? root.fn.switchLink : undefined
-            onValueRequested: root.fn.switchLink = value
+            onValueRequested: root.writeCommon("switchLink", value)
         }
     }
     Text {

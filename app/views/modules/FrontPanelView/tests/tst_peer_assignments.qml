@@ -180,8 +180,9 @@ Item {
             keyClick(key)
         }
 
-        // The demo preset with a second amp after the first, offered too, and a scene on the sixth
-        // footswitch; without `changed` the demo preset as it is.
+        // The demo preset with a second amp after the first, offered too, amp control 2 after the first
+        // footswitch's on/off function and a scene on the sixth footswitch; without `changed` the demo preset
+        // as it is.
         function loadPreset(changed) {
             var preset = nodePeer.demoPreset()
             var amps = ["ACD_KV30Brilliant"]
@@ -190,6 +191,8 @@ Item {
                 amps.push("ACD_MarkIIWClassA")
                 document.audioGraph.guitarNodes.G1.push({ nodeId: amps[1], nodeType: "dspUnit", QuarneId: amps[1],
                                                           dspUnitParameters: { bypass: false, bypassType: "Post" } })
+                document.ftsw[0].push({ func: "ampcontrol2", colorA: 3, colorB: 0, customLabel: "", switchType: 0,
+                                        isActive: true, linkGroup: 0 })
                 document.ftsw[5] = [{ func: "scene", sceneSlot: 1, ampControl1: false, ampControl2: false,
                                       spillover: false, colorA: 3, colorB: 0, customLabel: "",
                                       midiData: [{ channel: 2, pcValue: 5, ccNumber: 128, ccValue: 0 }],
@@ -212,7 +215,8 @@ Item {
                                                   scene)
             waitForThePreset()
             loadPreset(true)
-            tryCompare(row(editor, "footswitchFunction_0"), "text", "ON/OFF", 20000)
+            tryCompare(row(editor, "footswitchFunction_1"), "text", "AMP CONTROL 2", 20000)
+            compare(findChild(editor, "footswitchFunction_0").text, "ON/OFF")
             mouseClick(findChild(editor, "footswitchFunction_0"))
             var settings = findChild(editor, "functionSettings")
             tryCompare(findChild(settings, "onOffBlocks"), "visible", true, 5000)
@@ -245,6 +249,37 @@ Item {
                 if (i === 0)
                     saveScreenshot(editor, "footswitch_on_off_blocks")
             }
+
+            // The footswitch's other function takes the shared fields of the edited one.
+            var shared = [
+                { name: "momentary", act: function() {
+                    mouseClick(findChild(findChild(settings, "switchTypeSwitch"), "switchSegment1"))
+                }, key: "switchType", value: 1 },
+                { name: "link group", act: function() { stepChoice(findChild(settings, "linkGroupChoice"), Qt.Key_Down) },
+                  key: "linkGroup", value: 1 },
+                { name: "colour off", act: function() { stepChoice(findChild(settings, "colorBChoice"), Qt.Key_Down) },
+                  key: "colorB", value: 1 },
+                { name: "label", act: function() {
+                    var label = findChild(settings, "labelField")
+                    label.forceActiveFocus()
+                    label.selectAll()
+                    keyClick(Qt.Key_Delete)
+                    keyClick("x")
+                    keyClick(Qt.Key_Return)
+                }, key: "customLabel", value: "X" }
+            ]
+            for (i = 0; i < shared.length; ++i) {
+                before = scriptedPeer.assignmentCommands().length
+                documents = scriptedPeer.assignmentFunctionDocuments().length
+                shared[i].act()
+                tryVerify(function() { return commandsSince(before).length === 2 }, 5000, shared[i].name)
+                compare(commandsSince(before), ["set 0 0", "set 0 1"], shared[i].name)
+                var both = documentsSince(documents)
+                compare([both[0].func, both[1].func], ["on-off", "ampcontrol2"], shared[i].name)
+                compare([both[0][shared[i].key], both[1][shared[i].key]], [shared[i].value, shared[i].value],
+                        shared[i].name)
+            }
+            compare(findChild(editor, "footswitchFunction_1").fn.switchLink, 1, "the other function's link group")
 
             mouseClick(findChild(editor, "assignmentFootswitch_5"))
             tryVerify(function() {
