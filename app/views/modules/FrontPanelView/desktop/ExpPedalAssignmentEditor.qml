@@ -7,9 +7,9 @@ import SettingsComponents 1.0
 
 // The current preset's expression-pedal assignments: the input (the two pedals, the two MIDI expression
 // controllers and the toe switch), its functions, each removable, a MIDI control change or a sweep of a
-// block's parameter to add (a block to switch, on the toe switch), and the chosen function's heel, toe,
-// taper and live mode (and a MIDI function's channel and CC, a sweep's auto-on) to edit. Edits go to the
-// device as requests; the lists follow the device's reports.
+// block's parameter to add (a block to switch, on the toe switch), the chosen function's heel, toe and taper
+// (and a MIDI function's channel and CC) to edit, and the input's live mode and its sweeps' auto-on. Edits go
+// to the device as requests; the lists follow the device's reports.
 Rectangle {
     id: root
     objectName: "expPedalAssignmentEditor"
@@ -164,6 +164,8 @@ Rectangle {
                 value: parent.visible ? root.selectedFunction.taper : undefined
                 onValueRequested: root.selectedFunction.taper = value
             }
+            // The functions of an input share one auto-on state and one live mode: the chosen function shows
+            // them, and they are set for the whole input.
             EnumSetting {
                 objectName: "expAutoOnChoice"
                 visible: root.selectedIsParameter
@@ -171,13 +173,13 @@ Rectangle {
                 options: [{ text: qsTr("Off"), value: ExpAutoOn.Off }, { text: qsTr("Heel"), value: ExpAutoOn.Heel },
                           { text: qsTr("Toe"), value: ExpAutoOn.Toe }]
                 value: root.selectedIsParameter ? root.selectedFunction.autoOn : undefined
-                onValueRequested: root.selectedFunction.autoOn = value
+                onValueRequested: root.functions.setAutoOn(value)
             }
             OnOffSetting {
                 objectName: "expLiveModeSetting"
                 label: qsTr("Live mode")
                 checked: parent.visible && root.selectedFunction.liveMode
-                onToggleRequested: root.selectedFunction.liveMode = checked
+                onToggleRequested: root.functions.setLiveMode(checked)
             }
         }
         RowLayout {

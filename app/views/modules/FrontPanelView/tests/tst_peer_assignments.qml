@@ -181,8 +181,8 @@ Item {
         }
 
         // The demo preset with a second amp after the first, offered too, amp control 2 after the first
-        // footswitch's on/off function and a scene on the sixth footswitch; without `changed` the demo preset
-        // as it is.
+        // footswitch's on/off function, a scene on the sixth footswitch and a MIDI function after the first
+        // pedal's sweep; without `changed` the demo preset as it is.
         function loadPreset(changed) {
             var preset = nodePeer.demoPreset()
             var amps = ["ACD_KV30Brilliant"]
@@ -193,6 +193,7 @@ Item {
                                                           dspUnitParameters: { bypass: false, bypassType: "Post" } })
                 document.ftsw[0].push({ func: "ampcontrol2", colorA: 3, colorB: 0, customLabel: "", switchType: 0,
                                         isActive: true, linkGroup: 0 })
+                document.exp.exp1.push({ func: "midi", channel: 0, cc: 7, toe: 127, heel: 0 })
                 document.ftsw[5] = [{ func: "scene", sceneSlot: 1, ampControl1: false, ampControl2: false,
                                       spillover: false, colorA: 3, colorB: 0, customLabel: "",
                                       midiData: [{ channel: 2, pcValue: 5, ccNumber: 128, ccValue: 0 }],
@@ -432,22 +433,24 @@ Item {
                 compare(sent[0][edits[i].key], edits[i].value, edits[i].field)
             }
 
-            // Taper, auto-on and live mode, on a MIDI function and on a sweep. The function shows only what
-            // the device confirms, so each request starts from the reported value.
+            // Taper, on a MIDI function and on a sweep, goes to the chosen function; live mode and auto-on go to
+            // every function of the input that has them. The functions show only what the device confirms, so
+            // each request starts from the reported value.
+            loadPreset(true)
             var settings = findChild(editor, "expFunctionSettings")
             var choices = [
-                { input: 2, field: "expTaperChoice", key: "taper", value: "t30r" }, // normal, one faster
-                { input: 2, field: "expLiveModeSetting", key: "liveMode", value: true },
-                { input: 0, field: "expTaperChoice", key: "taper", value: "t30r" },
-                { input: 0, field: "expAutoOnChoice", key: "expAutoOn", value: 1 }, // heel
-                { input: 0, field: "expLiveModeSetting", key: "liveMode", value: true }
+                { input: 2, field: "expTaperChoice", key: "taper", value: "t30r", commands: ["0"] }, // one faster
+                { input: 2, field: "expLiveModeSetting", key: "liveMode", value: true, commands: ["0"] },
+                { input: 0, field: "expTaperChoice", key: "taper", value: "t30r", commands: ["0"] },
+                { input: 0, field: "expAutoOnChoice", key: "expAutoOn", value: 1, commands: ["0"] }, // heel
+                { input: 0, field: "expLiveModeSetting", key: "liveMode", value: true, commands: ["0", "1"] }
             ]
-            compare(findChild(settings, "expAutoOnChoice").visible, false, "a MIDI function has no auto-on")
             for (i = 0; i < choices.length; ++i) {
                 var name = choices[i].field + " on input " + choices[i].input
                 if (editor.input !== choices[i].input) {
                     mouseClick(findChild(editor, "expInput_" + choices[i].input))
                     var sweep = choices[i].input === 0
+                    tryCompare(list, "count", sweep ? 2 : 1, 5000)
                     tryVerify(function() {
                         var first = findChild(editor, "expFunction_0")
                         return first !== null && first.fn !== null
@@ -455,7 +458,8 @@ Item {
                     }, 5000, "the input's first function")
                     mouseClick(findChild(editor, "expFunction_0"))
                     tryCompare(settings, "visible", true, 5000)
-                    if (choices[i].input === 0)
+                    compare(findChild(settings, "expAutoOnChoice").visible, sweep, "auto-on is a sweep's")
+                    if (sweep)
                         saveScreenshot(editor, "exp_pedal_sweep_settings")
                 }
                 var control = findChild(settings, choices[i].field)
@@ -468,11 +472,16 @@ Item {
                     findChild(control, "choiceCombo").forceActiveFocus()
                     keyClick(Qt.Key_Down)
                 }
-                tryVerify(function() { return commandsSince(before).length === 1 }, 5000, name)
-                compare(commandsSince(before), ["change-exp " + choices[i].input + " 0"], name)
+                var expected = choices[i].commands.map(function(row) {
+                    return "change-exp " + choices[i].input + " " + row
+                })
+                tryVerify(function() { return commandsSince(before).length === expected.length }, 5000, name)
+                compare(commandsSince(before), expected, name)
                 sent = documentsSince(documents)
-                compare(sent[0][choices[i].key], choices[i].value, name)
+                for (var k = 0; k < sent.length; ++k)
+                    compare(sent[k][choices[i].key], choices[i].value, name + ", function " + k)
             }
+            loadPreset(false)
         }
     }
 }
