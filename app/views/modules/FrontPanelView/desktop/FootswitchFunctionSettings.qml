@@ -134,7 +134,8 @@ Column {
         delegate: Row {
             id: message
             objectName: "sceneMidi_" + index
-            readonly property var list: root.fn.midiList
+            // Null for the moment between the function changing and the row going.
+            readonly property var list: root.isScene ? root.fn.midiList : null
             spacing: Theme.spacing
             NumberField {
                 objectName: "sceneMidiChannel"
@@ -149,9 +150,9 @@ Column {
                 label: qsTr("Program")
                 from: 1
                 to: 128
-                noneValue: message.list.pcOffValue
+                noneValue: message.list ? message.list.pcOffValue : -1
                 placeholderText: qsTr("None")
-                text: model.programChange === message.list.pcOffValue ? "" : model.programChange
+                text: message.list && model.programChange === message.list.pcOffValue ? "" : model.programChange
                 onValueRequested: message.list.updatePC(index, value)
             }
             NumberField {
@@ -159,9 +160,9 @@ Column {
                 label: qsTr("CC")
                 from: 0
                 to: 127
-                noneValue: message.list.ccOffValue
+                noneValue: message.list ? message.list.ccOffValue : -1
                 placeholderText: qsTr("None")
-                text: model.ccNumber === message.list.ccOffValue ? "" : model.ccNumber
+                text: message.list && model.ccNumber === message.list.ccOffValue ? "" : model.ccNumber
                 onValueRequested: message.list.updateCC(index, value)
             }
             NumberField {

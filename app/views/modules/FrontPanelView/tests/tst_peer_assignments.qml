@@ -355,6 +355,15 @@ Item {
                 compare(documentsSince(documents)[0].midiData, listEdits[i].expected, listEdits[i].button)
                 compare(list.rowCount(), 1, "the rows wait for the device's report")
             }
+
+            // Another kind of function leaves none of the scene's settings behind.
+            mouseClick(findChild(editor, "assignmentFootswitch_0"))
+            tryCompare(settings, "visible", false, 5000)
+            tryCompare(findChild(editor, "footswitchFunction_0"), "text", "ON/OFF", 5000)
+            mouseClick(findChild(editor, "footswitchFunction_0"))
+            tryCompare(findChild(settings, "onOffBlocks"), "visible", true, 5000)
+            compare(findChild(settings, "sceneFlags").visible, false)
+            tryVerify(function() { return findChild(settings, "sceneMidi_0") === null }, 5000, "no MIDI rows")
             loadPreset(false)
         }
 
