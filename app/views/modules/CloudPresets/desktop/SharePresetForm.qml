@@ -88,6 +88,7 @@ ColumnLayout {
         objectName: "shareGenre"
         Layout.fillWidth: true
         label: qsTr("Genre")
+        placeholder: qsTr("No genre")
         values: root.genreNames
         currentIndex: root.genreIndex
         onChoiceRequested: root.genreIndex = index

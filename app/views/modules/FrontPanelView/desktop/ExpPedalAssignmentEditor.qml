@@ -191,6 +191,7 @@ Rectangle {
                 objectName: "expBlockChoice"
                 Layout.fillWidth: true
                 label: qsTr("Block")
+                placeholder: qsTr("No blocks in this preset")
                 values: root.blocks.map(function(node) { return node.nodeName })
                 currentIndex: root.blockIndex
                 onChoiceRequested: {
@@ -202,6 +203,7 @@ Rectangle {
                 objectName: "expParameterChoice"
                 Layout.fillWidth: true
                 label: qsTr("Parameter")
+                placeholder: qsTr("No parameter")
                 values: root.parameters.map(function(parameter) { return parameter.name || "" })
                 currentIndex: root.parameterIndex
                 onChoiceRequested: root.parameterIndex = index
@@ -229,6 +231,7 @@ Rectangle {
                 objectName: "toeBlockChoice"
                 Layout.fillWidth: true
                 label: qsTr("Block")
+                placeholder: qsTr("No blocks in this preset")
                 values: root.blocks.map(function(node) { return node.nodeName })
                 currentIndex: root.blockIndex
                 onChoiceRequested: root.blockIndex = index

@@ -207,7 +207,7 @@ Rectangle {
                     readonly property var fn: model.footswitchFunctionModel
                     readonly property bool assigned: fn !== null && index < root.assignedCount
                     width: functionList.width
-                    text: fn === null ? "" : assigned ? fn.name : qsTr("Empty")
+                    text: fn === null ? "" : !assigned ? qsTr("Empty") : fn.name !== "" ? fn.name : qsTr("(no name)")
                     secondaryText: assigned ? fn.label : ""
                     marker: Theme.footswitchLight(assigned ? fn.colorA : 0)
                     enabled: assigned
@@ -282,6 +282,7 @@ Rectangle {
                 objectName: "newBlockChoice"
                 Layout.fillWidth: true
                 label: qsTr("Block")
+                placeholder: qsTr("No blocks in this preset")
                 values: root.blocks.map(function(node) { return node.nodeName })
                 currentIndex: root.blockIndex
                 onChoiceRequested: {
@@ -293,6 +294,7 @@ Rectangle {
                 objectName: "newParameterChoice"
                 Layout.fillWidth: true
                 label: qsTr("Parameter")
+                placeholder: qsTr("No parameter")
                 values: root.parameters.map(function(parameter) { return parameter.name || "" })
                 currentIndex: root.parameterIndex
                 onChoiceRequested: root.parameterIndex = index

@@ -43,7 +43,13 @@ SettingsPageFrame {
     }
     SettingsGroup {
         title: qsTr("Outputs")
+        InfoLine {
+            objectName: "noMixerOutputs"
+            visible: outputs.count === 0
+            label: qsTr("The device has not reported its outputs yet")
+        }
         Repeater {
+            id: outputs
             model: root.mixer ? root.mixer.model : null
             delegate: MixerChannelStrip {
                 objectName: "mixerStrip_" + model.name

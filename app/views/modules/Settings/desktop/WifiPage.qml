@@ -101,6 +101,7 @@ SettingsPageFrame {
             id: passwordField
             objectName: "wifiPasswordField"
             width: Theme.libraryWidth
+            placeholderText: qsTr("Passphrase")
             visible: hiddenSwitch.checked || root.chosenNeedsPassword
         }
         FlatButton {

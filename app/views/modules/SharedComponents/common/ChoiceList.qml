@@ -11,6 +11,8 @@ Item {
     property string textRole: ""
     property int currentIndex: -1
     property string label: ""
+    // Shown, dimmed, while nothing is chosen.
+    property string placeholder: ""
     property alias popupOpened: combo.popup.visible
 
     signal choiceRequested(int index)
@@ -64,8 +66,9 @@ Item {
         }
         contentItem: Text {
             leftPadding: Theme.spacing
-            text: combo.displayText
-            color: Theme.text
+            readonly property bool nothingChosen: combo.currentIndex < 0 || combo.currentIndex >= combo.count
+            text: nothingChosen ? root.placeholder : combo.displayText
+            color: nothingChosen ? Theme.textDim : Theme.text
             font: combo.font
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
