@@ -91,10 +91,7 @@ TokenProvider::TokenProvider(std::shared_ptr<QNetworkAccessManager> manager, Clo
     restoreTokens();
 }
 
-TokenProvider::~TokenProvider()
-{
-    flushStore();
-}
+TokenProvider::~TokenProvider() = default;
 
 void TokenProvider::flushStore()
 {

@@ -27,6 +27,7 @@
 #include "footswitches/FootswitchMidiPCFunction.h"
 #include "footswitches/FootswitchOnOffFunction.h"
 #include "footswitches/FootswitchParamChangeFunction.h"
+#include "footswitches/FootswitchQmlTypes.h"
 #include "footswitches/FootswitchSceneFunction.h"
 #include "footswitches/PlaceholderFootswitchFunction.h"
 #include "footswitches/PresetFootswitchAssignments.h"
@@ -187,6 +188,7 @@ void registerViewValueTypes()
     qRegisterMetaType<Taper::Type>();
     qRegisterMetaType<ExpAutoOn::Type>();
     qRegisterMetaType<AbstractParameter*>();
+    registerNodeListConverter();
 }
 
 } // namespace

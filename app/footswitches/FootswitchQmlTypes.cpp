@@ -24,16 +24,8 @@ constexpr const char* kEnums = "com.quarne.Enums";
 
 } // namespace
 
-void registerFootswitchQmlTypes()
+void registerNodeListConverter()
 {
-    qRegisterMetaType<zorv::FootswitchFunction>("zorv::FootswitchFunction");
-    qRegisterMetaType<zorv::FootswitchAssignments>("zorv::FootswitchAssignments");
-    qRegisterMetaType<AssignmentSlot>("AssignmentSlot");
-    qRegisterMetaType<std::vector<zorv::OnLoadMidiMessageFunction>>(
-        "std::vector<zorv::OnLoadMidiMessageFunction>");
-    qRegisterMetaType<zorv::SceneSlot>("zorv::SceneSlot");
-    qRegisterMetaType<NodeId>("NodeId");
-    qRegisterMetaType<std::vector<NodeId>>("std::vector<NodeId>");
     // The views write an on/off function's blocks as a script array of the blocks' node ids, which
     // reaches native code as a variant list; an entry that is no node id is left out.
     static const bool nodeListConverter = QMetaType::registerConverter<QVariantList, std::vector<NodeId>>(
@@ -47,6 +39,19 @@ void registerFootswitchQmlTypes()
             return nodes;
         });
     (void)nodeListConverter;
+}
+
+void registerFootswitchQmlTypes()
+{
+    qRegisterMetaType<zorv::FootswitchFunction>("zorv::FootswitchFunction");
+    qRegisterMetaType<zorv::FootswitchAssignments>("zorv::FootswitchAssignments");
+    qRegisterMetaType<AssignmentSlot>("AssignmentSlot");
+    qRegisterMetaType<std::vector<zorv::OnLoadMidiMessageFunction>>(
+        "std::vector<zorv::OnLoadMidiMessageFunction>");
+    qRegisterMetaType<zorv::SceneSlot>("zorv::SceneSlot");
+    qRegisterMetaType<NodeId>("NodeId");
+    qRegisterMetaType<std::vector<NodeId>>("std::vector<NodeId>");
+    registerNodeListConverter();
     qRegisterMetaType<std::string>("std::string");
     qRegisterMetaType<std::string>("zorv::ParameterId");
     qRegisterMetaType<FootswitchColors::Rgb>("FootswitchColors::Rgb");

@@ -9,6 +9,7 @@
 #include "footswitches/FootswitchParamChangeFunction.h"
 #include "footswitches/PresetFootswitchAssignments.h"
 #include "log/Logger.h"
+#include "shell/PresetSceneSlot.h"
 #include "signal-chain/BypassParameter.h"
 #include "signal-chain/KnobParameter.h"
 #include "signal-chain/MultiParameter.h"
@@ -20,9 +21,6 @@
 #include <exception>
 
 namespace {
-
-// The scene slot that stands for the preset itself, with no scene applied.
-constexpr int kBaseScene = 8;
 
 // A MIDI number the device can carry; a negative one is never sent as a huge unsigned value.
 bool midiValue(int value, unsigned& out)
@@ -281,7 +279,7 @@ void PresetFootswitchAssignmentsExecutor::setAmpControl(bool second, bool state)
         return;
     }
     // Without a scenes manager nothing says a scene is applied: the preset's own amp controls are meant.
-    const bool inScene = mScenesManager && static_cast<int>(mScenesManager->currentSceneSlot()) != kBaseScene;
+    const bool inScene = mScenesManager && mScenesManager->currentSceneSlot() != PresetSceneSlot::BaseScene;
     if (second) {
         inScene ? settings->setSceneAmpControl2(state) : settings->setAmpControl2(state);
     } else {

@@ -33,7 +33,7 @@ void SetlistModel::subscribe()
 {
     mManager->callOnSetlistSongsReceived(
         this, [this](SlotNumber setlist, const std::vector<zorv::SetlistSongListEntry>& entries) {
-            if (mSlotNumber > 0 && setlist.value == static_cast<unsigned>(mSlotNumber)) {
+            if (isThisSetlist(setlist.value)) {
                 onSongsReceived(entries);
             }
         });

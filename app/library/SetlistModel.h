@@ -37,6 +37,8 @@ public:
     void setName(const QString& name);
     // -1 when no setlist is open.
     int slotNumber() const { return mSlotNumber; }
+    // Whether a report about this setlist slot is about the setlist shown (none is shown before one opens).
+    bool isThisSetlist(unsigned setlistSlot) const;
     void setSlotNumber(int slot);
     int currSongIndex() const { return mCurrSongIndex; }
     SetlistSongListModel* songsModel() { return &mSongs; }
@@ -93,7 +95,6 @@ private:
     void onSongMoved(unsigned from, unsigned to);
     void onSongsRemoved(const std::vector<zorv::SetlistSongRemovedListEntry>& entries);
     uint slotNumberValue() const { return static_cast<uint>(mSlotNumber); }
-    bool isThisSetlist(unsigned setlistSlot) const;
 
     ISetlistsManager* mManager;
     SongsManager* mSongsManager;

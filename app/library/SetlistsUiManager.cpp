@@ -28,7 +28,7 @@ void SetlistsUiManager::subscribe()
     mManager->callOnSetlistSongsReceived(this, [this](SlotNumber setlist, const std::vector<zorv::SetlistSongListEntry>&) {
         // Only the songs of the setlist asked for open it; the setlist model ignores any other's, and so does
         // the index, which would otherwise name one setlist while the songs shown are another's.
-        if (mCurrentSetlist.slotNumber() <= 0 || setlist.value != static_cast<unsigned>(mCurrentSetlist.slotNumber())) {
+        if (!mCurrentSetlist.isThisSetlist(setlist.value)) {
             return;
         }
         const int row = static_cast<int>(setlist.value) - 1;

@@ -1,34 +1,14 @@
 #include "shell/Application.h"
 
 #include "log/Logger.h"
+#include "shell/HandOver.h"
 
 #include <QFileOpenEvent>
 #include <QMetaEnum>
 
 #include <exception>
 
-#if defined(__SANITIZE_THREAD__)
-extern "C" void AnnotateHappensBefore(const char*, int, void*);
-extern "C" void AnnotateHappensAfter(const char*, int, void*);
-#endif
-
 namespace {
-
-// Qt's event queue hands a posted event to the GUI thread under a lock ThreadSanitizer cannot see (Qt is
-// not built with it), so the hand-over is announced to it here.
-void announceHandOver([[maybe_unused]] QEvent* event)
-{
-#if defined(__SANITIZE_THREAD__)
-    AnnotateHappensBefore(__FILE__, __LINE__, event);
-#endif
-}
-
-void acceptHandOver([[maybe_unused]] QEvent* event)
-{
-#if defined(__SANITIZE_THREAD__)
-    AnnotateHappensAfter(__FILE__, __LINE__, event);
-#endif
-}
 
 void writeLog(LogCategory category, spdlog::level::level_enum level, const QString& text)
 {
@@ -42,7 +22,7 @@ Application::TaskAsEventBase::TaskAsEventBase() : QEvent(kTaskEventType) {}
 // An event dropped unrun is destroyed on the GUI thread too.
 Application::TaskAsEventBase::~TaskAsEventBase()
 {
-    acceptHandOver(this);
+    hand_over::accept(this);
 }
 
 Application::Application(int& argc, char** argv) : QGuiApplication(argc, argv)
@@ -56,7 +36,7 @@ Application::~Application() = default;
 
 void Application::postEvent(QObject* receiver, QEvent* event, int priority)
 {
-    announceHandOver(event);
+    hand_over::announce(event);
     QCoreApplication::postEvent(receiver, event, priority);
 }
 
@@ -84,7 +64,7 @@ void Application::logEvent(QObject* watched, QEvent* event)
 bool Application::eventFilter(QObject* watched, QEvent* event)
 {
     // Accepted before the event is read at all: a posted event was written by another thread.
-    acceptHandOver(event);
+    hand_over::accept(event);
     // As an int: the task event's type is outside Qt's enumeration.
     switch (static_cast<int>(event->type())) {
     case QEvent::MouseButtonPress:

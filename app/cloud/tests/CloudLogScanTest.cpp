@@ -9,23 +9,6 @@
 #include <QFile>
 #include <QMetaProperty>
 #include <QStandardPaths>
-#include <QUrlQuery>
-
-namespace {
-
-QByteArray queryValueOf(const QString& address, const char* name)
-{
-    return QUrlQuery(QUrl(address)).queryItemValue(QLatin1String(name), QUrl::FullyDecoded).toUtf8();
-}
-
-QUrl redirect(const QByteArray& code, const QByteArray& state)
-{
-    return QUrl::fromEncoded("calvex://loggedin?code=" + QUrl::toPercentEncoding(QString::fromUtf8(code)) +
-                             "&state=" + QUrl::toPercentEncoding(QString::fromUtf8(state)));
-}
-
-} // namespace
-
 using CloudLogScan = CloudFixture;
 
 // A whole sign-in of both kinds, a refresh and a sign-out with the log at its most detailed level: no
@@ -53,9 +36,7 @@ TEST_F(CloudLogScan, NoSecretReachesTheLogOrTheViews)
     client->logOut();
 
     const QByteArray code = "one-time-code-4711";
-    cloud.issueCode(code, queryValueOf(client->getLoginUrl(), "code_challenge"), kEmail);
-    client->requestTokens(redirect(code, queryValueOf(client->getLoginUrl(), "state")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return client->isUserLoggedIn(); }, 10000));
+    signInHosted(code);
     const QByteArray verifier = cloud.server.requestsTo("/signin/oauth2/token").back().formValue("code_verifier");
     viewsSaw += properties();
     tokens.clear();

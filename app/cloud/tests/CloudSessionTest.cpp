@@ -5,14 +5,8 @@
 #include <spdlog/spdlog.h>
 
 #include <QJsonDocument>
-#include <QUrlQuery>
 
 namespace {
-
-QByteArray loginValue(const QString& address, const char* name)
-{
-    return QUrlQuery(QUrl(address)).queryItemValue(QLatin1String(name), QUrl::FullyDecoded).toUtf8();
-}
 
 std::vector<LoopbackServer::Request> poolCalls(const LoopbackServer& server, const QByteArray& operation)
 {
@@ -47,21 +41,6 @@ private:
 class CloudSession : public CloudFixture
 {
 protected:
-    // The redirect the browser would bring back for a code issued to this sign-in attempt.
-    QUrl issuedRedirect(const QByteArray& code)
-    {
-        cloud.issueCode(code, loginValue(client->getLoginUrl(), "code_challenge"), kEmail);
-        return QUrl::fromEncoded(
-            "calvex://loggedin?code=" + QUrl::toPercentEncoding(QString::fromUtf8(code)) + "&state=" +
-            QUrl::toPercentEncoding(QString::fromUtf8(loginValue(client->getLoginUrl(), "state"))));
-    }
-
-    void signInHosted(const QByteArray& code = "hosted-code")
-    {
-        client->requestTokens(issuedRedirect(code));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return client->isUserLoggedIn(); }, 10000));
-    }
-
     bool waitForRequests(const QByteArray& prefix, std::size_t count)
     {
         return QTest::qWaitFor([&] { return cloud.server.requestsTo(prefix).size() >= count; }, 10000);

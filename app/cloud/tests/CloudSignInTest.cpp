@@ -2,23 +2,6 @@
 
 #include "log/testing/LogCapture.h"
 
-#include <QUrlQuery>
-
-namespace {
-
-QByteArray queryValueOf(const QString& address, const char* name)
-{
-    return QUrlQuery(QUrl(address)).queryItemValue(QLatin1String(name), QUrl::FullyDecoded).toUtf8();
-}
-
-QUrl redirect(const QByteArray& code, const QByteArray& state, const char* head = "calvex://loggedin")
-{
-    return QUrl::fromEncoded(QByteArray(head) + "?code=" + QUrl::toPercentEncoding(QString::fromUtf8(code)) +
-                             "&state=" + QUrl::toPercentEncoding(QString::fromUtf8(state)));
-}
-
-} // namespace
-
 using CloudSignIn = CloudFixture;
 
 TEST_F(CloudSignIn, PasswordSignInRunsTheSrpExchangeAndKeepsTheSession)

@@ -9,11 +9,25 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+
+// The value of one query item of an address, decoded.
+inline QByteArray queryValueOf(const QString& address, const char* name)
+{
+    return QUrlQuery(QUrl(address)).queryItemValue(QLatin1String(name), QUrl::FullyDecoded).toUtf8();
+}
+
+// The address the browser brings back after a hosted sign-in.
+inline QUrl redirect(const QByteArray& code, const QByteArray& state, const char* head = "calvex://loggedin")
+{
+    return QUrl::fromEncoded(QByteArray(head) + "?code=" + QUrl::toPercentEncoding(QString::fromUtf8(code)) +
+                             "&state=" + QUrl::toPercentEncoding(QString::fromUtf8(state)));
+}
 
 // A cloud client over the fake services and an in-memory secret store, with the notices of each test
 // only.
@@ -57,6 +71,20 @@ protected:
         client->authenticate(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword));
         ASSERT_TRUE(QTest::qWaitFor([&] { return client->getUsername() == QLatin1String("user-ada"); }, 10000));
         ASSERT_TRUE(client->isUserLoggedIn());
+    }
+
+    // The redirect the browser would bring back for a code issued to this sign-in attempt.
+    QUrl issuedRedirect(const QByteArray& code)
+    {
+        cloud.issueCode(code, queryValueOf(client->getLoginUrl(), "code_challenge"), kEmail);
+        return redirect(code, queryValueOf(client->getLoginUrl(), "state"));
+    }
+
+    // Signs in as the hosted pages would, with a code issued for this attempt.
+    void signInHosted(const QByteArray& code = "hosted-code")
+    {
+        client->requestTokens(issuedRedirect(code));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client->isUserLoggedIn(); }, 10000));
     }
 
     FakeCloudServices cloud;

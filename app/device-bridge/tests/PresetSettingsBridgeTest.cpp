@@ -421,14 +421,8 @@ TEST_F(PresetSettingsBridgeTest, BlockPresetCommandsReachTheDeviceAndItsListsRea
          "setFavoriteBlockPreset quarneId=ACD_Delay blockIndex=2"},
     };
     const auto sent = [this] {
-        Strings all;
-        tap.count([&all](const QuarneMessageZQV& m) {
-            if (isBlockPresetCommand(m)) {
-                all.push_back(describeRequest(m));
-            }
-            return false;
-        });
-        return all;
+        return tap.described(
+            [](const QuarneMessageZQV& m) { return isBlockPresetCommand(m) ? describeRequest(m) : std::string(); });
     };
     const Strings before = sent();
     Strings expected = before;
