@@ -28,20 +28,30 @@ Rectangle {
             Layout.fillWidth: true
             userIRs: root.userIRs
         }
-        ListView {
-            id: list
-            objectName: "irListView"
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            model: root.model
-            delegate: ListRow {
-                objectName: "irRow_" + index
-                width: list.width
-                text: model.name
-                secondaryText: String(model.slot)
-                selected: root.selectedRows.indexOf(index) >= 0
-                onClicked: selectButton.checked ? root.userIRs.addIRToSelection(index) : root.userIRs.selectIR(index)
+            ListView {
+                id: list
+                objectName: "irListView"
+                anchors.fill: parent
+                clip: true
+                model: root.model
+                delegate: ListRow {
+                    objectName: "irRow_" + index
+                    width: list.width
+                    text: model.name
+                    secondaryText: String(model.slot)
+                    selected: root.selectedRows.indexOf(index) >= 0
+                    onClicked: selectButton.checked ? root.userIRs.addIRToSelection(index) : root.userIRs.selectIR(index)
+                }
+            }
+            EmptyState {
+                objectName: "noIRsState"
+                anchors.centerIn: parent
+                visible: list.count === 0
+                title: qsTr("No impulse responses on the device")
+                detail: qsTr("Import .wav or .aif files with the bar above.")
             }
         }
         RowLayout {

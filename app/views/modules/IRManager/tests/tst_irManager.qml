@@ -27,6 +27,8 @@ Item {
             tryCompare(importButton, "enabled", true, 5000)
             compare(findChild(irs, "removeIRsButton").enabled, false)
             compare(findChild(irs, "irImportProgress").visible, false)
+            // Nothing stored yet: the list says what to do.
+            compare(findChild(irs, "noIRsState").visible, findChild(irs, "irListView").count === 0)
             saveScreenshot(irs, "ir_manager_screen")
         }
     }

@@ -28,11 +28,6 @@ Item {
     ViewTestCase {
         name: "IRManagerPeer"
 
-        function typeText(text) {
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-        }
-
         function commandsSince(count) {
             return scriptedPeer.libraryCommands().slice(count)
         }

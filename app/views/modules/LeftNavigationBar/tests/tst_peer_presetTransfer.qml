@@ -20,11 +20,6 @@ Item {
     ViewTestCase {
         name: "PresetTransferPeer"
 
-        function typeText(text) {
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-        }
-
         // The rows of the first three presets that are not empty.
         function presetRows(list) {
             var rows = []

@@ -36,11 +36,6 @@ Item {
             return findChild(list, "presetRow_" + row)
         }
 
-        function typeText(text) {
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-        }
-
         function init() {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected to the simulated device")
             mouseClick(findChild(library, "userTab"))

@@ -47,11 +47,6 @@ Item {
             tryVerify(function() { return sent(command) >= times }, 5000, command)
         }
 
-        function typeText(text) {
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-        }
-
         function initTestCase() {
             verify(scriptedPeer, "the scripted peer")
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
@@ -105,6 +100,7 @@ Item {
             awaitSent(polls, opened + 3)
             scriptedPeer.sendMixerChannels([0.8, 0.6, 0.5, 0.7, 0.4, 0.3])
             tryVerify(function() { return findChild(page, "mixerStrip_headphones") !== null }, 5000, "strips")
+            compare(findChild(page, "noMixerOutputs").visible, false)
             saveScreenshot(page, "settings_peer_output_mixer")
 
             openPage(6, "tunerSettingsPage")

@@ -107,6 +107,8 @@ Item {
             var page = openPage(5, "outputMixerPage")
             verify(page.polling, "meters are asked for while the page is shown")
             verify(findChild(page, "masterLevelKnob"))
+            // The simulated device reports no outputs: the page says so instead of staying blank.
+            compare(findChild(page, "noMixerOutputs").visible, true)
             saveScreenshot(page, "settings_output_mixer")
             openPage(6, "tunerSettingsPage")
         }

@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import com.quarne.Enums 1.0
 import Singletones 1.0
 import SharedComponents 1.0
+import SettingsComponents 1.0
 
 // The loaded song: its notes and tempo, and its six footswitches. Each footswitch names a user preset and
 // one of its scenes (or the preset itself; the row shows the preset's name, or the scene's), with a label
@@ -21,14 +22,6 @@ Rectangle {
     readonly property var colorOptions: FootswitchColourNames.options(
         [FootswitchColors.Default, FootswitchColors.Off, FootswitchColors.Dim]
             .concat(FootswitchColourNames.fullColours, [FootswitchColors.WhiteFull]))
-    readonly property var colorNames: colorOptions.map(function(option) { return option.text })
-    function colorIndex(value) {
-        for (var i = 0; i < colorOptions.length; ++i) {
-            if (colorOptions[i].value === value)
-                return i
-        }
-        return -1
-    }
     // Where a footswitch goes: the user preset's number, and the scene's when it loads one.
     function targetText(footswitch) {
         return footswitch.sceneSlot === PresetSceneSlot.BaseScene
@@ -41,12 +34,13 @@ Rectangle {
     // The edit fields show the device's values again whenever another song or footswitch is shown or the
     // device reports a change; what the user typed and did not send is dropped then.
     onCurrentChanged: labelField.text = current ? current.footswitchLabel : ""
-    Component.onCompleted: notesField.text = ready ? song.notes : ""
+    function showNotes() { notesField.text = ready ? song.notes : "" }
+    Component.onCompleted: showNotes()
     Connections {
         target: root.song
-        function onNotesChanged() { notesField.text = root.ready ? root.song.notes : "" }
-        function onSlotChanged() { notesField.text = root.ready ? root.song.notes : "" }
-        function onInitializedChanged() { notesField.text = root.ready ? root.song.notes : "" }
+        function onNotesChanged() { root.showNotes() }
+        function onSlotChanged() { root.showNotes() }
+        function onInitializedChanged() { root.showNotes() }
     }
     Connections {
         target: root.current
@@ -121,12 +115,24 @@ Rectangle {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spacing
+                Text {
+                    text: qsTr("Preset")
+                    color: Theme.textDim
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                }
                 TextField {
                     id: presetField
                     objectName: "presetField"
                     Layout.preferredWidth: Theme.buttonHeight * 3
                     placeholderText: qsTr("Preset")
                     validator: IntValidator { bottom: 1 }
+                }
+                Text {
+                    text: qsTr("Scene")
+                    color: Theme.textDim
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
                 }
                 TextField {
                     id: sceneField
@@ -178,21 +184,19 @@ Rectangle {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spacing * 2
-                ChoiceList {
+                EnumSetting {
                     objectName: "activeColorChoice"
                     label: qsTr("Colour when active")
-                    values: root.colorNames
-                    currentIndex: root.current ? root.colorIndex(root.current.activeFootswitchColor) : -1
-                    onChoiceRequested: root.current.setFootswitchColors(root.colorOptions[index].value,
-                                                                        root.current.inactiveFootswitchColor)
+                    options: root.colorOptions
+                    value: root.current ? root.current.activeFootswitchColor : undefined
+                    onValueRequested: root.current.setFootswitchColors(value, root.current.inactiveFootswitchColor)
                 }
-                ChoiceList {
+                EnumSetting {
                     objectName: "inactiveColorChoice"
                     label: qsTr("Colour when inactive")
-                    values: root.colorNames
-                    currentIndex: root.current ? root.colorIndex(root.current.inactiveFootswitchColor) : -1
-                    onChoiceRequested: root.current.setFootswitchColors(root.current.activeFootswitchColor,
-                                                                        root.colorOptions[index].value)
+                    options: root.colorOptions
+                    value: root.current ? root.current.inactiveFootswitchColor : undefined
+                    onValueRequested: root.current.setFootswitchColors(root.current.activeFootswitchColor, value)
                 }
             }
             // Swap exchanges the two footswitches; replace takes the other's preset and empties it.

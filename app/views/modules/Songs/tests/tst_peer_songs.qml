@@ -44,11 +44,6 @@ Item {
             saveScreenshot(songs, "songs_screen")
         }
 
-        function typeText(text) {
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-        }
-
         // The song edits that reached the device after the first `count` library commands, without the
         // requests for a song's footswitches that loads send.
         function commandsSince(count) {

@@ -6,6 +6,12 @@ TestCase {
     id: testCase
     when: windowShown
 
+    // Types `text` into the item that has the focus, one key at a time.
+    function typeText(text) {
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+    }
+
     // Saves `item` as <build dir>/screenshots/<name>.png and waits until the file is written.
     function saveScreenshot(item, name) {
         var path = viewTest.screenshotPath(name)
