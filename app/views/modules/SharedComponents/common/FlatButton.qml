@@ -6,6 +6,8 @@ FocusScope {
     id: root
     property string text: ""
     property bool accent: false
+    // With `accent`: the main action of a question whose answer cannot be undone.
+    property bool danger: false
     property bool checkable: false
     property bool checked: false
 
@@ -22,7 +24,7 @@ FocusScope {
         anchors.fill: parent
         radius: Theme.radius
         color: root.checked || area.pressed ? Theme.accentDim
-             : root.accent ? Theme.accent
+             : root.accent ? (root.danger ? Theme.error : Theme.accent)
              : area.containsMouse ? Theme.controlHover : Theme.panelRaised
         border.color: root.activeFocus ? Theme.accent : Theme.border
         border.width: Theme.borderWidth

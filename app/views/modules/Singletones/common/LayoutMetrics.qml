@@ -14,4 +14,5 @@ QtObject {
     readonly property int mainWindowHeight: 900
     readonly property int mainWindowMinimumWidth: 1100
     readonly property int mainWindowMinimumHeight: 700
+    readonly property int dialogWidth: 420
 }

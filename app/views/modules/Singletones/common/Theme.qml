@@ -14,6 +14,7 @@ QtObject {
     readonly property color ok: "#4caf6a"
     readonly property color warning: "#e0b034"
     readonly property color error: "#e0524a"
+    readonly property color scrim: "#99000000"
 
     readonly property int spacing: 8
     readonly property int radius: 4
