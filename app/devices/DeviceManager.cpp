@@ -112,6 +112,11 @@ bool DeviceManager::isApplicationActive() const
     return mApplicationActive;
 }
 
+bool DeviceManager::isLastConnectedDeviceConnected() const
+{
+    return isDeviceValid(mConnectedDevice) && equal(mConnectedDevice, mLastConnectedDevice);
+}
+
 void DeviceManager::rescan()
 {
     requestScan();

@@ -45,6 +45,8 @@ public:
     bool connectionInProgress() const;
     bool autoconnectionInProgress() const;
     bool isApplicationActive() const;
+    // Whether the device connected now is the one remembered from the last connection.
+    bool isLastConnectedDeviceConnected() const;
 
     Q_INVOKABLE void rescan();
     // A row outside the list does nothing. The device is remembered only once it has connected.
