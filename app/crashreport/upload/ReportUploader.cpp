@@ -83,6 +83,8 @@ void ReportUploader::sendNext()
         // Never follow a redirect: the envelope goes to the configured service or nowhere.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         QNetworkReply* reply = mNetwork.post(request, QByteArray::fromStdString(envelope->body));
+        // Qt stops reading from the connection once about this much waits unread.
+        reply->setReadBufferSize(mLimits.maxAnswerBytes + 1);
         mInFlight = reply;
         connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
             // Only the status matters: an answer that goes on and on is cut short.

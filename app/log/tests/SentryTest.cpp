@@ -2,7 +2,8 @@
 
 #include "crashreport/tests/ReportFiles.h"
 #include "log/Logger.h"
-#include "crashreport/upload/tests/LoopbackIngest.h"
+#include "LoopbackServer.h"
+#include "crashreport/CrashReport.h"
 #include "log/tests/LogTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -96,14 +97,17 @@ TEST_F(SentryTest, WithoutAnAddressNothingLeavesTheMachine)
 
 TEST(SentryDelivery, EventsGoToTheAddressAndLeaveTheDatabase)
 {
-    LoopbackIngest ingest;
-    std::string const address = "http://0123456789abcdef@127.0.0.1:" + std::to_string(ingest.port()) + "/3";
+    LoopbackServer ingest;
+    ingest.route("POST", "/api/3/envelope/", [](LoopbackServer::Request const&) {
+        return LoopbackServer::json("{\"id\":\"accepted\"}");
+    });
+    std::string const address = "http://0123456789abcdef@" + ingest.baseUrl().mid(7).toStdString() + "/3";
     Sentry::init({"1.2.3", "45"}, "production", address);
     std::string const text = logtest::marker("delivered");
     Sentry::captureSimpleEvent(text);
     QTRY_VERIFY_WITH_TIMEOUT(!Sentry::isDelivering(), 20000);
     bool found = false;
-    for (auto const& request : ingest.requests) {
+    for (auto const& request : ingest.requests()) {
         found = found || request.body.contains(QByteArray::fromStdString(text));
     }
     EXPECT_TRUE(found);
