@@ -127,6 +127,11 @@ void DeviceManager::connectTo(int index)
     if (index < 0 || index >= mAvailableDevices.rowCount()) {
         return;
     }
+    // The bridge leaves a device that is connected already as it is and reports nothing, which would leave
+    // the attempt "in progress" for ever.
+    if (isDeviceValid(mConnectedDevice) && equal(mAvailableDevices.at(index), mConnectedDevice)) {
+        return;
+    }
     mLastConnectedDevice = mAvailableDevices.at(index);
     setConnectionInProgress(true);
     emit connectDevice(mLastConnectedDevice);

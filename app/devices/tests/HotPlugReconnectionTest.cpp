@@ -157,11 +157,16 @@ TEST_F(HotPlugReconnectionTest, UnpluggedDeviceIsReconnectedWhenPluggedInAgain)
     EXPECT_EQ(bridge.connectedDevice.identifier, kSecond.identifier);
     EXPECT_FALSE(noticeShown());
 
-    // Plugged in while connected: nothing is attempted.
-    const int attempts = bridge.attempts;
+    // Plugged in while connected, or the connected device picked again: nothing is attempted, and nothing
+    // is left waiting for an answer that never comes.
+    QSignalSpy asked(devices.get(), &DeviceManager::connectDevice);
+    QSignalSpy scans(devices.get(), &DeviceManager::requestAvailableDevices);
     udev->attach(usbIdOf(kFirst));
     EXPECT_FALSE(devices->connectionInProgress());
-    EXPECT_EQ(bridge.attempts, attempts);
+    devices->connectTo(1); // the row of the connected device
+    EXPECT_FALSE(devices->connectionInProgress());
+    EXPECT_EQ(asked.count(), 0);
+    EXPECT_EQ(scans.count(), 0);
 }
 
 TEST_F(HotPlugReconnectionTest, ThreeFailedAttemptsEndWithTheNotice)

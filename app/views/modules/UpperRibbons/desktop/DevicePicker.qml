@@ -59,7 +59,9 @@ RowLayout {
         objectName: "connectButton"
         text: qsTr("Connect")
         accent: true
+        // The device connected now is not connected again.
         enabled: devices.count > 0 && !root.manager.connectionInProgress
+                 && !(devices.itemAt(root.pickedIndex) && devices.itemAt(root.pickedIndex).isConnected)
         onClicked: root.manager.connectTo(root.pickedIndex)
     }
     FlatButton {
