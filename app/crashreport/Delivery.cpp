@@ -167,7 +167,11 @@ bool Dsn::isSafeTransport() const
     if (scheme == "https") {
         return true;
     }
-    return scheme == "http" && (host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0);
+    // An address of 127.0.0.0/8, written as one: "127.example.org" is a name like any other.
+    bool const loopbackAddress =
+        host.rfind("127.", 0) == 0 &&
+        std::all_of(host.begin(), host.end(), [](unsigned char c) { return std::isdigit(c) || c == '.'; });
+    return scheme == "http" && (host == "localhost" || host == "[::1]" || loopbackAddress);
 }
 
 std::optional<Dsn> parseDsn(std::string const& address)

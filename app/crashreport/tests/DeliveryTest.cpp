@@ -33,6 +33,8 @@ TEST(Dsn, AddressesAndTheirTransport)
         {"http://abc@[::1]:9000/1", true, "http://[::1]:9000/api/1/envelope/", "http://abc@[::1]:9000/1", true},
         {"http://abc@ingest.example.org/1", true, "http://ingest.example.org/api/1/envelope/",
          "http://abc@ingest.example.org/1", false}, // plain http past the machine
+        {"http://abc@127.example.org/1", true, "http://127.example.org/api/1/envelope/",
+         "http://abc@127.example.org/1", false}, // a name, not a loopback address
         {"", false, "", "", false},
         {"ftp://abc@ingest.example.org/1", false, "", "", false},
         {"https://ingest.example.org/1", false, "", "", false},   // no public key
