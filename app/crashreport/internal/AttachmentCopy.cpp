@@ -66,10 +66,11 @@ bool copyFileTail(char const* source, char const* target, std::size_t maxBytes)
         left -= static_cast<std::size_t>(count);
     }
     close(in);
-    if (fsync(out) != 0) {
+    // Not flushed to the disk: a copy made on the GUI thread must not wait for it, and the report that
+    // follows is (a power cut may cost a report its copies, never the report).
+    if (close(out) != 0) {
         ok = false;
     }
-    close(out);
     if (!ok) {
         unlink(target);
     }
