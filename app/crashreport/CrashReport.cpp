@@ -471,6 +471,13 @@ void startSession()
     logLine(h.options, Level::Debug, "session %s started", h.session->id.c_str());
 }
 
+std::string openSessionId()
+{
+    Hub& h = hub();
+    std::lock_guard<std::mutex> lock(h.mutex);
+    return h.initialised && h.session ? h.session->id : std::string();
+}
+
 void endSession()
 {
     Hub& h = hub();

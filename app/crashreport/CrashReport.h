@@ -105,6 +105,8 @@ std::string captureMessage(Level level, std::string_view logger, std::string_vie
 // open session "crashed".
 void startSession();
 void endSession();
+// The id of the open session; empty without one.
+std::string openSessionId();
 
 // Folder names inside the database folder.
 inline constexpr char kReportsFolder[] = "reports";

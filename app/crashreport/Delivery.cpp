@@ -226,26 +226,70 @@ std::optional<Dsn> parseDsn(std::string const& address)
     return dsn;
 }
 
-std::vector<std::filesystem::path> pendingReports(std::filesystem::path const& databasePath)
+namespace {
+
+std::vector<std::filesystem::path> jsonFilesIn(std::filesystem::path const& folder, std::string const& except)
 {
     std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> found;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(databasePath / kReportsFolder, error), end; !error && entry != end;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         std::filesystem::path const& path = entry->path();
         std::string const name = path.filename().string();
         // Temporary files of a report being written start with a dot.
-        if (path.extension() != ".json" || name.front() == '.' || !entry->is_regular_file(error)) {
+        if (path.extension() != ".json" || name.front() == '.' || !entry->is_regular_file(error) ||
+            (!except.empty() && path.stem() == except)) {
             continue;
         }
         found.emplace_back(entry->last_write_time(error), path);
     }
     std::sort(found.begin(), found.end());
-    std::vector<std::filesystem::path> reports;
-    for (auto& report : found) {
-        reports.push_back(std::move(report.second));
+    std::vector<std::filesystem::path> files;
+    for (auto& file : found) {
+        files.push_back(std::move(file.second));
     }
-    return reports;
+    return files;
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> pendingReports(std::filesystem::path const& databasePath)
+{
+    return jsonFilesIn(databasePath / kReportsFolder, {});
+}
+
+std::vector<std::filesystem::path> pendingSessions(std::filesystem::path const& databasePath,
+                                                   std::string const& openSessionId)
+{
+    return jsonFilesIn(databasePath / kSessionsFolder, openSessionId);
+}
+
+std::optional<Envelope> buildSessionEnvelope(Dsn const& dsn, std::filesystem::path const& sessionFile,
+                                             std::string& error)
+{
+    std::optional<std::string> const text = readCapped(sessionFile, kMaxReportFileBytes);
+    if (!text) {
+        error = "the session cannot be read or is too large";
+        return std::nullopt;
+    }
+    json session = json::parse(*text, nullptr, false);
+    if (!session.is_object() || !session.contains("sid") || !session["sid"].is_string()) {
+        error = "the file is no session";
+        return std::nullopt;
+    }
+    if (session.value("status", "") == "ok") {
+        session["status"] = "abnormal";
+    }
+    if (session.contains("duration_ms") && session["duration_ms"].is_number()) {
+        session["duration"] = session["duration_ms"].get<double>() / 1000.0;
+        session.erase("duration_ms");
+    }
+    Envelope envelope;
+    envelope.eventId = session["sid"].get<std::string>();
+    envelope.body = dump(json{{"dsn", dsn.text()}, {"sent_at", internal::timestampNow()}});
+    envelope.body += '\n';
+    appendItem(envelope.body, json{{"type", "session"}}, dump(session));
+    return envelope;
 }
 
 std::optional<Envelope> buildEnvelope(Dsn const& dsn, std::filesystem::path const& reportFile, std::string& error)

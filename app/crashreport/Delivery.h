@@ -37,6 +37,10 @@ std::optional<Dsn> parseDsn(std::string const& address);
 // Report files of the folder's "reports" subfolder, oldest first; nothing for a folder that does not exist.
 std::vector<std::filesystem::path> pendingReports(std::filesystem::path const& databasePath);
 
+// Release-health session files of the "sessions" subfolder, oldest first, except the one still open.
+std::vector<std::filesystem::path> pendingSessions(std::filesystem::path const& databasePath,
+                                                   std::string const& openSessionId);
+
 // A report whose file is larger than this is not sent (it cannot have been written by the reporter).
 constexpr std::size_t kMaxReportFileBytes = 16 * 1024 * 1024;
 // The ingest endpoint refuses larger events: the oldest breadcrumbs are left out until the event fits.
@@ -52,6 +56,11 @@ struct Envelope
 // event format, then each copied attachment as text. Empty, with the reason in `error`, for a report that
 // cannot be read or is no report.
 std::optional<Envelope> buildEnvelope(Dsn const& dsn, std::filesystem::path const& reportFile, std::string& error);
+
+// The envelope of one session file, in the service's session format. A session left "ok" belongs to a run
+// that ended without closing it (killed, or the power went) and is sent as "abnormal".
+std::optional<Envelope> buildSessionEnvelope(Dsn const& dsn, std::filesystem::path const& sessionFile,
+                                             std::string& error);
 
 // Removes the report file and its attachments.
 void removeReport(std::filesystem::path const& reportFile);

@@ -1,5 +1,7 @@
 #include "crashreport/upload/ReportUploader.h"
 
+#include "crashreport/CrashReport.h"
+
 #include <QByteArray>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -7,6 +9,7 @@
 #include <QUrl>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,7 +44,12 @@ ReportUploader::~ReportUploader()
 
 void ReportUploader::sendPending()
 {
-    for (std::filesystem::path const& report : crashreport::pendingReports(mDatabasePath)) {
+    std::vector<std::filesystem::path> files = crashreport::pendingReports(mDatabasePath);
+    // Sessions of earlier runs follow their reports; the open one goes once it has ended, with a later start.
+    for (auto& session : crashreport::pendingSessions(mDatabasePath, crashreport::openSessionId())) {
+        files.push_back(std::move(session));
+    }
+    for (std::filesystem::path const& report : files) {
         QString const id = nameOf(report);
         if (mTried.contains(id)) {
             continue;
@@ -66,7 +74,10 @@ void ReportUploader::sendNext()
         mQueue.pop_front();
         QString const id = nameOf(report);
         std::string error;
-        std::optional<crashreport::Envelope> envelope = crashreport::buildEnvelope(mDsn, report, error);
+        bool const session = report.parent_path().filename() == crashreport::kSessionsFolder;
+        std::optional<crashreport::Envelope> envelope = session
+                                                            ? crashreport::buildSessionEnvelope(mDsn, report, error)
+                                                            : crashreport::buildEnvelope(mDsn, report, error);
         if (!envelope) {
             std::error_code ignored;
             if (!std::filesystem::exists(report, ignored)) {

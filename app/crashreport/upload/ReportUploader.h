@@ -14,12 +14,12 @@
 
 class QNetworkReply;
 
-// Delivers the reports of a crash-report database folder to the crash-report service, one at a time, over
-// Qt Network: nothing here waits, so the GUI thread goes on while a report is on its way. A report leaves the
-// folder only once the service has taken it (a 2xx answer) or refused it for good (a 4xx answer other than
-// 408 and 429); without a network, with a 5xx answer or a time-out it stays, and is sent again by the next
-// start (not again in this run, so that a service that is down is not hammered). Build, use and destroy it
-// on one thread with an event loop.
+// Delivers the reports of a crash-report database folder, then its ended release-health sessions, to the
+// crash-report service, one at a time, over Qt Network: nothing here waits, so the GUI thread goes on while
+// a report is on its way. A report leaves the folder only once the service has taken it (a 2xx answer) or
+// refused it for good (a 4xx answer other than 408 and 429); without a network, with a 5xx answer or a
+// time-out it stays, and is sent again by the next start (not again in this run, so that a service that is
+// down is not hammered). Build, use and destroy it on one thread with an event loop.
 class ReportUploader : public QObject
 {
     Q_OBJECT
@@ -37,7 +37,8 @@ public:
     // A report still on its way is abandoned; it stays in the folder.
     ~ReportUploader() override;
 
-    // Queues every report of the folder not yet tried in this run; sending starts at once if idle.
+    // Queues every report and ended session of the folder not yet tried in this run; sending starts at once
+    // if idle.
     void sendPending();
     bool isIdle() const;
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 
 namespace {
@@ -226,6 +227,47 @@ TEST_F(ReportUploaderTest, OversizedAnswerIsCutShort)
         EXPECT_EQ(delivered.count(), 1);
         EXPECT_EQ(pending(), 0u);
     }
+}
+
+// Ended sessions follow the reports, in the service's session format; the open one stays until it has ended,
+// and one that an earlier run never closed goes as "abnormal".
+TEST_F(ReportUploaderTest, EndedSessionsAreDeliveredAndTheOpenOneStays)
+{
+    crashreport::startSession();
+    std::string const ended = crashreport::openSessionId();
+    crashreport::startSession(); // ends the first one as "exited"
+    std::string const open = crashreport::openSessionId();
+    auto const sessions = database() / crashreport::kSessionsFolder;
+    writeText(sessions / "0badc0de.json",
+              R"({"sid":"0badc0de","did":"x","init":true,"started":"2026-01-01T00:00:00.000Z","status":"ok","errors":0})");
+    crashreport::captureMessage(crashreport::Level::Info, "manual", "before the sessions");
+
+    Ingest ingest;
+    auto sender = uploader(ingest.port());
+    QSignalSpy idle(sender.get(), &ReportUploader::idle);
+    sender->sendPending();
+    ASSERT_TRUE(idle.wait(kWaitMs));
+    ASSERT_EQ(ingest.requests().size(), 3u);
+
+    EXPECT_EQ(parseEnvelope(ingest.requests()[0].body).second.at(0).header["type"], "event");
+    std::map<std::string, json> sent;
+    for (std::size_t i = 1; i < 3; ++i) {
+        auto const [header, items] = parseEnvelope(ingest.requests()[i].body);
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].header["type"], "session");
+        json const session = json::parse(items[0].payload);
+        sent[session["sid"].get<std::string>()] = session;
+    }
+    ASSERT_EQ(sent.count(ended), 1u);
+    EXPECT_EQ(sent[ended]["status"], "exited");
+    EXPECT_TRUE(sent[ended]["duration"].is_number());
+    EXPECT_FALSE(sent[ended].contains("duration_ms"));
+    EXPECT_EQ(sent["0badc0de"]["status"], "abnormal");
+    EXPECT_EQ(sent.count(open), 0u);
+
+    EXPECT_TRUE(std::filesystem::exists(sessions / (open + ".json")));
+    EXPECT_FALSE(std::filesystem::exists(sessions / (ended + ".json")));
+    EXPECT_FALSE(std::filesystem::exists(sessions / "0badc0de.json"));
 }
 
 // A file in the reports folder that is no report is removed unsent rather than retried for ever.
