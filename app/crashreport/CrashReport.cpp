@@ -229,14 +229,15 @@ void copyAttachments(Hub const& h, std::filesystem::path const& reportPath)
             continue;
         }
         if (!made && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-            logLine(h.options, Level::Warning, "cannot make the attachments folder %s: %s", folder.string().c_str(),
-                    std::strerror(errno));
+            logLine(h.options, Level::Warning, "cannot make the attachments folder %s: %s",
+                    folder.string().c_str(), std::strerror(errno));
             return;
         }
         made = true;
         std::string const target = (folder / names[i]).string();
         if (!internal::copyFileTail(h.options.attachments[i].c_str(), target.c_str(), kMaxAttachmentBytes)) {
-            logLine(h.options, Level::Warning, "cannot copy the attachment %s", h.options.attachments[i].c_str());
+            logLine(h.options, Level::Warning, "cannot copy the attachment %s",
+                    h.options.attachments[i].c_str());
         }
     }
 }

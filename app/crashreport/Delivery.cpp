@@ -29,7 +29,8 @@ std::string dump(json const& value)
 
 bool allDigits(std::string const& text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 // Reads at most `limit` bytes; empty when the file is larger or cannot be read.
@@ -292,7 +293,8 @@ std::optional<Envelope> buildSessionEnvelope(Dsn const& dsn, std::filesystem::pa
     return envelope;
 }
 
-std::optional<Envelope> buildEnvelope(Dsn const& dsn, std::filesystem::path const& reportFile, std::string& error)
+std::optional<Envelope> buildEnvelope(Dsn const& dsn, std::filesystem::path const& reportFile,
+                                      std::string& error)
 {
     std::optional<std::string> const text = readCapped(reportFile, kMaxReportFileBytes);
     if (!text) {
@@ -306,7 +308,8 @@ std::optional<Envelope> buildEnvelope(Dsn const& dsn, std::filesystem::path cons
     }
     Envelope envelope;
     envelope.eventId = report["event_id"].get<std::string>();
-    envelope.body = dump(json{{"event_id", envelope.eventId}, {"dsn", dsn.text()}, {"sent_at", internal::timestampNow()}});
+    envelope.body = dump(
+        json{{"event_id", envelope.eventId}, {"dsn", dsn.text()}, {"sent_at", internal::timestampNow()}});
     envelope.body += '\n';
     appendItem(envelope.body, json{{"type", "event"}, {"content_type", "application/json"}},
                dump(eventOf(std::move(report))));

@@ -55,7 +55,8 @@ struct Envelope
 // The envelope of one report file: a header naming the event and the address, the event in the service's
 // event format, then each copied attachment as text. Empty, with the reason in `error`, for a report that
 // cannot be read or is no report.
-std::optional<Envelope> buildEnvelope(Dsn const& dsn, std::filesystem::path const& reportFile, std::string& error);
+std::optional<Envelope> buildEnvelope(Dsn const& dsn, std::filesystem::path const& reportFile,
+                                      std::string& error);
 
 // The envelope of one session file, in the service's session format. A session left "ok" belongs to a run
 // that ended without closing it (killed, or the power went) and is sent as "abnormal".

@@ -16,7 +16,8 @@ class HotPlugReconnector : public QObject
     Q_OBJECT
 
 public:
-    HotPlugReconnector(DeviceManager& devices, std::unique_ptr<UsbObserver> observer, QObject* parent = nullptr);
+    HotPlugReconnector(DeviceManager& devices, std::unique_ptr<UsbObserver> observer,
+                       QObject* parent = nullptr);
     ~HotPlugReconnector() override;
 
     // The editor's device: every product of the build's USB vendor id.

@@ -13,8 +13,8 @@
 
 #include <cstdarg>
 #include <filesystem>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #ifndef ZQ_CRASHREPORT_DSN
@@ -72,23 +72,26 @@ void startUploader(std::string const& address, std::filesystem::path const& data
     std::optional<crashreport::Dsn> const dsn = crashreport::parseDsn(address);
     if (!dsn || !dsn->isSafeTransport()) {
         // Said once, at start, so that a wrong build setting is found; the address itself is not repeated.
-        logInfrastructure(spdlog::level::warn,
-                          QStringLiteral("The crash-report address is not a usable HTTPS address: reports stay "
-                                         "on this machine"));
+        logInfrastructure(
+            spdlog::level::warn,
+            QStringLiteral("The crash-report address is not a usable HTTPS address: reports stay "
+                           "on this machine"));
         return;
     }
     gUploader = std::make_unique<ReportUploader>(*dsn, database);
     QObject::connect(gUploader.get(), &ReportUploader::delivered, [](QString const& id) {
         logInfrastructure(spdlog::level::debug, QStringLiteral("Crash report %1 delivered").arg(id));
     });
-    QObject::connect(gUploader.get(), &ReportUploader::deferred, [](QString const& id, QString const& reason) {
-        logInfrastructure(spdlog::level::debug,
-                          QStringLiteral("Crash report %1 kept for a later start: %2").arg(id, reason));
-    });
-    QObject::connect(gUploader.get(), &ReportUploader::discarded, [](QString const& id, QString const& reason) {
-        logInfrastructure(spdlog::level::debug,
-                          QStringLiteral("Crash report %1 removed unsent: %2").arg(id, reason));
-    });
+    QObject::connect(
+        gUploader.get(), &ReportUploader::deferred, [](QString const& id, QString const& reason) {
+            logInfrastructure(spdlog::level::debug,
+                              QStringLiteral("Crash report %1 kept for a later start: %2").arg(id, reason));
+        });
+    QObject::connect(
+        gUploader.get(), &ReportUploader::discarded, [](QString const& id, QString const& reason) {
+            logInfrastructure(spdlog::level::debug,
+                              QStringLiteral("Crash report %1 removed unsent: %2").arg(id, reason));
+        });
     // Reports left by an earlier run (a crash among them) go first.
     gUploader->sendPending();
 }

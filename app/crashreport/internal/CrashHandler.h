@@ -16,7 +16,7 @@ struct CrashContext
     std::string sessionPath; // empty without an open session
     std::string sessionHead; // the session's JSON object without its closing brace, ending in a comma
     std::int64_t sessionStartedMs = 0;
-    std::string attachmentsFolder;             // made for the crash report's copies of the attachments
+    std::string attachmentsFolder;              // made for the crash report's copies of the attachments
     std::vector<std::string> attachmentSources; // the attached files
     std::vector<std::string> attachmentTargets; // their copies, one for each source
 };

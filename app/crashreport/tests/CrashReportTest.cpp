@@ -145,8 +145,10 @@ TEST_F(CrashReportTest, AttachmentsAreCopiedWhenTheReportIsMade)
     EXPECT_EQ(copied.size(), crashreport::kMaxAttachmentBytes);
     EXPECT_EQ(copied, large.substr(10));
     EXPECT_EQ(read(folder / "1-app.log"), "older log\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator{}), 2);
-    EXPECT_EQ(crashreport::attachmentsFolderOf(database() / crashreport::kReportsFolder / (id + ".json")), folder);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator{}), 2);
+    EXPECT_EQ(crashreport::attachmentsFolderOf(database() / crashreport::kReportsFolder / (id + ".json")),
+              folder);
 }
 
 TEST_F(CrashReportTest, UploadAddressIsRecordedWithoutItsSecret)

@@ -27,17 +27,20 @@ TEST(Dsn, AddressesAndTheirTransport)
     Case const cases[] = {
         {"https://abc@ingest.example.org/42", true, "https://ingest.example.org/api/42/envelope/",
          "https://abc@ingest.example.org/42", true},
-        {"https://abc:secret@ingest.example.org:8443/base/7", true, "https://ingest.example.org:8443/base/api/7/envelope/",
-         "https://abc@ingest.example.org:8443/base/7", true},
-        {"http://abc@127.0.0.1:9000/1", true, "http://127.0.0.1:9000/api/1/envelope/", "http://abc@127.0.0.1:9000/1", true},
-        {"http://abc@[::1]:9000/1", true, "http://[::1]:9000/api/1/envelope/", "http://abc@[::1]:9000/1", true},
+        {"https://abc:secret@ingest.example.org:8443/base/7", true,
+         "https://ingest.example.org:8443/base/api/7/envelope/", "https://abc@ingest.example.org:8443/base/7",
+         true},
+        {"http://abc@127.0.0.1:9000/1", true, "http://127.0.0.1:9000/api/1/envelope/",
+         "http://abc@127.0.0.1:9000/1", true},
+        {"http://abc@[::1]:9000/1", true, "http://[::1]:9000/api/1/envelope/", "http://abc@[::1]:9000/1",
+         true},
         {"http://abc@ingest.example.org/1", true, "http://ingest.example.org/api/1/envelope/",
          "http://abc@ingest.example.org/1", false}, // plain http past the machine
         {"http://abc@127.example.org/1", true, "http://127.example.org/api/1/envelope/",
          "http://abc@127.example.org/1", false}, // a name, not a loopback address
         {"", false, "", "", false},
         {"ftp://abc@ingest.example.org/1", false, "", "", false},
-        {"https://ingest.example.org/1", false, "", "", false},   // no public key
+        {"https://ingest.example.org/1", false, "", "", false},      // no public key
         {"https://abc@ingest.example.org/x1", false, "", "", false}, // project is no number
         {"https://abc@ingest.example.org:port/1", false, "", "", false},
         {"https://a\"b@ingest.example.org/1", false, "", "", false},
@@ -67,7 +70,8 @@ TEST(Envelope, CrashReportBecomesAnExceptionAndFitsTheEventLimit)
                   {"level", "fatal"},
                   {"dsn", "https://abc@ingest.example.org/42"},
                   {"signal", {{"number", 11}, {"name", "SIGSEGV"}}},
-                  {"backtrace", json::array({{{"address", "0x1"}, {"symbol", "crashing()"}}, {{"address", "0x2"}, {"symbol", nullptr}}})}};
+                  {"backtrace", json::array({{{"address", "0x1"}, {"symbol", "crashing()"}},
+                                             {{"address", "0x2"}, {"symbol", nullptr}}})}};
     json crumbs = json::array();
     for (int i = 0; i < 400; ++i) {
         crumbs.push_back({{"message", std::to_string(i) + std::string(8000, 'x')}});

@@ -75,9 +75,9 @@ void ReportUploader::sendNext()
         QString const id = nameOf(report);
         std::string error;
         bool const session = report.parent_path().filename() == crashreport::kSessionsFolder;
-        std::optional<crashreport::Envelope> envelope = session
-                                                            ? crashreport::buildSessionEnvelope(mDsn, report, error)
-                                                            : crashreport::buildEnvelope(mDsn, report, error);
+        std::optional<crashreport::Envelope> envelope =
+            session ? crashreport::buildSessionEnvelope(mDsn, report, error)
+                    : crashreport::buildEnvelope(mDsn, report, error);
         if (!envelope) {
             std::error_code ignored;
             if (!std::filesystem::exists(report, ignored)) {
@@ -88,8 +88,10 @@ void ReportUploader::sendNext()
             continue;
         }
         QNetworkRequest request(QUrl(QString::fromStdString(mDsn.envelopeUrl())));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-sentry-envelope"));
-        request.setRawHeader(QByteArrayLiteral("X-Sentry-Auth"), QByteArray::fromStdString(mDsn.authHeader()));
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QByteArrayLiteral("application/x-sentry-envelope"));
+        request.setRawHeader(QByteArrayLiteral("X-Sentry-Auth"),
+                             QByteArray::fromStdString(mDsn.authHeader()));
         request.setTransferTimeout(mLimits.transferTimeoutMs);
         // Never follow a redirect: the envelope goes to the configured service or nowhere.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -105,13 +107,15 @@ void ReportUploader::sendNext()
                 return;
             }
         });
-        connect(reply, &QNetworkReply::finished, this, [this, reply, report, id] { onFinished(reply, report, id); });
+        connect(reply, &QNetworkReply::finished, this,
+                [this, reply, report, id] { onFinished(reply, report, id); });
         return;
     }
     emit idle();
 }
 
-void ReportUploader::onFinished(QNetworkReply* reply, std::filesystem::path const& report, QString const& eventId)
+void ReportUploader::onFinished(QNetworkReply* reply, std::filesystem::path const& report,
+                                QString const& eventId)
 {
     reply->deleteLater();
     mInFlight.clear();
@@ -124,7 +128,7 @@ void ReportUploader::onFinished(QNetworkReply* reply, std::filesystem::path cons
         crashreport::removeReport(report);
         emit discarded(eventId, QStringLiteral("status %1").arg(status));
     } else {
-        QString const reason = oversized   ? QStringLiteral("the answer was too large")
+        QString const reason = oversized    ? QStringLiteral("the answer was too large")
                                : status > 0 ? QStringLiteral("status %1").arg(status)
                                             : reply->errorString();
         emit deferred(eventId, reason);

@@ -32,7 +32,8 @@ public:
     };
 
     // The address must be a safe transport (Dsn::isSafeTransport): the caller checks.
-    ReportUploader(crashreport::Dsn dsn, std::filesystem::path databasePath, Limits limits, QObject* parent = nullptr);
+    ReportUploader(crashreport::Dsn dsn, std::filesystem::path databasePath, Limits limits,
+                   QObject* parent = nullptr);
     ReportUploader(crashreport::Dsn dsn, std::filesystem::path databasePath, QObject* parent = nullptr);
     // A report still on its way is abandoned; it stays in the folder.
     ~ReportUploader() override;

@@ -60,8 +60,9 @@ public:
     void onConnect(DeviceInfo device)
     {
         ++attempts;
-        const bool present = std::any_of(plugged.begin(), plugged.end(),
-                                         [&](const DeviceInfo& d) { return d.identifier == device.identifier; });
+        const bool present = std::any_of(plugged.begin(), plugged.end(), [&](const DeviceInfo& d) {
+            return d.identifier == device.identifier;
+        });
         if (failing || !present) {
             mailbox().notify(MailboxEventType::ConnectionUnsuccessful);
             emit deviceConnectionFailed();
@@ -100,16 +101,18 @@ protected:
         devices = std::make_unique<DeviceManager>();
         DeviceManager* d = devices.get();
         StandInBridge* b = &bridge;
-        QObject::connect(b, &StandInBridge::availableDevicesChanged, d, &DeviceManager::onAvailableDevicesChanged,
-                         Qt::QueuedConnection);
-        QObject::connect(b, &StandInBridge::connectedDeviceChanged, d, &DeviceManager::onConnectedDeviceChanged,
-                         Qt::QueuedConnection);
+        QObject::connect(b, &StandInBridge::availableDevicesChanged, d,
+                         &DeviceManager::onAvailableDevicesChanged, Qt::QueuedConnection);
+        QObject::connect(b, &StandInBridge::connectedDeviceChanged, d,
+                         &DeviceManager::onConnectedDeviceChanged, Qt::QueuedConnection);
         QObject::connect(b, &StandInBridge::deviceConnectionEstablished, d,
                          &DeviceManager::onConnectionRequestSucceed, Qt::QueuedConnection);
-        QObject::connect(b, &StandInBridge::deviceConnectionFailed, d, &DeviceManager::onConnectionRequestFailed,
+        QObject::connect(b, &StandInBridge::deviceConnectionFailed, d,
+                         &DeviceManager::onConnectionRequestFailed, Qt::QueuedConnection);
+        QObject::connect(d, &DeviceManager::requestAvailableDevices, b, &StandInBridge::onScan,
                          Qt::QueuedConnection);
-        QObject::connect(d, &DeviceManager::requestAvailableDevices, b, &StandInBridge::onScan, Qt::QueuedConnection);
-        QObject::connect(d, &DeviceManager::connectDevice, b, &StandInBridge::onConnect, Qt::QueuedConnection);
+        QObject::connect(d, &DeviceManager::connectDevice, b, &StandInBridge::onConnect,
+                         Qt::QueuedConnection);
         reconnector = std::make_unique<HotPlugReconnector>(
             *devices, std::make_unique<UsbObserver>(HotPlugReconnector::watchList(),
                                                     std::make_unique<ScriptedUsbMonitor>(udev)));
@@ -153,7 +156,8 @@ TEST_F(HotPlugReconnectionTest, UnpluggedDeviceIsReconnectedWhenPluggedInAgain)
     udev->attach(usbIdOf(kSecond));
     EXPECT_TRUE(devices->autoconnectionInProgress());
     QTRY_COMPARE_WITH_TIMEOUT(devices->connectedDeviceId().toInt(), int(kSecond.identifier), kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!devices->connectionInProgress() && !devices->autoconnectionInProgress(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!devices->connectionInProgress() && !devices->autoconnectionInProgress(),
+                             kWaitMs);
     EXPECT_EQ(bridge.connectedDevice.identifier, kSecond.identifier);
     EXPECT_FALSE(noticeShown());
 
@@ -202,16 +206,18 @@ TEST_F(HotPlugReconnectionTest, DeviceOfAnEarlierRunIsReconnectedWhenPluggedIn)
     bridge.unplug(kFirst);
     bridge.connectedDevice = kNoDevice;
     DeviceManager* d = devices.get();
-    QObject::connect(&bridge, &StandInBridge::availableDevicesChanged, d, &DeviceManager::onAvailableDevicesChanged,
-                     Qt::QueuedConnection);
-    QObject::connect(&bridge, &StandInBridge::connectedDeviceChanged, d, &DeviceManager::onConnectedDeviceChanged,
-                     Qt::QueuedConnection);
+    QObject::connect(&bridge, &StandInBridge::availableDevicesChanged, d,
+                     &DeviceManager::onAvailableDevicesChanged, Qt::QueuedConnection);
+    QObject::connect(&bridge, &StandInBridge::connectedDeviceChanged, d,
+                     &DeviceManager::onConnectedDeviceChanged, Qt::QueuedConnection);
     QObject::connect(&bridge, &StandInBridge::deviceConnectionEstablished, d,
                      &DeviceManager::onConnectionRequestSucceed, Qt::QueuedConnection);
-    QObject::connect(&bridge, &StandInBridge::deviceConnectionFailed, d, &DeviceManager::onConnectionRequestFailed,
+    QObject::connect(&bridge, &StandInBridge::deviceConnectionFailed, d,
+                     &DeviceManager::onConnectionRequestFailed, Qt::QueuedConnection);
+    QObject::connect(d, &DeviceManager::requestAvailableDevices, &bridge, &StandInBridge::onScan,
                      Qt::QueuedConnection);
-    QObject::connect(d, &DeviceManager::requestAvailableDevices, &bridge, &StandInBridge::onScan, Qt::QueuedConnection);
-    QObject::connect(d, &DeviceManager::connectDevice, &bridge, &StandInBridge::onConnect, Qt::QueuedConnection);
+    QObject::connect(d, &DeviceManager::connectDevice, &bridge, &StandInBridge::onConnect,
+                     Qt::QueuedConnection);
     udev = std::make_shared<ScriptedUsbMonitor::Script>();
     reconnector = std::make_unique<HotPlugReconnector>(
         *devices, std::make_unique<UsbObserver>(HotPlugReconnector::watchList(),

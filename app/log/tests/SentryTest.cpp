@@ -1,9 +1,9 @@
 #include "log/Sentry.h"
 
-#include "crashreport/tests/ReportFiles.h"
-#include "log/Logger.h"
 #include "LoopbackServer.h"
 #include "crashreport/CrashReport.h"
+#include "crashreport/tests/ReportFiles.h"
+#include "log/Logger.h"
 #include "log/tests/LogTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -72,7 +72,8 @@ TEST_F(SentryTest, InitConfiguresTheReportsAndLogsItsResult)
     // The current log file is copied beside the report as it was when the report was made.
     std::filesystem::path const current = Logger::logPaths()[0];
     auto const copy = sentryDatabase() / crashreport::kReportsFolder /
-                      (event["event_id"].get<std::string>() + crashreport::kAttachmentsSuffix) / current.filename();
+                      (event["event_id"].get<std::string>() + crashreport::kAttachmentsSuffix) /
+                      current.filename();
     std::ifstream copied(copy);
     std::string const log((std::istreambuf_iterator<char>(copied)), std::istreambuf_iterator<char>());
     EXPECT_NE(log.find("Sentry init result: 0"), std::string::npos) << copy;
@@ -92,7 +93,8 @@ TEST_F(SentryTest, WithoutAnAddressNothingLeavesTheMachine)
     EXPECT_FALSE(Sentry::isDelivering());
     EXPECT_TRUE(std::filesystem::exists(sentryDatabase() / crashreport::kReportsFolder /
                                         (event["event_id"].get<std::string>() + ".json")));
-    EXPECT_FALSE(logtest::logLinesWith("No crash-report address is set: reports stay on this machine").empty());
+    EXPECT_FALSE(
+        logtest::logLinesWith("No crash-report address is set: reports stay on this machine").empty());
 }
 
 TEST(SentryDelivery, EventsGoToTheAddressAndLeaveTheDatabase)
@@ -116,9 +118,9 @@ TEST(SentryDelivery, EventsGoToTheAddressAndLeaveTheDatabase)
 
     // An address that would send the reports in clear past the machine is not used.
     Sentry::init({"1.2.3", "45"}, "production", "http://0123456789abcdef@ingest.example.org/3");
-    EXPECT_FALSE(
-        logtest::logLinesWith("The crash-report address is not a usable HTTPS address: reports stay on this machine")
-            .empty());
+    EXPECT_FALSE(logtest::logLinesWith(
+                     "The crash-report address is not a usable HTTPS address: reports stay on this machine")
+                     .empty());
     sendEvent();
     EXPECT_FALSE(Sentry::isDelivering());
     Sentry::close();

@@ -1,8 +1,8 @@
 // Delivery of the reports of a database folder to an ingest endpoint on the loopback interface, over the
 // reporter that writes them.
+#include "crashreport/upload/ReportUploader.h"
 #include "crashreport/CrashReport.h"
 #include "crashreport/Delivery.h"
-#include "crashreport/upload/ReportUploader.h"
 
 #include "LoopbackServer.h"
 
@@ -66,7 +66,10 @@ public:
     {
         route("POST", "/api/42/envelope/", [](Request const&) { return json("{\"id\":\"accepted\"}"); });
     }
-    quint16 port() const { return static_cast<quint16>(baseUrl().mid(baseUrl().lastIndexOf(':') + 1).toUInt()); }
+    quint16 port() const
+    {
+        return static_cast<quint16>(baseUrl().mid(baseUrl().lastIndexOf(':') + 1).toUInt());
+    }
 };
 
 class ReportUploaderTest : public ::testing::Test
@@ -86,12 +89,15 @@ protected:
     }
     void TearDown() override { crashreport::close(); }
 
-    std::filesystem::path database() const { return std::filesystem::path(mFolder.path().toStdString()) / "db"; }
+    std::filesystem::path database() const
+    {
+        return std::filesystem::path(mFolder.path().toStdString()) / "db";
+    }
 
     crashreport::Dsn dsnFor(quint16 port) const
     {
-        auto dsn = crashreport::parseDsn("http://" + std::string(kKey) + ":topsecret@127.0.0.1:" +
-                                         std::to_string(port) + "/42");
+        auto dsn = crashreport::parseDsn("http://" + std::string(kKey) +
+                                         ":topsecret@127.0.0.1:" + std::to_string(port) + "/42");
         EXPECT_TRUE(dsn.has_value());
         return *dsn;
     }
@@ -109,7 +115,8 @@ protected:
 
 TEST_F(ReportUploaderTest, DeliveredReportCarriesTheLogAsItWasAndLeavesTheDatabase)
 {
-    std::string const id = crashreport::captureMessage(crashreport::Level::Info, "manual", "Error report 1a2b3c4d");
+    std::string const id =
+        crashreport::captureMessage(crashreport::Level::Info, "manual", "Error report 1a2b3c4d");
     ASSERT_FALSE(id.empty());
     // The log rotates after the report was made: the report keeps what the log said then.
     writeText(mLog, "line written after rotation\n");
@@ -134,7 +141,8 @@ TEST_F(ReportUploaderTest, DeliveredReportCarriesTheLogAsItWasAndLeavesTheDataba
 
     auto const [header, items] = parseEnvelope(request.body);
     EXPECT_EQ(header["event_id"], id);
-    EXPECT_EQ(header["dsn"], "http://" + std::string(kKey) + "@127.0.0.1:" + std::to_string(ingest.port()) + "/42");
+    EXPECT_EQ(header["dsn"],
+              "http://" + std::string(kKey) + "@127.0.0.1:" + std::to_string(ingest.port()) + "/42");
     ASSERT_EQ(items.size(), 2u); // the event and the one log file that existed
     EXPECT_EQ(items[0].header["type"], "event");
     json const event = json::parse(items[0].payload);
@@ -238,8 +246,9 @@ TEST_F(ReportUploaderTest, EndedSessionsAreDeliveredAndTheOpenOneStays)
     crashreport::startSession(); // ends the first one as "exited"
     std::string const open = crashreport::openSessionId();
     auto const sessions = database() / crashreport::kSessionsFolder;
-    writeText(sessions / "0badc0de.json",
-              R"({"sid":"0badc0de","did":"x","init":true,"started":"2026-01-01T00:00:00.000Z","status":"ok","errors":0})");
+    writeText(
+        sessions / "0badc0de.json",
+        R"({"sid":"0badc0de","did":"x","init":true,"started":"2026-01-01T00:00:00.000Z","status":"ok","errors":0})");
     crashreport::captureMessage(crashreport::Level::Info, "manual", "before the sessions");
 
     Ingest ingest;
