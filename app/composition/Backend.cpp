@@ -76,6 +76,11 @@ Backend::Backend(std::optional<QFileInfo> extenderFile, zorv::ConnectionManager:
 
     setupSignals();
     mConnectionManager.initDeviceConnection();
+    // The device used last time is looked for at start (an attempt already under way for it runs on), and
+    // comes back by itself whenever it is plugged in again.
+    mDeviceManager.tryConnectToLastConnectedDevice();
+    mHotPlugReconnector = std::make_unique<HotPlugReconnector>(
+        mDeviceManager, std::make_unique<UsbObserver>(HotPlugReconnector::watchList()));
 
     auto& mailbox = Singleton<SnackbarMessageMailboxBackend>::getInstance();
     for (auto event : {MailboxEventType::NewUploads, MailboxEventType::FootswitchPresetsModeInfo,

@@ -3,6 +3,7 @@
 #include "cloud/CloudClient.h"
 #include "device-bridge/ConnectionManager.h"
 #include "devices/DeviceManager.h"
+#include "devices/HotPlugReconnector.h"
 #include "front-panel/ConnectionManagerFootswitchDevice.h"
 #include "front-panel/FootswitchDisplayUpdater.h"
 #include "front-panel/FootswitchFunctionExecutor.h"
@@ -38,6 +39,7 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // The composition root: owns every application-side manager and model for the life of the process, builds
@@ -161,4 +163,6 @@ private:
     BlockPresetCreator mBlockPresetCreator;
     LocalBackupsModel mLocalBackupsModel;
     MouseClicker mMouseClicker;
+    // Goes first: it drives the device manager.
+    std::unique_ptr<HotPlugReconnector> mHotPlugReconnector;
 };

@@ -113,7 +113,7 @@ void ConnectionManager::tryConnectToDevice(const zorv::DeviceInfo& device)
         mQueuedWork.post([this, device] { tryConnectToDevice(device); });
         return;
     }
-    if (mDevice && equal(device, mConnectedDevice)) {
+    if ((mDevice || mAttemptUnderWay) && equal(device, mConnectedDevice)) {
         return;
     }
     Logger::get().write(LogCategory::Backend, spdlog::level::info,
@@ -128,6 +128,7 @@ void ConnectionManager::tryConnectToDevice(const zorv::DeviceInfo& device)
         // attempt has already doomed it. Abandoned attempts report nothing; without one this does nothing.
         mSdkConnectionManager.disconnectDevice();
     }
+    mAttemptUnderWay = true;
     mSdkConnectionManager.initiateDeviceConnection(device);
 }
 
@@ -150,6 +151,7 @@ void ConnectionManager::disconnectDevice()
 
     // Nothing may reach the device object once its teardown has begun, so the pointer goes first.
     mDevice = nullptr;
+    mAttemptUnderWay = false;
     mFrontPanel = nullptr;
     ++mSdkRequestSerial;
     mSdkConnectionManager.disconnectDevice();
@@ -252,6 +254,7 @@ void ConnectionManager::onConnectionEstablished(zorv::CalvexVexa* device, uint64
         return;
     }
     const std::string& location = appDataLocation();
+    mAttemptUnderWay = false;
     mDevice = device;
     mDevice->mUserIRInterface.setAppDataLocation(location);
 
@@ -279,6 +282,7 @@ void ConnectionManager::onConnectionFailed(uint64_t serial)
         // The attempt was superseded; its failure is no news to the user.
         return;
     }
+    mAttemptUnderWay = false;
     disconnectDevice();
     Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(MailboxEventType::ConnectionUnsuccessful);
     emit deviceConnectionFailed();

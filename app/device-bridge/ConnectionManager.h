@@ -1247,6 +1247,9 @@ private:
     zorv::CalvexVexa* mDevice = nullptr;
     zorv::FrontPanel* mFrontPanel = nullptr;
     zorv::DeviceInfo mConnectedDevice = noDevice();
+    // An attempt to connect mConnectedDevice has started and not yet ended: asking for the same device again
+    // meanwhile (the automatic reconnection at start does) lets it run on instead of starting over.
+    bool mAttemptUnderWay = false;
     std::vector<Connection> mConnections;
     // Written and read on the GUI thread only: its readers hold references into it, so a profile is
     // turned into a complete map elsewhere and swapped in here.

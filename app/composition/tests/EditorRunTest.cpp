@@ -29,6 +29,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -202,11 +204,68 @@ TEST_F(EditorRun, MissingBundleIsLoggedAndTheEditorStillStarts)
         log.append(buffer, static_cast<int>(read));
     ::pclose(output);
 
+    // The editor was still running when it was stopped.
     EXPECT_TRUE(inOrder(log, {"[critical] External resource doesn't registered successfully",
-                              "Starting the event loop"}))
+                              "Starting the event loop", "Received SIGTERM, shutting down"}))
         << log.toStdString();
     EXPECT_FALSE(log.contains("QQmlApplicationEngine: object was not created."));
-    EXPECT_FALSE(log.contains("Exiting with result")) << "the editor was still running when it was stopped";
+}
+
+// The editor executable, started as a user starts it, connected to the simulated device, then ended from
+// outside by SIGTERM and by SIGINT (Ctrl+C in its terminal): each ends through the normal shutdown, in order
+// (the composition root's destruction closes the settings, the secret store and the device link), with exit
+// code 0.
+TEST_F(EditorRun, TerminationSignalsEndTheEditorThroughItsShutdown)
+{
+    QFileInfo const self(QStringLiteral("/proc/self/exe"));
+    QDir const bin = self.canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+    QString const editor = bin.filePath(QStringLiteral("Sarvit"));
+    ASSERT_TRUE(QFileInfo::exists(editor)) << "build the Sarvit target";
+    QCoreApplication::setOrganizationName(QStringLiteral("Quarne Musical Instruments Corporation"));
+    QCoreApplication::setApplicationName(QStringLiteral("Sarvit"));
+    cloudtesting::writeSettings(cloudtesting::unreachableConfig());
+
+    for (int const signalNumber : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signalNumber == SIGTERM ? "SIGTERM" : "SIGINT");
+        int output[2];
+        ASSERT_EQ(::pipe(output), 0);
+        pid_t const child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::dup2(output[1], STDOUT_FILENO);
+            ::dup2(output[1], STDERR_FILENO);
+            ::close(output[0]);
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            auto const path = editor.toLocal8Bit();
+            ::execl(path.constData(), path.constData(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(output[1]);
+        QByteArray log;
+        bool signalled = false;
+        char buffer[4096];
+        ssize_t count = 0;
+        // The device link is up once the editor asks the device for its status.
+        while ((count = ::read(output[0], buffer, sizeof buffer)) > 0) {
+            log.append(buffer, static_cast<int>(count));
+            if (!signalled && log.contains("Starting the event loop") && log.contains("requestDeviceStatus")) {
+                ::kill(child, signalNumber);
+                signalled = true;
+            }
+        }
+        ::close(output[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(signalled) << log.toStdString();
+        ASSERT_TRUE(WIFEXITED(status)) << log.toStdString();
+        EXPECT_EQ(WEXITSTATUS(status), 0) << log.toStdString();
+        std::string const received =
+            std::string("Received ") + (signalNumber == SIGTERM ? "SIGTERM" : "SIGINT") + ", shutting down";
+        EXPECT_TRUE(inOrder(log, {"Starting the event loop", received.c_str(), "Exiting with result 0",
+                                  "virtual Portal::~Portal()", "virtual Backend::~Backend()", "Allow AppNap",
+                                  "flushed stdout", "flushed stderr"}))
+            << log.toStdString();
+    }
 }
 
 } // namespace

@@ -227,6 +227,26 @@ TEST_F(ConnectionManagerTest, AFailedAttemptPostsTheNoticeAndReportsOnlyTheFailu
     EXPECT_TRUE(connectionNoticeHeld());
 }
 
+// The automatic reconnection at start asks for the device the start-up attempt is already connecting: that
+// attempt runs on instead of starting over. After a failure the same device is tried afresh.
+TEST_F(ConnectionManagerTest, TheSameDeviceAskedForDuringItsAttemptIsNotStartedAgain)
+{
+    LogCapture log;
+    QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
+    manager->tryConnectToDevice(kSimulated);
+    manager->tryConnectToDevice(kSimulated);
+    ASSERT_TRUE(established.wait(kConnectTimeoutMs));
+    EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3"}));
+    EXPECT_EQ(log.linesContaining("Trying to establish connection with the device: "), 1);
+
+    QSignalSpy failed(manager.get(), &ConnectionManager::deviceConnectionFailed);
+    manager->tryConnectToDevice(kAbsentUsb);
+    ASSERT_TRUE(failed.wait(kConnectTimeoutMs));
+    manager->tryConnectToDevice(kAbsentUsb);
+    ASSERT_TRUE(failed.wait(kConnectTimeoutMs));
+    EXPECT_EQ(log.linesContaining("Trying to establish connection with the device: "), 3);
+}
+
 TEST_F(ConnectionManagerTest, ASupersededAttemptNeverConnects)
 {
     QSignalSpy failed(manager.get(), &ConnectionManager::deviceConnectionFailed);

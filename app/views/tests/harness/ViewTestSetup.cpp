@@ -1,5 +1,7 @@
 #include "ViewTestSetup.h"
 
+#include "log/Sentry.h"
+
 #include "CloudTestServices.h"
 #include "NodePeer.h"
 #include "ScriptedPeer.h"
@@ -57,6 +59,8 @@ void ViewTestSetup::applicationAvailable()
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettingsFolder.path());
         mCloud = std::make_unique<CloudTestServices>();
         mCloud->writeSettings();
+        // Reports made by the views land in the test's own data folder and never leave the machine.
+        Sentry::init(Sentry::AppVersionData{"view-tests", "0"}, "test", std::string());
         registerMetaTypes();
         registerQMLTypes();
         // The views of the desktop layout, from the build tree's bundles, as start-up registers them beside
@@ -115,4 +119,5 @@ void ViewTestSetup::cleanupTestCase()
     mDependencies.reset();
     mTap.reset();
     mCloud.reset();
+    Sentry::close();
 }

@@ -9,6 +9,7 @@ C.TextField {
     color: Theme.text
     placeholderTextColor: Theme.textDim
     selectionColor: Theme.accentDim
+    selectedTextColor: Theme.text
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontNormal
     leftPadding: Theme.spacing

@@ -3,8 +3,9 @@ import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
 
-// The devices that can be connected, one button each, and the connect, disconnect and rescan commands.
-// Which device is picked is view state; what is connected comes from the device manager.
+// The devices that can be connected, one button each with a lamp that is lit on the connected one, and the
+// connect, disconnect and rescan commands. Which device is picked is view state; what is connected, and
+// whether the editor is looking for the device used last time, comes from the device manager.
 RowLayout {
     id: root
     objectName: "devicePicker"
@@ -18,12 +19,24 @@ RowLayout {
         id: devices
         objectName: "deviceList"
         model: root.manager.availableDevices
-        delegate: FlatButton {
-            objectName: "device_" + index
-            text: model.name
-            checkable: true
-            checked: index === root.pickedIndex
-            onClicked: root.pickedIndex = index
+        delegate: RowLayout {
+            readonly property bool isConnected: backend.device.isConnected
+                                                && root.manager.connectedDeviceId === model.id
+            spacing: Theme.spacing / 2
+            onIsConnectedChanged: if (isConnected) root.pickedIndex = index
+
+            StatusLight {
+                objectName: "deviceLight_" + index
+                Layout.alignment: Qt.AlignVCenter
+                lit: parent.isConnected
+            }
+            FlatButton {
+                objectName: "device_" + index
+                text: model.name
+                checkable: true
+                checked: index === root.pickedIndex
+                onClicked: root.pickedIndex = index
+            }
         }
     }
     Text {
@@ -34,11 +47,21 @@ RowLayout {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
     }
+    Text {
+        objectName: "autoconnectNotice"
+        visible: root.manager.autoconnectionInProgress
+        text: qsTr("Looking for the last device\u2026")
+        color: Theme.textDim
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
     FlatButton {
         objectName: "connectButton"
         text: qsTr("Connect")
         accent: true
+        // The device connected now is not connected again.
         enabled: devices.count > 0 && !root.manager.connectionInProgress
+                 && !(devices.itemAt(root.pickedIndex) && devices.itemAt(root.pickedIndex).isConnected)
         onClicked: root.manager.connectTo(root.pickedIndex)
     }
     FlatButton {

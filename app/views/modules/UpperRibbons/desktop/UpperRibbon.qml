@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Singletones 1.0
 
-// The top ribbon of the desktop window: the loaded preset's name, the device list and the connection.
+// The top ribbon of the desktop window: the loaded preset's name, the device list, the connection and the
+// problem report.
 Rectangle {
     id: root
     objectName: "upperRibbon"
@@ -33,6 +34,10 @@ Rectangle {
         }
         ConnectionStatus {
             id: connectionStatus
+            Layout.alignment: Qt.AlignVCenter
+        }
+        ReportProblem {
+            id: reportProblem
             Layout.alignment: Qt.AlignVCenter
         }
     }
