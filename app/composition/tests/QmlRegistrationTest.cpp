@@ -3,6 +3,7 @@
 // an engine built after the start-up registrations.
 #include "composition/QmlRegistration.h"
 #include "composition/Startup.h"
+#include "shell/Application.h"
 
 #include "shell/tests/OffscreenSanitizerOptions.h"
 
@@ -208,7 +209,7 @@ QGuiApplication& application()
     static char name[] = "zq_composition_qml_tests";
     static char* argv[] = {name, nullptr};
     // Never destroyed: a function-local application would go after the statics its exit routines use.
-    static auto* app = new QGuiApplication(argc, argv);
+    static auto* app = new Application(argc, argv);
     return *app;
 }
 
