@@ -40,9 +40,8 @@ Backend::Backend(std::optional<QFileInfo> extenderFile, zorv::ConnectionManager:
     , mSignalChainUiModel(mAssetsProvider, mConnectionManager, mConnectionManager, mConnectionManager,
                           mConnectionManager, mConnectionManager, mConnectionManager, mConnectionManager,
                           mConnectionManager, mPresetListSelector, mTranslator)
-    , mSongsModeLayout(static_cast<IFootswitchSettingsManager*>(&mConnectionManager))
     , mSongsManager(static_cast<ISongsManager*>(&mConnectionManager), static_cast<IScenesManager*>(&mConnectionManager),
-                    &mPresetListSelector, mSongsModeLayout)
+                    &mPresetListSelector, *mGlobalSettings.footswitchSettings())
     , mLooperManager(static_cast<ILooperManager&>(mConnectionManager))
     , mSetlistsManager(static_cast<ISetlistsManager*>(&mConnectionManager), &mSongsManager)
     , mDawModeManager(static_cast<IDawModeManager&>(mConnectionManager))

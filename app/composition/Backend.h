@@ -19,7 +19,6 @@
 #include "library/ScenesManager.h"
 #include "library/SetlistsUiManager.h"
 #include "library/SongsManager.h"
-#include "library/SongsModeLayoutFollower.h"
 #include "looper/DawModeManager.h"
 #include "looper/LooperManager.h"
 #include "settings/DeviceUiModel.h"
@@ -140,8 +139,6 @@ private:
     Translator mTranslator;
     SignalChainUiModel mSignalChainUiModel;
     FrontPanel mFrontPanel;
-    // The songs mode layout as the song models read it (the footswitch settings model in waiting).
-    SongsModeLayoutFollower mSongsModeLayout;
     SongsManager mSongsManager;
     LooperManager mLooperManager;
     SetlistsUiManager mSetlistsManager;

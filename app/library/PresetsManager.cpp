@@ -6,6 +6,7 @@
 #include "log/Logger.h"
 #include "notifications/SnackbarMessageMailboxBackend.h"
 #include "shell/Singleton.h"
+#include "shell/TaskAsEvent.h"
 
 #include "dsp4-utility/CheckedJson.h"
 
@@ -196,18 +197,18 @@ void PresetsManager::importAsync(const QList<QUrl>& fileUrls)
             continue;
         }
         mHandshake.expectAnswer();
-        mGuiThread.post([this, document = std::move(document)] {
+        gui_thread::post(this, [this, document = std::move(document)] {
             if (mImportInProgress.load() && mPresetsManager) {
                 mPresetsManager->importPreset(document);
             }
         });
         const AnswerHandshake::Outcome outcome = mHandshake.wait(ended);
         if (outcome == AnswerHandshake::Outcome::TimedOut) {
-            mGuiThread.post([this] { onAnswerTimedOut(true); });
+            gui_thread::post(this, [this] { onAnswerTimedOut(true); });
             break;
         }
     }
-    mGuiThread.post([this] {
+    gui_thread::post(this, [this] {
         endImport();
         if (mLastImportedSlot != -1 && mPresetsManager) {
             mPresetsManager->loadPreset(Selection::My, static_cast<unsigned int>(mLastImportedSlot), false);
@@ -223,17 +224,17 @@ void PresetsManager::exportAsync(zorv::PresetListType listType, const std::vecto
             return;
         }
         mHandshake.expectAnswer();
-        mGuiThread.post([this, listType, slot] {
+        gui_thread::post(this, [this, listType, slot] {
             if (mExportInProgress.load() && mPresetsManager) {
                 mPresetsManager->exportPreset(listType, static_cast<unsigned int>(slot));
             }
         });
         if (mHandshake.wait(ended) == AnswerHandshake::Outcome::TimedOut) {
-            mGuiThread.post([this] { onAnswerTimedOut(false); });
+            gui_thread::post(this, [this] { onAnswerTimedOut(false); });
             return;
         }
     }
-    mGuiThread.post([this] { endExport(); });
+    gui_thread::post(this, [this] { endExport(); });
 }
 
 void PresetsManager::endImport()

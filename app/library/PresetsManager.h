@@ -1,7 +1,6 @@
 #pragma once
 
 #include "library/TransferWorker.h"
-#include "shell/QueuedWork.h"
 #include "shell/Selection.h"
 
 #include "Shared/PresetTypes.h"
@@ -92,8 +91,6 @@ private:
     int mPresetsToProcess = 0;
     int mLastImportedSlot = -1;
     AnswerHandshake mHandshake;
-    // Runs the workers' hand-overs on the GUI thread; what is still queued when this object goes is dropped.
-    QueuedWork mGuiThread;
     // Declared last: joined first, while everything the workers touch still exists.
     TransferThread mImportWorker;
     TransferThread mExportWorker;

@@ -4,6 +4,7 @@
 #include "log/Logger.h"
 #include "notifications/SnackbarMessageMailboxBackend.h"
 #include "shell/Singleton.h"
+#include "shell/TaskAsEvent.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -119,17 +120,17 @@ void UserIRs::importAsync(const std::vector<QUrl>& fileUrls)
         QByteArray data;
         if (!readFile(url, name, data)) {
             // Counted as answered, so that the progress still reaches its end.
-            mGuiThread.post([this] { checkImportForCompletion(); });
+            gui_thread::post(this, [this] { checkImportForCompletion(); });
             continue;
         }
         mHandshake.expectAnswer();
-        mGuiThread.post([this, name, data] {
+        gui_thread::post(this, [this, name, data] {
             if (mModel.getIsLoading() && mManager) {
                 mManager->addUserIR(name, data);
             }
         });
         if (mHandshake.wait(ended) == AnswerHandshake::Outcome::TimedOut) {
-            mGuiThread.post([this] { onAnswerTimedOut(); });
+            gui_thread::post(this, [this] { onAnswerTimedOut(); });
             break;
         }
     }

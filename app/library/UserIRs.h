@@ -2,7 +2,6 @@
 
 #include "library/TransferWorker.h"
 #include "library/UserIRListModel.h"
-#include "shell/QueuedWork.h"
 
 #include <QList>
 #include <QObject>
@@ -104,7 +103,6 @@ private:
     AnswerHandshake mHandshake;
     std::atomic<bool> mImportHadFailures{false};
     std::atomic<bool> mClosing{false};
-    QueuedWork mGuiThread;
     // Declared last: joined first, while everything the worker touches still exists.
     TransferThread mImportWorker;
 };

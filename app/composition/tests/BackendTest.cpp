@@ -9,6 +9,7 @@
 #include "notifications/Envelope.h"
 #include "notifications/MailboxEventType.h"
 #include "notifications/SnackbarMessageMailboxBackend.h"
+#include "shell/Application.h"
 #include "shell/Singleton.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ QGuiApplication& application()
     static char name[] = "zq_composition_backend_tests";
     static char* argv[] = {name, nullptr};
     static QGuiApplication* app = [] {
-        auto* created = new QGuiApplication(argc, argv);
+        auto* created = new Application(argc, argv);
         // Tests run side by side, each in a process of its own: each keeps its own settings and data folder,
         // where the simulated device keeps its store and crash reporting its database.
         QCoreApplication::setOrganizationName(QStringLiteral("Quarne Musical Instruments Corporation"));

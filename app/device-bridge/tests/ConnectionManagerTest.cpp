@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <thread>
@@ -213,6 +214,42 @@ TEST_F(ConnectionManagerTest, DisconnectsCleanlyAndReconnects)
     QTRY_COMPARE(subscribed, (std::vector<bool>{false, true}));
     EXPECT_EQ(tap.count(isConnectionRequest), 2u);
     EXPECT_FALSE(offGuiThread);
+}
+
+// The models reach the manager through these interfaces; the class holds them as bases in this order.
+TEST_F(ConnectionManagerTest, HoldsItsManagerInterfacesAsBasesInTheirFixedOrder)
+{
+    ConnectionManager& object = *manager;
+    const auto offset = [&object](const void* base) {
+        return static_cast<const char*>(base) - reinterpret_cast<const char*>(&object);
+    };
+    const std::vector<std::ptrdiff_t> offsets{
+        offset(static_cast<QObject*>(&object)),
+        offset(static_cast<ISignalChainManager*>(&object)),
+        offset(static_cast<INodeInfoProvider*>(&object)),
+        offset(static_cast<SettingsManager*>(&object)),
+        offset(static_cast<PresetAssignmentsManager*>(&object)),
+        offset(static_cast<IFrontPanelConnector*>(&object)),
+        offset(static_cast<IPresetSettingsManager*>(&object)),
+        offset(static_cast<IPresetMidiSettingsManager*>(&object)),
+        offset(static_cast<ITapTempoManager*>(&object)),
+        offset(static_cast<IUserIRsManager*>(&object)),
+        offset(static_cast<ISongsManager*>(&object)),
+        offset(static_cast<ISetlistsManager*>(&object)),
+        offset(static_cast<IOutputAssignManager*>(&object)),
+        offset(static_cast<ILooperManager*>(&object)),
+        offset(static_cast<IPresetsManager*>(&object)),
+        offset(static_cast<IBlockPresetManager*>(&object)),
+        offset(static_cast<ILocalBackupsManager*>(&object)),
+        offset(static_cast<IScenesManager*>(&object)),
+        offset(static_cast<IDawModeManager*>(&object)),
+        offset(static_cast<IUpdateManager*>(&object)),
+    };
+    // Each base is laid out after the one declared before it; QObject first, as moc requires.
+    EXPECT_EQ(offsets.front(), 0);
+    for (std::size_t i = 1; i < offsets.size(); ++i) {
+        EXPECT_GT(offsets[i], offsets[i - 1]) << "base " << i;
+    }
 }
 
 TEST_F(ConnectionManagerTest, AFailedAttemptPostsTheNoticeAndReportsOnlyTheFailure)

@@ -10,6 +10,11 @@ class SimulatedDeviceTap;
 // device for what the simulated device does not do with nodes (its product profile, a preset of the test's
 // choice, and the reports of inserted, removed and moved nodes) and reads the node commands that reached
 // the device.
+//
+// Only the scripted-peer executables (tst_peer_*.qml) have it: ViewTestSetup makes it beside the
+// ScriptedPeer, over the same tap, and keeps it until the run ends. The simulated device's
+// product profile offers no units and the editor removes the units the device does not offer, so a test
+// that needs a block in the chain sends a profile with sendProductProfile before it sends the preset.
 class NodePeer : public QObject
 {
     Q_OBJECT

@@ -50,6 +50,7 @@ private:
     std::unique_ptr<SimulatedDeviceTap> mTap;
     std::unique_ptr<UiDependencies> mDependencies;
     std::unique_ptr<Portal> mPortal;
+    // Scripted-peer runs only, both over the tap: the device's voice for scenes and transfers, and for nodes.
     std::unique_ptr<ScriptedPeer> mScriptedPeer;
     std::unique_ptr<NodePeer> mNodePeer;
     std::unique_ptr<ViewTestHelper> mHelper;

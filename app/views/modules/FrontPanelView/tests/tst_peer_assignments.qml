@@ -290,6 +290,9 @@ Item {
             mouseClick(findChild(editor, "footswitchFunction_0"))
             tryCompare(findChild(settings, "sceneFlags"), "visible", true, 5000)
             compare(findChild(settings, "onOffBlocks").visible, false)
+            // The scene's MIDI message row comes with the function; the flags are clicked once it stands, so
+            // that no row moves in under a click.
+            tryVerify(function() { return findChild(settings, "sceneMidi_0") !== null }, 5000, "the scene's message")
             var flags = ["ampControl1", "ampControl2", "spillover"]
             for (i = 0; i < flags.length; ++i) {
                 documents = scriptedPeer.assignmentFunctionDocuments().length
