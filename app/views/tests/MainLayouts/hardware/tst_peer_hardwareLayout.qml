@@ -1,0 +1,210 @@
+import QtQuick 2.15
+import QtTest 1.15
+import QtQuick.VirtualKeyboard 2.1
+import com.quarne.Enums 1.0
+import com.quarne.Parameters 1.0
+import ViewTests 1.0
+import Singletones 1.0
+
+// The device's own screen over the simulated device, with the scripted peer speaking for what it does not
+// answer: a footswitch tile loads its preset, an encoder of the parameters page changes the selected block's
+// parameter on the device, and the preset is renamed on the virtual keyboard.
+Item {
+    id: scene
+    width: LayoutMetrics.hardwareScreenWidth
+    height: LayoutMetrics.hardwareScreenHeight
+
+    // As the hardware window holds them: the screen above, the keyboard over its lower part.
+    Item {
+        id: screenArea
+        anchors.fill: parent
+        Loader {
+            id: layoutLoader
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: inputPanel.active ? inputPanel.y : parent.height
+            source: "qrc:/content/MainLayouts/HardwareLayout.qml"
+        }
+        InputPanel {
+            id: inputPanel
+            z: 1
+            width: parent.width
+            y: active ? parent.height - height : parent.height
+        }
+    }
+
+    VirtualKeys {
+        id: keys
+        panel: inputPanel
+    }
+
+    SignalSpy {
+        id: loads
+        target: backend.signalChain
+        signalName: "signalChainLoaded"
+    }
+
+    ViewTestCase {
+        name: "HardwareLayout"
+
+        readonly property Item layout: layoutLoader.item
+
+        // The visual tree, delegates of repeaters and loaders included.
+        function findItem(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            var kids = item.children
+            for (var i = 0; kids && i < kids.length; ++i) {
+                var found = findItem(kids[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function showScreen(name) {
+            mouseClick(findItem(layout, name + "ScreenButton"))
+            compare(layout.screen, name)
+        }
+
+        function tile(index) { return findItem(findItem(layout, "hardwarePlayScreen"), "footswitch_" + index) }
+        function bottomText(index) { return findItem(tile(index), "footswitchBottomText").text }
+
+        function initTestCase() {
+            compare(layoutLoader.status, Loader.Ready, "the hardware layout loads")
+            tryVerify(function() { return backend.device.isConnected }, 30000, "the simulated device connects")
+            tryVerify(function() { return backend.signalChain.presetName.length > 0 }, 20000, "a preset is loaded")
+            tryCompare(findItem(layout, "connectionStatusText"), "text", "Connected", 5000)
+        }
+
+        function cleanup() {
+            BlockSelection.node = null
+            Qt.inputMethod.hide()
+            showScreen("play")
+        }
+
+        // The footswitch strip names its presets; a tile tapped on the screen loads its preset as the
+        // footswitch does, and the status line shows the preset loaded.
+        function test_footswitchTileLoadsItsPreset() {
+            scriptedPeer.sendPresetFootswitchLayout(0) // six presets a bank
+            tryVerify(function() { return bottomText(7).length > 0 }, 20000, "the preset footswitches are named")
+            var name = bottomText(8) !== backend.signalChain.presetName.toUpperCase() ? bottomText(8) : bottomText(7)
+            var index = name === bottomText(8) ? 8 : 7
+            mousePress(tile(index))
+            mouseRelease(tile(index))
+            tryVerify(function() { return backend.signalChain.presetName.toUpperCase() === name }, 20000,
+                      "the footswitch's preset loads")
+            tryCompare(findItem(layout, "hardwarePresetName"), "text", backend.signalChain.presetName, 5000)
+            tryVerify(function() { return tile(index).lightColor !== tile(index === 8 ? 7 : 8).lightColor }, 5000,
+                      "the loaded preset's light stands out")
+            saveScreenshot(scene, "hardware_play_screen")
+        }
+
+        // On the edit screen the selected block's parameters sit on the footswitch encoders; turning one
+        // sends the parameter change to the device, and the control's screen shows the new value.
+        function test_encoderTurnSendsTheParameterChange() {
+            nodePeer.sendProductProfile({ "combos": ["ACD_KV30Brilliant"] })
+            loads.clear()
+            nodePeer.sendPreset(nodePeer.demoPreset())
+            tryVerify(function() {
+                var second = backend.signalChain.guitarGroupModelForIndex(1)
+                return loads.count > 0 && second !== null && second.size === 0
+            }, 20000, "the demo preset is loaded")
+            showScreen("parameters")
+            var node = backend.signalChain.guitarGroupModelForIndex(0).nodeModelForIndex(0)
+            var block = null
+            tryVerify(function() { block = findItem(layout, "chainBlock_" + node.nodeIdAsString); return block !== null },
+                      20000, "the chain strip shows the amp")
+            mouseClick(block, block.width / 2, block.height / 2 + 10)
+            tryCompare(BlockSelection, "node", node)
+
+            var page = findItem(layout, "hardwareParametersScreen")
+            var cell = null
+            tryVerify(function() {
+                for (var r = 0; r < 6; ++r) {
+                    var candidate = findItem(page, "parameterControl_" + r)
+                    if (candidate && candidate.control.parameter instanceof KnobParameter) {
+                        cell = candidate
+                        return true
+                    }
+                }
+                return false
+            }, 10000, "the page holds a knob")
+            var parameter = cell.control.parameter
+            var before = parameter.position
+            var up = parameter.normalizedPosition(before) < 0.5
+            var sent = scriptedPeer.deviceCommands().length
+            waitForRendering(page)
+            for (var i = 0; i < 3; ++i)
+                mouseClick(findItem(cell, up ? "encoderUp" : "encoderDown"))
+            tryVerify(function() {
+                var commands = scriptedPeer.deviceCommands().slice(sent)
+                return commands.some(function(c) {
+                    return c.indexOf("changeParameter") === 0 && c.indexOf("parameterId=" + parameter.parameterId) > 0
+                })
+            }, 10000, "the device is asked to change " + parameter.parameterId)
+            verify(up ? parameter.position > before : parameter.position < before, "it moved the way it was turned")
+            tryCompare(cell.control, "botText", parameter.value.toUpperCase(), 5000)
+            compare(findItem(cell, "footswitchBottomText").text, parameter.value.toUpperCase())
+            saveScreenshot(scene, "hardware_parameters_screen")
+        }
+
+        // The preset's name field opens the virtual keyboard; the name typed on its keys is saved on the
+        // device, which reports it back.
+        function test_presetNameTypedOnTheVirtualKeyboard() {
+            tryCompare(presetNavigator, "currentPresetType", Selection.My, 20000)
+            verify(presetNavigator.currentDisplayIndex > 0)
+            // Alternates between two names, so that every run changes the name whatever the last one left.
+            var newName = backend.signalChain.presetName === "Stage lead" ? "Stage rhythm" : "Stage lead"
+            var field = findItem(layout, "hardwarePresetNameField")
+            tryCompare(field, "enabled", true)
+            mouseClick(field)
+            tryCompare(inputPanel, "active", true, 5000)
+            tryVerify(function() { return inputPanel.y + inputPanel.height <= scene.height && inputPanel.y < scene.height },
+                      5000, "the keyboard slides up")
+            field.selectAll()
+            for (var n = 0; n < 64 && field.text.length > 0; ++n)
+                keys.press(this, Qt.Key_Backspace)
+            compare(field.text, "")
+            keys.type(this, newName)
+            compare(field.text, newName)
+            saveScreenshot(scene, "hardware_virtual_keyboard")
+            keys.press(this, Qt.Key_Return)
+            tryCompare(backend.signalChain, "presetName", newName, 20000)
+            tryCompare(findItem(layout, "hardwarePresetName"), "text", newName, 5000)
+        }
+
+        // Each looper button asks the device for its command; the state shown stays the device's.
+        function test_looperButtonsSendTheirCommands_data() {
+            return [{ tag: "looperRecDub" }, { tag: "looperPlayStop" }, { tag: "looperOneShot" },
+                    { tag: "looperUndo" }, { tag: "looperHalfSpeed", command: "looperHalfSpeedToggle" },
+                    { tag: "looperReverse", command: "looperFwdRwdToggle" }]
+        }
+
+        function test_looperButtonsSendTheirCommands(data) {
+            showScreen("looper")
+            var sent = scriptedPeer.deviceCommands().length
+            mouseClick(findItem(layout, data.tag + "Button"))
+            var command = data.command ? data.command : data.tag
+            tryVerify(function() {
+                return scriptedPeer.deviceCommands().slice(sent).some(function(c) { return c.indexOf(command) === 0 })
+            }, 10000, "the device is asked for " + command)
+        }
+
+        // Every screen of the device is reachable from the screen buttons and shows its controls.
+        function test_screensAreReachable_data() {
+            return [{ tag: "tuner", item: "hardwareTunerNote" }, { tag: "looper", item: "looperStateText" },
+                    { tag: "settings", item: "hardwareBrightnessAuto" }]
+        }
+
+        function test_screensAreReachable(data) {
+            showScreen(data.tag)
+            var item = findItem(layout, data.item)
+            verify(item !== null)
+            tryVerify(function() { return item.visible && item.width > 0 }, 5000, data.item + " is shown")
+            waitForRendering(layout)
+            saveScreenshot(scene, "hardware_" + data.tag + "_screen")
+        }
+    }
+}
