@@ -5,8 +5,9 @@ import Singletones 1.0
 import SharedComponents 1.0
 
 // The device's own screen while playing: the loaded preset's name (renamed and saved here, typed on the
-// virtual keyboard), the preset's scenes, and the ten footswitches with their names and lights. A tile
-// tapped on the screen works as its footswitch does.
+// virtual keyboard), the preset's scenes, and the ten footswitches with their names and lights, which the
+// device's footswitch screens and light rings show as well. A tile tapped on the screen works as its
+// footswitch does.
 Rectangle {
     id: root
     objectName: "hardwarePlayScreen"
@@ -112,5 +113,11 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             visible: root.height >= 2 * implicitHeight
         }
+    }
+
+    // What the footswitches show goes to the device's own footswitch screens and lights too, while this
+    // screen has them.
+    FootswitchPanelItems {
+        enabled: root.visible
     }
 }

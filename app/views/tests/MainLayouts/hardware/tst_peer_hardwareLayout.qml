@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import QtQuick.VirtualKeyboard 2.1
 import com.quarne.Enums 1.0
+import com.quarne.FrontPanel 1.0
 import com.quarne.Parameters 1.0
 import ViewTests 1.0
 import Singletones 1.0
@@ -69,6 +70,7 @@ Item {
         }
 
         function tile(index) { return findItem(findItem(layout, "hardwarePlayScreen"), "footswitch_" + index) }
+        function topText(index) { return findItem(tile(index), "footswitchTopText").text }
         function bottomText(index) { return findItem(tile(index), "footswitchBottomText").text }
 
         function initTestCase() {
@@ -89,16 +91,37 @@ Item {
         function test_footswitchTileLoadsItsPreset() {
             scriptedPeer.sendPresetFootswitchLayout(0) // six presets a bank
             tryVerify(function() { return bottomText(7).length > 0 }, 20000, "the preset footswitches are named")
-            var name = bottomText(8) !== backend.signalChain.presetName.toUpperCase() ? bottomText(8) : bottomText(7)
-            var index = name === bottomText(8) ? 8 : 7
+            // A preset footswitch shows its preset's number above its name; take one that is not loaded.
+            var presetTiles = [1, 2, 3, 6, 7, 8]
+            var index = -1
+            var other = -1
+            for (var i = 0; i < presetTiles.length; ++i) {
+                var number = parseInt(topText(presetTiles[i]), 10)
+                if (index < 0 && number > 0 && number !== presetNavigator.currentDisplayIndex)
+                    index = presetTiles[i]
+                else if (other < 0 && number > 0)
+                    other = presetTiles[i]
+            }
+            verify(index >= 0 && other >= 0, "two preset footswitches")
+            var target = parseInt(topText(index), 10)
             mousePress(tile(index))
             mouseRelease(tile(index))
-            tryVerify(function() { return backend.signalChain.presetName.toUpperCase() === name }, 20000,
-                      "the footswitch's preset loads")
+            tryCompare(presetNavigator, "currentDisplayIndex", target, 20000)
+            tryCompare(findItem(layout, "hardwarePresetNumber"), "text", String(target), 5000)
             tryCompare(findItem(layout, "hardwarePresetName"), "text", backend.signalChain.presetName, 5000)
-            tryVerify(function() { return tile(index).lightColor !== tile(index === 8 ? 7 : 8).lightColor }, 5000,
+            tryVerify(function() { return tile(index).lightColor !== tile(other).lightColor }, 5000,
                       "the loaded preset's light stands out")
             saveScreenshot(scene, "hardware_play_screen")
+
+            // The device's own footswitch controls are given the same screens and lights, while the play
+            // screen has them.
+            var panelItem = findItem(layout, "footswitchPanelItem_" + index)
+            compare(panelItem.attachedTo, AbstractFrontPanelItem.Footswitch0 + index)
+            tryCompare(panelItem, "botText", bottomText(index), 5000)
+            tryCompare(panelItem, "color", tile(index).lightColor, 5000)
+            verify(panelItem.enabled)
+            showScreen("parameters")
+            verify(!panelItem.enabled, "the parameter pages have the footswitch controls")
         }
 
         // On the edit screen the selected block's parameters sit on the footswitch encoders; turning one
