@@ -93,4 +93,8 @@ Rectangle {
             }
         }
     }
+
+    FieldRevealer {
+        area: root
+    }
 }

@@ -128,4 +128,8 @@ Rectangle {
             }
         }
     }
+
+    FieldRevealer {
+        area: root
+    }
 }

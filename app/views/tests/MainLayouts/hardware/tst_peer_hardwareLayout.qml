@@ -215,6 +215,43 @@ Item {
             }, 10000, "the device is asked for " + command)
         }
 
+        // The tuner is switched on the device from its screen, and the device's Bluetooth name typed on the
+        // virtual keyboard on the settings screen reaches the device.
+        function test_tunerAndSettingsReachTheDevice() {
+            var tuner = backend.globalSettings.tunerSettings
+            showScreen("tuner")
+            var wanted = tuner.active ? 0 : 1
+            var sent = scriptedPeer.deviceCommands().length
+            mouseClick(findItem(findItem(layout, "hardwareTunerActive"), "switchSegment" + wanted))
+            tryVerify(function() {
+                return scriptedPeer.deviceCommands().slice(sent).indexOf("activateTuner isActive=" + wanted) >= 0
+            }, 10000, "the device is asked to switch the tuner")
+
+            showScreen("settings")
+            var field = findItem(layout, "hardwareBluetoothName")
+            tryCompare(field, "enabled", true)
+            var name = field.text === "Pedalboard" ? "Stage rig" : "Pedalboard"
+            mouseClick(field)
+            tryCompare(inputPanel, "active", true, 5000)
+            field.selectAll()
+            for (var n = 0; n < 64 && field.text.length > 0; ++n)
+                keys.press(this, Qt.Key_Backspace)
+            keys.type(this, name)
+            compare(field.text, name)
+            // The settings scroll so that the field stays above the keyboard.
+            tryVerify(function() { return field.mapToItem(scene, 0, field.height).y <= inputPanel.y }, 5000,
+                      "the field is in sight")
+            waitForRendering(layout)
+            saveScreenshot(scene, "hardware_settings_keyboard")
+            sent = scriptedPeer.deviceCommands().length
+            keys.press(this, Qt.Key_Return)
+            tryVerify(function() {
+                return scriptedPeer.deviceCommands().slice(sent).some(function(c) {
+                    return c.indexOf("bluetoothDeviceName") === 0 && c.indexOf(name) > 0
+                })
+            }, 10000, "the device is asked for the name " + name)
+        }
+
         // Every screen of the device is reachable from the screen buttons and shows its controls.
         function test_screensAreReachable_data() {
             return [{ tag: "tuner", item: "hardwareTunerNote" }, { tag: "looper", item: "looperStateText" },
