@@ -167,15 +167,32 @@ Item {
             tryVerify(function() { return scriptedPeer.sceneCommands().length > 0 }, 10000, "the scene is asked for")
             saveScreenshot(scene, "mobile_scenes")
 
+            // The cloud library opens on its featured presets; a category and a search typed on the
+            // virtual keyboard list theirs.
+            cloudServices.addPresets("featured", 3)
+            cloudServices.addPresets("popular", 2)
+            cloudServices.addPresets("search", 4)
             navigate("cloud")
-            var search = null
-            tryVerify(function() { search = findItem(layout, "mobileCloudSearch"); return search !== null }, 10000,
+            var cloudList = null
+            tryVerify(function() { cloudList = findItem(layout, "mobileCloudList"); return cloudList !== null }, 10000,
                       "the cloud screen is made")
+            tryCompare(cloudList, "count", 3, 15000)
+            tryVerify(function() { return findItem(cloudList, "mobileCloudRow_0") !== null })
+            compare(findItem(cloudList, "mobileCloudRow_0").text, "Preset 0")
+            saveScreenshot(scene, "mobile_cloud_featured")
+            mouseClick(findItem(layout, "mobileCloudCategory_popular"))
+            tryCompare(cloudList, "count", 2, 15000)
+
+            var search = findItem(layout, "mobileCloudSearch")
             mouseClick(search)
             tryCompare(inputPanel, "active", true, 5000)
             keys.type(this, "Blues")
             compare(search.text, "Blues")
             saveScreenshot(scene, "mobile_cloud_keyboard")
+            keys.press(this, Qt.Key_Return)
+            tryCompare(cloudList, "count", 4, 15000)
+            var target = cloudServices.lastRequestTarget("/api/tone/search")
+            verify(target.indexOf("Blues") >= 0, target)
         }
     }
 }
