@@ -194,5 +194,31 @@ Item {
             var target = cloudServices.lastRequestTarget("/api/tone/search")
             verify(target.indexOf("Blues") >= 0, target)
         }
+
+        // A tapped cloud preset is downloaded to the device: its document is fetched once, and the row
+        // counts as downloaded once the device reports the new preset.
+        function test_4_cloudPresetDownloadedToTheDevice() {
+            navigate("cloud")
+            var cloudList = findItem(layout, "mobileCloudList")
+            mouseClick(findItem(layout, "mobileCloudCategory_featured"))
+            tryCompare(cloudList, "count", 3, 15000)
+            var row = null
+            tryVerify(function() { row = findItem(cloudList, "mobileCloudRow_1"); return row !== null })
+            compare(row.signalPath, "", "nothing fetched yet")
+            mouseClick(row)
+            tryCompare(row, "selected", true)
+            var download = findItem(layout, "mobileCloudDownload")
+            tryCompare(download, "enabled", true)
+            mouseClick(download)
+            tryCompare(findItem(layout, "mobileCloudMessage"), "text", "Saving the preset on the device…", 15000)
+            compare(row.downloaded, false)
+            compare(download.enabled, false, "one download at a time")
+            cloudServices.answerCloudPresetAdded("Preset 1")
+            tryCompare(row, "downloaded", true)
+            compare(findItem(layout, "mobileCloudMessage").text, "Downloaded to the device's cloud presets.")
+            compare(cloudServices.requestCount("/api/tone/preset/featured-1"), 1, "fetched once")
+            compare(download.text, "Downloaded")
+            saveScreenshot(scene, "mobile_cloud_downloaded")
+        }
     }
 }
