@@ -135,6 +135,21 @@ const zorv::LooperInterface::LooperData& LooperManager::getLooperData() const
     return mLooperData;
 }
 
+int LooperManager::getState() const
+{
+    return static_cast<int>(mLooperData.state);
+}
+
+bool LooperManager::getHalfSpeed() const
+{
+    return mLooperData.speed == zorv::LooperSpeedMode::Half;
+}
+
+bool LooperManager::getReverse() const
+{
+    return mLooperData.direction == zorv::LooperDirectionMode::Reverse;
+}
+
 void LooperManager::onLooperDataChanged(const zorv::LooperInterface::LooperData& data)
 {
     // Written so that a volume that is not a number always counts as a change.

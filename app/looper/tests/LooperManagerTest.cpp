@@ -108,6 +108,32 @@ TEST_F(LooperManagerTest, CommandsAreForwardedAndChangeNothingHere)
     EXPECT_EQ(volumeChanged.count() + dataChanged.count(), 0);
 }
 
+// The views read the reported state, speed and direction through properties, and the transport commands
+// are callable from them by name.
+TEST_F(LooperManagerTest, TheViewsReadTheReportedStateAndCallTheTransport)
+{
+    LooperInterface::LooperData data = looperData(1.0f, ZQVLooperPosition::InstrumentPost);
+    data.state = zorv::LooperState::S_DUB;
+    data.speed = zorv::LooperSpeedMode::Half;
+    data.direction = zorv::LooperDirectionMode::Reverse;
+    device.report(data);
+    EXPECT_EQ(looper.property("state").toInt(), 3);
+    EXPECT_TRUE(looper.property("halfSpeed").toBool());
+    EXPECT_TRUE(looper.property("reverse").toBool());
+
+    data.state = zorv::LooperState::S_STOP;
+    data.speed = zorv::LooperSpeedMode::Normal;
+    data.direction = zorv::LooperDirectionMode::Forward;
+    device.report(data);
+    EXPECT_EQ(looper.property("state").toInt(), 4);
+    EXPECT_FALSE(looper.property("halfSpeed").toBool());
+    EXPECT_FALSE(looper.property("reverse").toBool());
+
+    for (const char* method : {"recDub", "playStop", "oneShot", "undo", "halfSpeedToggle", "fwdRwdToggle"})
+        EXPECT_TRUE(QMetaObject::invokeMethod(&looper, method)) << method;
+    EXPECT_EQ(device.commands, (Strings{"recDub", "playStop", "oneShot", "undo", "halfSpeed", "fwdRwd"}));
+}
+
 TEST_F(LooperManagerTest, VolumeIsShownAsAWholePercentage)
 {
     struct Case

@@ -6,11 +6,15 @@
 
 namespace {
 
-// One executable per view module and device: the build names both.
+// One executable per view module, device and layout: the build names all three.
 class ModuleTestSetup : public ViewTestSetup
 {
 public:
-    ModuleTestSetup() : ViewTestSetup(ZQ_QML_TEST_SCRIPTED_PEER ? Peer::Scripted : Peer::Simulated) {}
+    ModuleTestSetup()
+        : ViewTestSetup(ZQ_QML_TEST_SCRIPTED_PEER ? Peer::Scripted : Peer::Simulated,
+                        static_cast<LayoutInfo::LayoutType>(ZQ_QML_TEST_LAYOUT))
+    {
+    }
 };
 
 } // namespace

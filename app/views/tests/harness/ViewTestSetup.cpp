@@ -39,12 +39,15 @@ bool registerBundle(QString const& name)
 
 } // namespace
 
-ViewTestSetup::ViewTestSetup(Peer peer) : mPeer(peer)
+ViewTestSetup::ViewTestSetup(Peer peer, LayoutInfo::LayoutType layout) : mPeer(peer), mLayout(layout)
 {
     // The setup object exists before the application: the scene graph's back end is chosen here, so that a
     // test started by hand renders like one started by CTest.
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     qputenv("QML_DISABLE_DISK_CACHE", "true");
+    // The input method is chosen when the application is made, so the keyboard is set up before it.
+    if (mLayout != LayoutInfo::Desktop)
+        setUpVirtualKeyboard();
 }
 
 ViewTestSetup::~ViewTestSetup() = default;
@@ -63,11 +66,11 @@ void ViewTestSetup::applicationAvailable()
         Sentry::init(Sentry::AppVersionData{"view-tests", "0"}, "test", std::string());
         registerMetaTypes();
         registerQMLTypes();
-        // The views of the desktop layout, from the build tree's bundles, as start-up registers them beside
-        // the executable.
+        // The views of the layout, from the build tree's bundles, as start-up registers them beside the
+        // executable.
         registerBundle(QStringLiteral("qml/qml.rcc"));
         registerBundle(QStringLiteral("assets.rcc"));
-        for (auto const& bundle : externalResourceBundles(LayoutInfo::Desktop))
+        for (auto const& bundle : externalResourceBundles(mLayout))
             registerBundle(bundle);
         buildDependencies();
     } catch (std::exception const& error) {
@@ -78,7 +81,7 @@ void ViewTestSetup::applicationAvailable()
 void ViewTestSetup::buildDependencies()
 {
     mDependencies = std::make_unique<UiDependencies>(std::nullopt);
-    mDependencies->layoutInfo->setLayoutType(LayoutInfo::Desktop);
+    mDependencies->layoutInfo->setLayoutType(mLayout);
     if (mPeer == Peer::Scripted) {
         // The default composition root is replaced by one whose simulated device runs behind the tap. The
         // old one goes first: one simulated device at a time.

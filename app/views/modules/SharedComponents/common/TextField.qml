@@ -6,6 +6,8 @@ import Singletones 1.0
 C.TextField {
     id: root
     implicitHeight: Theme.fieldHeight
+    // Names and searches, not prose: a virtual keyboard types each key at once instead of guessing words.
+    inputMethodHints: Qt.ImhNoPredictiveText
     color: Theme.text
     placeholderTextColor: Theme.textDim
     selectionColor: Theme.accentDim
