@@ -62,6 +62,11 @@ UserIRs::~UserIRs()
 
 // --- Import ---------------------------------------------------------------------------------------------
 
+bool UserIRs::takesFile(const QUrl& fileUrl) const
+{
+    return isImpulseResponseFile(fileUrl);
+}
+
 void UserIRs::import(QList<QUrl> fileUrls)
 {
     if (mModel.rowCount() >= mModel.getMaximumListSize()) {
@@ -118,8 +123,8 @@ void UserIRs::importAsync(const std::vector<QUrl>& fileUrls)
         QString name;
         QByteArray data;
         if (!readFile(url, name, data)) {
-            // Counted as answered, so that the progress still reaches its end.
-            mGuiThread.post([this] { checkImportForCompletion(); });
+            // Counted, so that the progress still reaches its end.
+            mGuiThread.post([this] { countUnreadFile(); });
             continue;
         }
         mHandshake.expectAnswer();
@@ -153,6 +158,17 @@ void UserIRs::checkImportForCompletion()
         mModel.completeItemsLoading();
     }
     wakeWorker();
+}
+
+void UserIRs::countUnreadFile()
+{
+    if (!mModel.getIsLoading()) {
+        return;
+    }
+    mModel.incrementLoadedItemsCount();
+    if (mModel.getLoadedItemsCount() >= mModel.getItemsCountToLoad()) {
+        mModel.completeItemsLoading();
+    }
 }
 
 void UserIRs::interruptImport()
