@@ -115,7 +115,7 @@ void PresetsManager::importPresets(QList<QUrl> fileUrls)
     }
     QList<QUrl> kept;
     for (const QUrl& url : fileUrls) {
-        if (url.toString().endsWith(kPresetExtension, Qt::CaseSensitive)) {
+        if (takesFile(url)) {
             kept.append(url);
         }
     }
@@ -127,6 +127,11 @@ void PresetsManager::importPresets(QList<QUrl> fileUrls)
     startOperation(static_cast<int>(kept.size()));
     emit importInProgressChanged(true);
     mImportWorker.start([this, kept] { importAsync(kept); }, "Preset import");
+}
+
+bool PresetsManager::takesFile(const QUrl& fileUrl) const
+{
+    return fileUrl.toString().endsWith(kPresetExtension, Qt::CaseSensitive);
 }
 
 void PresetsManager::exportPresets(Selection::Choice presetsType, std::vector<int> presetSlots, QUrl folderUrl)

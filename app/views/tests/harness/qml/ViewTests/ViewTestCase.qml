@@ -21,4 +21,12 @@ TestCase {
                "grabbing " + name)
         tryVerify(function() { return state.saved }, 10000, "screenshot " + name + " saved")
     }
+
+    // Saves the whole window `item` is in, with the popups and dialogs open over it.
+    function saveWindowScreenshot(item, name) {
+        var top = item
+        while (top.parent)
+            top = top.parent
+        saveScreenshot(top, name)
+    }
 }
