@@ -65,6 +65,26 @@ Item {
             compare(dragPreset(list, 7, 3), ["moveUserPreset oldSlot=7 newSlot=3"])
         }
 
+        function test_dragFavouritesToReorderThem() {
+            mouseClick(findChild(library, "favoritesTab"))
+            var list = findChild(library, "vexaList")
+            // Two favourites at least: the device is asked for them when it has fewer.
+            if (list.presets.size < 2) {
+                backend.device.addFavorite(1)
+                backend.device.addFavorite(2)
+            }
+            tryVerify(function() { return list.presets.size >= 2 && rowOf(list, 2) !== null }, 20000, "two favourites")
+            var first = rowOf(list, 1)
+            var second = rowOf(list, 2)
+            var sent = scriptedPeer.deviceCommands().length
+            mouseDrag(second, second.width / 2, second.height / 2, 0, first.y - second.y, Qt.LeftButton)
+            var moves = []
+            tryVerify(function() { moves = commandsSince(sent, "move"); return moves.length > 0 }, 10000, "a move sent")
+            compare(moves, ["moveFavorite oldSlot=2 newSlot=1"])
+            saveScreenshot(library, "preset_library_favourites_reordered")
+            mouseClick(findChild(library, "userTab"))
+        }
+
         function test_shiftClickChoosesARange() {
             var list = findChild(library, "vexaList")
             mouseClick(rowOf(list, 2))
