@@ -3,9 +3,10 @@ import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
 
-// The user impulse responses stored on the device: import files (chosen or dropped), reorder and remove
-// them. A click chooses one, Ctrl+click adds or takes out one more, Shift+click selects a range; "Remove"
-// removes exactly the selected ones after asking.
+// The user impulse responses stored on the device: import files (chosen or dropped), reorder them (drag
+// one onto another place, the selected ones move along as a block; or Up and Down) and remove them. A
+// click chooses one, Ctrl+click adds or takes out one more, Shift+click selects a range; "Remove" removes
+// exactly the selected ones after asking.
 Rectangle {
     id: root
     objectName: "irManager"
@@ -23,6 +24,26 @@ Rectangle {
             root.userIRs.addIRToSelection(row)
         else
             root.userIRs.selectIR(row)
+    }
+
+    // The row a dragged impulse response would land on, -1 while nothing is dragged.
+    property int dropRow: -1
+
+    function rowAt(x, y) {
+        var row = list.indexAt(list.contentX + x, list.contentY + y)
+        if (row < 0)
+            row = y < 0 ? 0 : list.count - 1
+        return row
+    }
+
+    // The impulse response of `fromRow` dropped on row `toRow` takes that row's place: the model takes the
+    // row before which it lands, counted before the move.
+    function dropIR(fromRow, x, y) {
+        var toRow = rowAt(x, y)
+        root.dropRow = -1
+        if (toRow < 0 || toRow === fromRow)
+            return
+        root.userIRs.move(fromRow + 1, toRow < fromRow ? toRow : toRow + 1)
     }
 
     function selectedNames() {
@@ -63,7 +84,20 @@ Rectangle {
                     secondaryText: String(model.slot)
                     selected: root.selectedRows.indexOf(index) >= 0
                     marker: index === root.currentRow ? Theme.accent : "transparent"
+                    draggable: !importBar.loading
+                    dragSpace: list
                     onClicked: root.clickRow(index, clickModifiers)
+                    onDragMoved: root.dropRow = root.rowAt(x, y)
+                    onDragDropped: root.dropIR(index, x, y)
+                }
+                Rectangle {
+                    objectName: "irDropMarker"
+                    visible: root.dropRow >= 0
+                    width: list.width
+                    height: Theme.focusWidth
+                    z: 2
+                    color: Theme.accent
+                    y: root.dropRow * Theme.rowHeight
                 }
             }
             EmptyState {

@@ -128,6 +128,25 @@ Item {
             tryVerify(function() { return rowText(1) === "Cab #1?" && rowText(2) === "Hall" }, 10000, "moved")
             // [Room, Cab #1?, Hall, Amp 2, Spring]
 
+            // Spring dragged onto Cab's place: slot 5 goes to slot 2, and back down onto Spring's old place.
+            mouseClick(findChild(irs, "irRow_4"))
+            tryCompare(backend.userIRs, "currentIndex", 4, 5000)
+            var from = findChild(irs, "irRow_4")
+            var onto = findChild(irs, "irRow_1")
+            sent = scriptedPeer.libraryCommands().length
+            mouseDrag(from, from.width / 2, from.height / 2, 0, onto.y - from.y, Qt.LeftButton)
+            tryVerify(function() { return commandsSince(sent).join(",") === "ir move 5 2" }, 10000, commandsSince(sent).join(","))
+            compare(findChild(irs, "irDropMarker").visible, false)
+            scriptedPeer.sendUserIRMoved(5, 2)
+            tryVerify(function() { return rowText(1) === "Spring" && rowText(2) === "Cab #1?" }, 10000, "dragged up")
+            from = findChild(irs, "irRow_1")
+            onto = findChild(irs, "irRow_4")
+            sent = scriptedPeer.libraryCommands().length
+            mouseDrag(from, from.width / 2, from.height / 2, 0, onto.y - from.y, Qt.LeftButton)
+            tryVerify(function() { return commandsSince(sent).join(",") === "ir move 2 5" }, 10000, commandsSince(sent).join(","))
+            scriptedPeer.sendUserIRMoved(2, 5)
+            tryVerify(function() { return rowText(1) === "Cab #1?" && rowText(4) === "Spring" }, 10000, "dragged back")
+
             // A click chooses Hall, Shift+click on Spring takes the range, Ctrl+click adds Room.
             mouseClick(findChild(irs, "irRow_2"))
             tryCompare(backend.userIRs, "currentIndex", 2, 5000)
