@@ -62,6 +62,34 @@ Rectangle {
         return choices
     }
 
+    // Runs `action` at once, or after asking when it replaces what the user stored.
+    function askFirst(title, text, confirmText, action) {
+        confirm.title = title
+        confirm.text = text
+        confirm.confirmText = confirmText
+        confirm.action = action
+        confirm.ask()
+    }
+    // The assignment of footswitch `fromIndex` goes to footswitch `toIndex`; asks first when that one holds
+    // an assignment of its own, which is then lost.
+    function move(from, fromIndex, to, toIndex) {
+        var act = function() { to.replacedWith(from) }
+        if (to.isEmpty)
+            act()
+        else
+            askFirst(qsTr("Replace footswitch %1?").arg(toIndex + 1),
+                     qsTr("Footswitch %1 takes the assignment of footswitch %2, which is left empty; \u201c%3\u201d on footswitch %1 is no longer assigned.")
+                        .arg(toIndex + 1).arg(fromIndex + 1).arg(to.presetName),
+                     qsTr("Replace"), act)
+    }
+
+    ConfirmDialog {
+        id: confirm
+        objectName: "songFootswitchConfirm"
+        property var action: null
+        onAccepted: if (action) action()
+    }
+
     color: Theme.panel
     onSongChanged: currentIndex = 0
     // The edit fields show the device's values again whenever another song or footswitch is shown or the
@@ -203,9 +231,14 @@ Rectangle {
                 FlatButton {
                     objectName: "clearButton"
                     Layout.alignment: Qt.AlignBottom
-                    text: qsTr("Clear")
+                    text: qsTr("Clear\u2026")
                     enabled: root.current !== null && !root.current.isEmpty
-                    onClicked: root.current.clear()
+                    onClicked: {
+                        var footswitch = root.current
+                        root.askFirst(qsTr("Clear footswitch %1?").arg(root.currentIndex + 1),
+                                      qsTr("Its preset, label and colours in this song are deleted on the device."),
+                                      qsTr("Clear"), function() { footswitch.clear() })
+                    }
                 }
                 Item { Layout.fillWidth: true }
             }
@@ -267,8 +300,20 @@ Rectangle {
                     objectName: "replaceButton"
                     Layout.alignment: Qt.AlignBottom
                     text: qsTr("Take over")
-                    enabled: otherChoice.chosen >= 0
-                    onClicked: root.current.replacedWith(root.song.getAssignment(otherChoice.chosen))
+                    enabled: otherChoice.chosen >= 0 && otherChoice.chosen !== root.currentIndex
+                    // This footswitch takes the other's assignment, which leaves the other empty.
+                    onClicked: root.move(root.song.getAssignment(otherChoice.chosen), otherChoice.chosen,
+                                         root.current, root.currentIndex)
+                }
+                FlatButton {
+                    objectName: "moveToButton"
+                    Layout.alignment: Qt.AlignBottom
+                    text: qsTr("Move to it")
+                    enabled: otherChoice.chosen >= 0 && otherChoice.chosen !== root.currentIndex
+                             && root.current !== null && !root.current.isEmpty
+                    // The other footswitch takes this one's assignment, which leaves this one empty.
+                    onClicked: root.move(root.current, root.currentIndex, root.song.getAssignment(otherChoice.chosen),
+                                         otherChoice.chosen)
                 }
                 Item { Layout.fillWidth: true }
             }

@@ -167,10 +167,33 @@ Item {
                       10000, "swapped")
 
             // Footswitch 2 takes over footswitch 1's preset, which is left empty.
+            // Footswitch 2 holds an assignment of its own, which would be lost: asked first, cancel sends nothing.
             sent = scriptedPeer.libraryCommands().length
             mouseClick(findChild(songs, "replaceButton"))
+            var confirm = findChild(songs, "songFootswitchConfirm")
+            tryCompare(confirm, "opened", true, 5000)
+            compare(confirm.title, "Replace footswitch 2?")
+            saveWindowScreenshot(scene, "songs_take_over_asked")
+            mouseClick(findChild(confirm.contentItem, "confirmDialogCancel"))
+            tryCompare(confirm, "visible", false, 5000)
+            compare(commandsSince(sent), [])
+            mouseClick(findChild(songs, "replaceButton"))
+            tryCompare(confirm, "opened", true, 5000)
+            mouseClick(findChild(confirm.contentItem, "confirmDialogAccept"))
             tryVerify(function() { return commandsSince(sent).join(",") === "song swap 1 2 1,song clear 1 1" }, 10000,
                       "taken over")
+            // The device reports the swap and the cleared footswitch 1.
+            scriptedPeer.sendSongPresetSwapped(1, 2, 1)
+            scriptedPeer.sendSongPresets(1, [0, 2, 0, 0, 0, 0])
+            tryVerify(function() { return song.getAssignment(0).isEmpty && song.getAssignment(1).presetSlot === 2 },
+                      10000, "footswitch 1 empty")
+
+            // Footswitch 2's assignment moved to the empty footswitch 1: nothing is lost, so nothing is asked.
+            sent = scriptedPeer.libraryCommands().length
+            mouseClick(findChild(songs, "moveToButton"))
+            tryVerify(function() { return commandsSince(sent).join(",") === "song swap 1 1 2" }, 10000,
+                      commandsSince(sent).join(","))
+            compare(confirm.visible, false)
 
             // Notes and tempo.
             sent = scriptedPeer.libraryCommands().length
