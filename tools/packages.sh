@@ -14,6 +14,7 @@ ZQ_BUILD_PACKAGES=(
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2 qml-module-qtquick-layouts
     qml-module-qtquick-shapes qml-module-qtqml-models2
     qtvirtualkeyboard-plugin qml-module-qtquick-virtualkeyboard
+    qml-module-qtquick-dialogs qml-module-qtquick-controls
     libspdlog-dev libfmt-dev
     libbotan-2-dev qtkeychain-qt5-dev
 )

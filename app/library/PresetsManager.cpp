@@ -116,7 +116,7 @@ void PresetsManager::importPresets(QList<QUrl> fileUrls)
     }
     QList<QUrl> kept;
     for (const QUrl& url : fileUrls) {
-        if (url.toString().endsWith(kPresetExtension, Qt::CaseSensitive)) {
+        if (takesFile(url)) {
             kept.append(url);
         }
     }
@@ -128,6 +128,11 @@ void PresetsManager::importPresets(QList<QUrl> fileUrls)
     startOperation(static_cast<int>(kept.size()));
     emit importInProgressChanged(true);
     mImportWorker.start([this, kept] { importAsync(kept); }, "Preset import");
+}
+
+bool PresetsManager::takesFile(const QUrl& fileUrl) const
+{
+    return fileUrl.toString().endsWith(kPresetExtension, Qt::CaseSensitive);
 }
 
 void PresetsManager::exportPresets(Selection::Choice presetsType, std::vector<int> presetSlots, QUrl folderUrl)

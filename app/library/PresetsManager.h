@@ -53,6 +53,8 @@ public:
 
     // Files whose URL ends with ".preset". Ignored while an import or an export runs.
     Q_INVOKABLE void importPresets(QList<QUrl> fileUrls);
+    // Whether importPresets takes the file (what a drop on the preset library may offer).
+    Q_INVOKABLE bool takesFile(const QUrl& fileUrl) const;
     // The user, favourite or factory presets of the given display indices, into the folder. Ignored while
     // an import or an export runs.
     Q_INVOKABLE void exportPresets(Selection::Choice presetsType, std::vector<int> presetSlots, QUrl folderUrl);

@@ -63,6 +63,11 @@ UserIRs::~UserIRs()
 
 // --- Import ---------------------------------------------------------------------------------------------
 
+bool UserIRs::takesFile(const QUrl& fileUrl) const
+{
+    return isImpulseResponseFile(fileUrl);
+}
+
 void UserIRs::import(QList<QUrl> fileUrls)
 {
     if (mModel.rowCount() >= mModel.getMaximumListSize()) {
@@ -119,8 +124,8 @@ void UserIRs::importAsync(const std::vector<QUrl>& fileUrls)
         QString name;
         QByteArray data;
         if (!readFile(url, name, data)) {
-            // Counted as answered, so that the progress still reaches its end.
-            gui_thread::post(this, [this] { checkImportForCompletion(); });
+            // Counted, so that the progress still reaches its end.
+            gui_thread::post(this, [this] { countUnreadFile(); });
             continue;
         }
         mHandshake.expectAnswer();
@@ -154,6 +159,17 @@ void UserIRs::checkImportForCompletion()
         mModel.completeItemsLoading();
     }
     wakeWorker();
+}
+
+void UserIRs::countUnreadFile()
+{
+    if (!mModel.getIsLoading()) {
+        return;
+    }
+    mModel.incrementLoadedItemsCount();
+    if (mModel.getLoadedItemsCount() >= mModel.getItemsCountToLoad()) {
+        mModel.completeItemsLoading();
+    }
 }
 
 void UserIRs::interruptImport()

@@ -52,6 +52,8 @@ public:
 
     // Files whose URL ends with ".wav" or ".aif", in any letter case. Ignored while an import runs.
     Q_INVOKABLE void import(QList<QUrl> fileUrls);
+    // Whether import takes the file (what a drop on the impulse-response list may offer).
+    Q_INVOKABLE bool takesFile(const QUrl& fileUrl) const;
     Q_INVOKABLE void removeSelected();
     // `sourceIndex` is the slot of the dragged IR, `destinationIndex` the row before which it is dropped.
     Q_INVOKABLE void move(uint sourceIndex, uint destinationIndex);
@@ -85,6 +87,9 @@ private:
     // Reads one file; false, with its log lines, when it cannot be read or is too large.
     bool readFile(const QUrl& url, QString& name, QByteArray& data);
     void checkImportForCompletion();
+    // A file the worker could not read: counted, but it is no answer of the device, so the worker is not
+    // woken (it is not waiting for one, and a late wake would end the wait for the next file).
+    void countUnreadFile();
     void onAnswerTimedOut();
     void wakeWorker();
 

@@ -212,6 +212,17 @@ void ScriptedPeer::sendSetlistSongMoved(int setlistSlot, int oldPosition, int ne
                                                                    static_cast<uint32_t>(newPosition)));
 }
 
+void ScriptedPeer::sendSetlistRemoved(int setlistSlot)
+{
+    mTap.sendToSdk(zorv::SetlistMessageHelper::getSetlistRemoved(static_cast<uint32_t>(setlistSlot)));
+}
+
+void ScriptedPeer::sendSetlistSongRemoved(int setlistSlot, int position)
+{
+    mTap.sendToSdk(zorv::SetlistMessageHelper::getSetlistSongRemoved(
+        {{static_cast<uint32_t>(setlistSlot), static_cast<uint32_t>(position)}}));
+}
+
 void ScriptedPeer::sendUserIRList(const QStringList& names)
 {
     std::vector<zorv::UserIRListEntry> list;

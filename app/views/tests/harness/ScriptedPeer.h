@@ -55,6 +55,9 @@ public:
     // from 1).
     Q_INVOKABLE void sendSetlistSongAdded(int setlistSlot, int songSlot);
     Q_INVOKABLE void sendSetlistSongMoved(int setlistSlot, int oldPosition, int newPosition);
+    // The device's reports of a setlist removed, and of the song at `position` taken out of a setlist.
+    Q_INVOKABLE void sendSetlistRemoved(int setlistSlot);
+    Q_INVOKABLE void sendSetlistSongRemoved(int setlistSlot, int position);
     // The user impulse responses, as the device reports them on request, and its reports of one added,
     // moved (slots from 1) or removed.
     Q_INVOKABLE void sendUserIRList(const QStringList& names);

@@ -3,41 +3,89 @@ import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
 
-// Imports .wav and .aif files named by their paths (separated by ";") and shows the import's progress.
-RowLayout {
+// Imports .wav and .aif files chosen in the file dialog or dropped on the list (`importFiles`) and shows
+// the import's progress. One import at a time: the device takes one file after the other.
+ColumnLayout {
     id: root
     objectName: "irImportBar"
     property var userIRs: null
     readonly property var model: userIRs ? userIRs.model : null
     readonly property bool loading: model ? model.isLoading : false
+    // Why the last files offered were not imported; empty once files were taken.
+    property string message: ""
 
-    spacing: Theme.spacing
+    spacing: Theme.spacing / 2
 
-    TextField {
-        id: paths
-        objectName: "irPathsField"
-        Layout.fillWidth: true
-        placeholderText: qsTr("Files to import (.wav, .aif), separated by ;")
-        enabled: !root.loading
+    // Imports the files when every one of them is an audio file the device takes and no import runs;
+    // otherwise says why and sends nothing. Returns whether the import started.
+    function importFiles(urls) {
+        if (!root.userIRs)
+            return false
+        if (root.loading) {
+            root.message = qsTr("An import is running: wait until it ends.")
+            return false
+        }
+        var refused = []
+        for (var i = 0; i < urls.length; ++i) {
+            if (!root.userIRs.takesFile(urls[i]))
+                refused.push(decodeURIComponent(String(urls[i]).replace(/^.*\//, "")))
+        }
+        if (refused.length > 0) {
+            root.message = qsTr("Not imported: %1 is not a .wav or .aif file.").arg(refused.join(", "))
+            return false
+        }
+        if (urls.length === 0)
+            return false
+        root.message = ""
+        root.userIRs.import(urls)
+        return true
     }
-    FlatButton {
-        objectName: "importIRsButton"
-        text: qsTr("Import")
-        accent: true
-        enabled: paths.text.length > 0 && !root.loading && root.userIRs !== null
-        onClicked: {
-            root.userIRs.import(paths.text.split(";").filter(function(p) { return p.trim().length > 0 })
-                                .map(function(p) { return backend.localFileUrl(p) }))
-            paths.text = ""
+
+    FileChooser {
+        id: chooser
+        objectName: "irFilesChooser"
+        title: qsTr("Import impulse responses")
+        selectMultiple: true
+        nameFilters: [qsTr("Impulse responses (*.wav *.aif)")]
+        onChosen: root.importFiles(urls)
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Theme.spacing
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("Choose .wav or .aif files, or drop them on the list.")
+            color: Theme.textDim
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            elide: Text.ElideRight
+        }
+        FlatButton {
+            objectName: "importIRsButton"
+            text: qsTr("Import\u2026")
+            accent: true
+            enabled: !root.loading && root.userIRs !== null
+            onClicked: chooser.open()
         }
     }
-    Text {
+    TransferProgress {
         objectName: "irImportProgress"
-        visible: root.loading
-        text: qsTr("%1 of %2").arg(root.model ? root.model.loadedItemsCount : 0)
-                              .arg(root.model ? root.model.itemsCountToLoad : 0)
-        color: Theme.textDim
+        Layout.fillWidth: true
+        running: root.loading
+        done: root.model ? root.model.loadedItemsCount : 0
+        total: root.model ? root.model.itemsCountToLoad : 0
+        unit: qsTr("files")
+        label: qsTr("Importing")
+    }
+    Text {
+        objectName: "irImportMessage"
+        Layout.fillWidth: true
+        visible: root.message.length > 0
+        text: root.message
+        color: Theme.warning
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontNormal
+        font.pixelSize: Theme.fontSmall
+        wrapMode: Text.WordWrap
     }
 }

@@ -3,8 +3,9 @@ import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
 
-// Export of the selected presets of the shown list into a folder, and import of .preset files (paths
-// separated by ";"), with the progress of either.
+// Export of the selected presets into a folder chosen in the folder dialog, import of .preset files chosen
+// in the file dialog or dropped on the library (`importFiles`), with the progress of either. The selection
+// belongs to the list of the loaded preset: export is offered only while that list is shown.
 ColumnLayout {
     id: root
     objectName: "presetTransferBar"
@@ -12,54 +13,93 @@ ColumnLayout {
     property var presetsManager: backend.presetsManager
     readonly property bool busy: presetsManager ? presetsManager.importInProgress || presetsManager.exportInProgress
                                                 : false
+    readonly property bool selectionShown: presetNavigator.currentPresetType === root.listType
+                                           && presetNavigator.selectedDisplayIndices.length > 0
+    // Why the last files offered were not imported; empty once files were taken.
+    property string message: ""
 
-    spacing: Theme.spacing
+    spacing: Theme.spacing / 2
 
-    RowLayout {
-        Layout.fillWidth: true
-        TextField {
-            id: folder
-            objectName: "exportFolderField"
-            Layout.fillWidth: true
-            placeholderText: qsTr("Export folder")
-            enabled: !root.busy
+    // Imports the files when every one of them is a preset file and no transfer runs; otherwise says why
+    // and sends nothing. Returns whether the import started.
+    function importFiles(urls) {
+        if (!root.presetsManager)
+            return false
+        if (root.busy) {
+            root.message = qsTr("A transfer is running: wait until it ends.")
+            return false
         }
-        FlatButton {
-            objectName: "exportPresetsButton"
-            text: qsTr("Export selected")
-            enabled: folder.text.length > 0 && !root.busy && root.presetsManager != null
-                     && presetNavigator.selectedDisplayIndices.length > 0
-            onClicked: root.presetsManager.exportPresets(root.listType, presetNavigator.selectedDisplayIndices,
-                                                         backend.localFileUrl(folder.text))
+        var refused = []
+        for (var i = 0; i < urls.length; ++i) {
+            if (!root.presetsManager.takesFile(urls[i]))
+                refused.push(decodeURIComponent(String(urls[i]).replace(/^.*\//, "")))
+        }
+        if (refused.length > 0) {
+            root.message = qsTr("Not imported: %1 is not a .preset file.").arg(refused.join(", "))
+            return false
+        }
+        if (urls.length === 0)
+            return false
+        root.message = ""
+        root.presetsManager.importPresets(urls)
+        return true
+    }
+
+    FileChooser {
+        id: exportChooser
+        objectName: "exportFolderChooser"
+        title: qsTr("Export the selected presets into")
+        selectFolder: true
+        onChosen: {
+            if (!root.busy && root.selectionShown)
+                root.presetsManager.exportPresets(presetNavigator.currentPresetType,
+                                                  presetNavigator.selectedDisplayIndices, urls[0])
         }
     }
+    FileChooser {
+        id: importChooser
+        objectName: "importFilesChooser"
+        title: qsTr("Import presets")
+        selectMultiple: true
+        nameFilters: [qsTr("Presets (*.preset)")]
+        onChosen: root.importFiles(urls)
+    }
+
     RowLayout {
         Layout.fillWidth: true
-        TextField {
-            id: files
-            objectName: "importFilesField"
+        FlatButton {
+            objectName: "exportPresetsButton"
             Layout.fillWidth: true
-            placeholderText: qsTr(".preset files, separated by ;")
-            enabled: !root.busy
+            text: root.selectionShown ? qsTr("Export (%1)\u2026").arg(presetNavigator.selectedDisplayIndices.length)
+                                      : qsTr("Export\u2026")
+            enabled: !root.busy && root.presetsManager !== null && root.selectionShown
+            onClicked: exportChooser.open()
         }
         FlatButton {
             objectName: "importPresetsButton"
-            text: qsTr("Import")
-            enabled: files.text.length > 0 && !root.busy && root.presetsManager != null
-            onClicked: {
-                root.presetsManager.importPresets(files.text.split(";").filter(function(p) { return p.trim().length > 0 })
-                                                  .map(function(p) { return backend.localFileUrl(p) }))
-                files.text = ""
-            }
+            Layout.fillWidth: true
+            text: qsTr("Import\u2026")
+            enabled: !root.busy && root.presetsManager !== null
+            onClicked: importChooser.open()
         }
     }
-    Text {
+    TransferProgress {
         objectName: "presetTransferProgress"
-        visible: root.busy
-        text: root.presetsManager ? qsTr("%1 of %2").arg(root.presetsManager.presetsProcessed)
-                                                     .arg(root.presetsManager.presetsToProcess) : ""
-        color: Theme.textDim
+        Layout.fillWidth: true
+        running: root.busy
+        done: root.presetsManager ? root.presetsManager.presetsProcessed : 0
+        total: root.presetsManager ? root.presetsManager.presetsToProcess : 0
+        unit: qsTr("presets")
+        label: root.presetsManager && root.presetsManager.exportInProgress ? qsTr("Exporting") : qsTr("Importing")
+    }
+    Text {
+        objectName: "presetTransferMessage"
+        Layout.fillWidth: true
+        visible: root.message.length > 0
+        text: root.message
+        color: Theme.warning
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontNormal
+        font.pixelSize: Theme.fontSmall
+        wrapMode: Text.WordWrap
     }
 }

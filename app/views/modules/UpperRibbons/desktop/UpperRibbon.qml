@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Singletones 1.0
 
-// The top ribbon of the desktop window: the loaded preset's name, the device list, the connection and the
-// problem report.
+// The top ribbon of the desktop window: the loaded preset's name, the tap tempo and tuner, the device list,
+// the connection and the problem report.
 Rectangle {
     id: root
     objectName: "upperRibbon"
@@ -27,6 +27,10 @@ Rectangle {
             font.pixelSize: Theme.fontLarge
             font.bold: true
             elide: Text.ElideRight
+        }
+        TempoAndTuner {
+            id: tempoAndTuner
+            Layout.alignment: Qt.AlignVCenter
         }
         DevicePicker {
             id: devicePicker
