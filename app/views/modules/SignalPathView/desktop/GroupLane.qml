@@ -94,7 +94,8 @@ Item {
                     width: slot.width
                     height: slot.height
                     name: slot.node ? slot.node.shortNodeName || slot.node.nodeName : ""
-                    image: slot.node ? (slot.node.staticSeriesNodeImage || blockPlaceholderImagePath) : ""
+                    // no block images ship: the tile draws its category's picture where none loads
+                    image: slot.node ? slot.node.staticSeriesNodeImage : ""
                     category: slot.node ? slot.node.nodeCategory : ""
                     hasBypass: slot.bypass !== null
                     // the bypass control is set while the block is bypassed
