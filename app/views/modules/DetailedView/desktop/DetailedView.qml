@@ -112,11 +112,13 @@ Rectangle {
                 }
             }
             CabinetEditor {
+                objectName: "cabinetEditor1"
                 width: parent.width
                 title: qsTr("Cabinet")
                 cabModel: root.parameters ? root.parameters.cab1ParametersModel : null
             }
             CabinetEditor {
+                objectName: "cabinetEditor2"
                 width: parent.width
                 title: qsTr("Second cabinet")
                 second: true
