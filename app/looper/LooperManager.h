@@ -4,6 +4,7 @@
 #include "Shared/LooperTypes.h"
 
 #include <QObject>
+#include <QString>
 
 class ILooperManager;
 
@@ -17,6 +18,10 @@ class LooperManager : public QObject
     Q_PROPERTY(bool isActive READ getIsActive NOTIFY looperActiveChanged)
     Q_PROPERTY(float volumePct READ getVolumePct NOTIFY looperVolumeChanged)
     Q_PROPERTY(float volume READ getVolume NOTIFY looperVolumeChanged)
+    // What the device last reported, for the looper view: the state and the position, by their names.
+    Q_PROPERTY(QString stateText READ getStateText NOTIFY looperDataChanged)
+    Q_PROPERTY(QString positionText READ getPositionText NOTIFY looperDataChanged)
+    Q_PROPERTY(bool isPre READ getIsPre NOTIFY looperDataChanged)
 
 public:
     // Subscribes to the looper data reports for its own lifetime; the manager must outlive it.
@@ -45,6 +50,10 @@ public:
     // Whether the looper sits before the effects.
     bool getIsPre() const;
     const zorv::LooperInterface::LooperData& getLooperData() const;
+    // "Stopped", "Recording", ...; a state of a later firmware by its number ("State 9").
+    QString getStateText() const;
+    // "Instrument, before the effects", ...; an unknown position by its number.
+    QString getPositionText() const;
 
 signals:
     void looperActiveChanged();
