@@ -124,6 +124,11 @@ Rectangle {
                 second: true
                 cabModel: root.parameters ? root.parameters.cab2ParametersModel : null
             }
+            BlockPresetsPanel {
+                objectName: "blockPresetsPanel"
+                width: parent.width
+                node: root.node
+            }
         }
     }
 }
