@@ -198,3 +198,23 @@ void NodePeer::sendTemplateSwitched(const QString& templateName)
         qWarning("Node peer: %s", error.what());
     }
 }
+
+void NodePeer::sendNodeReplaced(const QString& group, const QString& replacedNodeId, const QString& nodeJson)
+{
+    try {
+        mTap.sendToSdk(PresetMessageHelper::getNodeReplaced(group.toStdString(), replacedNodeId.toStdString(),
+                                                            nodeJson.toStdString()));
+    } catch (const std::exception& error) {
+        qWarning("Node peer: %s", error.what());
+    }
+}
+
+void NodePeer::sendNodeJson(const QString& group, const QString& nodeId, const QString& nodeJson)
+{
+    try {
+        mTap.sendToSdk(
+            PresetMessageHelper::getNodeJsonResponse(nodeJson.toStdString(), group.toStdString(), nodeId.toStdString()));
+    } catch (const std::exception& error) {
+        qWarning("Node peer: %s", error.what());
+    }
+}

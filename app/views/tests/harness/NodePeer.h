@@ -27,6 +27,9 @@ public:
     Q_INVOKABLE void sendNodeInserted(const QString& group, const QString& insertLocation,
                                       const QString& nodeJson);
     Q_INVOKABLE void sendNodeRemoved(const QString& group, const QString& nodeId);
+    Q_INVOKABLE void sendNodeReplaced(const QString& group, const QString& replacedNodeId, const QString& nodeJson);
+    // The device's answer to a request for a node's settings.
+    Q_INVOKABLE void sendNodeJson(const QString& group, const QString& nodeId, const QString& nodeJson);
     Q_INVOKABLE void sendNodeMoved(const QString& sourceGroup, const QString& destGroup, const QString& nodeId,
                                    const QString& insertLocation);
     // The node commands that reached the device so far, in order: "insert <group>,<location>,<unit>",

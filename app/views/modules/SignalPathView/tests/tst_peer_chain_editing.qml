@@ -19,6 +19,12 @@ ViewTestCase {
     readonly property string delay: "ACD_BoilerPlateMono"
     readonly property string otherDelay: "ACD_BoilerPlateStereo"
 
+    SignalSpy {
+        id: loads
+        target: backend.signalChain
+        signalName: "signalChainLoaded"
+    }
+
     SignalPathView {
         id: path
         width: testCase.width
@@ -54,8 +60,10 @@ ViewTestCase {
         return scriptedPeer.deviceCommands().slice(count).filter(function (c) { return c.indexOf(prefix) === 0 })
     }
     function loadChain(preset) {
+        loads.clear()
         nodePeer.sendPreset(preset)
-        tryVerify(function () { return quarneIdAt(0) === amp && quarneIdAt(1) === delay }, 20000,
+        // this load, not an earlier one of the same blocks
+        tryVerify(function () { return loads.count > 0 && quarneIdAt(0) === amp && quarneIdAt(1) === delay }, 20000,
                   "the chain holds the amp and the delay")
         tryVerify(function () { return tile(amp) !== null && tile(delay) !== null }, 10000, "both blocks shown")
         waitForRendering(path)
@@ -175,6 +183,70 @@ ViewTestCase {
         compare(nodePeer.nodeCommands().length, afterTry, "keeping sends nothing")
         compare(quarneIdAt(2), otherDelay)
         saveScreenshot(path, "signal_path_audition_kept")
+    }
+
+    // Trying blocks on the selected block's place: the device is asked for the block's settings first, each
+    // try replaces what stands there, and a cancel gives the device the saved settings back. A block preset
+    // chosen for the place is tried the same way and kept.
+    function test_auditionOnTheSelectedBlock() {
+        select(delay)
+        mouseClick(findItem(path, "replaceButton"))
+        var library = findItem(path, "blockLibrary")
+        tryVerify(function () { return library.visible && path.libraryMode === "replace" })
+        openDelays(library)
+        pick(library, otherDelay)
+        var sent = scriptedPeer.deviceCommands().length
+        var nodeSent = nodePeer.nodeCommands().length
+        mouseClick(findItem(library, "auditionButton"))
+        tryVerify(function () {
+            return devicePrefix(sent, "nodeJsonRequest ").indexOf("nodeJsonRequest groupId=G1 nodeId=" + delay) >= 0
+        }, 10000, "the block's settings are asked for first")
+        var saved = nodeJson(delay).replace('"bypass":false', '"bypass":true')
+        nodePeer.sendNodeJson("G1", delay, saved)
+        tryVerify(function () {
+            return nodePeer.nodeCommands().slice(nodeSent).indexOf("replace G1," + delay + "," + otherDelay) >= 0
+        }, 10000, "the try replaces the block")
+        nodePeer.sendNodeReplaced("G1", delay, nodeJson(otherDelay))
+        tryVerify(function () { return quarneIdAt(1) === otherDelay }, 10000, "the tried block is shown in its place")
+        saveScreenshot(path, "signal_path_audition_replace")
+
+        sent = scriptedPeer.deviceCommands().length
+        mouseClick(findItem(library, "cancelAuditionButton"))
+        var undo = []
+        tryVerify(function () { undo = devicePrefix(sent, "undoReplaceNode "); return undo.length === 1 }, 10000,
+                  "cancelling gives the device the block back")
+        verify(undo[0].indexOf("groupId=G1 currentNodeIdToReplace=" + otherDelay) > 0, undo[0])
+        verify(undo[0].indexOf('"bypass":true') > 0, "with the settings it had: " + undo[0])
+        nodePeer.sendNodeReplaced("G1", otherDelay, saved)
+        tryVerify(function () { return quarneIdAt(1) === delay }, 10000, "the block is back")
+
+        // A block preset of the other delay, chosen for the place: tried, then kept.
+        nodePeer.sendBlockPresets(otherDelay, ["Wide"])
+        var row = null
+        tryVerify(function () {
+            row = findItem(library, "libraryRow_" + otherDelay)
+            return row !== null && row.secondaryText === "1"
+        }, 10000, "the library counts its block preset")
+        mouseClick(row, row.width / 3, row.height / 2)
+        var nested = null
+        tryVerify(function () { nested = findItem(library, "libraryRow_" + otherDelay + "_1"); return nested !== null },
+                  10000, "the block preset is listed below its block")
+        mouseClick(nested, nested.width / 2, nested.height / 2)
+        sent = scriptedPeer.deviceCommands().length
+        tryVerify(function () { return findItem(library, "chooseBlockButton").enabled }, 5000)
+        mouseClick(findItem(library, "chooseBlockButton"))
+        tryVerify(function () { return library.auditioning }, 5000, "a block preset goes on as a try")
+        tryVerify(function () { return devicePrefix(sent, "nodeJsonRequest ").length === 1 }, 10000)
+        nodePeer.sendNodeJson("G1", delay, saved)
+        var withPreset = []
+        tryVerify(function () { withPreset = devicePrefix(sent, "replaceNodeWithBlock "); return withPreset.length === 1 },
+                  10000, "the block preset replaces the block")
+        compare(withPreset[0], "replaceNodeWithBlock destGroup=G1 nodeIdToReplace=" + delay + " quarneId=" + otherDelay
+                + " index=1")
+        sent = scriptedPeer.deviceCommands().length
+        mouseClick(findItem(library, "applyAuditionButton"))
+        tryVerify(function () { return !library.visible })
+        compare(devicePrefix(sent, "undoReplaceNode ").length, 0, "keeping gives nothing back")
     }
 
     // The template is asked of the device and shown once the device reports the preset on it.
