@@ -33,6 +33,8 @@ Column {
 
     spacing: Theme.spacing / 2
     Text {
+        // a list carries its own caption
+        visible: !root.discrete
         text: root.label
         color: Theme.textDim
         font.family: Theme.fontFamily
@@ -72,6 +74,7 @@ Column {
         objectName: "valueChoice"
         visible: root.discrete
         width: Theme.sliderLength
+        label: root.label
         values: {
             var out = []
             var list = root.discrete ? root.parameter.values : []

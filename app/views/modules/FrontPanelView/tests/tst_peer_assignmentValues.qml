@@ -184,6 +184,48 @@ Item {
             verify(!findChild(on, "valueProblem").visible)
         }
 
+        // A list parameter's values are picked by their names: the delay's type from Digital to Tape.
+        function test_parameterChangeOfAListByName() {
+            loadPreset()
+            var document = JSON.parse(nodePeer.demoPreset())
+            document.audioGraph.guitarNodes.G1.push({ nodeId: delay, nodeType: "dspUnit", QuarneId: delay,
+                                                      dspUnitParameters: { bypass: false, bypassType: "Post" } })
+            document.ftsw[1] = [{ func: "param", groupId: "G1", nodeId: delay, parameterId: "type", valueA: 1,
+                                  valueB: 0, valueType: 1, colorA: 3, colorB: 0, customLabel: "", switchType: 0,
+                                  isActive: true }]
+            loads.clear()
+            nodePeer.sendPreset(JSON.stringify(document))
+            tryVerify(function () { return loads.count > 0 && delayNode() !== null }, 20000, "the preset is loaded")
+            var editor = createTemporaryQmlObject("import FrontPanelView 1.0; FootswitchAssignmentEditor { anchors.fill: parent }",
+                                                  scene)
+            mouseClick(findChild(editor, "assignmentFootswitch_1"))
+            tryVerify(function () {
+                var row = findChild(editor, "footswitchFunction_0")
+                return row !== null && row.fn !== null && row.fn.parameter !== undefined
+            }, 20000, "the parameter change is listed")
+            mouseClick(findChild(editor, "footswitchFunction_0"))
+            var settings = findChild(editor, "functionSettings")
+            tryCompare(settings, "visible", true, 5000)
+            var on = findChild(settings, "activeValueInput")
+            var choice = findChild(on, "valueChoice")
+            tryCompare(choice, "visible", true, 5000)
+            verify(!findChild(on, "valueInput").visible, "a list's value is not typed")
+            var combo = findChild(choice, "choiceCombo")
+            compare(combo.displayText, "Analog")
+            compare(findChild(findChild(settings, "inactiveValueInput"), "choiceCombo").displayText, "Digital")
+            var before = scriptedPeer.assignmentCommands().length
+            var documents = scriptedPeer.assignmentFunctionDocuments().length
+            combo.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            tryVerify(function () { return combo.popup.opened }, 5000, "the list opens")
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryVerify(function () { return commandsSince(before).length === 1 }, 5000, "the change is sent")
+            compare(commandsSince(before), ["set 1 0"])
+            compare(documentsSince(documents)[0].valueA, 2, "Tape, by its place in the list")
+            saveScreenshot(editor, "footswitch_param_change_list_value")
+        }
+
         // The pickers offer what the assignment filters allow: a user impulse response has no parameter to
         // sweep or change, while the toe switch and an on/off function switch any block; scenes are offered by
         // the preset's scene names.
