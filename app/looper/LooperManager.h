@@ -4,6 +4,7 @@
 #include "Shared/LooperTypes.h"
 
 #include <QObject>
+#include <QString>
 
 class ILooperManager;
 
@@ -22,6 +23,10 @@ class LooperManager : public QObject
     Q_PROPERTY(int state READ getState NOTIFY looperDataChanged)
     Q_PROPERTY(bool halfSpeed READ getHalfSpeed NOTIFY looperDataChanged)
     Q_PROPERTY(bool reverse READ getReverse NOTIFY looperDataChanged)
+    // What the device last reported, for the looper view: the state and the position, by their names.
+    Q_PROPERTY(QString stateText READ getStateText NOTIFY looperDataChanged)
+    Q_PROPERTY(QString positionText READ getPositionText NOTIFY looperDataChanged)
+    Q_PROPERTY(bool isPre READ getIsPre NOTIFY looperDataChanged)
 
 public:
     // Subscribes to the looper data reports for its own lifetime; the manager must outlive it.
@@ -53,6 +58,10 @@ public:
     int getState() const;
     bool getHalfSpeed() const;
     bool getReverse() const;
+    // "Stopped", "Recording", ...; a state of a later firmware by its number ("State 9").
+    QString getStateText() const;
+    // "Instrument, before the effects", ...; an unknown position by its number.
+    QString getPositionText() const;
 
 signals:
     void looperActiveChanged();

@@ -199,6 +199,38 @@ TEST_F(LooperManagerTest, MovingAcrossTheEffectsTellsTheUser)
     }
 }
 
+TEST_F(LooperManagerTest, StateAndPositionAreNamedAsReported)
+{
+    struct Report
+    {
+        zorv::LooperState state;
+        ZQVLooperPosition position;
+        const char* stateText;
+        const char* positionText;
+    };
+    const std::vector<Report> reports = {
+        {zorv::LooperState::S_INIT, ZQVLooperPosition::InstrumentPost, "Empty", "Instrument, after the effects"},
+        {zorv::LooperState::S_RECORD, ZQVLooperPosition::InstrumentPre, "Recording", "Instrument, before the effects"},
+        {zorv::LooperState::S_PLAY, ZQVLooperPosition::MicLinePre, "Playing", "Mic/line, before the effects"},
+        {zorv::LooperState::S_DUB, ZQVLooperPosition::MicLinePost, "Overdubbing", "Mic/line, after the effects"},
+        {zorv::LooperState::S_STOP, ZQVLooperPosition::InstrumentPost, "Stopped", "Instrument, after the effects"},
+        {zorv::LooperState::S_ONE_SHOT, ZQVLooperPosition::InstrumentPost, "One shot", "Instrument, after the effects"},
+        // numbers of a later firmware
+        {static_cast<zorv::LooperState>(9), static_cast<ZQVLooperPosition>(7), "State 9", "Position 7"},
+    };
+    for (const Report& report : reports) {
+        SCOPED_TRACE(report.stateText);
+        dataChanged.clear();
+        LooperInterface::LooperData data = looperData(1.0f, report.position);
+        data.state = report.state;
+        device.report(data);
+        EXPECT_EQ(dataChanged.count(), 1);
+        EXPECT_EQ(looper.getStateText().toStdString(), report.stateText);
+        EXPECT_EQ(looper.getPositionText().toStdString(), report.positionText);
+    }
+    withdrawLooperNotices();
+}
+
 TEST_F(LooperManagerTest, EverySetActiveIsAnnounced)
 {
     QSignalSpy activeChanged(&looper, &LooperManager::looperActiveChanged);
