@@ -112,8 +112,15 @@ FakeCloudServices::FakeCloudServices()
         for (const auto& [category, list] : presets) {
             for (const auto& preset : list) {
                 if (preset.value(QLatin1String("shared_preset_id")).toString().toUtf8() == id) {
+                    // The detail page knows more than the list: the description, the genre, the latest likes.
                     QJsonObject fresh = preset;
                     fresh.insert(QStringLiteral("likes"), 999);
+                    fresh.insert(QStringLiteral("downloads"), 42);
+                    if (!fresh.contains(QStringLiteral("description")))
+                        fresh.insert(QStringLiteral("description"), QStringLiteral("The whole story of ") +
+                                                                        fresh.value(QStringLiteral("name")).toString());
+                    if (!fresh.contains(QStringLiteral("genre")))
+                        fresh.insert(QStringLiteral("genre"), QStringLiteral("blues"));
                     return jsonOf({{QStringLiteral("preset"), fresh}});
                 }
             }
@@ -343,6 +350,8 @@ LoopbackServer::Response FakeCloudServices::userPool(const LoopbackServer::Reque
         }
         if (!owner)
             return poolError("NotAuthorizedException", "Access Token has been revoked");
+        if (operation == "ChangePassword" && text(body, "PreviousPassword") != owner->password)
+            return poolError("NotAuthorizedException", "Incorrect username or password.");
         if (operation != "GetUser")
             return jsonOf({});
         return jsonOf({{QStringLiteral("Username"), QString::fromStdString(owner->poolName)},
