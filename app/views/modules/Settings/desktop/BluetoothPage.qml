@@ -52,7 +52,7 @@ SettingsPageFrame {
         FlatButton {
             objectName: "unpairButton"
             text: qsTr("Unpair all devices")
-            onClicked: { root.unpairRefused = false; root.bluetooth.unpairDevices() }
+            onClicked: unpairConfirm.ask()
         }
         InfoLine {
             objectName: "unpairRefused"
@@ -80,5 +80,14 @@ SettingsPageFrame {
             text: qsTr("Reject")
             onClicked: { root.bluetooth.rejectPairRequest(); root.pairingCode = "" }
         }
+    }
+
+    ConfirmDialog {
+        id: unpairConfirm
+        objectName: "unpairConfirm"
+        title: qsTr("Unpair all devices?")
+        text: qsTr("Every phone, tablet and computer paired with the device is forgotten; each must be paired again to connect.")
+        confirmText: qsTr("Unpair all")
+        onAccepted: { root.unpairRefused = false; root.bluetooth.unpairDevices() }
     }
 }

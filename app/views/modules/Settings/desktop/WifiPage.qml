@@ -120,6 +120,7 @@ SettingsPageFrame {
         FlatButton {
             objectName: "wifiDismissErrorButton"
             text: qsTr("Dismiss error")
+            enabled: root.wifi !== null && root.wifi.hasError
             onClicked: root.wifi.discardCurrentError()
         }
     }
