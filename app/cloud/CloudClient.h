@@ -13,6 +13,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
@@ -148,7 +149,7 @@ signals:
     void signInAddressesChanged();
 
 public slots:
-    void onPresetDetailReply(QNetworkReply* reply);
+    void onPresetDetailReply(QNetworkReply* reply, bool keepLike = false);
     void onPresetDSPReply(QString sharedPresetId, QNetworkReply* reply);
     void onBackupReply(QNetworkReply* reply);
     void onDeleteBackupReply(QNetworkReply* reply);
@@ -196,4 +197,6 @@ private:
     QTimer mReachabilityTimer;
     // The restore requests waiting for the next fetched backup.
     std::vector<QMetaObject::Connection> mPendingRestores;
+    // Presets liked or unliked here since their detail answer was last asked for.
+    QSet<QString> mLikedSinceDetailAsked;
 };
