@@ -117,6 +117,11 @@ SettingsPageFrame {
             enabled: root.chosenSsid !== ""
             onClicked: root.wifi.forget(root.chosenSsid, root.chosenSecurity)
         }
+        InfoLine {
+            objectName: "wifiErrorText"
+            visible: root.wifi !== null && root.wifi.hasError
+            label: qsTr("The device could not connect to the network")
+        }
         FlatButton {
             objectName: "wifiDismissErrorButton"
             text: qsTr("Dismiss error")

@@ -303,11 +303,14 @@ Item {
             tryVerify(function() { row = findChild(page, "wifiNetwork_1"); return row !== null }, 5000, "networks")
             var dismiss = item(page, "wifiDismissErrorButton")
             compare(dismiss.enabled, false, "nothing to dismiss")
+            compare(item(page, "wifiErrorText").visible, false)
             device("wifiMessage { wifiError { error: 3 } }")
             tryCompare(dismiss, "enabled", true, 5000)
+            compare(item(page, "wifiErrorText").visible, true)
             saveScreenshot(page, "settings_tasks_wifi_error")
             mouseClick(dismiss)
             tryCompare(dismiss, "enabled", false, 5000)
+            compare(item(page, "wifiErrorText").visible, false)
 
             mouseClick(item(page, "wifiNetwork_1"))
             var forgets = commands("wifiForgetNetwork").length
