@@ -95,6 +95,27 @@ TEST_F(CloudAddressTest, ThePlainHostIsSeenWhenSomethingIsSent)
     reply->deleteLater();
 }
 
+// The connectivity check carries nothing and may stay plain; nothing else to its host goes out.
+TEST_F(CloudAddressTest, OnlyTheExemptAddressMayGoOutInClear)
+{
+    const QString plain = QString::fromLatin1(kPlainHost);
+    GuardedNetworkAccessManager manager({QUrl(plain + "/generate_204")});
+    LogCapture log;
+    QNetworkReply* refused = manager.get(QNetworkRequest(QUrl(plain + "/api/tone/featured")));
+    QSignalSpy refusedDone(refused, &QNetworkReply::finished);
+    ASSERT_TRUE(refusedDone.wait(10000));
+    EXPECT_NE(refused->error(), QNetworkReply::NoError);
+    EXPECT_EQ(log.linesContaining("Cloud request refused"), 1);
+    EXPECT_EQ(connections, 0);
+    delete refused;
+
+    QNetworkReply* exempt = manager.get(QNetworkRequest(QUrl(plain + "/generate_204?x=1")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return connections == 1; }, 10000));
+    exempt->abort();
+    delete exempt;
+    EXPECT_EQ(log.linesContaining("Cloud request refused"), 1);
+}
+
 TEST_F(CloudAddressTest, APlainAddressOfEachServiceIsRefusedAndNothingLeaves)
 {
     struct Case
