@@ -137,9 +137,12 @@ Item {
             var sent = commands("setGlobalEqBandLevel").length
             // Dragged a quarter of the curve up from flat: a boost of half the travel.
             dragOnCurve(curve, handle, -curve.height / 4)
-            var dragged = awaitCommand("setGlobalEqBandLevel bandEnum=5", 0)
-            var level = Number(dragged.split("level=")[1])
-            verify(level > 0.7 && level <= 0.76, dragged)
+            // Each step of the drag is sent; the last one ends where the mouse stopped.
+            var level = 0
+            tryVerify(function() {
+                level = Number(lastCommand("setGlobalEqBandLevel bandEnum=5").split("level=")[1])
+                return level > 0.7 && level <= 0.76
+            }, 5000, lastCommand("setGlobalEqBandLevel"))
             var knob = item(page, "eqBand_1k")
             tryVerify(function() { return Math.abs(knob.normalizedValue - level) < 0.001 }, 5000, "the band follows")
             verify(knob.valueText.indexOf("+") === 0, knob.valueText)
@@ -224,10 +227,23 @@ Item {
             answerDialog(dialogOf(page, "unpairConfirm"), true)
             awaitCommand("bluetoothUnpairAllRequest", unpairs)
             var refused = item(page, "unpairRefused")
+            var state = item(page, "unpairState")
             compare(refused.visible, false)
+            compare(state.label, "Unpairing...")
             device("settingsMessage { bluetoothUnpairAllResponse { isRequested: false } }")
             tryCompare(refused, "visible", true, 5000)
+            compare(state.visible, false)
             saveScreenshot(page, "settings_tasks_bluetooth_unpair_refused")
+
+            // Asked again, and done this time.
+            click(page, "unpairButton")
+            answerDialog(dialogOf(page, "unpairConfirm"), true)
+            awaitCommand("bluetoothUnpairAllRequest", unpairs + 1)
+            compare(refused.visible, false)
+            device("settingsMessage { bluetoothUnpairAllResponse { isRequested: true } }")
+            tryCompare(state, "label", "All devices were unpaired", 5000)
+            compare(state.visible, true)
+            saveScreenshot(page, "settings_tasks_bluetooth_unpaired")
         }
 
         function test_5_sdCardBackupsRestoredAndDeletedAfterAsking() {
