@@ -89,6 +89,9 @@ public:
     // Confirms the last command described exactly so, sending it back as the device does for a setting;
     // false when no such command reached the device.
     Q_INVOKABLE bool confirmCommand(const QString& described);
+    // Any report of the device, written as the text form of its message ("settingsMessage { ... }"); false
+    // (with a warning) when the text is no such message.
+    Q_INVOKABLE bool sendDeviceText(const QString& text);
     // Settings changed on the hardware, reported as the device does.
     Q_INVOKABLE void sendBluetoothDeviceName(const QString& name);
     Q_INVOKABLE void sendWifiStatus(bool enabled, bool connected, const QString& ssid);
