@@ -7,9 +7,9 @@
 class SimulatedDeviceTap;
 
 // The "nodePeer" root-context property of a view test run against the scripted peer: it speaks as the
-// device for what the simulated device does not do with nodes (its product profile, a preset of the test's
-// choice, and the reports of inserted, removed and moved nodes) and reads the node commands that reached
-// the device.
+// device for what the simulated device does not do with nodes (a product profile of the test's own, a
+// preset of the test's choice, and the reports of inserted, removed and moved nodes) and reads the node
+// commands that reached the device.
 class NodePeer : public QObject
 {
     Q_OBJECT
