@@ -1,5 +1,6 @@
 #include "composition/EditorMain.h"
 
+#include "ResponseMaths/SpeakerImpedanceCurves.h"
 #include "cloud/SignInRedirectForwarder.h"
 #include "composition/InitView.h"
 #include "dsp4-utility/QuarneDebug.h"
@@ -51,6 +52,8 @@ struct ReportingGuard
 int runEditor(int argc, char** argv)
 {
     try {
+        // The cabinet views' curves are built beside the start-up, which the first frame does not need.
+        zorv::prepareSpeakerImpedanceCurves();
         QCoreApplication::setOrganizationName(QStringLiteral("Quarne Musical Instruments Corporation"));
         QCoreApplication::setOrganizationDomain(QString::fromUtf8(BuildInfo::kOrganizationDomain));
         QCoreApplication::setApplicationName(QStringLiteral("Sarvit"));

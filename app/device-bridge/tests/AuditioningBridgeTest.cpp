@@ -175,8 +175,7 @@ protected:
         QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
         manager->tryConnectToDevice(kSimulated);
         ASSERT_TRUE(established.wait(kTimeoutMs));
-        // The simulated device's profile offers no units, so its chain would be shown empty: the test's
-        // device offers the three units tried here, then sends its preset again.
+        // The test's device offers just the three units tried here, then sends its preset again.
         tap.sendToSdk(zorv::PresetMessageHelper::getProductProfileResponse(
             R"({"effectCategories":[{"categoryName":"combos","dspUnits":[{"QuarneId":")" + kAmp +
             R"("},{"QuarneId":")" + kGate + R"("},{"QuarneId":")" + kNoiseGate + R"("}]}]})"));

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -480,15 +481,27 @@ TEST(SignalChainOperationsAdapterTest, WithoutADeviceARequestDoesNothing)
 
 TEST_F(ProductProfileTest, TheDevicesProfileShapesTheMapAndTheChain)
 {
-    // Every connection brings the profile the SDK holds (the simulated device has none) and the chain,
-    // whose amplifier no profile has offered yet.
+    // Every connection brings the profile the SDK holds (the simulated device's own, which offers the
+    // whole unit catalogue) and the chain, whose amplifier that profile offers.
     {
         LogCapture log;
         connectAndSettle();
-        EXPECT_EQ(removalLines(log), std::vector<std::string>{kDemoAmp});
+        EXPECT_TRUE(removalLines(log).empty());
     }
-    EXPECT_EQ(profilesSeen.back(), (NodeTypes{{NodeCategory::ImpulseResponse, {kUserIr}}}));
-    EXPECT_EQ(firstGroup(chains.back()), "");
+    {
+        const NodeTypes& offered = profilesSeen.back();
+        ASSERT_EQ(offered.count(NodeCategory::ComboAmps), 1u);
+        const auto& amps = offered.at(NodeCategory::ComboAmps);
+        EXPECT_NE(std::find(amps.begin(), amps.end(), kDemoAmp), amps.end());
+        EXPECT_EQ(offered.count(NodeCategory::Unknown), 0u);
+        ASSERT_EQ(offered.count(NodeCategory::FxLoops), 1u);
+        const auto& loops = offered.at(NodeCategory::FxLoops);
+        ASSERT_GE(loops.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(loops.begin(), loops.begin() + 2),
+                  (std::vector<std::string>{"ACD_FxLoop1", "ACD_FxLoop2"}));
+    }
+    EXPECT_EQ(manager->categoryForQuarneId(kDemoAmp), NodeCategory::ComboAmps);
+    EXPECT_EQ(firstGroup(chains.back()), kDemoAmp);
 
     const NodeTypes first = {{NodeCategory::ComboAmps, {kDemoAmp}},
                              {NodeCategory::ImpulseResponse, {kUserIr}},
@@ -537,14 +550,16 @@ TEST_F(ProductProfileTest, AfterReconnectingEachEventArrivesOnce)
     deviceSendsProfile({{"combos", {kDemoAmp}}});
     manager->disconnectDevice();
 
-    // The map goes with the device: the next connection's profile starts afresh, without the warning.
+    // The map goes with the device: the next connection's profile, the simulated device's own, starts
+    // afresh, without the warning.
     EXPECT_THROW(manager->categoryForQuarneId(kDemoAmp), std::runtime_error);
     {
         LogCapture log;
         connectAndSettle();
         EXPECT_EQ(log.linesContaining(kReinitializing), 0);
     }
-    EXPECT_THROW(manager->categoryForQuarneId(kDemoAmp), std::runtime_error);
+    EXPECT_EQ(manager->categoryForQuarneId(kDemoAmp), NodeCategory::ComboAmps);
+    EXPECT_THROW(manager->categoryForQuarneId("ACD_D1"), std::runtime_error);
 
     // A chain right behind a profile is already filtered by that profile.
     const size_t profiles = profilesSeen.size();

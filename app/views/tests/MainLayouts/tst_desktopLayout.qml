@@ -29,15 +29,22 @@ Item {
             var list = findChild(layout, "vexaList")
             tryVerify(function() { return list.count > 0 }, 20000, "the user presets are listed")
 
-            // The simulated device offers no units, so nothing of its presets' chains survives: the signal
-            // path says so, and the processor budget is shown with nothing used.
+            // The simulated device offers the units of its presets: the loaded preset's amp is on the signal
+            // path, and the processor budget counts it.
+            tryVerify(function() {
+                var group = backend.signalChain.guitarGroupModelForIndex(0)
+                return group !== null && group.size > 0 && group.nodeModelForIndex(0).quarneId === "ACD_KV30Brilliant"
+            }, 20000, "the preset's amp is in the chain")
             var empty = null
             tryVerify(function() { empty = findChild(layout, "emptyChainState"); return empty !== null }, 20000,
                       "the signal path is shown")
-            tryVerify(function() { return empty.visible }, 20000, "the empty chain is shown as such")
+            tryVerify(function() { return !empty.visible }, 20000, "the chain is not shown as empty")
             var budget = findChild(layout, "processorBudget")
             verify(budget !== null && budget.visible && budget.width > 0, "the processor budget is shown")
-            compare(findChild(budget, "meterValue").text, "0 %")
+            var provider = backend.processorUtilizationProvider
+            tryVerify(function() { return provider.utilization > 0 }, 5000, "the amp is counted")
+            tryCompare(findChild(budget, "meterValue"), "text",
+                       Math.round(provider.utilization / provider.budget * 100) + " %", 5000)
             saveScreenshot(layout, "desktop_layout_" + data.tag)
         }
     }

@@ -7,14 +7,12 @@
 class SimulatedDeviceTap;
 
 // The "nodePeer" root-context property of a view test run against the scripted peer: it speaks as the
-// device for what the simulated device does not do with nodes (its product profile, a preset of the test's
-// choice, and the reports of inserted, removed and moved nodes) and reads the node commands that reached
-// the device.
+// device for what the simulated device does not do with nodes (a product profile of the test's own, a
+// preset of the test's choice, and the reports of inserted, removed and moved nodes) and reads the node
+// commands that reached the device.
 //
 // Only the scripted-peer executables (tst_peer_*.qml) have it: ViewTestSetup makes it beside the
-// ScriptedPeer, over the same tap, and keeps it until the run ends. The simulated device's
-// product profile offers no units and the editor removes the units the device does not offer, so a test
-// that needs a block in the chain sends a profile with sendProductProfile before it sends the preset.
+// ScriptedPeer, over the same tap, and keeps it until the run ends.
 class NodePeer : public QObject
 {
     Q_OBJECT

@@ -121,6 +121,13 @@ void DemoDevice::processMessage()
         handleBatchedMessage(std::move(message));
         break;
     case kSingleMessage:
+        if (message->has_connectionmessage() && message->connectionmessage().has_connectionrequest()) {
+            if (!mBatchHold.empty()) {
+                ZQ_WARN("Dropped the unfinished batch of %zu messages of an earlier connection.",
+                        mBatchHold.size());
+            }
+            dropHeldBatch();
+        }
         mMessageHandler.handleMessage(*message);
         break;
     default:
@@ -141,16 +148,42 @@ void DemoDevice::handleBatchedMessage(std::unique_ptr<QuarneMessageZQV> message)
     if (!message) {
         return;
     }
-    const bool ends = message->batchstatus() == kBatchEnd;
+    const int32_t status = message->batchstatus();
+    if (mDroppingBatch) {
+        // The rest of a batch that was dropped; a new start begins a batch of its own.
+        if (status != kBatchStart) {
+            mDroppingBatch = status != kBatchEnd;
+            return;
+        }
+        mDroppingBatch = false;
+    }
+    const size_t bytes = message->ByteSizeLong();
+    if (mBatchHold.size() >= kMaxHeldBatchMessages || bytes > kMaxHeldBatchBytes - mBatchHoldBytes) {
+        ZQ_ERROR("Dropped a batch that grew beyond %zu messages or %zu bytes before its end.",
+                 kMaxHeldBatchMessages, kMaxHeldBatchBytes);
+        dropHeldBatch();
+        mDroppingBatch = status != kBatchEnd;
+        return;
+    }
+    const bool ends = status == kBatchEnd;
     mBatchHold.push_back(std::move(message));
+    mBatchHoldBytes += bytes;
     if (!ends) {
         return;
     }
+    mBatchHoldBytes = 0;
     while (!mBatchHold.empty()) {
         std::unique_ptr<QuarneMessageZQV> next = std::move(mBatchHold.front());
         mBatchHold.pop_front();
         mMessageHandler.handleMessage(*next);
     }
+}
+
+void DemoDevice::dropHeldBatch()
+{
+    mBatchHold.clear();
+    mBatchHoldBytes = 0;
+    mDroppingBatch = false;
 }
 
 } // namespace zorv

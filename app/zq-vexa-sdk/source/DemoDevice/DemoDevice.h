@@ -8,6 +8,7 @@
 #include "QuarneMessageZQV.pb.h"
 
 #include <atomic>
+#include <cstddef>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -23,6 +24,11 @@ namespace zorv {
 class DemoDevice : public MessageManager<QuarneMessageZQV>
 {
 public:
+    // The most an unfinished batch may hold, the same caps as the SDK's device object puts on its own: a
+    // batch that grows past them is dropped, and the rest of it until its end.
+    static constexpr size_t kMaxHeldBatchMessages = 256;
+    static constexpr size_t kMaxHeldBatchBytes = 2 * 1024 * 1024;
+
     // The database file of every simulated device built from now on; empty (the default) gives each one a
     // private temporary database.
     static void setStoragePath(const std::filesystem::path& path);
@@ -37,7 +43,8 @@ public:
 
     // Sends at most one frame and takes every waiting one; a failure resets the pipeline.
     void processWaitingFrames();
-    // Handles the oldest decoded message, or holds it when it belongs to an unfinished batch.
+    // Handles the oldest decoded message, or holds it when it belongs to an unfinished batch. A connection
+    // request starts afresh: a batch that an earlier connection left unfinished is dropped unanswered.
     void processMessage();
     void handleMessage(std::unique_ptr<QuarneMessageZQV> message);
     void handleBatchedMessage(std::unique_ptr<QuarneMessageZQV> message);
@@ -45,7 +52,12 @@ public:
 private:
     DemoDeviceStorage mStorage;
     DemoDeviceMessageHandler mMessageHandler;
+    void dropHeldBatch();
+
     std::deque<std::unique_ptr<QuarneMessageZQV>> mBatchHold;
+    size_t mBatchHoldBytes = 0;
+    // Set once a batch has grown past the caps: its remaining messages are dropped until it ends.
+    bool mDroppingBatch = false;
     std::atomic<bool>& mStop;
     std::shared_ptr<Wakeup> mWakeup = std::make_shared<Wakeup>();
 };

@@ -1,6 +1,7 @@
 #include "DemoDevice/DemoDevicePresetMessageHandler.h"
 
 #include "DemoDevice/DemoDevicePreset.h"
+#include "DemoDevice/DemoDeviceProductProfile.h"
 #include "DemoDevice/DemoDeviceStorageRequests.h"
 #include "Shared/MessageHelpers/MessageHelper.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
@@ -115,6 +116,9 @@ void DemoDevicePresetMessageHandler::handlePresetMessage(const PresetMessage& me
     case PresetMessage::kRemoveFavorite:
         handleRemoveFavorite(message.removefavorite());
         break;
+    case PresetMessage::kProductProfileRequest:
+        handleProductProfileRequest(message.productprofilerequest());
+        break;
     default:
         ZQ_ERROR("Received unexpected message type while waiting for control message. Type: %u",
                  static_cast<unsigned>(message.type_case()));
@@ -161,6 +165,11 @@ void DemoDevicePresetMessageHandler::handlePresetListRequest(const PresetListReq
 void DemoDevicePresetMessageHandler::handleFavoriteListRequest(const FavoriteListRequest& /*message*/)
 {
     sendMessage(PresetMessageHelper::getFavoriteListResponse(run(mStorage, FavoritePresetsRequest())));
+}
+
+void DemoDevicePresetMessageHandler::handleProductProfileRequest(const ProductProfileRequest& /*message*/)
+{
+    sendMessage(PresetMessageHelper::getProductProfileResponse(demoProductProfileJson()));
 }
 
 void DemoDevicePresetMessageHandler::handlePresetDataRequest(const PresetDataRequest& /*message*/) {}

@@ -13,7 +13,8 @@ namespace zorv {
 
 // The simulated device's preset group: user presets, favourites and the current preset kept in the
 // storage, answered with the messages the SDK's preset handling expects of a device. Preset content is not
-// modelled: every preset loads as the one demo preset.
+// modelled: every preset loads as the one demo preset. The product profile offers every unit of the
+// catalogue.
 //
 // A command about a slot that holds no user preset, a favourite that does not exist or a name too long to
 // keep changes nothing and is answered with the preset error of that command.
@@ -42,6 +43,8 @@ public:
     void handleAddFavorite(const AddFavorite& message);
     void handleMoveFavorite(const MoveFavorite& message);
     void handleRemoveFavorite(const RemoveFavorite& message);
+    // The whole catalogue of units, as a device reports what it offers during the data sync.
+    void handleProductProfileRequest(const ProductProfileRequest& message);
 
     // Queues one reply; false (with a warning) when the pipeline refuses it.
     bool sendMessage(std::unique_ptr<QuarneMessageZQV> message);

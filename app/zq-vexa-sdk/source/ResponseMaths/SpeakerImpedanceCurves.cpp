@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <future>
 #include <iterator>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
 
@@ -141,11 +143,23 @@ const CurveTable& curveTable()
     return table;
 }
 
-// Built while the program starts, so that no view pays for it when it draws its first curve. Everything
-// the build reads above is constant-initialised, so the order of start-up does not matter.
-[[maybe_unused]] const bool kBuiltAtStartUp = (curveTable(), true);
-
 } // namespace
+
+void prepareSpeakerImpedanceCurves()
+{
+    // Everything the build reads above is constant-initialised, so it may run whenever this is called. A
+    // failed build leaves the table to the first lookup, which tries again.
+    try {
+        static const std::future<void> building = std::async(std::launch::async, [] {
+            try {
+                curveTable();
+            } catch (...) {
+            }
+        });
+    } catch (const std::system_error&) {
+        // No thread to build on: the first lookup builds the table.
+    }
+}
 
 const SpeakerImpedanceCurve& getSpeakerImpedanceCurve(std::string const& sicId)
 {

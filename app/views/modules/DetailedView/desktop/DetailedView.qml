@@ -14,6 +14,9 @@ Rectangle {
     readonly property QtObject node: BlockSelection.node
     readonly property QtObject parameters: node ? node.parametersModel : null
     readonly property QtObject bypass: parameters ? parameters.bypass : null
+    // The editors are built when a block is first selected: the empty view at start needs none of them.
+    property bool editorsNeeded: false
+    onNodeChanged: if (node !== null) editorsNeeded = true
 
     Text {
         objectName: "noBlockText"
@@ -56,79 +59,14 @@ Rectangle {
         }
     }
 
-    Flickable {
-        id: flick
-        objectName: "detailFlickable"
-        visible: root.node !== null
+    Loader {
+        objectName: "detailEditors"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: Theme.spacing }
-        contentWidth: width
-        contentHeight: content.height
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
-
-        Column {
-            id: content
-            width: flick.width
-            spacing: Theme.spacing * 2
-
-            ParametricEqEditor {
-                width: parent.width
-                visible: root.node !== null && root.node.isParametricEq
-                eqModel: visible ? root.node.parametricEqModel : null
-            }
-            ImpulseResponseEditor {
-                width: parent.width
-                visible: root.node !== null && root.node.isIR
-                irModel: visible && root.parameters ? root.parameters.irParametersModel : null
-            }
-            ParameterGrid {
-                objectName: "regularParameters"
-                width: parent.width
-                title: qsTr("Controls")
-                parameters: root.parameters && !root.node.isParametricEq ? root.parameters.regularParameters : []
-            }
-            ParameterGrid {
-                objectName: "sliderParameters"
-                width: parent.width
-                title: qsTr("Sliders")
-                parameters: root.parameters ? root.parameters.sliderParameters : []
-            }
-            ParameterGrid {
-                objectName: "separateParameters"
-                width: parent.width
-                title: qsTr("More")
-                parameters: root.parameters ? root.parameters.separateParameters : []
-            }
-            ParameterGrid {
-                objectName: "levelParameters"
-                width: parent.width
-                title: qsTr("Output")
-                parameters: {
-                    var p = root.parameters
-                    if (!p)
-                        return []
-                    return [p.ampLevel, p.outputLevel, p.parametricEqLevel, p.noiseGate].filter(function (x) { return x !== null })
-                }
-            }
-            CabinetEditor {
-                objectName: "cabinetEditor1"
-                width: parent.width
-                title: qsTr("Cabinet")
-                cabModel: root.parameters ? root.parameters.cab1ParametersModel : null
-            }
-            CabinetEditor {
-                objectName: "cabinetEditor2"
-                width: parent.width
-                title: qsTr("Second cabinet")
-                second: true
-                cabModel: root.parameters ? root.parameters.cab2ParametersModel : null
-            }
-            BlockPresetsPanel {
-                objectName: "blockPresetsPanel"
-                width: parent.width
-                node: root.node
-            }
+        active: root.editorsNeeded
+        source: "DetailedViewEditors.qml"
+        onLoaded: {
+            item.node = Qt.binding(function () { return root.node })
+            item.parameters = Qt.binding(function () { return root.parameters })
         }
     }
 }

@@ -7,7 +7,7 @@ import SignalPathView 1.0
 import DetailedView 1.0
 
 // Turning a knob of the selected block by mouse, against the simulated device (behind the
-// scripted peer, which offers the unit the device does not): the parameter moves, the
+// scripted peer, which offers just the units a case needs): the parameter moves, the
 // device gets the change, and the device's own report of it brings the same value back.
 ViewTestCase {
     id: testCase
@@ -92,7 +92,7 @@ ViewTestCase {
     // Selects the amp of the demo preset and gives its first knob once the detailed view shows it.
     function showAmpKnob() {
         tryVerify(function () { return backend.device.isConnected }, 30000, "the simulated device connects")
-        // The simulated device offers no units: the peer offers the amp of its preset and loads it again.
+        // The peer offers the amp of the demo preset alone and loads that preset again.
         nodePeer.sendProductProfile({ "combos": ["ACD_KV30Brilliant"] })
         loads.clear()
         nodePeer.sendPreset(nodePeer.demoPreset())

@@ -12,14 +12,18 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
 namespace zorv::test {
 namespace {
+
+// The simulated device caps an unfinished batch as the SDK's device object caps its own.
+static_assert(DemoDevice::kMaxHeldBatchMessages == CalvexVexa::kMaxHeldBatchMessages);
+static_assert(DemoDevice::kMaxHeldBatchBytes == CalvexVexa::kMaxHeldBatchBytes);
 
 using namespace std::chrono_literals;
 
@@ -75,6 +79,22 @@ TEST(DemoDeviceConnection, TheSdkConnectsSyncsAndTalksToTheSimulatedDevice)
         auto text = looped.get_future();
         ASSERT_EQ(text.wait_for(60s), std::future_status::ready);
         EXPECT_EQ(text.get(), "through the SDK");
+
+        // The data sync brought the device's product profile, which offers the unit of its preset.
+        std::promise<ProductProfile> profiled;
+        device->mPresetInterface.ProductProfileReceived.connect(
+            [&](ProductProfile profile) { profiled.set_value(std::move(profile)); });
+        device->mPresetInterface.getProductProfile();
+        auto profile = profiled.get_future();
+        ASSERT_EQ(profile.wait_for(60s), std::future_status::ready);
+        bool offersTheAmp = false;
+        for (const EffectCategory& category : profile.get().effectCategories) {
+            const auto& units = category.dspUnits;
+            offersTheAmp =
+                offersTheAmp || (category.categoryName == "combos" &&
+                                 std::find(units.begin(), units.end(), "ACD_KV30Brilliant") != units.end());
+        }
+        EXPECT_TRUE(offersTheAmp);
 
         // The simulated device outlives the device object: a new one connects and syncs with it again.
         ASSERT_TRUE(manager.disconnectDevice());

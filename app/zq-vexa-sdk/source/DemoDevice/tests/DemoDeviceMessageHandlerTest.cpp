@@ -1,4 +1,5 @@
 #include "DemoDevice/DemoDevicePreset.h"
+#include "DemoDevice/DemoDeviceProductProfile.h"
 #include "DemoDevice/tests/DeviceFixture.h"
 #include "DemoDevice/tests/TempDir.h"
 #include "Shared/MessageHelpers/ConnectionMessageHelper.h"
@@ -7,6 +8,7 @@
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "Shared/MessageHelpers/SettingsMessageHelper.h"
 #include "Shared/MessageHelpers/TestMessageHelper.h"
+#include "dsp4-acd/Acds/AcdDefinitionTexts.h"
 #include "dsp4-utility/compression/Lz4.h"
 #include "dsp4-utility/testing/LogCapture.h"
 
@@ -14,7 +16,10 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,7 +102,6 @@ TEST_F(DemoDeviceMessages, RefusesWhatItDoesNotHandle)
         {[] { return MixerMessageHelper::getClearMutes(); }, "Type: 5"},
         // Without a group and with batch status 0 an envelope has no bytes and cannot travel.
         {[] { return newEnvelope(); }, "Type: 0", 3},
-        {[] { return Helper::getProductProfileRequest(); }, "Type: 41"},
         {[] { return TestMessageHelper::getCpuTemperatureRequest(); }, "Type: 6"},
         {[] { return ConnectionMessageHelper::getConnectionResponse(3); }, "Type: 2"},
         {[] { return ConnectionMessageHelper::getConnectionError(ConnectionErrorType::Unknown); }, "Type: 3"},
@@ -136,6 +140,80 @@ TEST_F(DemoDeviceMessages, AnswersTheDataSyncRequestsFromASeededStore)
     EXPECT_EQ(exchange(Helper::getPresetListRequest(PresetListType::FactoryPresets)),
               Lines{"List 4:" + kUserPresetList});
     EXPECT_EQ(exchange(Helper::getCurrentPresetDataRequest()), Lines{"Data"});
+}
+
+// The device offers the whole catalogue, under the category words the editor knows, each unit once; the
+// preset it keeps is among them.
+TEST_F(DemoDeviceMessages, TheProductProfileOffersTheCatalogue)
+{
+    LogCapture log;
+    sdk.send(Helper::getProductProfileRequest());
+    const auto replies = settle();
+    EXPECT_EQ(log.text().find("Error"), std::string::npos) << log.text();
+    ASSERT_EQ(replies.size(), 1u);
+    ASSERT_TRUE(replies[0]->presetmessage().has_productprofileresponse());
+    const std::string& text = replies[0]->presetmessage().productprofileresponse().profilejson();
+    EXPECT_EQ(text, demoProductProfileJson());
+
+    const std::set<std::string> knownCategories{
+        "combos",       "halfstacks", "bassAmps", "head",  "vexabox", "modulation", "delay", "reverb",
+        "dynamicRange", "eq",         "filter",   "pitch", "synth",   "cabinets",   "IR",    "fxLoops"};
+    std::map<std::string, std::string> categoryOf;
+    Lines order;
+    const auto profile = nlohmann::json::parse(text);
+    for (const auto& category : profile.at("effectCategories")) {
+        const std::string name = category.at("categoryName");
+        order.push_back(name);
+        EXPECT_EQ(knownCategories.count(name), 1u) << name;
+        EXPECT_FALSE(category.at("dspUnits").empty()) << name;
+        for (const auto& unit : category.at("dspUnits")) {
+            const std::string quarneId = unit.at("QuarneId");
+            EXPECT_TRUE(categoryOf.emplace(quarneId, name).second) << quarneId << " is listed twice";
+        }
+    }
+    EXPECT_EQ(order, (Lines{"combos", "vexabox", "modulation", "delay", "reverb", "dynamicRange", "filter",
+                            "pitch", "cabinets", "IR", "fxLoops"}));
+    EXPECT_EQ(categoryOf["ACD_KV30Brilliant"], "combos");
+    EXPECT_EQ(categoryOf["ACD_BoilerPlateMono"], "delay");
+    EXPECT_EQ(categoryOf["ACD_UserIRZQV"], "IR");
+    EXPECT_EQ(categoryOf["ACD_FxLoop3_4"], "fxLoops");
+    // Every listed unit but the three that are no block of their own.
+    const std::set<std::string> internal{"ACD_Passthru", "ACD_SICZQV", "PLOV_Unknown"};
+    for (const AcdDefinitionText& entry : kListedAcdTexts) {
+        EXPECT_EQ(categoryOf.count(entry.quarneId), internal.count(entry.quarneId) ? 0u : 1u)
+            << entry.quarneId;
+    }
+    EXPECT_EQ(categoryOf.size(), kListedAcdTextCount - internal.size() + 3);
+    // It fits one message with room to spare, and a second request gets the same text.
+    EXPECT_LT(text.size(), 48000u);
+    EXPECT_EQ(exchange(Helper::getProductProfileRequest()), Lines{"Profile"});
+}
+
+TEST(DemoDeviceProductProfile, CatalogueCategoriesBecomeProfileCategories)
+{
+    struct Case
+    {
+        const char* catalogueCategory;
+        const char* quarneId;
+        std::optional<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {"amp", "ACD_KV30Brilliant", "combos"},
+        {"dist", "ACD_BigFuzz", "vexabox"},
+        {"dynamicRange", "ACD_NoiseGate", "dynamicRange"},
+        {"cabsim", "ACD_OrrickTV115", "cabinets"},
+        {"fxloop", "ACD_FxLoop3", "fxLoops"},
+        {"utility", "ACD_UserIRZQV", "IR"},
+        {"utility", "ACD_ExternalCab", "cabinets"},
+        {"utility", "ACD_Passthru", std::nullopt},
+        {"utility", "PLOV_Unknown", std::nullopt},
+        {"synthesis", "ACD_GuitarSynth", std::nullopt},
+        {"", "ACD_KV30Brilliant", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(productProfileCategory(c.catalogueCategory, c.quarneId), c.expected)
+            << c.catalogueCategory << " " << c.quarneId;
+    }
 }
 
 // The preset data is the demo preset, LZ4-compressed as the SDK's preset loader expects, with every key

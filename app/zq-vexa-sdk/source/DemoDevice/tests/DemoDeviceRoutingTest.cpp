@@ -62,6 +62,70 @@ TEST_F(DemoDeviceRouting, ASingleMessageGoesAheadOfAHeldBatch)
     EXPECT_EQ(summaries(settle()), Lines{"Loopback alone"});
 }
 
+// A peer that opens a batch and never ends it cannot make the device hold more than the caps: the batch
+// is dropped unanswered, with the rest of it until its end, and the next batch is answered as usual.
+TEST_F(DemoDeviceRouting, ABatchGrowingPastTheCapsIsDropped)
+{
+    struct Case
+    {
+        const char* what;
+        size_t messages;
+        size_t bytes;
+    };
+    const std::vector<Case> cases{
+        {"more messages than held", DemoDevice::kMaxHeldBatchMessages + 40, 10},
+        {"more bytes than held", DemoDevice::kMaxHeldBatchBytes / 60000 + 8, 60000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        Lines replies;
+        for (size_t i = 0; i < c.messages; ++i) {
+            sdk.send(loopback(std::to_string(i) + std::string(c.bytes, 'x')), i == 0 ? 1 : 2);
+            // A few at a time, as a peer would send them, so that no queue runs full on the way.
+            if (i % 16 == 15) {
+                for (const std::string& line : summaries(settle())) {
+                    replies.push_back(line);
+                }
+            }
+        }
+        sdk.send(loopback("end"), 3);
+        for (const std::string& line : summaries(settle())) {
+            replies.push_back(line);
+        }
+        EXPECT_EQ(replies, Lines{});
+        EXPECT_EQ(log.count("Dropped a batch that grew beyond 256 messages or 2097152 bytes before its end."),
+                  1u)
+            << log.text();
+
+        sdk.send(loopback("next 1"), 1);
+        sdk.send(loopback("next 2"), 3);
+        EXPECT_EQ(summaries(settle()), (Lines{"Loopback next 1", "Loopback next 2"}));
+    }
+}
+
+// A batch that a connection leaves unfinished is not answered to the next connection.
+TEST_F(DemoDeviceRouting, AConnectionRequestStartsWithoutAHeldBatch)
+{
+    LogCapture log;
+    sdk.send(loopback("of the first connection 1"), 1);
+    sdk.send(loopback("of the first connection 2"), 2);
+    EXPECT_EQ(summaries(settle()), Lines{});
+
+    EXPECT_EQ(exchange(ConnectionMessageHelper::getConnectionRequest()), Lines{"ConnectionResponse 0"});
+    sdk.send(loopback("of the second connection 1"), 1);
+    sdk.send(loopback("of the second connection 2"), 3);
+    EXPECT_EQ(summaries(settle()),
+              (Lines{"Loopback of the second connection 1", "Loopback of the second connection 2"}));
+    EXPECT_TRUE(log.has("Dropped the unfinished batch of 2 messages of an earlier connection."))
+        << log.text();
+
+    // Nothing held, nothing dropped: a connection request alone says nothing of batches.
+    LogCapture quiet;
+    EXPECT_EQ(exchange(ConnectionMessageHelper::getConnectionRequest()), Lines{"ConnectionResponse 0"});
+    EXPECT_FALSE(quiet.has("Dropped")) << quiet.text();
+}
+
 TEST_F(DemoDeviceRouting, UnknownBatchStatusesAreDroppedWithoutAWord)
 {
     LogCapture log;

@@ -80,8 +80,8 @@ TEST_F(RunningDemoDevice, ConnectsAnswersTestAndPresetRequestsAndStops)
     EXPECT_EQ(exchange(Helper::getCurrentPresetInfoRequest(), 2),
               (Lines{"Info Guitar Mic Parallel clean favorite", "Loaded tab 1 slot 1"}));
 
-    // The SDK's data sync: one batch, answered once it is complete. The product profile, tempo and impulse
-    // response requests go unanswered.
+    // The SDK's data sync: one batch, answered once it is complete. The tempo and impulse response requests
+    // go unanswered.
     std::vector<std::unique_ptr<QuarneMessageZQV>> sync;
     sync.push_back(Helper::getPresetListRequest(PresetListType::UserPresets));
     sync.push_back(Helper::getFavoriteListRequest());
@@ -95,15 +95,15 @@ TEST_F(RunningDemoDevice, ConnectsAnswersTestAndPresetRequestsAndStops)
     for (size_t i = 0; i < sync.size(); ++i) {
         sdk.send(std::move(sync[i]), i == 0 ? 1 : (i + 1 == sync.size() ? 3 : 2));
     }
-    const auto replies = sdk.receive(7);
+    const auto replies = sdk.receive(8);
     Lines heads;
     for (const std::string& line : summaries(replies)) {
         heads.push_back(line.substr(0, line.find(':')));
     }
-    EXPECT_EQ(heads, (Lines{"List 1", "Favorites", "List 4", "List 3",
+    EXPECT_EQ(heads, (Lines{"List 1", "Favorites", "List 4", "List 3", "Profile",
                             "Info Guitar Mic Parallel clean favorite", "Loaded tab 1 slot 1", "Data"}));
-    ASSERT_EQ(replies.size(), 7u);
-    const std::string& data = replies[6]->presetmessage().currentpresetdatachanged().presetjson();
+    ASSERT_EQ(replies.size(), 8u);
+    const std::string& data = replies[7]->presetmessage().currentpresetdatachanged().presetjson();
     std::string text(300000, '\0');
     text.resize(Lz4::decompress(data.data(), data.size(), text.data(), text.size()));
     EXPECT_EQ(text, PresetKV30BrilliantV2_0);

@@ -169,6 +169,9 @@ inline std::string summary(const QuarneMessageZQV& message)
         out << "FavoriteMoved " << preset.favoritemoved().oldslot() << "->"
             << preset.favoritemoved().newslot();
         break;
+    case PresetMessage::kProductProfileResponse:
+        out << "Profile";
+        break;
     case PresetMessage::kPresetError:
         out << "Error " << preset.preseterror().error();
         break;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zorv {
+
+// The product profile of the simulated device: every unit model of the catalogue that the SDK embeds,
+// filed under the block category a device reports it in. The device offers the whole catalogue, so the
+// editor can show and edit the blocks of any preset it keeps.
+
+// The profile category a unit of the catalogue is offered in, from the category of its unit definition
+// ("amp", "delay", ...); empty for a unit that is no block of its own (the pass-through, the speaker
+// impedance stage and the placeholder unit) and for a category the device does not know.
+std::optional<std::string> productProfileCategory(std::string_view catalogueCategory,
+                                                  std::string_view quarneId);
+
+// The profile as the device sends it in ProductProfileResponse.profileJson:
+// {"effectCategories":[{"categoryName":..., "dspUnits":[{"QuarneId":...}, ...]}, ...]}, the categories in
+// a fixed order and the units of each in ascending byte order of unit id. Built once per process, on first
+// use; a unit definition that cannot be read is left out with an error line.
+const std::string& demoProductProfileJson();
+
+} // namespace zorv
