@@ -191,12 +191,17 @@ TEST_F(FootswitchBridgeTest, TheListsAndCurrentPresetAdaptersReadTheEditorModels
     EXPECT_EQ(presetLists->listIndexByDisplayIndex(Selection::Undefined, 1), std::nullopt);
     EXPECT_EQ(presetLists->loadedPresetInfo().presetSlot, uiModel->getLoadedPresetInfo().presetSlot);
 
-    // The editor's chain lacks the unit: the footswitches see no such node.
-    const NodeId missing = kFootswitchNode;
+    // The editor's chain holds the simulated preset's amp, which the footswitches read by its short name;
+    // a node the chain lacks is no node to them.
+    EXPECT_EQ(currentPreset->nodeShortName(kFootswitchNode), std::optional<QString>(QStringLiteral("KV30Bril")));
+    EXPECT_FALSE(currentPreset->nodeUnknown(kFootswitchNode));
+    EXPECT_EQ(currentPreset->nodeBypassToggled(kFootswitchNode), std::optional<bool>(false));
+    EXPECT_EQ(currentPreset->parameterShortName(kFootswitchNode, "no-such-parameter"), std::nullopt);
+    const NodeId missing{"ACD_KV30Brilliant", std::string("G2")};
     EXPECT_EQ(currentPreset->nodeShortName(missing), std::nullopt);
     EXPECT_FALSE(currentPreset->nodeUnknown(missing));
     EXPECT_EQ(currentPreset->nodeBypassToggled(missing), std::nullopt);
-    EXPECT_EQ(currentPreset->parameterShortName(missing, "gain"), std::nullopt);
+    EXPECT_EQ(currentPreset->parameterShortName(missing, "volume"), std::nullopt);
     EXPECT_EQ(currentPreset->footswitchActiveColor(),
               backend->getSignalChainUiModel()->getCurrentPresetSettingsModel()->getPresetFootswitchActiveColor());
     EXPECT_EQ(currentPreset->currentSceneSlot(), static_cast<int>(backend->getScenesManager()->currentSceneSlot()));
@@ -281,12 +286,11 @@ TEST_F(FootswitchBridgeTest, PresetAndEffectPressesReachTheDeviceAndTheDisplays)
         }
     }
     ASSERT_GE(effect, 0);
-    // The editor's chain lacks the unit, so the footswitch names it by its id.
+    // The editor's chain holds the unit, so the footswitch names it by its short name.
     const FootswitchDisplayUpdater::DisplayData before = updater->displayDataOf(effect);
-    EXPECT_EQ(before.displayString1, QStringLiteral("ACD_KV30Brilliant"));
+    EXPECT_EQ(before.displayString1, QStringLiteral("KV30BRIL"));
 
-    // The press switches the function's state on the device; the unit the editor does not know gets no command
-    // of its own.
+    // The press switches the function's state on the device, and the unit's bypass with it.
     takeChanges();
     const bool wasActive = executor->getFootswitchFunctionIsActive(0, 0);
     now += std::chrono::seconds(1); // past the guard after a footswitch preset load
@@ -301,7 +305,10 @@ TEST_F(FootswitchBridgeTest, PresetAndEffectPressesReachTheDeviceAndTheDisplays)
                function.value("isActive", wasActive) == !wasActive;
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return tap.count(switched) == 1; }, kTimeoutMs));
-    EXPECT_TRUE(takeChanges().empty());
+    Lines changes;
+    ASSERT_TRUE(waitForChanges(1, changes));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes.front().rfind("G1$ACD_KV30Brilliant bypass bool ", 0), 0u) << changes.front();
     // The editor's copy of the assignments follows the device's reports; the simulated device sends none for
     // a footswitch toggle, so the state shown stays the reported one.
     EXPECT_EQ(updater->displayDataOf(effect).ledColor, before.ledColor);

@@ -104,7 +104,8 @@ Item {
             // The new impulse response is a block of the library's search.
             var search = findChild(library, "librarySearch")
             mouseClick(search)
-            typeText("Cab")
+            // The catalogue's cabinets match "Cab" too: the whole name finds the new one among them.
+            typeText("Cab #1")
             var blocks = findChild(library, "blockList")
             // Every user impulse response is a block of the same unit: the new one is among its rows.
             tryVerify(function() {
