@@ -277,34 +277,12 @@ void CalvexVexa::handleMessage(std::unique_ptr<QuarneMessageZQV> message)
 
 void CalvexVexa::handleBatchedMessage(std::unique_ptr<QuarneMessageZQV> message)
 {
-    const int32_t status = message->batchstatus();
-    if (mDroppingBatch) {
-        // The rest of a batch that was dropped; a new start begins a batch of its own.
-        if (status != kBatchStart) {
-            mDroppingBatch = status != kBatchEnd;
-            return;
-        }
-        mDroppingBatch = false;
-    }
-    const size_t bytes = message->ByteSizeLong();
-    if (mBatchQueue.size() >= kMaxHeldBatchMessages || bytes > kMaxHeldBatchBytes - mBatchBytes) {
+    BatchHold::Outcome outcome = mBatchHold.take(std::move(message));
+    if (outcome.dropped) {
         ZQ_ERROR("Dropped a batch that grew beyond %zu messages or %zu bytes before its end.",
-                 kMaxHeldBatchMessages, kMaxHeldBatchBytes);
-        mBatchQueue.clear();
-        mBatchBytes = 0;
-        mDroppingBatch = status != kBatchEnd;
-        return;
+                 BatchHold::kMaxMessages, BatchHold::kMaxBytes);
     }
-    const bool batchEnds = status == kBatchEnd;
-    mBatchQueue.push_back(std::move(message));
-    mBatchBytes += bytes;
-    if (!batchEnds) {
-        return;
-    }
-    mBatchBytes = 0;
-    while (!mBatchQueue.empty()) {
-        std::unique_ptr<QuarneMessageZQV> held = std::move(mBatchQueue.front());
-        mBatchQueue.pop_front();
+    for (std::unique_ptr<QuarneMessageZQV>& held : outcome.batch) {
         handleMessage(std::move(held));
     }
 }

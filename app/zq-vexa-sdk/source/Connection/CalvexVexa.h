@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shared/MessageHelpers/BatchHold.h"
+
 #include "Connection/Clock.h"
 #include "Connection/ServerComm.h"
 #include "Handlers/BackupHandler.h"
@@ -60,11 +62,9 @@ class CalvexVexa
 public:
     static constexpr const char* TAG = "CalvexVexa";
 
-    // The most a batch may hold before its end arrives. The only batches of this protocol carry the nine
-    // requests of a data sync; these leave room for batches many times that size, while a peer that never
-    // ends its batch can make the worker hold no more than this (each message is at most 64 KiB).
-    static constexpr size_t kMaxHeldBatchMessages = 256;
-    static constexpr size_t kMaxHeldBatchBytes = 2 * 1024 * 1024;
+    // The most a batch may hold before its end arrives (BatchHold).
+    static constexpr size_t kMaxHeldBatchMessages = BatchHold::kMaxMessages;
+    static constexpr size_t kMaxHeldBatchBytes = BatchHold::kMaxBytes;
 
     CalvexVexa(ConnectionManager& manager, std::unique_ptr<MessageManager<QuarneMessageZQV>> messageManager);
     // Stops and joins the worker: queued commands and held batch messages are dropped unhandled.
@@ -148,10 +148,7 @@ private:
     std::thread mWorker;
     std::atomic<bool> mStop{false};
     CommandQueue mCommandQueue;
-    std::deque<std::unique_ptr<QuarneMessageZQV>> mBatchQueue;
-    size_t mBatchBytes = 0;
-    // Set once a batch has grown past the caps: its remaining messages are dropped until it ends.
-    bool mDroppingBatch = false;
+    BatchHold mBatchHold;
     std::atomic<bool> mIsConnected{false};
     std::atomic<bool> mIsSynced{false};
 };

@@ -122,11 +122,9 @@ void DemoDevice::processMessage()
         break;
     case kSingleMessage:
         if (message->has_connectionmessage() && message->connectionmessage().has_connectionrequest()) {
-            if (!mBatchHold.empty()) {
-                ZQ_WARN("Dropped the unfinished batch of %zu messages of an earlier connection.",
-                        mBatchHold.size());
+            if (const size_t dropped = mBatchHold.clear()) {
+                ZQ_WARN("Dropped the unfinished batch of %zu messages of an earlier connection.", dropped);
             }
-            dropHeldBatch();
         }
         mMessageHandler.handleMessage(*message);
         break;
@@ -145,45 +143,14 @@ void DemoDevice::handleMessage(std::unique_ptr<QuarneMessageZQV> message)
 
 void DemoDevice::handleBatchedMessage(std::unique_ptr<QuarneMessageZQV> message)
 {
-    if (!message) {
-        return;
-    }
-    const int32_t status = message->batchstatus();
-    if (mDroppingBatch) {
-        // The rest of a batch that was dropped; a new start begins a batch of its own.
-        if (status != kBatchStart) {
-            mDroppingBatch = status != kBatchEnd;
-            return;
-        }
-        mDroppingBatch = false;
-    }
-    const size_t bytes = message->ByteSizeLong();
-    if (mBatchHold.size() >= kMaxHeldBatchMessages || bytes > kMaxHeldBatchBytes - mBatchHoldBytes) {
+    BatchHold::Outcome outcome = mBatchHold.take(std::move(message));
+    if (outcome.dropped) {
         ZQ_ERROR("Dropped a batch that grew beyond %zu messages or %zu bytes before its end.",
-                 kMaxHeldBatchMessages, kMaxHeldBatchBytes);
-        dropHeldBatch();
-        mDroppingBatch = status != kBatchEnd;
-        return;
+                 BatchHold::kMaxMessages, BatchHold::kMaxBytes);
     }
-    const bool ends = status == kBatchEnd;
-    mBatchHold.push_back(std::move(message));
-    mBatchHoldBytes += bytes;
-    if (!ends) {
-        return;
+    for (const std::unique_ptr<QuarneMessageZQV>& held : outcome.batch) {
+        mMessageHandler.handleMessage(*held);
     }
-    mBatchHoldBytes = 0;
-    while (!mBatchHold.empty()) {
-        std::unique_ptr<QuarneMessageZQV> next = std::move(mBatchHold.front());
-        mBatchHold.pop_front();
-        mMessageHandler.handleMessage(*next);
-    }
-}
-
-void DemoDevice::dropHeldBatch()
-{
-    mBatchHold.clear();
-    mBatchHoldBytes = 0;
-    mDroppingBatch = false;
 }
 
 } // namespace zorv

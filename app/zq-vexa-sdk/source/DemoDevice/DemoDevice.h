@@ -3,6 +3,7 @@
 #include "DemoDevice/DemoDeviceMessageHandler.h"
 #include "DemoDevice/DemoDeviceStorage.h"
 #include "DemoDevice/FrameQueue.h"
+#include "Shared/MessageHelpers/BatchHold.h"
 #include "dsp4-core/Messaging/MessageManager.h"
 
 #include "QuarneMessageZQV.pb.h"
@@ -24,10 +25,9 @@ namespace zorv {
 class DemoDevice : public MessageManager<QuarneMessageZQV>
 {
 public:
-    // The most an unfinished batch may hold, the same caps as the SDK's device object puts on its own: a
-    // batch that grows past them is dropped, and the rest of it until its end.
-    static constexpr size_t kMaxHeldBatchMessages = 256;
-    static constexpr size_t kMaxHeldBatchBytes = 2 * 1024 * 1024;
+    // The most an unfinished batch may hold, the same caps as the SDK's device object puts on its own.
+    static constexpr size_t kMaxHeldBatchMessages = BatchHold::kMaxMessages;
+    static constexpr size_t kMaxHeldBatchBytes = BatchHold::kMaxBytes;
 
     // The database file of every simulated device built from now on; empty (the default) gives each one a
     // private temporary database.
@@ -52,12 +52,7 @@ public:
 private:
     DemoDeviceStorage mStorage;
     DemoDeviceMessageHandler mMessageHandler;
-    void dropHeldBatch();
-
-    std::deque<std::unique_ptr<QuarneMessageZQV>> mBatchHold;
-    size_t mBatchHoldBytes = 0;
-    // Set once a batch has grown past the caps: its remaining messages are dropped until it ends.
-    bool mDroppingBatch = false;
+    BatchHold mBatchHold;
     std::atomic<bool>& mStop;
     std::shared_ptr<Wakeup> mWakeup = std::make_shared<Wakeup>();
 };

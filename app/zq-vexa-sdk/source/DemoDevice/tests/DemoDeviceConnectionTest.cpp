@@ -21,10 +21,6 @@
 namespace zorv::test {
 namespace {
 
-// The simulated device caps an unfinished batch as the SDK's device object caps its own.
-static_assert(DemoDevice::kMaxHeldBatchMessages == CalvexVexa::kMaxHeldBatchMessages);
-static_assert(DemoDevice::kMaxHeldBatchBytes == CalvexVexa::kMaxHeldBatchBytes);
-
 using namespace std::chrono_literals;
 
 // Time stands still, so the connection waits end only when the device has answered, never by a time-out,
