@@ -105,6 +105,12 @@ bool PresetListSelector::containsDisplayIndex(Selection::Choice presetType, int 
     });
 }
 
+int PresetListSelector::favoritePosition(int userSlot) const
+{
+    const int listIndex = userSlot > 0 ? mFavorites.getListIndexByDisplayIndex(userSlot) : -1;
+    return listIndex < 0 ? 0 : listIndex + 1;
+}
+
 void PresetListSelector::onUserPresetListUpdated(std::vector<zorv::PresetDisplayData> userPresets)
 {
     mMyPresets.resetList(fromDeviceList(userPresets));

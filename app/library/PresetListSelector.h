@@ -41,6 +41,10 @@ public:
     // Null for a choice that is not a preset list.
     Q_INVOKABLE PresetsModel* getPresetsModel(Selection::Choice selection);
     Q_INVOKABLE bool containsDisplayIndex(Selection::Choice presetType, int displayIndex);
+    // The device numbers its favourites by their position (from 1), while a favourite row shows the user
+    // slot it points to: the position of the favourite of that user slot, 0 when there is none. Moves of
+    // favourites name these positions.
+    Q_INVOKABLE int favoritePosition(int userSlot) const;
 
 signals:
     void listEntriesChanged(Selection::Choice listType);

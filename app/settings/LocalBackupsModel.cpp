@@ -95,9 +95,10 @@ class LocalBackupsModel::RemoveRequestData : public ActionRequest
 };
 
 LocalBackupsModel::LocalBackupsModel(ILocalBackupsManager* manager, QObject* parent, QString mountRoot)
-    : QObject(parent), mManager(manager), mMountRoot(std::move(mountRoot))
+    : QObject(parent), mManager(manager), mMountRoot(std::move(mountRoot)), mProgress(manager)
 {
     QQmlEngine::setObjectOwnership(&mBackupList, QQmlEngine::CppOwnership);
+    QQmlEngine::setObjectOwnership(&mProgress, QQmlEngine::CppOwnership);
     if (!mManager) {
         return;
     }
@@ -129,6 +130,15 @@ bool LocalBackupsModel::acceptName(const QString& name)
     return false;
 }
 
+bool LocalBackupsModel::acceptStart()
+{
+    if (!mProgress.running()) {
+        return true;
+    }
+    settingsLog(spdlog::level::warn, "A backup or restore is running: another one is not started");
+    return false;
+}
+
 void LocalBackupsModel::requestIsSdCardMounted()
 {
     mPending.reset();
@@ -147,28 +157,36 @@ void LocalBackupsModel::makePending(std::unique_ptr<RequestData> request)
 
 void LocalBackupsModel::requestBackupToSdCard(const QString& filename)
 {
-    if (!acceptName(filename)) {
+    if (!acceptName(filename) || !acceptStart()) {
         return;
     }
     makePending(std::make_unique<BackupRequestData>(
         [this, filename](const QString&) {
+            if (!acceptStart()) {
+                return;
+            }
             settingsLog(spdlog::level::debug,
                         "Initiating a backup to SD card. Backup name: " + filename.toStdString());
             mManager->requestBackupToSdCard(filename);
+            mProgress.expect(BackupRestoreProgress::Kind::Backup);
         },
         "SD card not found so no backup is possible"));
 }
 
 void LocalBackupsModel::requestRestoreFromSdCard(const QString& filename)
 {
-    if (!acceptName(filename)) {
+    if (!acceptName(filename) || !acceptStart()) {
         return;
     }
     makePending(std::make_unique<RestoreRequestData>(
         [this, filename](const QString&) {
+            if (!acceptStart()) {
+                return;
+            }
             settingsLog(spdlog::level::debug,
                         "Initiating a restore from SD card. Backup name: " + filename.toStdString());
             mManager->requestRestoreFromSdCard(filename);
+            mProgress.expect(BackupRestoreProgress::Kind::Restore);
         },
         "SD card not found so restore is not possible"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/BackupRestoreProgress.h"
+
 #include <QAbstractListModel>
 #include <QObject>
 #include <QString>
@@ -46,6 +48,9 @@ class LocalBackupsModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(LocalBackupList* backupList READ backupList CONSTANT)
+    // The backup or restore the device is running, from the card or not; a backup or restore is not
+    // started while it runs.
+    Q_PROPERTY(BackupRestoreProgress* progress READ progress CONSTANT)
 
 public:
     // Where the device mounts its card; the only directory a deletion ever touches.
@@ -72,6 +77,7 @@ public:
     ~LocalBackupsModel() override;
 
     LocalBackupList* backupList() { return &mBackupList; }
+    BackupRestoreProgress* progress() { return &mProgress; }
 
     Q_INVOKABLE bool isValidBackupName(const QString& name) const;
     Q_INVOKABLE void requestIsSdCardMounted();
@@ -98,11 +104,14 @@ signals:
 private:
     void makePending(std::unique_ptr<RequestData> request);
     bool acceptName(const QString& name);
+    // False, with a log line, while a backup or restore runs.
+    bool acceptStart();
     void onSdCardMounted(bool mounted, const std::string& mountDirectory);
     void removeLocally(const QString& mountDirectory, const QString& name);
 
     ILocalBackupsManager* mManager;
     QString mMountRoot;
     LocalBackupList mBackupList;
+    BackupRestoreProgress mProgress;
     std::unique_ptr<RequestData> mPending;
 };

@@ -112,4 +112,5 @@ void registerSettingsQmlTypes()
     qmlRegisterAnonymousType<OutputChannelMeter>(settings, 1);
     qmlRegisterAnonymousType<LocalBackupList>(settings, 1);
     qmlRegisterAnonymousType<LocalBackupsModel>(settings, 1);
+    qmlRegisterAnonymousType<BackupRestoreProgress>(settings, 1);
 }

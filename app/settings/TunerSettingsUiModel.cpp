@@ -9,6 +9,21 @@ MusicalNote::Note MusicalNote::fromNumber(int number)
     return number >= C && number <= B ? static_cast<Note>(number) : Unknown;
 }
 
+MusicalNote::Note MusicalNote::fromMidiNote(int midiNote)
+{
+    constexpr int kHighestMidiNote = 127;
+    constexpr int kNotesPerOctave = 12;
+    return midiNote >= 0 && midiNote <= kHighestMidiNote ? static_cast<Note>(midiNote % kNotesPerOctave)
+                                                         : Unknown;
+}
+
+QString MusicalNote::name(Note note)
+{
+    static const char* const kNames[] = {"C", "D\u266d", "D", "E\u266d", "E", "F",
+                                         "G\u266d", "G", "A\u266d", "A", "B\u266d", "B"};
+    return note >= C && note <= B ? QString::fromUtf8(kNames[note]) : QString();
+}
+
 TunerSettingsUiModel::TunerSettingsUiModel(ITunerSettingsManager* manager) : mManager(manager)
 {
     registerSettingsMetaTypes();
@@ -26,7 +41,8 @@ TunerSettingsUiModel::TunerSettingsUiModel(ITunerSettingsManager* manager) : mMa
     });
     mManager->callOnTunerNoteStatusUpdated(this, [this](int note, float cents) {
         setCents(cents);
-        setNote(MusicalNote::fromNumber(note));
+        // The device measures a MIDI note number; the model keeps the note without its octave.
+        setNote(MusicalNote::fromMidiNote(note));
     });
     mManager->callOnUpdateTunerDisplay(this, [this](bool update) { emit updateTunerDisplay(update); });
     mManager->callOnTunerReferenceFrequencySet(this, [this](int hz) {
@@ -69,12 +85,23 @@ void TunerSettingsUiModel::setReferenceFrequency(int hz)
     }
 }
 
+bool TunerSettingsUiModel::inTune() const
+{
+    return mNote != MusicalNote::Unknown && mCents >= -kInTuneCents && mCents <= kInTuneCents;
+}
+
 void TunerSettingsUiModel::setCents(float cents)
 {
-    storeIfChanged(mCents, cents, [this](float v) { emit centsChanged(v); });
+    storeIfChanged(mCents, cents, [this](float v) {
+        emit centsChanged(v);
+        emit noteStatusChanged();
+    });
 }
 
 void TunerSettingsUiModel::setNote(MusicalNote::Note note)
 {
-    storeIfChanged(mNote, note, [this](MusicalNote::Note v) { emit noteChanged(v); });
+    storeIfChanged(mNote, note, [this](MusicalNote::Note v) {
+        emit noteChanged(v);
+        emit noteStatusChanged();
+    });
 }

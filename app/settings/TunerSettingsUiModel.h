@@ -32,6 +32,10 @@ public:
 
     // A number outside 0-11 is Unknown.
     static Note fromNumber(int number);
+    // The note of a MIDI note number (0-127, middle C 60) in any octave; anything else is Unknown.
+    static Note fromMidiNote(int midiNote);
+    // "C", "D\u266d", ... as a player reads them; the empty text for Unknown.
+    static QString name(Note note);
 };
 
 // The device's tuner for the views. A setter only sends; the values follow the device's tuner events.
@@ -50,8 +54,14 @@ class TunerSettingsUiModel : public QObject
                    referenceFrequencyChanged)
     Q_PROPERTY(float cents READ cents WRITE setCents NOTIFY centsChanged)
     Q_PROPERTY(MusicalNote::Note note READ note WRITE setNote NOTIFY noteChanged)
+    // The measured note as shown, and whether the pitch is close enough to it to count as in tune.
+    Q_PROPERTY(QString noteName READ noteName NOTIFY noteChanged)
+    Q_PROPERTY(bool inTune READ inTune NOTIFY noteStatusChanged)
 
 public:
+    // The widest deviation, either way, that still counts as in tune.
+    static constexpr float kInTuneCents = 3.0f;
+
     // The manager is not owned and must outlive the model.
     explicit TunerSettingsUiModel(ITunerSettingsManager* manager);
 
@@ -62,6 +72,8 @@ public:
     int referenceFrequency() const { return mReferenceFrequency; }
     float cents() const { return mCents; }
     MusicalNote::Note note() const { return mNote; }
+    QString noteName() const { return MusicalNote::name(mNote); }
+    bool inTune() const;
 
     void setActive(bool on);
     void setMuted(bool on);
@@ -80,6 +92,8 @@ signals:
     void referenceFrequencyChanged(int hz);
     void centsChanged(float cents);
     void noteChanged(MusicalNote::Note note);
+    // After a change of the note or the cents.
+    void noteStatusChanged();
     // The device asks for the tuner display to be refreshed.
     void updateTunerDisplay(bool update);
 

@@ -196,6 +196,29 @@ TEST_F(PresetListSelectorTest, MovesFollowTheDeviceSlots)
     EXPECT_TRUE(takeEntriesChanged().empty());
 }
 
+TEST_F(PresetListSelectorTest, FavouritesAreMovedByTheirPositionNotByTheirUserSlot)
+{
+    selector.onUserPresetListUpdated(deviceList({"A", "B", "C", "D", "E", "F"}));
+    // Positions 1, 2, 3 and 4 point to user slots 1, 6, 2 and 4.
+    selector.onFavoritePresetListUpdated({0, 1, 6, 2, 4});
+    const std::vector<int> userSlots = {1, 6, 2, 4, 3, 0, -1};
+    std::vector<int> positions;
+    for (int userSlot : userSlots) {
+        positions.push_back(selector.favoritePosition(userSlot));
+    }
+    EXPECT_EQ(positions, (std::vector<int>{1, 2, 3, 4, 0, 0, 0}));
+
+    // The third favourite dragged to the top: the device moves position 3 to 1, and the positions follow.
+    selector.onFavoritePresetMoved(static_cast<uint>(selector.favoritePosition(2)),
+                                   static_cast<uint>(selector.favoritePosition(1)));
+    EXPECT_EQ(shape(list(Selection::Favorite)), (Shape{"B 0/2", "A 1/1", "F 2/6", "D 3/4"}));
+    positions.clear();
+    for (int userSlot : userSlots) {
+        positions.push_back(selector.favoritePosition(userSlot));
+    }
+    EXPECT_EQ(positions, (std::vector<int>{2, 3, 1, 4, 0, 0, 0}));
+}
+
 TEST_F(PresetListSelectorTest, AddedFavouritesTakeTheScenesOfTheirUserPreset)
 {
     selector.onUserPresetListUpdated(deviceList({"A", "B"}));

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,70 @@ TEST_F(LocalBackupsTest, BackupProgressIsRelayedAsReported)
         EXPECT_EQ(failed.count(), step.failed);
     }
     EXPECT_TRUE(device.take().empty()) << "progress sends nothing back";
+}
+
+// The device's reports drive the progress of every backup and restore; while one runs, or one asked for
+// has not been answered yet, no other is started, and nothing reaches the device.
+TEST_F(LocalBackupsTest, ProgressFollowsTheDeviceAndASecondStartIsRefused)
+{
+    BackupRestoreProgress& progress = *model.progress();
+    QSignalSpy changed(&progress, &BackupRestoreProgress::changed);
+    model.requestRestoreFromSdCard("b1");
+    device.report<Mounted>("callOnIsSdCardMountedReceived", true, kCard);
+    EXPECT_EQ(device.take(), (Lines{"requestIsSdCardMounted", "requestRestoreFromSdCard [b1]"}));
+    EXPECT_TRUE(progress.running());
+    EXPECT_TRUE(progress.restoring());
+    EXPECT_EQ(progress.total(), 0);
+
+    LogCapture log;
+    model.requestRestoreFromSdCard("b1");
+    model.requestBackupToSdCard("b2");
+    EXPECT_TRUE(device.take().empty()) << "asked for, not answered yet";
+
+    device.report<void()>("callOnRestoreStarted");
+    const struct
+    {
+        unsigned total;
+        unsigned done;
+        double shown;
+    } steps[] = {{40, 0, 0}, {40, 25, 25}, {40, 40, 40}, {40, 41, 40}};
+    for (const auto& step : steps) {
+        device.report<void(unsigned, unsigned)>("callOnRestoreTransmitProgress", step.total, step.done);
+        EXPECT_EQ(progress.total(), step.total);
+        EXPECT_EQ(progress.done(), step.shown);
+    }
+    model.requestBackupToSdCard("b2");
+    model.requestRestoreFromSdCard("b1");
+    EXPECT_TRUE(device.take().empty()) << "running";
+    EXPECT_EQ(log.linesContaining("A backup or restore is running"), 4);
+
+    device.report<void()>("callOnRestoreSuccess");
+    EXPECT_FALSE(progress.running());
+    model.requestBackupToSdCard("b2");
+    device.report<Mounted>("callOnIsSdCardMountedReceived", true, kCard);
+    EXPECT_EQ(device.take(), (Lines{"requestIsSdCardMounted", "requestBackupToSdCard [b2]"}));
+    EXPECT_TRUE(progress.running());
+    EXPECT_FALSE(progress.restoring());
+
+    // A backup the device runs of its own accord shows too, and its failure ends it.
+    device.report<void()>("callOnBackupFailed");
+    device.report<void()>("callOnBackupStarted");
+    device.report<void(int, int)>("callOnBackupTransmitProgress", 8, 3);
+    EXPECT_EQ(progress.done(), 3);
+    EXPECT_EQ(progress.total(), 8);
+    device.report<void()>("callOnBackupFailed");
+    EXPECT_FALSE(progress.running());
+    EXPECT_GT(changed.count(), 0);
+}
+
+// A request the device never answers does not block the next one for ever.
+TEST(BackupRestoreProgress, AnUnansweredRequestIsGivenUp)
+{
+    RecordingSettingsManager device;
+    BackupRestoreProgress progress(&device, std::chrono::milliseconds(1));
+    progress.expect(BackupRestoreProgress::Kind::Backup);
+    EXPECT_TRUE(progress.running());
+    QTRY_VERIFY(!progress.running());
 }
 
 } // namespace

@@ -290,7 +290,8 @@ TEST(TunerSettingsUiModel, TheLastListeningInputStaysOnAndEventsFollowTheDevice)
     device.report<void(int, float)>("callOnTunerNoteStatusUpdated", 40, -1.0f);
     EXPECT_EQ(cents.count(), 2);
     EXPECT_EQ(note.count(), 2);
-    EXPECT_EQ(model.note(), MusicalNote::Unknown);
+    // MIDI note 40, the low E of a guitar.
+    EXPECT_EQ(model.note(), MusicalNote::E);
 
     QSignalSpy display(&model, &TunerSettingsUiModel::updateTunerDisplay);
     device.report<void(bool)>("callOnUpdateTunerDisplay", true);
@@ -300,6 +301,39 @@ TEST(TunerSettingsUiModel, TheLastListeningInputStaysOnAndEventsFollowTheDevice)
     QSignalSpy reference(&model, &TunerSettingsUiModel::referenceFrequencyChanged);
     device.report<void(int)>("callOnTunerReferenceFrequencySet", 440);
     EXPECT_EQ(reference.count(), 0);
+}
+
+TEST(TunerSettingsUiModel, TheMeasuredMidiNoteShowsAsItsNoteAndTheCentsSayWhetherItIsInTune)
+{
+    RecordingSettingsManager device;
+    TunerSettingsUiModel model(&device);
+    QSignalSpy status(&model, &TunerSettingsUiModel::noteStatusChanged);
+    struct Case {
+        int midiNote;
+        float cents;
+        MusicalNote::Note note;
+        const char* name;
+        bool inTune;
+    };
+    const Case cases[] = {
+        {69, 0.0f, MusicalNote::A, "A", true},        {69, -3.0f, MusicalNote::A, "A", true},
+        {69, 3.5f, MusicalNote::A, "A", false},       {40, -12.5f, MusicalNote::E, "E", false},
+        {61, 1.0f, MusicalNote::Db, "D\u266d", true}, {0, 0.0f, MusicalNote::C, "C", true},
+        {127, 0.0f, MusicalNote::G, "G", true},       {128, 0.0f, MusicalNote::Unknown, "", false},
+        {-1, 0.0f, MusicalNote::Unknown, "", false},
+    };
+    for (const Case& c : cases) {
+        device.report<void(int, float)>("callOnTunerNoteStatusUpdated", c.midiNote, c.cents);
+        EXPECT_EQ(model.note(), c.note) << c.midiNote;
+        EXPECT_EQ(model.noteName(), QString::fromUtf8(c.name)) << c.midiNote;
+        EXPECT_EQ(model.inTune(), c.inTune) << c.midiNote << " " << c.cents;
+    }
+    // One announcement for each changed value: the note and the cents apart.
+    const int before = status.count();
+    device.report<void(int, float)>("callOnTunerNoteStatusUpdated", -1, 0.0f);
+    EXPECT_EQ(status.count(), before);
+    device.report<void(int, float)>("callOnTunerNoteStatusUpdated", 45, 2.0f);
+    EXPECT_EQ(status.count(), before + 2);
 }
 
 class InputOutputUiSettingsTest : public ::testing::Test

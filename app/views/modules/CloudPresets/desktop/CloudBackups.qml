@@ -5,7 +5,8 @@ import SharedComponents 1.0
 
 // The device's backups in the cloud: back the device up under a name, restore a backup to the device, or
 // delete one; restoring and deleting ask first. A backup or restore request stays held here until the
-// device and the cloud are done with it.
+// device and the cloud are done with it; meanwhile the device's progress reports show, and no other backup
+// or restore is started, nor one while the device runs another (an SD-card one, say).
 Item {
     id: root
     objectName: "cloudBackups"
@@ -22,6 +23,11 @@ Item {
     readonly property var backups: cloud ? cloud.backupsListModel : null
     readonly property bool deviceConnected: backend.device.isConnected
     readonly property bool busy: pendingBackup !== null || pendingRestore !== null
+    readonly property var deviceProgress: backend.localBackupsModel ? backend.localBackupsModel.progress : null
+    readonly property bool deviceBusy: deviceProgress !== null && deviceProgress.running
+    // The device's last report for this page's transfer; it stays while the cloud finishes its part.
+    property real shownDone: 0
+    property real shownTotal: 0
     readonly property bool titleTaken: listRevision >= 0 && backups !== null && backups.contains(title.text.trim())
 
     function report(text, isFailure) {
@@ -31,7 +37,7 @@ Item {
 
     function backUp() {
         var name = title.text.trim()
-        if (!root.cloud || name === "" || root.titleTaken || root.busy)
+        if (!root.cloud || name === "" || root.titleTaken || root.busy || root.deviceBusy)
             return
         root.pendingBackup = root.cloud.makeBackupRequest(name)
         backend.device.executeBackupRequest(root.pendingBackup)
@@ -39,7 +45,7 @@ Item {
     }
 
     function restore() {
-        if (!root.cloud || list.currentItem === null || root.busy)
+        if (!root.cloud || list.currentItem === null || root.busy || root.deviceBusy)
             return
         root.pendingRestore = backend.device.makeRestoreRequest(list.currentItem.timestamp)
         root.cloud.executeRestoreRequest(root.pendingRestore)
@@ -47,6 +53,20 @@ Item {
     }
 
     onActiveChanged: if (active && cloud) cloud.requestBackupsList()
+    onBusyChanged: {
+        root.shownDone = 0
+        root.shownTotal = 0
+    }
+
+    Connections {
+        target: root.deviceProgress
+        function onChanged() {
+            if (root.busy && root.deviceProgress.running) {
+                root.shownDone = root.deviceProgress.done
+                root.shownTotal = root.deviceProgress.total
+            }
+        }
+    }
 
     Connections {
         target: root.cloud
@@ -105,7 +125,8 @@ Item {
                 objectName: "backupButton"
                 accent: true
                 text: qsTr("Back up")
-                enabled: root.cloud !== null && root.deviceConnected && !root.busy && title.text.trim() !== ""
+                enabled: root.cloud !== null && root.deviceConnected && !root.busy && !root.deviceBusy
+                         && title.text.trim() !== ""
                          && !root.titleTaken && root.backups !== null && !root.backups.isFull
                 onClicked: root.backUp()
             }
@@ -156,7 +177,7 @@ Item {
                 objectName: "restoreButton"
                 Layout.fillWidth: true
                 text: qsTr("Restore to the device")
-                enabled: list.currentItem !== null && root.deviceConnected && !root.busy
+                enabled: list.currentItem !== null && root.deviceConnected && !root.busy && !root.deviceBusy
                 onClicked: {
                     restoreDialog.name = list.currentItem.text
                     restoreDialog.ask()
@@ -179,6 +200,14 @@ Item {
                 enabled: root.cloud !== null
                 onClicked: root.cloud.requestBackupsList()
             }
+        }
+        TransferProgress {
+            objectName: "cloudBackupProgress"
+            Layout.fillWidth: true
+            running: root.busy
+            done: root.shownDone
+            total: root.shownTotal
+            label: root.pendingBackup !== null ? qsTr("Backing up the device") : qsTr("Restoring the device")
         }
         FormMessage {
             objectName: "backupMessage"

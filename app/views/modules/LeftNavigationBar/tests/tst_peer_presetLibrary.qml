@@ -73,9 +73,12 @@ Item {
                 backend.device.addFavorite(1)
                 backend.device.addFavorite(2)
             }
-            tryVerify(function() { return list.presets.size >= 2 && rowOf(list, 2) !== null }, 20000, "two favourites")
-            var first = rowOf(list, 1)
-            var second = rowOf(list, 2)
+            tryVerify(function() { return list.presets.size >= 2 && findChild(list, "presetRow_1") !== null }, 20000,
+                      "two favourites")
+            // The rows in the order of the device's favourite positions, whichever user presets they show.
+            list.positionViewAtIndex(0, ListView.Beginning)
+            var first = findChild(list, "presetRow_0")
+            var second = findChild(list, "presetRow_1")
             var sent = scriptedPeer.deviceCommands().length
             mouseDrag(second, second.width / 2, second.height / 2, 0, first.y - second.y, Qt.LeftButton)
             var moves = []

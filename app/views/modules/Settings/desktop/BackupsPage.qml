@@ -5,13 +5,16 @@ import SharedComponents 1.0
 import SettingsComponents 1.0
 
 // Backups on the device's SD card: back up under a name, and restore or delete a listed backup. Names are
-// bare file names; the model refuses any other. Restores report through the device model.
+// bare file names; the model refuses any other. Restores report through the device model. While the device
+// backs up or restores, its progress shows and neither is started again.
 SettingsPageFrame {
     id: root
     objectName: "backupsPage"
     property var backups: backend.localBackupsModel ? backend.localBackupsModel : null
     property string chosen: ""
     property string status: ""
+    readonly property var progress: backups ? backups.progress : null
+    readonly property bool transferRunning: progress !== null && progress.running
 
     title: qsTr("SD card backups")
     enabled: backups !== null
@@ -49,10 +52,18 @@ SettingsPageFrame {
             objectName: "backupButton"
             accent: true
             text: qsTr("Back up")
-            enabled: root.backups !== null && root.backups.isValidBackupName(nameField.text)
+            enabled: root.backups !== null && !root.transferRunning && root.backups.isValidBackupName(nameField.text)
             onClicked: root.backups.requestBackupToSdCard(nameField.text)
         }
         InfoLine { objectName: "backupStatus"; label: qsTr("Status"); value: root.status }
+        TransferProgress {
+            objectName: "backupProgress"
+            width: Theme.libraryWidth
+            running: root.transferRunning
+            done: root.progress ? root.progress.done : 0
+            total: root.progress ? root.progress.total : 0
+            label: root.progress && root.progress.restoring ? qsTr("Restoring") : qsTr("Backing up")
+        }
     }
     SettingsGroup {
         title: qsTr("Backups on the card")
@@ -80,13 +91,14 @@ SettingsPageFrame {
             FlatButton {
                 objectName: "restoreButton"
                 text: qsTr("Restore")
-                enabled: root.chosen !== ""
+                enabled: root.chosen !== "" && !root.transferRunning
                 onClicked: restoreConfirm.ask()
             }
             FlatButton {
                 objectName: "deleteBackupButton"
                 text: qsTr("Delete")
-                enabled: root.chosen !== ""
+                // Not while the device may be reading the card's backups.
+                enabled: root.chosen !== "" && !root.transferRunning
                 onClicked: deleteConfirm.ask()
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import ViewTests 1.0
+import Singletones 1.0
 import UpperRibbons 1.0
 
 // The tap-tempo button, the tempo the device reports and the tuner's state in the upper ribbon.
@@ -50,6 +51,44 @@ Item {
             // The state shown is the device's, whatever was asked.
             compare(tuner.text, backend.globalSettings.tunerSettings.active ? "Tuner on" : "Tuner off")
             saveScreenshot(ribbon, "upper_ribbon_tuner")
+        }
+    
+        function test_theTunerShowsTheNoteItHearsAndHowFarOffItIs() {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            var tuner = findChild(ribbon, "tunerButton")
+            var note = findChild(ribbon, "tunerNoteText")
+            var cents = findChild(ribbon, "tunerCentsText")
+            var light = findChild(ribbon, "tunerInTuneLight")
+            var sent = scriptedPeer.deviceCommands().length
+
+            verify(scriptedPeer.sendDeviceText("tunerMessage { tunerActivated { isActive: true } }"))
+            tryCompare(tuner, "text", "Tuner on", 10000)
+            compare(note.visible, true)
+            compare(note.text, "\u2013")
+            compare(light.lit, false)
+
+            // The device measures MIDI notes: 40 is the low E string, 12.5 cents flat.
+            verify(scriptedPeer.sendDeviceText("tunerMessage { tunerNoteStatus { midiNoteNumber: 40 midiCents: -12.5 } }"))
+            tryCompare(note, "text", "E", 10000)
+            tryCompare(cents, "text", "-12.5 ct", 5000)
+            compare(light.lit, true)
+            verify(Qt.colorEqual(light.litColor, Theme.warning))
+            saveScreenshot(ribbon, "upper_ribbon_tuner_flat")
+
+            // A (MIDI 57) a cent and a half sharp counts as in tune.
+            verify(scriptedPeer.sendDeviceText("tunerMessage { tunerNoteStatus { midiNoteNumber: 57 midiCents: 1.5 } }"))
+            tryCompare(note, "text", "A", 10000)
+            tryCompare(cents, "text", "+1.5 ct, in tune", 5000)
+            verify(Qt.colorEqual(light.litColor, Theme.ok))
+            saveScreenshot(ribbon, "upper_ribbon_tuner_in_tune")
+
+            verify(scriptedPeer.sendDeviceText("tunerMessage { tunerActivated { isActive: false } }"))
+            tryCompare(tuner, "text", "Tuner off", 10000)
+            compare(note.visible, false)
+            compare(cents.visible, false)
+            // What the tuner shows is only read: nothing went to the device.
+            compare(scriptedPeer.deviceCommands().slice(sent).filter(function(c) {
+                return c.toLowerCase().indexOf("tuner") >= 0 }), [])
         }
     }
 }

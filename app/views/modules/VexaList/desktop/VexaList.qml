@@ -72,8 +72,10 @@ ListView {
             return
         if (presetNavigator.currentPresetType === root.listType && presetNavigator.currentDisplayIndex === fromDisplayIndex)
             presetNavigator.presetsAboutToBeMoved()
+        // A favourite row shows the user slot it points to; the device moves favourites by position.
         if (root.listType === Selection.Favorite)
-            backend.device.moveFavoritePreset(fromDisplayIndex, toDisplayIndex)
+            backend.device.moveFavoritePreset(presetListSelector.favoritePosition(fromDisplayIndex),
+                                              presetListSelector.favoritePosition(toDisplayIndex))
         else
             backend.device.moveMyPreset(fromDisplayIndex, toDisplayIndex)
     }
