@@ -62,6 +62,14 @@ Rectangle {
     property int parameterIndex: 0
     readonly property var parameter: root.parameters.length > root.parameterIndex
                                      ? root.parameters[root.parameterIndex] : null
+    // Takes the block selected in the signal path as the block to add, when this input's filters let it.
+    function pickSelectedBlock() {
+        var index = chainBlocks.pick(BlockSelection.node)
+        if (index >= 0 && index !== root.blockIndex) {
+            root.blockIndex = index
+            root.parameterIndex = 0
+        }
+    }
 
 
     color: Theme.panel
@@ -226,6 +234,14 @@ Rectangle {
                     root.parameterIndex = 0
                 }
             }
+            // The block selected in the signal path, if a sweep can take it.
+            FlatButton {
+                objectName: "pickSelectedBlockButton"
+                Layout.alignment: Qt.AlignBottom
+                text: qsTr("Selected block")
+                enabled: BlockSelection.node !== null
+                onClicked: root.pickSelectedBlock()
+            }
             ChoiceList {
                 objectName: "expParameterChoice"
                 Layout.fillWidth: true
@@ -262,6 +278,13 @@ Rectangle {
                 values: root.blocks.map(function(node) { return node.nodeName })
                 currentIndex: root.blockIndex
                 onChoiceRequested: root.blockIndex = index
+            }
+            FlatButton {
+                objectName: "pickSelectedToeBlockButton"
+                Layout.alignment: Qt.AlignBottom
+                text: qsTr("Selected block")
+                enabled: BlockSelection.node !== null
+                onClicked: root.pickSelectedBlock()
             }
             FlatButton {
                 objectName: "addToeBlockButton"

@@ -320,6 +320,18 @@ Rectangle {
                 currentIndex: root.blockIndex
                 onChoiceRequested: root.blockIndex = index
             }
+            // The block selected in the signal path, if the assignment can take it.
+            FlatButton {
+                objectName: "pickSelectedBlockButton"
+                Layout.alignment: Qt.AlignBottom
+                text: qsTr("Selected block")
+                enabled: BlockSelection.node !== null
+                onClicked: {
+                    var index = chainBlocks.pick(BlockSelection.node)
+                    if (index >= 0)
+                        root.blockIndex = index
+                }
+            }
             ChoiceList {
                 objectName: "newSceneChoice"
                 Layout.fillWidth: true
@@ -351,6 +363,20 @@ Rectangle {
                 onChoiceRequested: {
                     root.parameterBlockIndex = index
                     root.parameterIndex = 0
+                }
+            }
+            FlatButton {
+                objectName: "pickSelectedParameterBlockButton"
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: Theme.fontSmall + Theme.spacing / 2
+                text: qsTr("Selected block")
+                enabled: BlockSelection.node !== null
+                onClicked: {
+                    var index = parameterBlocks.pick(BlockSelection.node)
+                    if (index >= 0 && index !== root.parameterBlockIndex) {
+                        root.parameterBlockIndex = index
+                        root.parameterIndex = 0
+                    }
                 }
             }
             ChoiceList {
