@@ -46,6 +46,21 @@ Item {
             tryCompare(findChild(budget, "meterValue"), "text",
                        Math.round(provider.utilization / provider.budget * 100) + " %", 5000)
             saveScreenshot(layout, "desktop_layout_" + data.tag)
+
+            // The amp selected: its parameters below the signal path, scrolled to where they do not fit.
+            var amp = backend.signalChain.guitarGroupModelForIndex(0).nodeModelForIndex(0)
+            var tile = findChild(layout, "block_" + amp.nodeIdAsString)
+            verify(tile !== null, "the amp's tile")
+            mouseClick(tile, tile.width / 2, tile.height / 2 + 10)
+            var detail = findChild(layout, "detailedViewSlot")
+            var flick = null
+            tryVerify(function() { flick = findChild(detail, "detailFlickable"); return flick !== null && flick.visible },
+                      10000, "the amp's parameters are shown")
+            compare(findChild(detail, "blockName").text, amp.nodeName)
+            waitForRendering(layout)
+            if (flick.contentHeight > flick.height)
+                verify(findChild(flick, "detailScrollBar").visible, "the parameters' scroll bar is shown")
+            saveScreenshot(layout, "desktop_layout_" + data.tag + "_amp_selected")
         }
     }
 }
