@@ -235,11 +235,9 @@ Rectangle {
                 }
             }
             // The block selected in the signal path, if a sweep can take it.
-            FlatButton {
+            SelectedBlockButton {
                 objectName: "pickSelectedBlockButton"
                 Layout.alignment: Qt.AlignBottom
-                text: qsTr("Selected block")
-                enabled: BlockSelection.node !== null
                 onClicked: root.pickSelectedBlock()
             }
             ChoiceList {
@@ -279,11 +277,9 @@ Rectangle {
                 currentIndex: root.blockIndex
                 onChoiceRequested: root.blockIndex = index
             }
-            FlatButton {
+            SelectedBlockButton {
                 objectName: "pickSelectedToeBlockButton"
                 Layout.alignment: Qt.AlignBottom
-                text: qsTr("Selected block")
-                enabled: BlockSelection.node !== null
                 onClicked: root.pickSelectedBlock()
             }
             FlatButton {

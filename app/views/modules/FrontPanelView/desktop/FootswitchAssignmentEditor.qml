@@ -321,11 +321,9 @@ Rectangle {
                 onChoiceRequested: root.blockIndex = index
             }
             // The block selected in the signal path, if the assignment can take it.
-            FlatButton {
+            SelectedBlockButton {
                 objectName: "pickSelectedBlockButton"
                 Layout.alignment: Qt.AlignBottom
-                text: qsTr("Selected block")
-                enabled: BlockSelection.node !== null
                 onClicked: {
                     var index = chainBlocks.pick(BlockSelection.node)
                     if (index >= 0)
@@ -365,12 +363,10 @@ Rectangle {
                     root.parameterIndex = 0
                 }
             }
-            FlatButton {
+            SelectedBlockButton {
                 objectName: "pickSelectedParameterBlockButton"
                 Layout.alignment: Qt.AlignTop
                 Layout.topMargin: Theme.fontSmall + Theme.spacing / 2
-                text: qsTr("Selected block")
-                enabled: BlockSelection.node !== null
                 onClicked: {
                     var index = parameterBlocks.pick(BlockSelection.node)
                     if (index >= 0 && index !== root.parameterBlockIndex) {

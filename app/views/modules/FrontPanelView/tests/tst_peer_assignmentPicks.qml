@@ -125,6 +125,8 @@ Item {
             var assignments = scriptedPeer.assignmentCommands().length
             var button = findChild(editor, data.button)
             verify(button.visible && button.enabled, data.button)
+            var selected = BlockSelection.node
+            compare(button.text, "Use " + (selected.shortNodeName || selected.nodeName), "the button names the block")
             mouseClick(button)
             tryCompare(snackbar, "showing", true, 5000)
             tryCompare(findChild(snackbar, "snackbarText"), "text", refusal, 5000)
