@@ -30,6 +30,9 @@ Rectangle {
     // Whether the preset's template and outputs are shown above the lanes.
     property bool showRouting: false
 
+    // The selected block is to be assigned to a footswitch or a pedal, on the front panel's editors.
+    signal assignRequested()
+
     function openLibraryForAdd(groupType, groupIndex, position) {
         targetGroupType = groupType
         targetGroupIndex = groupIndex
@@ -87,6 +90,7 @@ Rectangle {
                         root.openLibraryForAdd(lane.groupType, lane.groupIndex, lane.indexOf(root.selectedNode) + 1)
                 }
                 onReplaceRequested: root.openLibraryForReplace()
+                onAssignRequested: root.assignRequested()
                 onRemoveRequested: {
                     var node = root.selectedNode
                     BlockSelection.node = null
