@@ -173,6 +173,7 @@ public:
     void applyAuditionedNode() override;
     void removeNode(const NodeId& nodeId) override;
     void replaceNode(const NodeId& nodeId, const std::string& quarneId) override;
+    void replaceNodeWithBlockPreset(const NodeId& nodeId, const std::string& quarneId, int presetIndex) override;
     void moveNode(const NodeId& node, const NodeId& newPosition, QVariant data) override;
     void updateNodeParameterData(const NodeId& nodeId, const zorv::ParameterId& parameterId,
                                  const zorv::DisplayDataVariant& data) override;

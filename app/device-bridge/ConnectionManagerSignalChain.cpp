@@ -22,6 +22,16 @@ void ConnectionManager::replaceNode(const NodeId& nodeId, const std::string& qua
     mNodesOperationsAdapter.replaceNode(nodeId, quarneId, -1);
 }
 
+void ConnectionManager::replaceNodeWithBlockPreset(const NodeId& nodeId, const std::string& quarneId,
+                                                   int presetIndex)
+{
+    // Index 0 would be the unit itself, which is a plain replace.
+    if (presetIndex < 1) {
+        return;
+    }
+    mNodesOperationsAdapter.replaceNode(nodeId, quarneId, presetIndex);
+}
+
 void ConnectionManager::moveNode(const NodeId& node, const NodeId& newPosition, QVariant data)
 {
     static const int registered = qRegisterMetaType<NodeDataIR>("NodeDataIR");

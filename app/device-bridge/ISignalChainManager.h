@@ -37,6 +37,9 @@ public:
     virtual void removeNode(const NodeId& nodeId) = 0;
     // The new node arrives later as the device's replace report.
     virtual void replaceNode(const NodeId& nodeId, const std::string& quarneId) = 0;
+    // Replaces the node by the unit `quarneId` with the settings of its block preset `presetIndex` (1 for
+    // the first); the new node arrives later as the device's replace report.
+    virtual void replaceNodeWithBlockPreset(const NodeId& nodeId, const std::string& quarneId, int presetIndex) = 0;
     // Moves `node` before `newPosition`; an empty node id in `newPosition` means the end of its group.
     // `data` holds a NodeDataIR when an impulse-response node changes group, so that the moved node keeps
     // its impulse response; otherwise it is left invalid.

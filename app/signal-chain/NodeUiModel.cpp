@@ -513,6 +513,14 @@ void NodeUiModel::replaceWith(const QString& newQuarneId)
     mChainManager.replaceNode(mNode.nodeId, newQuarneId.toStdString());
 }
 
+void NodeUiModel::loadBlockPreset(int presetIndex)
+{
+    if (presetIndex < 1 || mNode.quarneId.empty()) {
+        return;
+    }
+    mChainManager.replaceNodeWithBlockPreset(mNode.nodeId, mNode.quarneId, presetIndex);
+}
+
 void NodeUiModel::setSceneEditEnabled(bool enabled)
 {
     mScenesManager.setNodeSceneEdit(mNode.nodeId, enabled);

@@ -160,6 +160,8 @@ public:
     // The dual cabinet becomes the single cabinet selected as its first; an amp switches its second off.
     Q_INVOKABLE void disableSecondCabinet();
     Q_INVOKABLE void replaceWith(const QString& newQuarneId);
+    // Loads the block's own block preset `presetIndex` (1 for the first) onto the block.
+    Q_INVOKABLE void loadBlockPreset(int presetIndex);
 
     // The exact style names of the UI extender document. Any other text, the empty one included, is logged
     // and drawn as a Head; Unknown, Mixer, Splitter and AmpEQ never come from text.

@@ -1,5 +1,6 @@
 #include "signal-chain/NodesContainer.h"
 
+#include "log/Logger.h"
 #include "notifications/MailboxEventType.h"
 #include "notifications/SnackbarMessageMailboxBackend.h"
 #include "signal-chain/NodesFilterWrapper.h"
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -93,7 +93,9 @@ void NodesContainer::addNode(NodeId nodeId)
         return;
     }
     if (!canAddNode(nodeId)) {
-        throw std::runtime_error("NodesContainer::cannot add node to container");
+        Logger::get().write(LogCategory::Backend, spdlog::level::err,
+                            "NodesContainer::cannot add node to container");
+        return;
     }
     mNodeIds.append(std::move(nodeId));
     announceListChanged();
@@ -105,7 +107,9 @@ void NodesContainer::replaceFirstNode(NodeId nodeId)
         return;
     }
     if (mNodeIds.isEmpty()) {
-        throw std::runtime_error("NodesContainer::cannot replace first node, container is empty");
+        Logger::get().write(LogCategory::Backend, spdlog::level::err,
+                            "NodesContainer::cannot replace first node, container is empty");
+        return;
     }
     // Built afresh rather than assigned in place: GCC 12 misreads an element assignment into a QVector
     // as an overflow (-Wstringop-overflow).

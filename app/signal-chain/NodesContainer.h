@@ -15,7 +15,8 @@
 // the view removes them.
 //
 // Adding to a full container, adding a block it already holds and replacing the first block of an empty
-// one are caller errors and throw std::runtime_error; the views ask canAddNode / isEmpty first.
+// one are caller errors: they are logged and change nothing (the views ask canAddNode / isEmpty first). The
+// callers are views, and an exception thrown into QML would end the editor.
 class NodesContainer : public QObject
 {
     Q_OBJECT

@@ -34,6 +34,10 @@ public:
     {
         replaced.emplace_back(nodeId, quarneId);
     }
+    void replaceNodeWithBlockPreset(const NodeId& nodeId, const std::string& quarneId, int presetIndex) override
+    {
+        presetLoads.emplace_back(nodeId, quarneId, presetIndex);
+    }
     void updateNodeParameterData(const NodeId& nodeId, const zorv::ParameterId& parameterId,
                                  const zorv::DisplayDataVariant& data) override
     {
@@ -59,6 +63,7 @@ public:
 
     std::vector<NodeId> removed;
     std::vector<std::pair<NodeId, std::string>> replaced;
+    std::vector<std::tuple<NodeId, std::string, int>> presetLoads;
     std::vector<ParameterChange> parameterChanges;
     std::vector<Move> moves;
     std::vector<NodeAuditionData> auditions;

@@ -425,6 +425,22 @@ TEST_F(NodeUiModelTest, NodeCommandsGoToTheChainManager)
     EXPECT_TRUE(mManager.parameterChanges.empty());
 }
 
+TEST_F(NodeUiModelTest, ABlockPresetLoadsOntoItsOwnUnitOnly)
+{
+    NodeUiModel& pedal = make("ACD_Chorus");
+    // 0 is the unit itself and below it nothing: neither is a block preset to load.
+    for (int index : {0, -1}) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&pedal, "loadBlockPreset", Q_ARG(int, index)));
+    }
+    ASSERT_TRUE(QMetaObject::invokeMethod(&pedal, "loadBlockPreset", Q_ARG(int, 2)));
+    ASSERT_EQ(mManager.presetLoads.size(), 1u);
+    EXPECT_EQ(mManager.presetLoads[0], std::make_tuple(pedal.getNodeId(), std::string("ACD_Chorus"), 2));
+    EXPECT_TRUE(mManager.replaced.empty());
+
+    makeNode().loadBlockPreset(1);
+    EXPECT_EQ(mManager.presetLoads.size(), 1u) << "a model without a unit has no block presets";
+}
+
 TEST_F(NodeUiModelTest, TheSecondCabinetIsSwitchedByUnitOrByParameter)
 {
     NodeUiModel& cabinet = make("ACD_Cab1");

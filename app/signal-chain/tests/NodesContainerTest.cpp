@@ -1,6 +1,7 @@
 #include "signal-chain/NodesContainer.h"
 #include "signal-chain/NodesFilterWrapper.h"
 
+#include "log/testing/LogCapture.h"
 #include "notifications/testing/HeldNotices.h"
 
 #include <QQmlComponent>
@@ -12,7 +13,6 @@
 #include <any>
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -112,24 +112,23 @@ TEST_F(NodesContainerTest, AddNodeAppendsInOrderAndAnnouncesTheList)
               (std::vector<std::string>{"nodeIds", "isEmpty", "nodeIds", "isEmpty", "nodeIds", "isEmpty"}));
 }
 
-TEST_F(NodesContainerTest, AddingADuplicateOrBeyondTheLimitThrowsAndChangesNothing)
+// The callers are views: an exception would end the editor, so the caller error is logged instead.
+TEST_F(NodesContainerTest, AddingADuplicateOrBeyondTheLimitIsLoggedAndChangesNothing)
 {
     container.addNode(kA);
     container.setMaxNumOfNodes(2);
     emitted();
+    LogCapture log;
 
     EXPECT_FALSE(container.canAddNode(kA));
-    try {
-        container.addNode(kA);
-        FAIL() << "a duplicate was added";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "NodesContainer::cannot add node to container");
-    }
+    EXPECT_NO_THROW(container.addNode(kA));
+    EXPECT_EQ(log.linesContaining("[error] NodesContainer::cannot add node to container"), 1) << log.text();
 
     container.addNode(kB);
     emitted();
     EXPECT_FALSE(container.canAddNode(kD));
-    EXPECT_THROW(container.addNode(kD), std::runtime_error);
+    EXPECT_NO_THROW(container.addNode(kD));
+    EXPECT_EQ(log.linesContaining("NodesContainer::cannot add node to container"), 2) << log.text();
 
     EXPECT_EQ(container.getNodeIds(), (QVector<NodeId>{kA, kB}));
     EXPECT_TRUE(emitted().empty());
@@ -191,14 +190,12 @@ TEST_F(NodesContainerTest, ReplaceFirstNodeKeepsTheRestAndAllowsADuplicate)
     EXPECT_EQ(container.getNodeIds(), (QVector<NodeId>{kD, kB, kD}));
 }
 
-TEST_F(NodesContainerTest, ReplacingTheFirstNodeOfAnEmptyContainerThrows)
+TEST_F(NodesContainerTest, ReplacingTheFirstNodeOfAnEmptyContainerIsLoggedAndChangesNothing)
 {
-    try {
-        container.replaceFirstNode(kA);
-        FAIL() << "an empty container replaced a node";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "NodesContainer::cannot replace first node, container is empty");
-    }
+    LogCapture log;
+    EXPECT_NO_THROW(container.replaceFirstNode(kA));
+    EXPECT_EQ(log.linesContaining("[error] NodesContainer::cannot replace first node, container is empty"), 1)
+        << log.text();
     EXPECT_TRUE(container.isEmpty());
     EXPECT_TRUE(emitted().empty());
 }

@@ -17,6 +17,7 @@ public:
     void applyAuditionedNode() override {}
     void removeNode(const NodeId&) override {}
     void replaceNode(const NodeId&, const std::string&) override {}
+    void replaceNodeWithBlockPreset(const NodeId&, const std::string&, int) override {}
     void moveNode(const NodeId&, const NodeId&, QVariant) override {}
     void updateNodeParameterData(const NodeId&, const zorv::ParameterId&,
                                  const zorv::DisplayDataVariant&) override

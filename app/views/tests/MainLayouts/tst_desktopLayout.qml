@@ -46,6 +46,49 @@ Item {
             tryCompare(findChild(budget, "meterValue"), "text",
                        Math.round(provider.utilization / provider.budget * 100) + " %", 5000)
             saveScreenshot(layout, "desktop_layout_" + data.tag)
+
+            // The amp selected: its parameters below the signal path, scrolled to where they do not fit.
+            var amp = backend.signalChain.guitarGroupModelForIndex(0).nodeModelForIndex(0)
+            var tile = findChild(layout, "block_" + amp.nodeIdAsString)
+            verify(tile !== null, "the amp's tile")
+            mouseClick(tile, tile.width / 2, tile.height / 2 + 10)
+            var detail = findChild(layout, "detailedViewSlot")
+            var flick = null
+            tryVerify(function() { flick = findChild(detail, "detailFlickable"); return flick !== null && flick.visible },
+                      10000, "the amp's parameters are shown")
+            compare(findChild(detail, "blockName").text, amp.nodeName)
+            waitForRendering(layout)
+            if (flick.contentHeight > flick.height)
+                verify(findChild(flick, "detailScrollBar").visible, "the parameters' scroll bar is shown")
+            saveScreenshot(layout, "desktop_layout_" + data.tag + "_amp_selected")
+        }
+
+        // Assigning the selected block from its toolbar opens the front panel, whose editors offer to take it.
+        function test_theSelectedBlockIsAssignedOnTheFrontPanel() {
+            var component = Qt.createComponent("qrc:/content/MainLayouts/DesktopLayout.qml")
+            var layout = createTemporaryObject(component, scene, { width: 1280, height: 800 })
+            var amp = null
+            tryVerify(function() {
+                var group = backend.signalChain.guitarGroupModelForIndex(0)
+                amp = group !== null && group.size > 0 ? group.nodeModelForIndex(0) : null
+                return amp !== null && findChild(layout, "block_" + amp.nodeIdAsString) !== null
+            }, 20000, "the preset's amp is on the signal path")
+            var tile = findChild(layout, "block_" + amp.nodeIdAsString)
+            mouseClick(tile, tile.width / 2, tile.height / 2 + 10)
+            var assign = findChild(findChild(layout, "signalPathSlot"), "assignButton")
+            tryVerify(function() { return assign.enabled }, 5000, "a block to assign")
+            mouseClick(assign)
+            compare(layout.screen, "frontPanel")
+            var panel = null
+            tryVerify(function() { panel = findChild(layout, "footswitchAssignmentEditor"); return panel !== null && panel.visible },
+                      10000, "the front panel's footswitch editor is shown")
+            var use = findChild(panel, "pickSelectedBlockButton")
+            compare(use.text, "Use " + (amp.shortNodeName || amp.nodeName))
+            mouseClick(use)
+            var choice = findChild(panel, "newBlockChoice")
+            compare(choice.values[choice.currentIndex], amp.nodeName)
+            waitForRendering(layout)
+            saveScreenshot(layout, "desktop_layout_assign_selected_block")
         }
     }
 }

@@ -88,11 +88,18 @@ Rectangle {
                 spacing: 0
 
                 ModuleSlot {
+                    id: signalPathSlot
                     objectName: "signalPathSlot"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     source: "qrc:/content/SignalPathView/SignalPathView.qml"
                     placeholderText: qsTr("Signal path")
+                }
+                // The selected block is assigned on the front panel's editors, which take it from there.
+                Connections {
+                    target: signalPathSlot.item
+                    ignoreUnknownSignals: true
+                    function onAssignRequested() { root.screen = "frontPanel" }
                 }
                 SceneRibbon {
                     Layout.fillWidth: true

@@ -8,6 +8,8 @@ Item {
     property url source
     property string placeholderText: ""
     readonly property bool loaded: loader.status === Loader.Ready
+    // The module's view once loaded, for the layout to hear its requests.
+    readonly property Item item: loader.item
 
     Loader {
         id: loader

@@ -4,9 +4,10 @@ import SharedComponents 1.0
 import Singletones 1.0
 
 // The selected block's block presets, as the device lists them for its unit: save the block's settings
-// as a new one, or over the chosen one (update), rename, delete (after asking) and move the chosen one. A
-// block preset is loaded onto a block from the block library (Replace, then keep or cancel). The device
-// holds at most `totalBlockPresetsLimit` of them over all units: at the limit, saving says so.
+// as a new one, or over the chosen one (update), load the chosen one onto the block, rename, delete (after
+// asking) and move it. The block library tries a block preset on a block first (Replace, then keep or
+// cancel). The device holds at most `totalBlockPresetsLimit` of them over all units: at the limit, saving
+// says so.
 Column {
     id: root
     property QtObject node: null
@@ -18,6 +19,10 @@ Column {
     property int revision: 0
     property alias removalDialog: removal
     property alias updateDialog: overwrite
+    // The block preset asked onto the block, until the device reports the block with its settings; then
+    // the one the block last took.
+    property string loadingName: ""
+    property string loadedName: ""
 
     function refresh() {
         root.names = root.quarneId !== "" ? root.creator.getPresetsForBlock(root.quarneId) : []
@@ -44,11 +49,31 @@ Column {
             list.moveBlockPreset(root.quarneId, from + 1, to + 1)
     }
 
+    function load() {
+        root.loadingName = root.names[root.selected]
+        root.loadedName = ""
+        root.node.loadBlockPreset(root.selected + 1)
+    }
+
+    onNodeChanged: {
+        root.loadingName = ""
+        root.loadedName = ""
+    }
     onQuarneIdChanged: {
         root.selected = -1
         refresh()
         if (root.quarneId !== "")
             root.creator.requestPresetsForBlock(root.quarneId)
+    }
+    // The device answers a load by reporting the block anew, with the preset's settings.
+    Connections {
+        target: root.node
+        function onUpdated() {
+            if (root.loadingName === "")
+                return
+            root.loadedName = root.loadingName
+            root.loadingName = ""
+        }
     }
     Connections {
         target: root.creator
@@ -102,6 +127,12 @@ Column {
             onClicked: root.creator.saveBlockPreset(root.node.nodeId, nameField.text.trim())
         }
         FlatButton {
+            objectName: "loadBlockPresetButton"
+            text: qsTr("Load")
+            enabled: root.selected >= 0
+            onClicked: root.load()
+        }
+        FlatButton {
             objectName: "updateBlockPresetButton"
             text: qsTr("Update")
             enabled: root.selected >= 0
@@ -132,6 +163,17 @@ Column {
             enabled: root.selected >= 0
             onClicked: removal.ask()
         }
+    }
+    Text {
+        objectName: "blockPresetLoadText"
+        visible: text !== ""
+        width: parent.width
+        text: root.loadingName !== "" ? qsTr("Loading \"%1\" onto the block…").arg(root.loadingName)
+              : root.loadedName !== "" ? qsTr("The block has the settings of \"%1\".").arg(root.loadedName) : ""
+        color: Theme.textDim
+        wrapMode: Text.WordWrap
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
     }
     Text {
         objectName: "blockPresetLimitText"

@@ -18,7 +18,11 @@ Flickable {
     contentHeight: content.height
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
+    // The parameters past the bottom are there to scroll to.
+    ScrollBar.vertical: ScrollBar {
+        objectName: "detailScrollBar"
+        policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+    }
 
     Column {
         id: content

@@ -162,6 +162,41 @@ ViewTestCase {
         verify(node === BlockSelection.node)
     }
 
+    // The chosen block preset goes onto the block: the device is asked to replace the block by its unit
+    // with the preset's settings, and the view shows them once the device reports the block anew.
+    function test_aBlockPresetIsLoadedOntoTheBlock() {
+        nodePeer.sendBlockPresets(delay, ["Slap", "Long"])
+        tryVerify(function () { return rows().length === 2 }, 10000, "the device's list is shown")
+        var load = findItem(panel(), "loadBlockPresetButton")
+        verify(!load.enabled, "nothing to load before one is chosen")
+        var bypass = findItem(detail, "detailBypassButton")
+        compare(bypass.text, "On")
+
+        var row = findItem(panel(), "blockPreset_1")
+        reveal(row)
+        mouseClick(row)
+        var sent = scriptedPeer.deviceCommands().length
+        var nodeSent = nodePeer.nodeCommands().length
+        click("loadBlockPresetButton")
+        compare(waitForSent(sent, "replaceNodeWithBlock "),
+                "replaceNodeWithBlock destGroup=G2 nodeIdToReplace=" + delay + " quarneId=" + delay + " index=2")
+        compare(nodePeer.nodeCommands().slice(nodeSent).filter(function (c) { return c.indexOf("remove") === 0 }),
+                [], "the block is not removed")
+        var line = findItem(panel(), "blockPresetLoadText")
+        compare(line.text, "Loading \"Long\" onto the block…")
+        compare(bypass.text, "On", "nothing changes before the device answers")
+
+        // The preset's settings: the block bypassed.
+        nodePeer.sendNodeReplaced("G2", delay, '{"nodeId":"' + delay + '","nodeType":"dspUnit","QuarneId":"' + delay
+                                  + '","dspUnitParameters":{"bypass":true,"bypassType":"Post"}}')
+        tryCompare(findItem(detail, "detailBypassButton"), "text", "Off", 10000)
+        verify(BlockSelection.node !== null && BlockSelection.node.quarneId === delay, "the block stays selected")
+        tryCompare(findItem(panel(), "blockPresetLoadText"), "text", "The block has the settings of \"Long\".", 10000)
+        compare(rows(), ["Slap", "Long"])
+        reveal(findItem(panel(), "blockPresetLoadText"))
+        saveScreenshot(detail, "block_presets_loaded")
+    }
+
     // At the device's limit saving is refused, and the view says why.
     function test_limitIsShown() {
         var creator = backend.blockPresetCreator

@@ -5,7 +5,8 @@ import com.quarne.NodesContainer 1.0
 // load (the chain model announces no change of its groups). They are collected in a node container guarded
 // by the assignment filters: the split and mix points never pass, and `filter` (for example the one that
 // refuses blocks without a parameter to assign) may refuse more. Refused blocks are left out quietly: the
-// user never named them.
+// user never named them. A block the user names himself (the one selected in the signal path) goes through
+// the same filters one at a time with `pick`, and one they refuse posts the notice that says so.
 QtObject {
     id: root
     property var chain: backend.signalChain
@@ -14,6 +15,30 @@ QtObject {
 
     property NodesContainer splitMix: NodesContainer { filter: backend.splitMixAssignmentFilter }
     property NodesContainer collected: NodesContainer {}
+    property NodesContainer named: NodesContainer { maxNumOfNodes: 1 }
+
+    // The index in `blocks` of the node the user named; -1 when a filter refused it (its notice is posted,
+    // and the choice stays as it was) or when the chain does not offer it.
+    function pick(node) {
+        if (!node)
+            return -1
+        var filters = [backend.splitMixAssignmentFilter, root.filter]
+        for (var f = 0; f < filters.length; ++f) {
+            if (!filters[f])
+                continue
+            named.filter = filters[f]
+            named.clear()
+            named.addNode(node.nodeId)
+            if (named.isEmpty)
+                return -1
+        }
+        named.discardCurrentError()
+        for (var i = 0; i < root.blocks.length; ++i) {
+            if (root.blocks[i] === node || root.blocks[i].nodeIdAsString === node.nodeIdAsString)
+                return i
+        }
+        return -1
+    }
 
     function acceptable(node) {
         return node !== null && splitMix.acceptable(node.nodeId) && collected.acceptable(node.nodeId)

@@ -62,6 +62,14 @@ Rectangle {
     property int parameterIndex: 0
     readonly property var parameter: root.parameters.length > root.parameterIndex
                                      ? root.parameters[root.parameterIndex] : null
+    // Takes the block selected in the signal path as the block to add, when this input's filters let it.
+    function pickSelectedBlock() {
+        var index = chainBlocks.pick(BlockSelection.node)
+        if (index >= 0 && index !== root.blockIndex) {
+            root.blockIndex = index
+            root.parameterIndex = 0
+        }
+    }
 
 
     color: Theme.panel
@@ -226,6 +234,12 @@ Rectangle {
                     root.parameterIndex = 0
                 }
             }
+            // The block selected in the signal path, if a sweep can take it.
+            SelectedBlockButton {
+                objectName: "pickSelectedBlockButton"
+                Layout.alignment: Qt.AlignBottom
+                onClicked: root.pickSelectedBlock()
+            }
             ChoiceList {
                 objectName: "expParameterChoice"
                 Layout.fillWidth: true
@@ -262,6 +276,11 @@ Rectangle {
                 values: root.blocks.map(function(node) { return node.nodeName })
                 currentIndex: root.blockIndex
                 onChoiceRequested: root.blockIndex = index
+            }
+            SelectedBlockButton {
+                objectName: "pickSelectedToeBlockButton"
+                Layout.alignment: Qt.AlignBottom
+                onClicked: root.pickSelectedBlock()
             }
             FlatButton {
                 objectName: "addToeBlockButton"

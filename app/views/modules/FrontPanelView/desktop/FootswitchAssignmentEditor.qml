@@ -320,6 +320,16 @@ Rectangle {
                 currentIndex: root.blockIndex
                 onChoiceRequested: root.blockIndex = index
             }
+            // The block selected in the signal path, if the assignment can take it.
+            SelectedBlockButton {
+                objectName: "pickSelectedBlockButton"
+                Layout.alignment: Qt.AlignBottom
+                onClicked: {
+                    var index = chainBlocks.pick(BlockSelection.node)
+                    if (index >= 0)
+                        root.blockIndex = index
+                }
+            }
             ChoiceList {
                 objectName: "newSceneChoice"
                 Layout.fillWidth: true
@@ -351,6 +361,18 @@ Rectangle {
                 onChoiceRequested: {
                     root.parameterBlockIndex = index
                     root.parameterIndex = 0
+                }
+            }
+            SelectedBlockButton {
+                objectName: "pickSelectedParameterBlockButton"
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: Theme.fontSmall + Theme.spacing / 2
+                onClicked: {
+                    var index = parameterBlocks.pick(BlockSelection.node)
+                    if (index >= 0 && index !== root.parameterBlockIndex) {
+                        root.parameterBlockIndex = index
+                        root.parameterIndex = 0
+                    }
                 }
             }
             ChoiceList {

@@ -1,12 +1,13 @@
 import QtQuick 2.15
 import Singletones 1.0
 
-// One block of the signal chain: its image, or where none loads the drawing of its category, its name,
-// its category colour, its on/off state and whether it is selected. A bypassed block is drawn greyed and
-// says "Off". Clicks, the bypass light and drags are reported to the owner.
+// One block of the signal chain: its image, or where none loads the drawing of its category, its name (the
+// device's short name where the whole one does not fit), its category colour, its on/off state and whether
+// it is selected. A bypassed block is drawn greyed and says "Off". Clicks, the bypass light and drags are reported to the owner.
 Rectangle {
     id: root
     property string name: ""
+    property string shortName: ""
     property string image: ""
     property string category: ""
     property bool bypassed: false
@@ -59,12 +60,17 @@ Rectangle {
         font.pixelSize: Theme.fontSmall
         font.bold: true
     }
+    TextMetrics {
+        id: wholeName
+        font: nameText.font
+        text: root.name
+    }
     Text {
         id: nameText
         objectName: "blockName"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spacing / 2 }
         anchors.verticalCenterOffset: 0
-        text: root.name
+        text: root.shortName !== "" && wholeName.advanceWidth > width ? root.shortName : root.name
         color: root.bypassed ? Theme.textDim : Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall

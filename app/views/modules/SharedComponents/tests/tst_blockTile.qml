@@ -31,12 +31,15 @@ ViewTestCase {
             spacing: Theme.spacing
             Repeater {
                 id: tiles
-                model: testCase.categories.length + 1
+                model: testCase.categories.length + 2
                 BlockTile {
-                    // the last one: a bypassed delay, selected
+                    // after the categories: a bypassed delay, selected, whose whole name fits, and a block
+                    // whose whole name does not
                     readonly property bool extra: index === testCase.categories.length
-                    category: extra ? "Delay" : testCase.categories[index]
-                    name: extra ? "Stereo Delay" : category
+                    readonly property bool wordy: index === testCase.categories.length + 1
+                    category: extra ? "Delay" : wordy ? "Dynamics" : testCase.categories[index]
+                    name: extra ? "Stereo Delay" : wordy ? "Studio Bus Compressor Deluxe" : category
+                    shortName: extra ? "StDelay" : wordy ? "BusComp" : ""
                     bypassed: extra
                     selected: extra
                     hasBypass: category !== "1 IN 2 OUT" && category !== "2 IN 1 OUT"
@@ -77,7 +80,10 @@ ViewTestCase {
         verify(findItem(off, "bypassedText").visible, "a bypassed block says so")
         compare(findItem(off, "bypassedText").text, "Off")
         compare(String(findItem(off, "blockIcon").color), String(Theme.textDim))
-        compare(findItem(off, "blockName").text, "Stereo Delay")
+        compare(findItem(off, "blockName").text, "Stereo Delay", "the whole name where it fits")
+        var wordy = findItem(tiles.itemAt(categories.length + 1), "blockName")
+        compare(wordy.text, "BusComp", "the short name where the whole one does not fit")
+        compare(wordy.truncated, false)
         saveScreenshot(sheet, "block_tiles_every_category")
     }
 

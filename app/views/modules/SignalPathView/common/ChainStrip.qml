@@ -79,7 +79,8 @@ Item {
                             objectName: "chainBlock_" + (node ? node.nodeIdAsString : "")
                             width: Theme.blockWidth
                             height: Theme.blockHeight
-                            name: node ? node.shortNodeName || node.nodeName : ""
+                            name: node ? node.nodeName : ""
+                            shortName: node ? node.shortNodeName : ""
                             image: node ? (node.staticSeriesNodeImage || blockPlaceholderImagePath) : ""
                             category: node ? node.nodeCategory : ""
                             hasBypass: bypass !== null

@@ -4,7 +4,8 @@ import SharedComponents 1.0
 import Singletones 1.0
 
 // The actions on the selected block: switch it on or off, let its settings follow the scenes or not, add
-// a block after it, replace it, remove it. Split and mix points can only be selected.
+// a block after it, replace it, remove it, assign it to a footswitch or pedal. Split and mix points can
+// only be selected.
 RowLayout {
     id: root
     property QtObject node: null
@@ -14,6 +15,7 @@ RowLayout {
     signal addRequested()
     signal replaceRequested()
     signal removeRequested()
+    signal assignRequested()
 
     spacing: Theme.spacing
 
@@ -54,6 +56,12 @@ RowLayout {
         text: qsTr("Replace")
         enabled: root.editable
         onClicked: root.replaceRequested()
+    }
+    FlatButton {
+        objectName: "assignButton"
+        text: qsTr("Assign…")
+        enabled: root.editable
+        onClicked: root.assignRequested()
     }
     FlatButton {
         objectName: "removeButton"

@@ -93,7 +93,8 @@ Item {
                     // Lifted out of the row while dragged, so it follows the mouse across lanes.
                     width: slot.width
                     height: slot.height
-                    name: slot.node ? slot.node.shortNodeName || slot.node.nodeName : ""
+                    name: slot.node ? slot.node.nodeName : ""
+                    shortName: slot.node ? slot.node.shortNodeName : ""
                     // No unit artwork ships (only generic panel images): the tile draws its category's picture.
                     category: slot.node ? slot.node.nodeCategory : ""
                     hasBypass: slot.bypass !== null

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15 as Controls
 import QtQuick.Layouts 1.15
 import com.quarne.Enums 1.0
 import SharedComponents 1.0
@@ -28,6 +29,9 @@ Rectangle {
     property var auditionPlace: null
     // Whether the preset's template and outputs are shown above the lanes.
     property bool showRouting: false
+
+    // The selected block is to be assigned to a footswitch or a pedal, on the front panel's editors.
+    signal assignRequested()
 
     function openLibraryForAdd(groupType, groupIndex, position) {
         targetGroupType = groupType
@@ -86,6 +90,7 @@ Rectangle {
                         root.openLibraryForAdd(lane.groupType, lane.groupIndex, lane.indexOf(root.selectedNode) + 1)
                 }
                 onReplaceRequested: root.openLibraryForReplace()
+                onAssignRequested: root.assignRequested()
                 onRemoveRequested: {
                     var node = root.selectedNode
                     BlockSelection.node = null
@@ -115,6 +120,11 @@ Rectangle {
                 contentHeight: lanes.height
                 boundsBehavior: Flickable.StopAtBounds
                 interactive: !lanes.dragging
+                // The lanes past the bottom are there to scroll to.
+                Controls.ScrollBar.vertical: Controls.ScrollBar {
+                    objectName: "chainScrollBar"
+                    policy: flick.contentHeight > flick.height ? Controls.ScrollBar.AlwaysOn : Controls.ScrollBar.AsNeeded
+                }
 
                 Column {
                     id: lanes
