@@ -1,6 +1,7 @@
 #include "composition/EditorMain.h"
 
 #include "cloud/SignInRedirectForwarder.h"
+#include "composition/CommandLineInfo.h"
 #include "composition/InitView.h"
 #include "dsp4-utility/QuarneDebug.h"
 #include "composition/BuildInfo.h"
@@ -22,6 +23,7 @@
 #include <QStyleHints>
 #include <QtWebView/QtWebView>
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -49,6 +51,12 @@ struct ReportingGuard
 
 int runEditor(int argc, char** argv)
 {
+    // Answered before anything of the window exists: neither needs a display.
+    if (auto const information = informationRequested(copyArguments(argc, argv))) {
+        std::fputs(information->c_str(), stdout);
+        std::fflush(stdout);
+        return 0;
+    }
     try {
         QCoreApplication::setOrganizationName(QStringLiteral("Quarne Musical Instruments Corporation"));
         QCoreApplication::setOrganizationDomain(QString::fromUtf8(BuildInfo::kOrganizationDomain));
