@@ -58,6 +58,7 @@
 #include "notifications/Mailbox.h"
 #include "notifications/MailboxEventType.h"
 #include "notifications/MessageFilter.h"
+#include "notifications/NoticeList.h"
 #include "notifications/PostalService.h"
 #include "notifications/SnackbarMessage.h"
 #include "settings/BluetoothSettingsUiModel.h"
@@ -298,6 +299,7 @@ void registerQMLTypes()
 
     qmlRegisterAnonymousType<MessageFilter>(kMailbox, 1);
     creatable<Mailbox>(kMailbox, "Mailbox");
+    creatable<NoticeList>(kMailbox, "NoticeList");
     qmlRegisterSingletonType<PostalService>(kMailbox, 1, 0, "PostalService", &PostalService::getInstance);
     uncreatable<SnackbarMessage>(kMailbox, "SnackbarMessage");
     uncreatable<EventSeverity>(kMailbox, "EventSeverity");

@@ -140,6 +140,7 @@ std::vector<Row> const kTable = {
     {"com.quarne.TapTempoModel", "TapTempoModel", U},
     {"com.quarne.Mailbox", "MessageFilter", A},
     {"com.quarne.Mailbox", "Mailbox", C},
+    {"com.quarne.Mailbox", "NoticeList", C},
     {"com.quarne.Mailbox", "PostalService", S},
     {"com.quarne.Mailbox", "SnackbarMessage", U},
     {"com.quarne.Mailbox", "EventSeverity", U},
@@ -258,7 +259,7 @@ protected:
 
 TEST_F(QmlRegistration, EveryRowHasItsModuleNameAndKind)
 {
-    ASSERT_EQ(static_cast<int>(kTable.size()), 158);
+    ASSERT_EQ(static_cast<int>(kTable.size()), 159);
     QString const emptyReasonError = QStringLiteral("Element is not creatable.");
     for (auto const& row : kTable) {
         SCOPED_TRACE(std::string(row.module) + " " + row.name);

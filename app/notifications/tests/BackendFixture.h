@@ -22,8 +22,8 @@ protected:
 
     static void disposeEverything()
     {
-        // 41 has the empty row, whose empty tag set is a notice of its own.
-        for (int value = 0; value <= 41; ++value) {
+        // 42 has the empty row, whose empty tag set is a notice of its own.
+        for (int value = 0; value <= 42; ++value) {
             backend().dispose(static_cast<MailboxEventType::Value>(value));
         }
     }

@@ -28,6 +28,8 @@ Rectangle {
         }
         Rectangle {
             objectName: "screenBar"
+            // Above the screens, so that the notices hanging below the bar's own one are not covered.
+            z: 1
             Layout.fillWidth: true
             implicitHeight: LayoutMetrics.sceneRibbonHeight
             color: Theme.panel
