@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
+import com.quarne.AppSettings 1.0
 
 // Imports .wav and .aif files named by their paths (separated by ";") and shows the import's progress.
 RowLayout {
@@ -13,6 +14,13 @@ RowLayout {
 
     spacing: Theme.spacing
 
+    // The folder last imported from, kept between runs and offered again while the field is empty.
+    AppSettings {
+        id: folders
+        category: "folders"
+        property string impulseResponses: ""
+    }
+
     TextField {
         id: paths
         objectName: "irPathsField"
@@ -21,13 +29,22 @@ RowLayout {
         enabled: !root.loading
     }
     FlatButton {
+        objectName: "lastIRFolderButton"
+        visible: paths.text.length === 0 && folders.impulseResponses.length > 0
+        text: qsTr("Last folder")
+        onClicked: paths.text = folders.impulseResponses + "/"
+    }
+    FlatButton {
         objectName: "importIRsButton"
         text: qsTr("Import")
         accent: true
         enabled: paths.text.length > 0 && !root.loading && root.userIRs !== null
         onClicked: {
-            root.userIRs.import(paths.text.split(";").filter(function(p) { return p.trim().length > 0 })
-                                .map(function(p) { return backend.localFileUrl(p) }))
+            var files = paths.text.split(";").filter(function(p) { return p.trim().length > 0 })
+            var cut = files.length > 0 ? files[0].lastIndexOf("/") : -1
+            if (cut > 0)
+                folders.impulseResponses = files[0].substring(0, cut)
+            root.userIRs.import(files.map(function(p) { return backend.localFileUrl(p) }))
             paths.text = ""
         }
     }

@@ -4,6 +4,7 @@ import com.quarne.Enums 1.0
 import Singletones 1.0
 import SharedComponents 1.0
 import VexaList 1.0
+import com.quarne.AppSettings 1.0
 
 // The preset library at the left of the window: the list tabs, the chosen list and the rename-and-save bar
 // of the loaded preset.
@@ -14,6 +15,18 @@ Rectangle {
     property int listType: Selection.My
 
     implicitWidth: LayoutMetrics.navigationWidth
+
+    // The list tab last chosen is chosen again at the next start.
+    AppSettings {
+        id: kept
+        category: "presetLibrary"
+        property int listType: Selection.My
+    }
+    Component.onCompleted: {
+        if ([Selection.My, Selection.Factory, Selection.Favorite].indexOf(kept.listType) >= 0)
+            listType = kept.listType
+        kept.listType = Qt.binding(function() { return root.listType })
+    }
     color: Theme.panel
 
     ColumnLayout {
