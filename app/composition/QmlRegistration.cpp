@@ -57,8 +57,9 @@
 #include "notifications/EventSeverity.h"
 #include "notifications/Mailbox.h"
 #include "notifications/MailboxEventType.h"
-#include "notifications/MessageFilter.h"
 #include "notifications/NoticeList.h"
+#include "shell/ConfirmationWatch.h"
+#include "notifications/MessageFilter.h"
 #include "notifications/PostalService.h"
 #include "notifications/SnackbarMessage.h"
 #include "settings/BluetoothSettingsUiModel.h"
@@ -271,6 +272,7 @@ void registerQMLTypes()
     uncreatable<ScenesManager>("com.quarne.Scenes", "ScenesManager");
 
     uncreatable<GlobalSettingsUiModel>(kSettings, "GlobalSettingsUiModel");
+    creatable<ConfirmationWatch>(kSettings, "ConfirmationWatch");
     uncreatable<GlobalEqBandsList>(kSettings, "GlobalEqBandsList");
     uncreatable<GlobalEqUiSettings>(kSettings, "GlobalEqUiSettings");
     uncreatable<GlobalEqPreset>(kSettings, "GlobalEqPreset");

@@ -60,6 +60,14 @@ QVariant DeviceInfoList::data(const QModelIndex& index, int role) const
         return static_cast<unsigned int>(device.identifier);
     case AddressRole:
         return fromUtf8(device.address);
+    case ConnectedRole:
+        return mConnected.has_value() && equal(*mConnected, device);
+    case NoteRole:
+        // The simulated device answers only the preset side of the protocol.
+        return device.transportType == zorv::TransportType::Demo
+                   ? tr("Simulated: answers presets, favourites and parameters only.\n"
+                        "No blocks, scenes, settings, songs, IRs, backups or transfers.")
+                   : QString();
     default:
         return {};
     }
@@ -72,6 +80,8 @@ QHash<int, QByteArray> DeviceInfoList::roleNames() const
         {ConnectionTypeRole, QByteArrayLiteral("connectionType")},
         {IdRole, QByteArrayLiteral("id")},
         {AddressRole, QByteArrayLiteral("address")},
+        {ConnectedRole, QByteArrayLiteral("connected")},
+        {NoteRole, QByteArrayLiteral("note")},
     };
 }
 
@@ -105,4 +115,12 @@ zorv::DeviceInfo DeviceInfoList::at(int row) const
         throw std::out_of_range("No device at row " + std::to_string(row));
     }
     return mDevices[static_cast<std::size_t>(row)];
+}
+
+void DeviceInfoList::setConnected(std::optional<zorv::DeviceInfo> device)
+{
+    mConnected = std::move(device);
+    if (!mDevices.empty()) {
+        emit dataChanged(index(0), index(rowCount() - 1), {ConnectedRole});
+    }
 }

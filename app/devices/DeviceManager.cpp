@@ -187,6 +187,7 @@ void DeviceManager::onConnectedDeviceChanged(zorv::DeviceInfo device)
 {
     mConnectedDevice = device;
     emit connectedDeviceIdChanged();
+    mAvailableDevices.setConnected(isDeviceValid(device) ? std::optional<zorv::DeviceInfo>(device) : std::nullopt);
     // A disconnection arrives as "no device": the remembered device stays.
     if (!isDeviceValid(device)) {
         return;

@@ -32,6 +32,9 @@ class PresetsManager : public QObject
     Q_PROPERTY(bool exportInProgress READ isExportInProgress NOTIFY exportInProgressChanged)
     Q_PROPERTY(int presetsProcessed READ getPresetsProcessed NOTIFY processedPresetsChanged)
     Q_PROPERTY(int presetsToProcess READ getPresetsToProcess NOTIFY presetsToProcessChanged)
+    // What went wrong in the last import or export, in the player's words with what to do next; empty
+    // when nothing did. Cleared when the next one starts.
+    Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)
 
 public:
     // A preset document is at most a few hundred kilobytes; anything much larger is not one.
@@ -51,6 +54,7 @@ public:
     bool isExportInProgress() const { return mExportInProgress.load(); }
     int getPresetsProcessed() const { return mPresetsProcessed; }
     int getPresetsToProcess() const { return mPresetsToProcess; }
+    QString problem() const { return mProblem; }
 
     // Files whose URL ends with ".preset". Ignored while an import or an export runs.
     Q_INVOKABLE void importPresets(QList<QUrl> fileUrls);
@@ -63,6 +67,7 @@ signals:
     void exportInProgressChanged(bool inProgress) const;
     void processedPresetsChanged(int processed) const;
     void presetsToProcessChanged(int toProcess) const;
+    void problemChanged(const QString& problem) const;
 
 public slots:
     void onDeviceConnectedChanged(bool connected);
@@ -80,6 +85,7 @@ private:
     void onAnswerTimedOut(bool import);
     void onExportAnswer(const std::string& presetJson, zorv::PresetListType listType, unsigned int slot);
     void countAnswer();
+    void setProblem(const QString& problem);
 
     IPresetsManager* mPresetsManager;
     PresetsProvider* mPresetsProvider;
@@ -91,6 +97,7 @@ private:
     int mPresetsProcessed = 0;
     int mPresetsToProcess = 0;
     int mLastImportedSlot = -1;
+    QString mProblem;
     AnswerHandshake mHandshake;
     // Runs the workers' hand-overs on the GUI thread; what is still queued when this object goes is dropped.
     QueuedWork mGuiThread;

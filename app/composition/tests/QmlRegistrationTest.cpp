@@ -107,6 +107,7 @@ std::vector<Row> const kTable = {
     {"com.quarne.ParametricEq", "ParametricEqBandModel", U},
     {"com.quarne.Scenes", "ScenesManager", U},
     {"com.quarne.Settings", "GlobalSettingsUiModel", U},
+    {"com.quarne.Settings", "ConfirmationWatch", C},
     {"com.quarne.Settings", "GlobalEqBandsList", U},
     {"com.quarne.Settings", "GlobalEqUiSettings", U},
     {"com.quarne.Settings", "GlobalEqPreset", U},
@@ -259,7 +260,7 @@ protected:
 
 TEST_F(QmlRegistration, EveryRowHasItsModuleNameAndKind)
 {
-    ASSERT_EQ(static_cast<int>(kTable.size()), 159);
+    ASSERT_EQ(static_cast<int>(kTable.size()), 160);
     QString const emptyReasonError = QStringLiteral("Element is not creatable.");
     for (auto const& row : kTable) {
         SCOPED_TRACE(std::string(row.module) + " " + row.name);

@@ -47,7 +47,7 @@ ColumnLayout {
             objectName: "exportPresetsButton"
             text: qsTr("Export selected")
             enabled: folder.text.length > 0 && !root.busy && root.presetsManager != null
-                     && presetNavigator.selectedDisplayIndices.length > 0
+                     && presetNavigator.selectedDisplayIndices.length > 0 && backend.device.isConnected
             onClicked: {
                 folders.presetExport = folder.text
                 root.presetsManager.exportPresets(root.listType, presetNavigator.selectedDisplayIndices,
@@ -73,7 +73,7 @@ ColumnLayout {
         FlatButton {
             objectName: "importPresetsButton"
             text: qsTr("Import")
-            enabled: files.text.length > 0 && !root.busy && root.presetsManager != null
+            enabled: files.text.length > 0 && !root.busy && root.presetsManager != null && backend.device.isConnected
             onClicked: {
                 var paths = files.text.split(";").filter(function(p) { return p.trim().length > 0 })
                 if (root.folderOf(paths[0]).length > 0)
@@ -91,5 +91,16 @@ ColumnLayout {
         color: Theme.textDim
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontNormal
+    }
+    // What went wrong in the last transfer, where it was started.
+    Text {
+        objectName: "presetTransferProblem"
+        Layout.fillWidth: true
+        visible: text !== ""
+        text: root.presetsManager ? root.presetsManager.problem : ""
+        color: Theme.error
+        wrapMode: Text.WordWrap
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
     }
 }

@@ -11,6 +11,20 @@ RowLayout {
 
     readonly property var manager: backend.deviceManager
     property int pickedIndex: 0
+    // The picked device is the one connected now: there is nothing to connect.
+    readonly property bool pickedIsConnected: {
+        var item = devices.count > root.pickedIndex ? devices.itemAt(root.pickedIndex) : null
+        return item !== null && item.connected
+    }
+    // What the connected device does not answer, said beside its name.
+    readonly property string connectedNote: {
+        for (var i = 0; i < devices.count; ++i) {
+            var item = devices.itemAt(i)
+            if (item && item.connected)
+                return item.note
+        }
+        return ""
+    }
 
     spacing: Theme.spacing
 
@@ -20,11 +34,25 @@ RowLayout {
         model: root.manager.availableDevices
         delegate: FlatButton {
             objectName: "device_" + index
+            readonly property bool connected: model.connected
+            readonly property string note: model.note
             text: model.name
             checkable: true
             checked: index === root.pickedIndex
             onClicked: root.pickedIndex = index
         }
+    }
+    Text {
+        objectName: "connectedDeviceNote"
+        visible: text !== ""
+        Layout.maximumWidth: Theme.libraryWidth * 6 / 5
+        text: root.connectedNote
+        color: Theme.textDim
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
     }
     Text {
         objectName: "noDevices"
@@ -38,7 +66,7 @@ RowLayout {
         objectName: "connectButton"
         text: qsTr("Connect")
         accent: true
-        enabled: devices.count > 0 && !root.manager.connectionInProgress
+        enabled: devices.count > 0 && !root.manager.connectionInProgress && !root.pickedIsConnected
         onClicked: root.manager.connectTo(root.pickedIndex)
     }
     FlatButton {
