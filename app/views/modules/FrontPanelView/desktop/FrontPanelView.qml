@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
@@ -14,47 +15,63 @@ Rectangle {
 
     color: Theme.background
 
-    ColumnLayout {
+    // Below the height everything needs (a small window) the whole panel scrolls, so that no button is cut.
+    Flickable {
+        id: flick
+        objectName: "frontPanelFlick"
         anchors.fill: parent
         anchors.margins: Theme.spacing
-        spacing: Theme.spacing
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        // Scrolls only when something is out of sight; otherwise drags belong to the footswitches.
+        interactive: contentHeight > height
+        ScrollBar.vertical: ScrollBar {}
 
-        SectionHeader {
-            Layout.fillWidth: true
-            text: qsTr("Front panel")
-        }
-        FootswitchStrip {
-            id: strip
-            Layout.alignment: Qt.AlignHCenter
-        }
-        Row {
+        ColumnLayout {
+            id: column
+            width: flick.width
+            height: flick.contentHeight
             spacing: Theme.spacing
-            Repeater {
-                model: [{ page: "footswitches", text: qsTr("Footswitch assignments") },
-                        { page: "pedals", text: qsTr("Expression pedals") },
-                        { page: "parameters", text: qsTr("Parameters") }]
-                delegate: FlatButton {
-                    objectName: modelData.page + "PageButton"
-                    text: modelData.text
-                    checked: root.page === modelData.page
-                    onClicked: root.page = modelData.page
+
+            SectionHeader {
+                Layout.fillWidth: true
+                text: qsTr("Front panel")
+            }
+            FootswitchStrip {
+                id: strip
+                Layout.alignment: Qt.AlignHCenter
+            }
+            Row {
+                spacing: Theme.spacing
+                Repeater {
+                    model: [{ page: "footswitches", text: qsTr("Footswitch assignments") },
+                            { page: "pedals", text: qsTr("Expression pedals") },
+                            { page: "parameters", text: qsTr("Parameters") }]
+                    delegate: FlatButton {
+                        objectName: modelData.page + "PageButton"
+                        text: modelData.text
+                        checked: root.page === modelData.page
+                        onClicked: root.page = modelData.page
+                    }
                 }
             }
-        }
-        FootswitchAssignmentEditor {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            visible: root.page === "footswitches"
-        }
-        ExpPedalAssignmentEditor {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            visible: root.page === "pedals"
-        }
-        ParametersPage {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            visible: root.page === "parameters"
+            FootswitchAssignmentEditor {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.page === "footswitches"
+            }
+            ExpPedalAssignmentEditor {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.page === "pedals"
+            }
+            ParametersPage {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.page === "parameters"
+            }
         }
     }
 }

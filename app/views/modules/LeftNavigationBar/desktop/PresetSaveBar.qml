@@ -16,7 +16,7 @@ ColumnLayout {
     spacing: Theme.spacing / 2
 
     function save() {
-        if (root.userPresetLoaded && nameField.text.length > 0)
+        if (root.userPresetLoaded && nameField.text.length > 0 && backend.device.isConnected)
             backend.device.saveAsCurrentPreset(presetNavigator.currentDisplayIndex, nameField.text)
     }
 
@@ -26,16 +26,26 @@ ColumnLayout {
         Layout.fillWidth: true
         enabled: root.userPresetLoaded
         placeholderText: qsTr("Preset name")
-        // Follows the loaded preset until the user types.
+        // Shows the loaded preset's name, again each time a preset is loaded or renamed, whatever was typed.
         text: backend.signalChain.presetName
         onAccepted: root.save()
+        Connections {
+            target: backend.signalChain
+            function onPresetNameChanged() { nameField.text = backend.signalChain.presetName }
+        }
+        Connections {
+            target: presetNavigator
+            function onCurrentDisplayIndexChanged() { nameField.text = backend.signalChain.presetName }
+            function onCurrentPresetTypeChanged() { nameField.text = backend.signalChain.presetName }
+        }
     }
     FlatButton {
         objectName: "savePresetButton"
         Layout.fillWidth: true
         text: qsTr("Save")
         accent: true
-        enabled: root.userPresetLoaded && nameField.text.length > 0
+        // Nothing to save into without a device.
+        enabled: root.userPresetLoaded && nameField.text.length > 0 && backend.device.isConnected
         onClicked: root.save()
     }
 }

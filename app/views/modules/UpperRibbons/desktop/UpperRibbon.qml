@@ -20,6 +20,7 @@ Rectangle {
             id: presetTitle
             objectName: "presetTitle"
             Layout.fillWidth: true
+            Layout.minimumWidth: Theme.libraryWidth / 2
             text: backend.signalChain.presetName + (backend.signalChain.isDirty ? " *" : "")
             color: Theme.text
             font.family: Theme.fontFamily
