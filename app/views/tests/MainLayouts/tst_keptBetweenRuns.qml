@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import ViewTests 1.0
+import LeftNavigationBar 1.0
 
 // What the window keeps between runs: its size and position, the screen shown, the settings page open, the
 // preset list tab and the folders last used. Each "run" is a new main window over the same settings store.
@@ -9,6 +10,11 @@ Item {
     id: scene
     width: 200
     height: 100
+
+    Component {
+        id: libraryComponent
+        LeftNavigationBar { width: 320; height: 420 }
+    }
 
     ViewTestCase {
         id: testCase
@@ -83,6 +89,24 @@ Item {
             compare(findChild(second.contentItem, "irPathsField").text, "/home/player/irs/")
             saveScreenshot(findChild(second.contentItem, "desktopLayout"), "kept_between_runs_irs")
             mouseClick(findChild(second.contentItem, "editorScreenButton"))
+        }
+
+        // The preset list opens scrolled to where it was left.
+        function test_theListPositionComesBack() {
+            var first = createTemporaryObject(libraryComponent, scene)
+            var list = findChild(first, "vexaList")
+            tryVerify(function() { return list.count > 6 }, 20000, "the user presets are listed")
+            verify(list.contentHeight > list.height, "the list scrolls at this height")
+            list.positionViewAtIndex(4, ListView.Beginning)
+            kept("presetLibrary/firstShownRow", 4)
+            first.destroy()
+
+            var second = createTemporaryObject(libraryComponent, scene)
+            var again = findChild(second, "vexaList")
+            tryVerify(function() { return again.count > 6 }, 20000)
+            tryVerify(function() { return again.indexAt(0, again.contentY + 1) === 4 }, 5000,
+                      "the list shows row 4 first again")
+            saveScreenshot(second, "kept_between_runs_list_position")
         }
 
         // A store that cannot be parsed, or that holds values of the wrong kind, starts with the defaults.
