@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
+import com.quarne.Mailbox 1.0
 
 // The device's front panel on the desktop: the ten footswitches as the device shows them, and below them
 // the editors of what the current preset's footswitches and expression pedals do.
@@ -38,6 +39,21 @@ Rectangle {
             SectionHeader {
                 Layout.fillWidth: true
                 text: qsTr("Front panel")
+            }
+            // The footswitches' own notices (how to use them), each dismissed by its close mark.
+            Repeater {
+                model: NoticeList {
+                    id: footswitchNotices
+                    tags.include: ["footswitch"]
+                }
+                delegate: Snackbar {
+                    objectName: "footswitchNotice_" + index
+                    Layout.fillWidth: true
+                    text: model.text
+                    critical: model.severity === EventSeverity.Critical
+                    discardable: model.discardable
+                    onDiscardRequested: footswitchNotices.discard(index)
+                }
             }
             FootswitchStrip {
                 id: strip

@@ -12,13 +12,15 @@ RowLayout {
     readonly property var manager: backend.deviceManager
     property int pickedIndex: 0
     // The picked device is the one connected now: there is nothing to connect.
+    // (The device's own state goes first: the list hears of a disconnection a moment later.)
     readonly property bool pickedIsConnected: {
-        var item = devices.count > root.pickedIndex ? devices.itemAt(root.pickedIndex) : null
+        var item = backend.device.isConnected && devices.count > root.pickedIndex ? devices.itemAt(root.pickedIndex)
+                                                                                   : null
         return item !== null && item.connected
     }
     // What the connected device does not answer, said beside its name.
     readonly property string connectedNote: {
-        for (var i = 0; i < devices.count; ++i) {
+        for (var i = 0; backend.device.isConnected && i < devices.count; ++i) {
             var item = devices.itemAt(i)
             if (item && item.connected)
                 return item.note
