@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
+import com.quarne.Settings 1.0
 
 // The song library: create, rename, load and remove songs. A click loads a song, control-click adds it to
 // the selection, shift-click selects a range; "Remove selected" removes exactly the selected songs.
@@ -14,6 +15,12 @@ Rectangle {
     readonly property var selectedSlots: selection ? selection.selectedSongSlots : []
 
     color: Theme.panel
+
+    // A song asked for shows in the list once the device adds it; one that never shows is said so.
+    ConfirmationWatch {
+        id: addWatch
+        value: list.count
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -40,6 +47,7 @@ Rectangle {
                 onClicked: {
                     root.model.requestEmptySlotsCheck()
                     if (root.model.hasEmptySlots) {
+                        addWatch.expectChange()
                         root.songsManager.addSong(nameField.text)
                         nameField.text = ""
                     }
@@ -52,6 +60,16 @@ Rectangle {
                          && root.songsManager.activeSongModel.initialized
                 onClicked: root.songsManager.renameSong(root.songsManager.activeSongModel.slot, nameField.text)
             }
+        }
+        Text {
+            objectName: "songNotAdded"
+            Layout.fillWidth: true
+            visible: addWatch.unconfirmed
+            text: qsTr("The device did not add the song. Check that it is switched on and connected, then add it again.")
+            color: Theme.error
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
         }
         ListView {
             id: list
