@@ -13,6 +13,8 @@ ZQ_BUILD_PACKAGES=(
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5webview5-dev
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2 qml-module-qtquick-layouts
     qml-module-qtquick-shapes qml-module-qtqml-models2
+    qtvirtualkeyboard-plugin qml-module-qtquick-virtualkeyboard
+    qml-module-qtquick-dialogs qml-module-qtquick-controls
     libspdlog-dev libfmt-dev
     libbotan-2-dev qtkeychain-qt5-dev
 )

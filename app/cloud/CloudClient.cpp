@@ -1,5 +1,6 @@
 #include "cloud/CloudClient.h"
 
+#include "cloud/CloudAddress.h"
 #include "cloud/CloudLog.h"
 #include "cloud/CommonReplies.h"
 #include "cloud/KeychainSecretStore.h"
@@ -51,8 +52,11 @@ CloudClient::CloudClient(QObject* parent)
 CloudClient::CloudClient(CloudConfig config, std::shared_ptr<ISecretStore> store, QObject* parent,
                          std::function<qint64()> clock)
     : QObject(parent),
-      mNetworkManager(std::make_shared<QNetworkAccessManager>()),
+      mNetworkManager(std::make_shared<GuardedNetworkAccessManager>(
+          QList<QUrl>{QUrl(config.connectivityCheckUrl).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment)})),
       mConfig(config),
+      mRefusedServices(cloudaddress::refusedServices(mConfig)),
+      mSignInRemembered(store && store->remembersItems()),
       mTokenProvider(mNetworkManager, std::move(config), std::move(store), nullptr, std::move(clock))
 {
     for (QObject* model : std::initializer_list<QObject*>{&mCurrentList, &mGlobalSearchResults,
@@ -64,6 +68,8 @@ CloudClient::CloudClient(CloudConfig config, std::shared_ptr<ISecretStore> store
         throw std::runtime_error("no SSL detected");
     }
     cloudlog::debug("SSL supported");
+    if (!mRefusedServices.isEmpty())
+        Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(MailboxEventType::InsecureCloudAddress);
     cloudlog::debug(QSslSocket::sslLibraryVersionString().toStdString());
 
     QDesktopServices::setUrlHandler(QLatin1String(kUrlScheme), &mUrlHandler, "oAuth2CodeArrived");
@@ -83,6 +89,7 @@ CloudClient::CloudClient(CloudConfig config, std::shared_ptr<ISecretStore> store
     connect(&mTokenProvider, &TokenProvider::resetPasswordCodeSentToEmail, this,
             &CloudClient::resetPasswordCodeWasSentToEmail);
     connect(&mTokenProvider, &TokenProvider::passwordChanged, this, &CloudClient::passwordChanged);
+    connect(&mTokenProvider, &TokenProvider::passwordChangeFailed, this, &CloudClient::passwordChangeFailed);
     connect(&mTokenProvider, &TokenProvider::loginFailed, this, &CloudClient::loginFailed);
     // A failed code exchange is a failed sign-in; it says nothing about whether the user exists.
     connect(&mTokenProvider, &TokenProvider::tokensRequestFailed, this, [this] {
@@ -108,23 +115,35 @@ QUrl CloudClient::getAppUpdateUrl() const { return QUrl(mConfig.productPageUrl);
 
 QString CloudClient::getLoginUrl() const
 {
+    // The browser would send the password to a page that is not encrypted.
+    if (isRefused("signInHost"))
+        return {};
     return QString::fromUtf8(mTokenProvider.constants().loginUrl + mTokenProvider.signInAttempt().query());
 }
 
 QString CloudClient::getGoogleLoginUrl() const
 {
+    // The browser would send the password to a page that is not encrypted.
+    if (isRefused("signInHost"))
+        return {};
     return QString::fromUtf8(mTokenProvider.constants().identityProviderLoginUrl + mTokenProvider.signInAttempt().query())
         .arg(QStringLiteral("Google"));
 }
 
 QString CloudClient::getAppleLoginUrl() const
 {
+    // The browser would send the password to a page that is not encrypted.
+    if (isRefused("signInHost"))
+        return {};
     return QString::fromUtf8(mTokenProvider.constants().identityProviderLoginUrl + mTokenProvider.signInAttempt().query())
         .arg(QStringLiteral("SignInWithApple"));
 }
 
 QString CloudClient::getFacebookLoginUrl() const
 {
+    // The browser would send the password to a page that is not encrypted.
+    if (isRefused("signInHost"))
+        return {};
     return QString::fromUtf8(mTokenProvider.constants().identityProviderLoginUrl + mTokenProvider.signInAttempt().query())
         .arg(QStringLiteral("Facebook"));
 }
@@ -135,9 +154,15 @@ QString CloudClient::userDisplayName() const
     const QString family = QString::fromUtf8(mTokenProvider.familyName());
     if (!given.isEmpty() || !family.isEmpty())
         return QStringLiteral("%1 %2").arg(given, family);
-    // The e-mail address is not shown in place of a name: it stays out of everything the views can read.
-    return {};
+    return QString::fromUtf8(mTokenProvider.email());
 }
+
+bool CloudClient::isRefused(const char* service) const
+{
+    return mRefusedServices.contains(QLatin1String(service));
+}
+
+QStringList CloudClient::refusedServices() const { return mRefusedServices; }
 
 QString CloudClient::getUsername() const { return utf8UpToZero(mTokenProvider.username()); }
 QString CloudClient::getIdToken() const { return utf8UpToZero(mTokenProvider.idToken()); }
@@ -160,6 +185,7 @@ bool CloudClient::isAwsTokenType() const
 }
 
 bool CloudClient::isInternetConnected() const { return mInternetConnected; }
+bool CloudClient::isSignInRemembered() const { return mSignInRemembered; }
 
 void CloudClient::checkReachability()
 {

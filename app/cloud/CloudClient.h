@@ -13,6 +13,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
@@ -46,6 +47,8 @@ class CloudClient : public QObject
     Q_PROPERTY(bool isUserLoggedIn READ isUserLoggedIn NOTIFY isUserLoggedInChanged)
     Q_PROPERTY(bool isAwsTokenType READ isAwsTokenType NOTIFY isAwsTokenTypeChanged)
     Q_PROPERTY(bool isInternetConnected READ isInternetConnected NOTIFY isInternetConnectedChanged)
+    // False when no secret store keeps the session: a sign-in lasts for this run only.
+    Q_PROPERTY(bool signInRemembered READ isSignInRemembered CONSTANT)
 
 public:
     // The product's configuration from the settings and the desktop's secret store (or the store that
@@ -74,6 +77,11 @@ public:
     bool isUserLoggedIn() const;
     bool isAwsTokenType() const;
     bool isInternetConnected() const;
+    bool isSignInRemembered() const;
+
+    // The service addresses refused because they are not encrypted ("apiHost", "signInHost",
+    // "userServiceHost", "userPoolEndpoint"); their requests never leave the machine.
+    QStringList refusedServices() const;
 
     CloudClientHandler* getUrlHandler();
     // The session, for the composition root's own checks and for tests; QML never sees it.
@@ -138,11 +146,12 @@ signals:
     void backupDeleted();
     void resetPasswordCodeWasSentToEmail();
     void passwordChanged();
+    void passwordChangeFailed();
     void loginFailed();
     void signInAddressesChanged();
 
 public slots:
-    void onPresetDetailReply(QNetworkReply* reply);
+    void onPresetDetailReply(QNetworkReply* reply, bool keepLike = false);
     void onPresetDSPReply(QString sharedPresetId, QNetworkReply* reply);
     void onBackupReply(QNetworkReply* reply);
     void onDeleteBackupReply(QNetworkReply* reply);
@@ -164,6 +173,7 @@ private:
     QNetworkReply* send(const QByteArray& verb, const QNetworkRequest& request, const QByteArray& body = {},
                         qint64 sizeCap = 8 * 1024 * 1024);
     QString userId() const;
+    bool isRefused(const char* service) const;
 
     void requestPresetList(const QString& category, size_t pageIndex);
     void requestPresetList(const QString& category, const QByteArray& query, size_t pageIndex, size_t pageSize);
@@ -177,6 +187,8 @@ private:
     std::shared_ptr<QNetworkAccessManager> mNetworkManager;
     CloudClientHandler mUrlHandler;
     CloudConfig mConfig;
+    const QStringList mRefusedServices;
+    const bool mSignInRemembered;
     TokenProvider mTokenProvider;
     CloudPresetListModel mCurrentList;
     CloudPresetListModel mGlobalSearchResults;
@@ -187,4 +199,6 @@ private:
     QTimer mReachabilityTimer;
     // The restore requests waiting for the next fetched backup.
     std::vector<QMetaObject::Connection> mPendingRestores;
+    // Presets liked or unliked here since their detail answer was last asked for.
+    QSet<QString> mLikedSinceDetailAsked;
 };

@@ -184,10 +184,15 @@ bool CloudClient::processPresetsListReply(QNetworkReply* reply, CloudPresetListM
 void CloudClient::requestPresetDetail(cloud::PresetId presetId)
 {
     QNetworkReply* reply = send("GET", apiRequest("/tone/detail/" + encoded(presetId)));
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onPresetDetailReply(reply); });
+    mLikedSinceDetailAsked.remove(presetId);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, presetId] {
+        // A like or unlike made while the answer was on its way is newer than what the answer says.
+        const bool keepLike = mLikedSinceDetailAsked.remove(presetId);
+        onPresetDetailReply(reply, keepLike);
+    });
 }
 
-void CloudClient::onPresetDetailReply(QNetworkReply* reply)
+void CloudClient::onPresetDetailReply(QNetworkReply* reply, bool keepLike)
 {
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
@@ -200,7 +205,7 @@ void CloudClient::onPresetDetailReply(QNetworkReply* reply)
         cloudlog::error("The cloud preset detail answer holds no preset");
         return;
     }
-    mCurrentList.resetItem(*preset);
+    mCurrentList.resetItem(*preset, keepLike);
 }
 
 void CloudClient::requestPresetDSP(QString sharedPresetId)
@@ -320,6 +325,7 @@ void CloudClient::likePreset(cloud::PresetId presetId)
     reply->setObjectName(QStringLiteral("void CloudClient::likePreset(const cloud::PresetId &)"));
     connectCommonReplies(reply);
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    mLikedSinceDetailAsked.insert(presetId);
     forEachList([&](CloudPresetListModel& model) { model.likePreset(presetId); });
 }
 
@@ -329,5 +335,6 @@ void CloudClient::unlikePreset(cloud::PresetId presetId)
     reply->setObjectName(QStringLiteral("void CloudClient::unlikePreset(const cloud::PresetId &)"));
     connectCommonReplies(reply);
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    mLikedSinceDetailAsked.insert(presetId);
     forEachList([&](CloudPresetListModel& model) { model.unlikePreset(presetId); });
 }

@@ -281,12 +281,23 @@ QString CloudPresetListModel::getPresetsCategory() const { return mPresetsCatego
 unsigned long CloudPresetListModel::getLoadedPages() const { return mLoadedPages; }
 unsigned long CloudPresetListModel::getPageSize() const { return mPageSize; }
 
-void CloudPresetListModel::resetItem(const cloud::PresetData& data)
+void CloudPresetListModel::resetItem(const cloud::PresetData& data, bool keepLike)
 {
     const auto found = findPresetById(data.id);
     if (!found.second)
         return;
+    // The marks of this device and session are not the service's to know: a detail answer keeps them.
+    const bool downloaded = found.second->states.downloaded;
+    const bool onAudition = found.second->states.onAudition;
+    const bool liked = found.second->states.liked;
+    const int32_t likes = found.second->statistics.likes;
     *found.second = data;
+    found.second->states.downloaded = downloaded;
+    found.second->states.onAudition = onAudition;
+    if (keepLike) {
+        found.second->states.liked = liked;
+        found.second->statistics.likes = likes;
+    }
     emit dataChanged(index(found.first), index(found.first), {});
 }
 

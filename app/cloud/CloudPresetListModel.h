@@ -79,7 +79,9 @@ public:
                unsigned long pageSize);
     // A further page.
     void append(const std::vector<cloud::PresetData>& data);
-    void resetItem(const cloud::PresetData& data);
+    // Replaces the row of the same id with a fresher answer of the service, keeping this device's marks
+    // (downloaded, on audition) and, with `keepLike`, the like made here since the answer was asked for.
+    void resetItem(const cloud::PresetData& data, bool keepLike = false);
     void likePreset(const QString& id);
     void unlikePreset(const QString& id);
     bool setSignalPathDataForId(const QString& id, const QString& data);

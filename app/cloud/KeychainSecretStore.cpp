@@ -30,11 +30,17 @@ KeychainSecretStore::KeychainSecretStore(QString service, const QStringList& nam
         connect(job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
         job->start();
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-        if (job->error() == QKeychain::NoError)
+        const QKeychain::Error error = job->error();
+        if (error == QKeychain::NoError)
             mItems.insert(name, job->binaryData());
-        else if (job->error() != QKeychain::EntryNotFound)
-            logFailure("Secure store read failed", job);
+        else if (error != QKeychain::EntryNotFound) {
+            // Every further item would fail the same way: one line says it for all of them.
+            logFailure("Secure store unreachable, sign-ins are not remembered", job);
+            mUnreachable = true;
+        }
         delete job;
+        if (mUnreachable)
+            break;
     }
 }
 
@@ -64,6 +70,8 @@ void KeychainSecretStore::flush()
         Logger::get().write(LogCategory::Cloud, spdlog::level::warn,
                             "Secure store updates not finished in time: " + std::to_string(mPending.size() + 1));
 }
+
+bool KeychainSecretStore::remembersItems() const { return !mUnreachable; }
 
 std::optional<QByteArray> KeychainSecretStore::read(const QString& name)
 {
@@ -96,6 +104,9 @@ void KeychainSecretStore::remove(const QString& name)
 
 void KeychainSecretStore::enqueue(std::function<QKeychain::Job*()> makeJob)
 {
+    // The items stay in memory for this run; the store that was not there at the start is not asked again.
+    if (mUnreachable)
+        return;
     mPending.push_back(std::move(makeJob));
     if (!mRunning)
         startNext();

@@ -17,4 +17,7 @@ public:
     virtual void remove(const QString& name) = 0;
     // Waits, for a bounded time, until the writes and removals asked so far are done. Before shutdown.
     virtual void flush() {}
+    // False when the store keeps nothing past this run (no keyring reachable): a sign-in is then not
+    // remembered.
+    virtual bool remembersItems() const { return true; }
 };

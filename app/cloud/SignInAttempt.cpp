@@ -50,10 +50,15 @@ QByteArray SignInAttempt::query() const
 
 namespace signin {
 
+bool isRedirectPath(const QString& path)
+{
+    return path.isEmpty() || path == QLatin1String("/");
+}
+
 QByteArray codeOfRedirect(const QUrl& url, const QByteArray& expectedState)
 {
     if (!url.isValid() || url.scheme().compare(QLatin1String(kUrlScheme), Qt::CaseInsensitive) != 0 ||
-        url.host().compare(QLatin1String(kRedirectHost), Qt::CaseInsensitive) != 0)
+        url.host().compare(QLatin1String(kRedirectHost), Qt::CaseInsensitive) != 0 || !isRedirectPath(url.path()))
         return {};
     const QUrlQuery query(url);
     const auto states = query.allQueryItemValues(QStringLiteral("state"), QUrl::FullyDecoded);

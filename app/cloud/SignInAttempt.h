@@ -19,8 +19,11 @@ struct SignInAttempt
 
 namespace signin {
 
+// The redirect's path: the redirect address names no path, which a browser may hand back as "/".
+bool isRedirectPath(const QString& path);
+
 // The authorization code of a redirect to the application's own address, when the redirect is one
-// (scheme, host) and carries the expected state; empty otherwise. The code is read as one whole query
+// (scheme, host, no path) and carries the expected state; empty otherwise. The code is read as one whole query
 // value, whatever characters it holds.
 QByteArray codeOfRedirect(const QUrl& url, const QByteArray& expectedState);
 

@@ -2,13 +2,21 @@
 
 #include "cloud/CloudConfig.h"
 #include "cloud/CloudLog.h"
+#include "cloud/SignInAttempt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -17,14 +25,37 @@ constexpr char kReceivedProperty[] = "signInRedirectBytes";
 
 } // namespace
 
+QString SignInRedirectForwarder::privateFolder(const QString& parent)
+{
+    // Made here, or taken only when it is this user's own real folder: a name in a shared folder such as
+    // /tmp may have been planted by another local user.
+    const QByteArray path = QFile::encodeName(QDir(parent).filePath(
+        QStringLiteral("calvex-vexa-editor-%1").arg(static_cast<qulonglong>(::getuid()))));
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        cloudlog::warn(std::string("Sign-in redirect folder cannot be made: ") + std::strerror(errno));
+        return {};
+    }
+    struct stat info{};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) {
+        cloudlog::warn("Sign-in redirect folder refused: not a folder of this user");
+        return {};
+    }
+    if ((info.st_mode & 07777) != 0700 && ::chmod(path.constData(), 0700) != 0) {
+        cloudlog::warn(std::string("Sign-in redirect folder cannot be made private: ") + std::strerror(errno));
+        return {};
+    }
+    return QFile::decodeName(path);
+}
+
 QString SignInRedirectForwarder::defaultServerName()
 {
-    // The runtime folder is the user's own (mode 0700), so the socket in it is unreachable for other users
-    // whatever the socket's own mode.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString parent = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (parent.isEmpty())
+        parent = QDir::tempPath();
+    const QString folder = privateFolder(parent);
     if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("calvex-vexa-editor-sign-in"));
+        return {};
+    return QDir(folder).filePath(QStringLiteral("sign-in"));
 }
 
 bool SignInRedirectForwarder::isSignInRedirect(const QString& url)
@@ -44,7 +75,8 @@ bool SignInRedirectForwarder::isSignInRedirect(const QString& url)
     }
     const QUrl parsed(url, QUrl::StrictMode);
     return parsed.isValid() && parsed.scheme() == QLatin1String(kUrlScheme) &&
-           parsed.host() == QLatin1String(kRedirectHost) && parsed.userInfo().isEmpty() && parsed.port() == -1;
+           parsed.host() == QLatin1String(kRedirectHost) && parsed.userInfo().isEmpty() && parsed.port() == -1 &&
+           signin::isRedirectPath(parsed.path());
 }
 
 std::optional<QString> SignInRedirectForwarder::redirectArgument(const QStringList& arguments)
@@ -59,7 +91,7 @@ std::optional<QString> SignInRedirectForwarder::redirectArgument(const QStringLi
 
 bool SignInRedirectForwarder::forward(const QString& url, const QString& serverName, int timeoutMs)
 {
-    if (!isSignInRedirect(url))
+    if (serverName.isEmpty() || !isSignInRedirect(url))
         return false;
     QLocalSocket socket;
     socket.connectToServer(serverName, QIODevice::WriteOnly);
@@ -85,6 +117,8 @@ bool SignInRedirectForwarder::listen()
 {
     if (isListening())
         return true;
+    if (mServerName.isEmpty())
+        return false;
     // Listening would take the name over even from a live editor (the socket is put in place by a rename),
     // so a live one is asked first. A socket that nobody answers on is what a crashed editor leaves behind.
     QLocalSocket probe;

@@ -25,10 +25,14 @@ public:
     // How long a connected peer may take to send its address.
     static constexpr int kPeerTimeoutMs = 5000;
 
-    // The socket of this user's editors: in the user's private runtime folder.
+    // The socket of this user's editors: in a folder of this user's own (mode 0700) within the runtime
+    // folder, or the temporary folder where there is none. Empty when no such folder can be had.
     static QString defaultServerName();
+    // The folder "calvex-vexa-editor-<uid>" in `parent`: made with mode 0700, or taken when it is this
+    // user's own real folder (its mode is then set to 0700). Empty for anything else.
+    static QString privateFolder(const QString& parent);
 
-    // True for "calvex://loggedin" with an optional path, query and fragment, within the size cap.
+    // True for "calvex://loggedin" with no path (or "/"), an optional query and fragment, within the size cap.
     static bool isSignInRedirect(const QString& url);
     // The first argument that begins with the scheme "calvex:", whatever it holds; nothing when none does.
     static std::optional<QString> redirectArgument(const QStringList& arguments);

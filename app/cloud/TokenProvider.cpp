@@ -356,6 +356,7 @@ void TokenProvider::onChangePasswordResult(const AwsRequestError& error)
     if (error) {
         notices().notify(MailboxEventType::IncorrectPassword);
         logServiceError(error);
+        emit passwordChangeFailed();
         return;
     }
     cloudlog::debug("Password has been changed successfully!");

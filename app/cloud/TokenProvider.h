@@ -106,6 +106,8 @@ signals:
     void tokensRequestFailed();
     void resetPasswordCodeSentToEmail();
     void passwordChanged();
+    // The service refused the change (a wrong current password, a weak new one, no connection).
+    void passwordChangeFailed();
     void loginFailed();
     void userDataUpdated();
     // A new hosted sign-in attempt (new challenge and state) replaced the previous one.

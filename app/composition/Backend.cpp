@@ -40,9 +40,8 @@ Backend::Backend(std::optional<QFileInfo> extenderFile, zorv::ConnectionManager:
     , mSignalChainUiModel(mAssetsProvider, mConnectionManager, mConnectionManager, mConnectionManager,
                           mConnectionManager, mConnectionManager, mConnectionManager, mConnectionManager,
                           mConnectionManager, mPresetListSelector, mTranslator)
-    , mSongsModeLayout(static_cast<IFootswitchSettingsManager*>(&mConnectionManager))
     , mSongsManager(static_cast<ISongsManager*>(&mConnectionManager), static_cast<IScenesManager*>(&mConnectionManager),
-                    &mPresetListSelector, mSongsModeLayout)
+                    &mPresetListSelector, *mGlobalSettings.footswitchSettings())
     , mLooperManager(static_cast<ILooperManager&>(mConnectionManager))
     , mSetlistsManager(static_cast<ISetlistsManager*>(&mConnectionManager), &mSongsManager)
     , mDawModeManager(static_cast<IDawModeManager&>(mConnectionManager))
@@ -76,6 +75,11 @@ Backend::Backend(std::optional<QFileInfo> extenderFile, zorv::ConnectionManager:
 
     setupSignals();
     mConnectionManager.initDeviceConnection();
+    // The device used last time is looked for at start (an attempt already under way for it runs on), and
+    // comes back by itself whenever it is plugged in again.
+    mDeviceManager.tryConnectToLastConnectedDevice();
+    mHotPlugReconnector = std::make_unique<HotPlugReconnector>(
+        mDeviceManager, std::make_unique<UsbObserver>(HotPlugReconnector::watchList()));
 
     auto& mailbox = Singleton<SnackbarMessageMailboxBackend>::getInstance();
     for (auto event : {MailboxEventType::NewUploads, MailboxEventType::FootswitchPresetsModeInfo,

@@ -3,6 +3,7 @@
 #include "cloud/CloudClient.h"
 #include "device-bridge/ConnectionManager.h"
 #include "devices/DeviceManager.h"
+#include "devices/HotPlugReconnector.h"
 #include "front-panel/ConnectionManagerFootswitchDevice.h"
 #include "front-panel/FootswitchDisplayUpdater.h"
 #include "front-panel/FootswitchFunctionExecutor.h"
@@ -18,7 +19,6 @@
 #include "library/ScenesManager.h"
 #include "library/SetlistsUiManager.h"
 #include "library/SongsManager.h"
-#include "library/SongsModeLayoutFollower.h"
 #include "looper/DawModeManager.h"
 #include "looper/LooperManager.h"
 #include "settings/DeviceUiModel.h"
@@ -38,6 +38,7 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // The composition root: owns every application-side manager and model for the life of the process, builds
@@ -138,8 +139,6 @@ private:
     Translator mTranslator;
     SignalChainUiModel mSignalChainUiModel;
     FrontPanel mFrontPanel;
-    // The songs mode layout as the song models read it (the footswitch settings model in waiting).
-    SongsModeLayoutFollower mSongsModeLayout;
     SongsManager mSongsManager;
     LooperManager mLooperManager;
     SetlistsUiManager mSetlistsManager;
@@ -161,4 +160,6 @@ private:
     BlockPresetCreator mBlockPresetCreator;
     LocalBackupsModel mLocalBackupsModel;
     MouseClicker mMouseClicker;
+    // Goes first: it drives the device manager.
+    std::unique_ptr<HotPlugReconnector> mHotPlugReconnector;
 };

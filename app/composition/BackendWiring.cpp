@@ -109,7 +109,9 @@ void Backend::setupSignals()
     // Connection state to the library models and the cloud client; cloud backups and restores to the hub.
     connect(device, &DeviceUiModel::isConnectedChanged, &mPresetsManager, &PresetsManager::onDeviceConnectedChanged);
     connect(device, &DeviceUiModel::isConnectedChanged, &mUserIRs, &UserIRs::onIsDeviceConnectedChanged);
-    // Not in the original wiring: a disconnection ends the songs' and setlists' waits for the device.
+    // A disconnection ends what the songs and setlists still wait for from the device (a song's first
+    // preset and the wait shown for it, queued removals, the open setlist's queued additions and removals),
+    // so that no view keeps waiting for an answer that can no longer come.
     connect(device, &DeviceUiModel::isConnectedChanged, &mSongsManager, &SongsManager::onDeviceConnectedChanged);
     connect(device, &DeviceUiModel::isConnectedChanged, &mSetlistsManager, &SetlistsUiManager::onDeviceConnectedChanged);
     auto* const cloud = &mCloudClient;

@@ -13,6 +13,7 @@
 #include "shell/AppNapLock.h"
 #include "shell/Application.h"
 #include "shell/Portal.h"
+#include "shell/TerminationSignals.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -75,6 +76,9 @@ int runEditor(int argc, char** argv)
         QGuiApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
 
         Application application(argc, argv);
+        // Ctrl+C and SIGTERM end the event loop like a quit from the window: shutdown then closes the settings,
+        // the secret store and the device link in its usual order.
+        TerminationSignals terminationSignals;
         // The hosted sign-in ends with the desktop starting the editor with "calvex://loggedin...": the editor
         // that began the sign-in holds its verifier and state, so the address goes to it and this start ends.
         if (auto const redirect = SignInRedirectForwarder::redirectArgument(QCoreApplication::arguments());

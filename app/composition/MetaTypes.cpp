@@ -44,6 +44,7 @@
 #include "signal-chain/ParametricEqBandListModel.h"
 #include "signal-chain/ParametricEqBandModel.h"
 
+#include <QAbstractListModel>
 #include <QList>
 #include <QMetaType>
 #include <QVariant>
@@ -61,6 +62,8 @@
 void registerMetaTypes()
 {
     ZQ_REGISTER_META_TYPE(std::string);
+    // The list models the views hand to a selection for its range clicks.
+    ZQ_REGISTER_META_TYPE(QAbstractListModel*);
     ZQ_REGISTER_META_TYPE(std::monostate);
     ZQ_REGISTER_META_TYPE(std::vector<std::string>);
     ZQ_REGISTER_META_TYPE(std::vector<bool>);

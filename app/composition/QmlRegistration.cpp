@@ -32,8 +32,18 @@
 #include "footswitches/PlaceholderFootswitchFunction.h"
 #include "footswitches/PresetFootswitchAssignments.h"
 #include "footswitches/UnsupportedFootswitchFunction.h"
+#include "front-panel/AbstractFrontPanelItem.h"
 #include "front-panel/EffectFootswitchLedData.h"
+#include "front-panel/FootswitchDisplayData.h"
+#include "front-panel/FootswitchDisplayUpdater.h"
+#include "front-panel/FootswitchFunctionExecutor.h"
+#include "front-panel/FootswitchUiModel.h"
+#include "front-panel/FrontPanel.h"
+#include "front-panel/FrontPanelItem.h"
 #include "front-panel/FrontPanelQmlTypes.h"
+#include "front-panel/ParameterControlFrontPanelItem.h"
+#include "front-panel/ParametersPageFrontPanelModel.h"
+#include "front-panel/PresetFootswitchAssignmentsExecutor.h"
 #include "front-panel/SongPresetFootswitchLedData.h"
 #include "library/LibraryQmlTypes.h"
 #include "library/PresetListNavigator.h"
@@ -191,13 +201,14 @@ void registerViewValueTypes()
     qRegisterMetaType<ExpAutoOn::Type>();
     qRegisterMetaType<AbstractParameter*>();
     registerNodeListConverter();
+    registerFrontPanelMetaTypes();
 }
 
 } // namespace
 
-// The whole table of the views' native types, module by module in one order. The areas' own registration
-// functions serve their unit tests; the editor registers here, except the front-panel module, whose area
-// registers its rows (its item types land with their classes).
+// The whole table of the views' native types, every row at its place in one order, module by module except
+// where a row is noted outside its module's run. The areas' own registration functions serve their unit
+// tests; the editor registers here.
 void registerQMLTypes()
 {
     registerViewValueTypes();
@@ -288,7 +299,15 @@ void registerQMLTypes()
     uncreatable<PresetMidiSettingsUiModel>(kSettings, "PresetMidiSettingsUiModel");
     qmlRegisterSingletonType<CreditsProvider>(kSettings, 1, 0, "CreditsProvider", &CreditsProvider::qmlInstance);
 
-    registerFrontPanelQmlTypes(); // "com.quarne.FrontPanel"
+    creatable<AbstractFrontPanelItem>(kFrontPanel, "AbstractFrontPanelItem");
+    creatable<FrontPanelItem>(kFrontPanel, "FrontPanelItem");
+    creatable<ParametersPageFrontPanelModel>(kFrontPanel, "ParametersPageFrontPanelModel");
+    creatable<ParameterControlFrontPanelItem>(kFrontPanel, "ParameterControlFrontPanelItem");
+    uncreatable<FrontPanel>(kFrontPanel, "FrontPanel");
+    uncreatable<FootswitchFunctionExecutor>(kFrontPanel, "FootswitchFunctionExecutor");
+    uncreatable<FootswitchDisplayUpdater>(kFrontPanel, "FootswitchDisplayUpdater");
+    uncreatable<FootswitchUiModel>(kFrontPanel, "FootswitchUiModel");
+
     uncreatable<DeviceManager>("com.quarne.DeviceManager", "DeviceManager");
     uncreatable<DeviceUiModel>("com.quarne.DeviceUiModel", "DeviceUiModel");
     uncreatable<OutputsListModel>("com.quarne.OutputsListModel", "OutputsListModel");
@@ -339,13 +358,14 @@ void registerQMLTypes()
     creatable<FootswitchParamChangeFunction>(kFootswitch, "FootswitchParamChangeFunction");
     creatable<PlaceholderFootswitchFunction>(kFootswitch, "PlaceholderFootswitchFunction");
     creatable<FootswitchSceneFunction>(kFootswitch, "FootswitchSceneFunction");
-    // FootswitchDisplayData lands here with its class.
+    creatable<FootswitchDisplayData>(kFootswitch, "FootswitchDisplayData");
     creatable<EffectFootswitchLedData>(kFootswitch, "EffectFootswitchLedData");
     creatable<FootswitchActiveData>(kFootswitch, "FootswitchActiveData");
 
     creatable<TextCutter>("com.quarne.TextCutter", "TextCutter");
+    // Registered apart from their modules' runs, at these places.
     creatable<NodesFilterWrapper>("com.quarne.NodesContainer", "NodesFilterWrapper");
-    // PresetFootswitchAssignmentsExecutor ("com.quarne.PresetFootswitchAssignments") lands here with its class.
+    creatable<PresetFootswitchAssignmentsExecutor>(kFootswitch, "PresetFootswitchAssignmentsExecutor");
     creatable<NodeSelectionRestrictions>("com.quarne.NodeSelectionRestrictions", "NodeSelectionRestrictions");
     creatable<NodeCategoriesProvider>("com.quarne.NodeCategoriesProvider", "NodeCategoriesProvider");
     creatable<UserIRCategoryModel>("com.quarne.UserIR", "UserIRCategoryModel");

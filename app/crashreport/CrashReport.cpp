@@ -1,5 +1,6 @@
 #include "crashreport/CrashReport.h"
 
+#include "crashreport/internal/AttachmentCopy.h"
 #include "crashreport/internal/CrashHandler.h"
 #include "crashreport/internal/Timestamp.h"
 #include "dsp4-utility/DurableFile.h"
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -125,7 +127,6 @@ std::string renderScope(Hub const& h)
         scope["user"] = std::move(user);
     }
     scope["tags"] = h.tags;
-    scope["attachments"] = h.options.attachments;
     if (h.session) {
         scope["session"] = h.session->id;
     }
@@ -162,11 +163,35 @@ std::string renderSessionHead(Hub const& h)
     return text;
 }
 
+// Each attachment is copied under its own file name; a second file of the same name gets a number.
+std::vector<std::string> attachmentTargetNames(std::vector<std::string> const& sources)
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        std::string name = std::filesystem::path(sources[i]).filename().string();
+        if (name.empty() || name == "." || name == "..") {
+            name = "attachment";
+        }
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
+            name = std::to_string(i) + "-" + name;
+        }
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
 void publishCrashContext(Hub const& h)
 {
     internal::CrashContext context;
     context.eventId = h.crashEventId;
-    context.reportPath = (h.reportsFolder / (h.crashEventId + ".json")).string();
+    std::filesystem::path const reportPath = h.reportsFolder / (h.crashEventId + ".json");
+    context.reportPath = reportPath.string();
+    std::filesystem::path const attachments = attachmentsFolderOf(reportPath);
+    context.attachmentsFolder = attachments.string();
+    context.attachmentSources = h.options.attachments;
+    for (std::string const& name : attachmentTargetNames(h.options.attachments)) {
+        context.attachmentTargets.push_back((attachments / name).string());
+    }
     context.scope = renderScope(h);
     if (h.session) {
         context.sessionPath = (h.sessionsFolder / (h.session->id + ".json")).string();
@@ -188,6 +213,33 @@ bool writeFileAtomically(Hub const& h, std::filesystem::path const& path, std::s
     logLine(h.options, Level::Warning, "cannot write the report file %s: %s", path.string().c_str(),
             error.c_str());
     return false;
+}
+
+// Copies what exists of the attached files; a missing file (a log not yet rotated) is left out.
+void copyAttachments(Hub const& h, std::filesystem::path const& reportPath)
+{
+    if (h.options.attachments.empty()) {
+        return;
+    }
+    std::filesystem::path const folder = attachmentsFolderOf(reportPath);
+    bool made = false;
+    std::vector<std::string> const names = attachmentTargetNames(h.options.attachments);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (access(h.options.attachments[i].c_str(), R_OK) != 0) {
+            continue;
+        }
+        if (!made && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            logLine(h.options, Level::Warning, "cannot make the attachments folder %s: %s",
+                    folder.string().c_str(), std::strerror(errno));
+            return;
+        }
+        made = true;
+        std::string const target = (folder / names[i]).string();
+        if (!internal::copyFileTail(h.options.attachments[i].c_str(), target.c_str(), kMaxAttachmentBytes)) {
+            logLine(h.options, Level::Warning, "cannot copy the attachment %s",
+                    h.options.attachments[i].c_str());
+        }
+    }
 }
 
 void writeSession(Hub const& h, char const* status)
@@ -230,6 +282,13 @@ void closeLocked(Hub& h)
 }
 
 } // namespace
+
+std::filesystem::path attachmentsFolderOf(std::filesystem::path const& reportFile)
+{
+    std::filesystem::path folder = reportFile;
+    folder.replace_extension(kAttachmentsSuffix);
+    return folder;
+}
 
 std::string_view levelName(Level level)
 {
@@ -285,9 +344,6 @@ int init(Options options)
     publishCrashContext(h);
     logLine(h.options, Level::Debug, "crash reporter started for release %s, reports in %s",
             h.options.release.c_str(), h.options.databasePath.string().c_str());
-    if (!h.recordedDsn.empty()) {
-        logLine(h.options, Level::Debug, "reports are kept locally; this build does not upload them");
-    }
     return kInitOk;
 }
 
@@ -380,7 +436,11 @@ std::string captureMessage(Level level, std::string_view logger, std::string_vie
                       {"message", message}})
                 .substr(1);
     text += '\n';
-    if (!writeFileAtomically(h, h.reportsFolder / (id + ".json"), text)) {
+    std::filesystem::path const reportPath = h.reportsFolder / (id + ".json");
+    copyAttachments(h, reportPath);
+    if (!writeFileAtomically(h, reportPath, text)) {
+        std::error_code ignored;
+        std::filesystem::remove_all(attachmentsFolderOf(reportPath), ignored);
         return {};
     }
     logLine(h.options, Level::Debug, "event %s written", id.c_str());
@@ -410,6 +470,13 @@ void startSession()
     writeSession(h, "ok");
     publishCrashContext(h);
     logLine(h.options, Level::Debug, "session %s started", h.session->id.c_str());
+}
+
+std::string openSessionId()
+{
+    Hub& h = hub();
+    std::lock_guard<std::mutex> lock(h.mutex);
+    return h.initialised && h.session ? h.session->id : std::string();
 }
 
 void endSession()

@@ -10,13 +10,17 @@
 // A small in-process crash and event reporter. It keeps one process-wide scope (user, tags, breadcrumbs,
 // release-health session) and writes every report as a JSON file into a database folder:
 //
-//   <database>/reports/<event id>.json    message events ("type": "event") and crash reports ("type":
-//   "crash") <database>/sessions/<session id>.json release-health sessions ("status": "ok", "exited" or
-//   "crashed")
+//   <database>/reports/<event id>.json          message events ("type": "event") and crash reports ("type":
+//                                                "crash")
+//   <database>/reports/<event id>.attachments/  a copy of each attached file as it was when the report was
+//                                                made (its last kMaxAttachmentBytes), under its own name
+//   <database>/sessions/<session id>.json       release-health sessions ("status": "ok", "exited" or
+//                                                "crashed")
 //
-// Reports carry the release, environment, user, tags, breadcrumbs and the paths of the attachments; the
-// attached files themselves stay where they are. Nothing is uploaded: a configured upload address (DSN) is
-// only recorded in the reports, without any secret part, for a later uploader.
+// Reports carry the release, environment, user, tags and breadcrumbs; the attachments are copied before the
+// report itself is written, so a report that can be read has all of its attachments. The reporter itself
+// sends nothing: the upload address (DSN) is recorded in the reports without any secret part, and a report
+// stays in the folder until an uploader (crashreport/upload) has delivered and removed it.
 //
 // Every operation may be called from any thread. Before init (and after close) they do nothing.
 namespace crashreport {
@@ -39,7 +43,7 @@ using LogCallback = void (*)(Level level, const char* format, std::va_list args,
 
 struct Options
 {
-    std::string dsn; // upload address; recorded only
+    std::string dsn; // upload address; recorded in the reports without its secret
     std::string release;
     std::string environment;
     std::filesystem::path databasePath; // created when missing
@@ -75,6 +79,9 @@ struct Breadcrumb
 // Keeps the scope (and its copy prepared for the crash handler) small enough to rebuild on every breadcrumb.
 constexpr std::size_t kMaxBreadcrumbMessageBytes = 8192;
 
+// The newest part of each attached file that a report keeps (a log file holds its newest lines last).
+constexpr std::size_t kMaxAttachmentBytes = 1024 * 1024;
+
 // Starts reporting: creates the database folders, installs the crash handler (fatal signals) and prepares
 // everything it needs. Returns kInitOk or one of the failures above; a failed init leaves the reporter off.
 // Calling init again first closes the running reporter (its scope is dropped).
@@ -98,9 +105,15 @@ std::string captureMessage(Level level, std::string_view logger, std::string_vie
 // open session "crashed".
 void startSession();
 void endSession();
+// The id of the open session; empty without one.
+std::string openSessionId();
 
 // Folder names inside the database folder.
 inline constexpr char kReportsFolder[] = "reports";
 inline constexpr char kSessionsFolder[] = "sessions";
+inline constexpr char kAttachmentsSuffix[] = ".attachments";
+
+// Where the attachments of a report file "<id>.json" are kept: "<id>.attachments" beside it.
+std::filesystem::path attachmentsFolderOf(std::filesystem::path const& reportFile);
 
 } // namespace crashreport

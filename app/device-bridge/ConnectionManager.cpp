@@ -4,6 +4,7 @@
 #include "log/Logger.h"
 #include "notifications/MailboxEventType.h"
 #include "notifications/SnackbarMessageMailboxBackend.h"
+#include "shell/TaskAsEvent.h"
 
 #include <QByteArray>
 #include <QStandardPaths>
@@ -57,24 +58,25 @@ ConnectionManager::ConnectionManager(zorv::ConnectionManager::Options sdkOptions
     mConnections.reserve(kConnectionCapacity);
 
     // The SDK calls these on its connection thread or on the device worker; the work itself is posted to
-    // this object's thread. Posts still pending when this object goes are dropped by Qt. The connections
-    // last as long as the SDK's manager, which joins its threads before this object's QObject part goes.
+    // the GUI thread, where this object lives, as tasks bound to this object: tasks still pending when it
+    // goes are dropped unrun. The connections last as long as the SDK's manager, which joins its threads
+    // before this object's QObject part goes.
     mSdkConnectionManager.DeviceConnectionEstablished.connect([this](zorv::CalvexVexa* device) {
         const uint64_t serial = mSdkRequestSerial.load();
-        mQueuedWork.post([this, device, serial] { onConnectionEstablished(device, serial); });
+        gui_thread::post(this, [this, device, serial] { onConnectionEstablished(device, serial); });
+    });
+    mSdkConnectionManager.FrontPanelConnectionEstablished.connect([this](zorv::FrontPanel* panel) {
+        gui_thread::post(this, [this, panel] { onFrontPanelConnectionEstablished(panel); });
     });
     mSdkConnectionManager.DeviceConnectionFailed.connect([this] {
         const uint64_t serial = mSdkRequestSerial.load();
-        mQueuedWork.post([this, serial] { onConnectionFailed(serial); });
+        gui_thread::post(this, [this, serial] { onConnectionFailed(serial); });
     });
     mSdkConnectionManager.DeviceCommunicationFailed.connect([this] {
         const uint64_t serial = mSdkRequestSerial.load();
-        mQueuedWork.post([this, serial] { onCommunicationFailed(serial); });
+        gui_thread::post(this, [this, serial] { onCommunicationFailed(serial); });
     });
     connectAdapterReports();
-    mSdkConnectionManager.FrontPanelConnectionEstablished.connect([this](zorv::FrontPanel* panel) {
-        mQueuedWork.post([this, panel] { onFrontPanelConnectionEstablished(panel); });
-    });
 
     mMixerChannelsDataTimer.setSingleShot(false);
     mMixerChannelsDataTimer.setTimerType(Qt::PreciseTimer);
@@ -95,7 +97,7 @@ ConnectionManager::~ConnectionManager()
 void ConnectionManager::initDeviceConnection()
 {
     if (QThread::currentThread() != thread()) {
-        mQueuedWork.post([this] { initDeviceConnection(); });
+        gui_thread::post(this, [this] { initDeviceConnection(); });
         return;
     }
     disconnectDevice();
@@ -110,10 +112,10 @@ void ConnectionManager::tryConnectToDevice(const zorv::DeviceInfo& device)
     if (QThread::currentThread() != thread()) {
         // Attempts from any thread run one at a time, in the order they were asked for, on the one thread
         // that owns the device pointer.
-        mQueuedWork.post([this, device] { tryConnectToDevice(device); });
+        gui_thread::post(this, [this, device] { tryConnectToDevice(device); });
         return;
     }
-    if (mDevice && equal(device, mConnectedDevice)) {
+    if ((mDevice || mAttemptUnderWay) && equal(device, mConnectedDevice)) {
         return;
     }
     Logger::get().write(LogCategory::Backend, spdlog::level::info,
@@ -128,13 +130,14 @@ void ConnectionManager::tryConnectToDevice(const zorv::DeviceInfo& device)
         // attempt has already doomed it. Abandoned attempts report nothing; without one this does nothing.
         mSdkConnectionManager.disconnectDevice();
     }
+    mAttemptUnderWay = true;
     mSdkConnectionManager.initiateDeviceConnection(device);
 }
 
 void ConnectionManager::disconnectDevice()
 {
     if (QThread::currentThread() != thread()) {
-        mQueuedWork.post([this] { disconnectDevice(); });
+        gui_thread::post(this, [this] { disconnectDevice(); });
         return;
     }
     if (!mDevice) {
@@ -142,14 +145,15 @@ void ConnectionManager::disconnectDevice()
     }
     clearConnections();
     mExpFtswAssignmentOperationsAdapter.setDevice(nullptr);
+    mNodesOperationsAdapter.setDevice(nullptr);
     mSignalChainOperationsAdapter.setDevice(nullptr);
     mParameterOperationsAdapter.setDevice(nullptr);
-    mNodesOperationsAdapter.setDevice(nullptr);
     mPresetsLoadingAdapter.setDevice(nullptr);
     resetPerDeviceState();
 
     // Nothing may reach the device object once its teardown has begun, so the pointer goes first.
     mDevice = nullptr;
+    mAttemptUnderWay = false;
     mFrontPanel = nullptr;
     ++mSdkRequestSerial;
     mSdkConnectionManager.disconnectDevice();
@@ -252,6 +256,7 @@ void ConnectionManager::onConnectionEstablished(zorv::CalvexVexa* device, uint64
         return;
     }
     const std::string& location = appDataLocation();
+    mAttemptUnderWay = false;
     mDevice = device;
     mDevice->mUserIRInterface.setAppDataLocation(location);
 
@@ -279,6 +284,7 @@ void ConnectionManager::onConnectionFailed(uint64_t serial)
         // The attempt was superseded; its failure is no news to the user.
         return;
     }
+    mAttemptUnderWay = false;
     disconnectDevice();
     Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(MailboxEventType::ConnectionUnsuccessful);
     emit deviceConnectionFailed();
@@ -325,7 +331,7 @@ void ConnectionManager::connectAdapterReports()
     connect(
         &mSignalChainOperationsAdapter, &SignalChainOperationsAdapter::currSignalChainChanged, this,
         [this](const zorv::SignalChain& chain, bool) {
-            mQueuedWork.post([this, chain] { mNodesOperationsAdapter.setCurrentSignalChain(chain); });
+            gui_thread::post(this, [this, chain] { mNodesOperationsAdapter.setCurrentSignalChain(chain); });
         },
         Qt::DirectConnection);
     connect(&mParameterOperationsAdapter, &ParameterOperationsAdapter::parameterUpdateReceived, this,

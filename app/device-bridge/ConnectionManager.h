@@ -41,7 +41,6 @@
 #include "device-bridge/SlotNumber.h"
 #include "dsp4-core/CddAcdTranslator/DisplayData.h"
 #include "shell/NodeCategory.h"
-#include "shell/QueuedWork.h"
 #include "shell/ScopedConnection.h"
 #include "shell/SignalPathTemplate.h"
 #include "trace/Whistleblower.h"
@@ -79,25 +78,25 @@ class FrontPanel;
 // The device's events arrive on the device worker thread; the signals that translate them are emitted there
 // unless their comment says otherwise.
 class ConnectionManager : public QObject,
-                          public INodeInfoProvider,
                           public ISignalChainManager,
+                          public INodeInfoProvider,
+                          public SettingsManager,
                           public PresetAssignmentsManager,
-                          public IScenesManager,
+                          public IFrontPanelConnector,
                           public IPresetSettingsManager,
                           public IPresetMidiSettingsManager,
-                          public IDawModeManager,
-                          public SettingsManager,
                           public ITapTempoManager,
                           public IUserIRsManager,
+                          public ISongsManager,
+                          public ISetlistsManager,
                           public IOutputAssignManager,
                           public ILooperManager,
                           public IPresetsManager,
                           public IBlockPresetManager,
                           public ILocalBackupsManager,
-                          public IUpdateManager,
-                          public IFrontPanelConnector,
-                          public ISongsManager,
-                          public ISetlistsManager
+                          public IScenesManager,
+                          public IDawModeManager,
+                          public IUpdateManager
 {
     Q_OBJECT
     Q_INTERFACES(IFrontPanelConnector)
@@ -1236,9 +1235,6 @@ private:
     // the latest such call concerns a device object that call has already doomed, so it is dropped.
     // Declared first: the SDK's threads read it until the SDK's connection manager has joined them.
     std::atomic<uint64_t> mSdkRequestSerial{0};
-    // Carries the SDK's reports to this object's thread. Declared before the SDK's manager for the same
-    // reason: the SDK's threads post to it until they are joined.
-    QueuedWork mQueuedWork{this};
 
     zorv::ConnectionManager mSdkConnectionManager;
     // The device trace log. Declared after the SDK's manager, so that it goes first and its slots end
@@ -1247,6 +1243,9 @@ private:
     zorv::CalvexVexa* mDevice = nullptr;
     zorv::FrontPanel* mFrontPanel = nullptr;
     zorv::DeviceInfo mConnectedDevice = noDevice();
+    // An attempt to connect mConnectedDevice has started and not yet ended: asking for the same device again
+    // meanwhile (the automatic reconnection at start does) lets it run on instead of starting over.
+    bool mAttemptUnderWay = false;
     std::vector<Connection> mConnections;
     // Written and read on the GUI thread only: its readers hold references into it, so a profile is
     // turned into a complete map elsewhere and swapped in here.

@@ -6,6 +6,7 @@
 #include "Connection/FrontPanel.h"
 #include "device-bridge/ConnectionManagerInternal.h"
 #include "log/Logger.h"
+#include "shell/TaskAsEvent.h"
 
 #include <QThread>
 
@@ -57,7 +58,7 @@ void ConnectionManager::setupFrontPanelConnections()
         emit frontPanelLightSensorChanged(value);
         // The panel reports on its own thread, but only this object's thread reads the device pointer and
         // feeds the device's command queue.
-        mQueuedWork.post([this, value] {
+        gui_thread::post(this, [this, value] {
             if (mDevice) {
                 mDevice->mSettingsInterface.updateLightSensor(value);
             }

@@ -5,6 +5,7 @@
 
 #include "Connection/CalvexVexa.h"
 #include "device-bridge/ConnectionManagerInternal.h"
+#include "shell/TaskAsEvent.h"
 
 #include <QThread>
 
@@ -73,7 +74,7 @@ void ConnectionManager::onOwnThread(std::function<void()> work)
     if (QThread::currentThread() == thread()) {
         work();
     } else {
-        mQueuedWork.post(std::move(work));
+        gui_thread::post(this, std::move(work));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Connection/CalvexVexa.h"
 #include "library/UserIRs.h"
 #include "log/Logger.h"
+#include "shell/TaskAsEvent.h"
 
 #include <QByteArray>
 #include <QThread>
@@ -101,7 +102,7 @@ void ConnectionManager::onProductProfileReceived(const zorv::ProductProfile& pro
     // same thread after it, finds the new map complete.
     // A profile of a device that has gone since is dropped: it must not outlive the disconnection's reset.
     const uint64_t serial = mSdkRequestSerial.load();
-    mQueuedWork.post([this, serial, nodeTypes = std::move(nodeTypes)]() mutable {
+    gui_thread::post(this, [this, serial, nodeTypes = std::move(nodeTypes)]() mutable {
         if (serial == mSdkRequestSerial.load()) {
             replaceAvailableNodeTypes(std::move(nodeTypes));
         }

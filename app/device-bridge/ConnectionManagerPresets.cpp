@@ -6,6 +6,7 @@
 #include "Connection/CalvexVexa.h"
 #include "device-bridge/ConnectionManagerInternal.h"
 #include "log/Logger.h"
+#include "shell/TaskAsEvent.h"
 
 #include <exception>
 #include <string>
@@ -107,7 +108,7 @@ void ConnectionManager::importPreset(const std::string& presetJson)
 {
     // The import thread calls this; the device pointer is read and the command queued on this object's
     // thread only. The caller learns the outcome from the subscriptions either way.
-    mQueuedWork.post([this, presetJson] {
+    gui_thread::post(this, [this, presetJson] {
         if (mDevice) {
             mDevice->mPresetInterface.importPreset(presetJson);
         }
@@ -117,7 +118,7 @@ void ConnectionManager::importPreset(const std::string& presetJson)
 void ConnectionManager::exportPreset(zorv::PresetListType listType, unsigned int presetSlot)
 {
     // As importPreset: the export thread calls this.
-    mQueuedWork.post([this, listType, presetSlot] {
+    gui_thread::post(this, [this, listType, presetSlot] {
         if (mDevice) {
             mDevice->mPresetInterface.exportPreset(listType, presetSlot);
         }

@@ -5,6 +5,7 @@
 #include "Connection/CalvexVexa.h"
 #include "device-bridge/ConnectionManagerInternal.h"
 #include "log/Logger.h"
+#include "shell/TaskAsEvent.h"
 
 #include <QByteArray>
 
@@ -41,7 +42,7 @@ void ConnectionManager::addUserIR(const QString& name, const QByteArray& data)
     // The import thread calls this. The device's command queue takes commands from this object's thread
     // only, and only there may the device pointer be read, so the whole command goes there with copies of
     // its arguments; the caller learns the outcome from the subscriptions either way.
-    mQueuedWork.post([this, name = toUtf8(name),
+    gui_thread::post(this, [this, name = toUtf8(name),
                       data = std::string(data.constData(), static_cast<std::size_t>(data.size()))] {
         if (mDevice) {
             mDevice->mUserIRInterface.addUserIR(name, data);

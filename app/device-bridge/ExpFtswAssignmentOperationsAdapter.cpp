@@ -1,6 +1,7 @@
 #include "device-bridge/ExpFtswAssignmentOperationsAdapter.h"
 
 #include "Connection/CalvexVexa.h"
+#include "shell/TaskAsEvent.h"
 
 #include <algorithm>
 #include <array>
@@ -306,7 +307,7 @@ void ExpFtswAssignmentOperationsAdapter::suppressNotificationsForSomeTime()
 {
     mNotificationsSuppressed = true;
     // The timer belongs to this object's thread; a running timer restarts its count.
-    mQueuedWork.post([this] { mSuppressionTimer.start(); });
+    gui_thread::post(this, [this] { mSuppressionTimer.start(); });
 }
 
 void ExpFtswAssignmentOperationsAdapter::onPresetLoaded()

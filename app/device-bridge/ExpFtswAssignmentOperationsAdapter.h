@@ -5,7 +5,6 @@
 #include "device-bridge/ExpPedalAssignmentSlot.h"
 #include "device-bridge/FootswitchAssignmentMetaTypes.h"
 #include "device-bridge/SlotGate.h"
-#include "shell/QueuedWork.h"
 
 #include "Shared/AssignmentTypes.h"
 #include "Shared/Signal.h"
@@ -139,9 +138,8 @@ private:
     std::atomic<bool> mNotificationsSuppressed{false};
     std::atomic<bool> mNotifyExpPedalAssignmentsUpdate{true};
     std::atomic<bool> mNotifyFootswitchAssignmentsUpdate{true};
-    // Lives on this object's thread; started there through mQueuedWork.
+    // Lives on the GUI thread; started there through a task posted from the device worker.
     QTimer mSuppressionTimer;
-    QueuedWork mQueuedWork{this};
     // Closed first on destruction, so that no report is being handled on the worker while the members go.
     SlotGate mGate;
 };

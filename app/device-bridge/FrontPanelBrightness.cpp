@@ -11,9 +11,9 @@ unsigned int clamped(unsigned int level)
     if (level <= FrontPanelBrightness::kMaximum) {
         return level;
     }
-    Logger::get().write(LogCategory::Backend, spdlog::level::warn,
-                        "Front panel brightness " + std::to_string(level) + " is out of range, using " +
-                            std::to_string(FrontPanelBrightness::kMaximum));
+    // The panel is then lit at its brightest.
+    Logger::get().write(LogCategory::Backend, spdlog::level::critical,
+                        "The specified brightness value is out of range: " + std::to_string(level));
     return FrontPanelBrightness::kMaximum;
 }
 

@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include "shell/FxLoopNodeIds.h"
+#include "shell/TaskAsEvent.h"
 
 #include <algorithm>
 #include <utility>
@@ -80,7 +81,7 @@ void PresetFootswitchAssignmentsValidator::runHere(std::function<void()> work)
     if (QThread::currentThread() == thread()) {
         work();
     } else {
-        mQueuedWork.post(std::move(work));
+        gui_thread::post(this, std::move(work));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "device-bridge/AssignmentSlot.h"
 #include "device-bridge/ExpFtswAssignmentOperationsAdapter.h"
-#include "shell/QueuedWork.h"
 
 #include "zq-vexa-shared/source/FootswitchAssignments/FootswitchAssignments.h"
 #include "zq-vexa-shared/source/FootswitchAssignments/FootswitchFunctions.h"
@@ -54,6 +53,4 @@ private:
     QPointer<ExpFtswAssignmentOperationsAdapter> mAssignmentOperationsAdapter;
     Assignments mFxLoop1Assignments;
     Assignments mFxLoop2Assignments;
-    // Carries the adapter's reports from the device worker to this object's thread.
-    QueuedWork mQueuedWork{this};
 };

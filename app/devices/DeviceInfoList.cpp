@@ -60,8 +60,6 @@ QVariant DeviceInfoList::data(const QModelIndex& index, int role) const
         return static_cast<unsigned int>(device.identifier);
     case AddressRole:
         return fromUtf8(device.address);
-    case ConnectedRole:
-        return mConnected.has_value() && equal(*mConnected, device);
     case NoteRole:
         // The simulated device answers only the preset side of the protocol.
         return device.transportType == zorv::TransportType::Demo
@@ -80,7 +78,6 @@ QHash<int, QByteArray> DeviceInfoList::roleNames() const
         {ConnectionTypeRole, QByteArrayLiteral("connectionType")},
         {IdRole, QByteArrayLiteral("id")},
         {AddressRole, QByteArrayLiteral("address")},
-        {ConnectedRole, QByteArrayLiteral("connected")},
         {NoteRole, QByteArrayLiteral("note")},
     };
 }
@@ -115,12 +112,4 @@ zorv::DeviceInfo DeviceInfoList::at(int row) const
         throw std::out_of_range("No device at row " + std::to_string(row));
     }
     return mDevices[static_cast<std::size_t>(row)];
-}
-
-void DeviceInfoList::setConnected(std::optional<zorv::DeviceInfo> device)
-{
-    mConnected = std::move(device);
-    if (!mDevices.empty()) {
-        emit dataChanged(index(0), index(rowCount() - 1), {ConnectedRole});
-    }
 }

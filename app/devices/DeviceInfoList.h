@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QVariant>
 
-#include <optional>
 #include <vector>
 
 // Whether two descriptions name the same device: a Bluetooth LE device by its address, any other by its
@@ -44,10 +43,8 @@ public:
         ConnectionTypeRole = 257,
         IdRole = 258,
         AddressRole = 259,
-        // Whether the row is the device connected now.
-        ConnectedRole = 260,
         // What the device does and does not answer, when that is less than the hardware does; else empty.
-        NoteRole = 261,
+        NoteRole = 260,
     };
 
     // Shown for a device that reports no name.
@@ -66,10 +63,7 @@ public:
     bool contains(const zorv::DeviceInfo& device) const;
     // Throws std::out_of_range for a row outside the list.
     zorv::DeviceInfo at(int row) const;
-    // Marks the connected device's row (none without a device).
-    void setConnected(std::optional<zorv::DeviceInfo> device);
 
 private:
     std::vector<zorv::DeviceInfo> mDevices;
-    std::optional<zorv::DeviceInfo> mConnected;
 };

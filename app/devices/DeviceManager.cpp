@@ -112,6 +112,11 @@ bool DeviceManager::isApplicationActive() const
     return mApplicationActive;
 }
 
+bool DeviceManager::isLastConnectedDeviceConnected() const
+{
+    return isDeviceValid(mConnectedDevice) && equal(mConnectedDevice, mLastConnectedDevice);
+}
+
 void DeviceManager::rescan()
 {
     requestScan();
@@ -120,6 +125,11 @@ void DeviceManager::rescan()
 void DeviceManager::connectTo(int index)
 {
     if (index < 0 || index >= mAvailableDevices.rowCount()) {
+        return;
+    }
+    // The bridge leaves a device that is connected already as it is and reports nothing, which would leave
+    // the attempt "in progress" for ever.
+    if (isDeviceValid(mConnectedDevice) && equal(mAvailableDevices.at(index), mConnectedDevice)) {
         return;
     }
     mLastConnectedDevice = mAvailableDevices.at(index);
@@ -187,7 +197,6 @@ void DeviceManager::onConnectedDeviceChanged(zorv::DeviceInfo device)
 {
     mConnectedDevice = device;
     emit connectedDeviceIdChanged();
-    mAvailableDevices.setConnected(isDeviceValid(device) ? std::optional<zorv::DeviceInfo>(device) : std::nullopt);
     // A disconnection arrives as "no device": the remembered device stays.
     if (!isDeviceValid(device)) {
         return;

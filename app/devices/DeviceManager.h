@@ -45,9 +45,12 @@ public:
     bool connectionInProgress() const;
     bool autoconnectionInProgress() const;
     bool isApplicationActive() const;
+    // Whether the device connected now is the one remembered from the last connection.
+    bool isLastConnectedDeviceConnected() const;
 
     Q_INVOKABLE void rescan();
-    // A row outside the list does nothing. The device is remembered only once it has connected.
+    // A row outside the list, or the device connected now, does nothing. The device is remembered only once
+    // it has connected.
     Q_INVOKABLE void connectTo(int index);
     // Forgets the remembered device and lets the connected one go.
     Q_INVOKABLE void disconnect();

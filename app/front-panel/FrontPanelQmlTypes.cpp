@@ -13,14 +13,19 @@
 
 #include <QQmlEngine>
 
-void registerFrontPanelQmlTypes()
+void registerFrontPanelMetaTypes()
 {
-    constexpr const char* kModule = "com.quarne.FrontPanel";
-    constexpr const char* kAssignments = "com.quarne.PresetFootswitchAssignments";
     qRegisterMetaType<LoadedPresetInfo>("LoadedPresetInfo");
     qRegisterMetaType<AbstractFrontPanelItem::Formats>("AbstractFrontPanelItem::Formats");
     qRegisterMetaType<AbstractFrontPanelItem::Colors>("AbstractFrontPanelItem::Colors");
     qRegisterMetaType<AbstractFrontPanelItem::Identifier>("AbstractFrontPanelItem::Identifier");
+}
+
+void registerFrontPanelQmlTypes()
+{
+    constexpr const char* kModule = "com.quarne.FrontPanel";
+    constexpr const char* kAssignments = "com.quarne.PresetFootswitchAssignments";
+    registerFrontPanelMetaTypes();
     qmlRegisterType<AbstractFrontPanelItem>(kModule, 1, 0, "AbstractFrontPanelItem");
     qmlRegisterType<FrontPanelItem>(kModule, 1, 0, "FrontPanelItem");
     qmlRegisterType<ParametersPageFrontPanelModel>(kModule, 1, 0, "ParametersPageFrontPanelModel");

@@ -6,6 +6,7 @@
 #include "log/Logger.h"
 #include "notifications/SnackbarMessageMailboxBackend.h"
 #include "shell/Singleton.h"
+#include "shell/TaskAsEvent.h"
 
 #include "dsp4-utility/CheckedJson.h"
 
@@ -117,7 +118,7 @@ void PresetsManager::importPresets(QList<QUrl> fileUrls)
     }
     QList<QUrl> kept;
     for (const QUrl& url : fileUrls) {
-        if (url.toString().endsWith(kPresetExtension, Qt::CaseSensitive)) {
+        if (takesFile(url)) {
             kept.append(url);
         }
     }
@@ -131,6 +132,11 @@ void PresetsManager::importPresets(QList<QUrl> fileUrls)
     startOperation(static_cast<int>(kept.size()));
     emit importInProgressChanged(true);
     mImportWorker.start([this, kept] { importAsync(kept); }, "Preset import");
+}
+
+bool PresetsManager::takesFile(const QUrl& fileUrl) const
+{
+    return fileUrl.toString().endsWith(kPresetExtension, Qt::CaseSensitive);
 }
 
 void PresetsManager::exportPresets(Selection::Choice presetsType, std::vector<int> presetSlots, QUrl folderUrl)
@@ -198,7 +204,7 @@ void PresetsManager::importAsync(const QList<QUrl>& fileUrls)
         }
         std::string document;
         if (!readPresetFile(url, document)) {
-            mGuiThread.post([this, name = url.fileName()] {
+            gui_thread::post(this, [this, name = url.fileName()] {
                 setProblem(tr("%1 was not imported: it could not be read, or it is not a preset. Check the file "
                               "and try again.")
                                .arg(name));
@@ -206,18 +212,18 @@ void PresetsManager::importAsync(const QList<QUrl>& fileUrls)
             continue;
         }
         mHandshake.expectAnswer();
-        mGuiThread.post([this, document = std::move(document)] {
+        gui_thread::post(this, [this, document = std::move(document)] {
             if (mImportInProgress.load() && mPresetsManager) {
                 mPresetsManager->importPreset(document);
             }
         });
         const AnswerHandshake::Outcome outcome = mHandshake.wait(ended);
         if (outcome == AnswerHandshake::Outcome::TimedOut) {
-            mGuiThread.post([this] { onAnswerTimedOut(true); });
+            gui_thread::post(this, [this] { onAnswerTimedOut(true); });
             break;
         }
     }
-    mGuiThread.post([this] {
+    gui_thread::post(this, [this] {
         endImport();
         if (mLastImportedSlot != -1 && mPresetsManager) {
             mPresetsManager->loadPreset(Selection::My, static_cast<unsigned int>(mLastImportedSlot), false);
@@ -233,17 +239,17 @@ void PresetsManager::exportAsync(zorv::PresetListType listType, const std::vecto
             return;
         }
         mHandshake.expectAnswer();
-        mGuiThread.post([this, listType, slot] {
+        gui_thread::post(this, [this, listType, slot] {
             if (mExportInProgress.load() && mPresetsManager) {
                 mPresetsManager->exportPreset(listType, static_cast<unsigned int>(slot));
             }
         });
         if (mHandshake.wait(ended) == AnswerHandshake::Outcome::TimedOut) {
-            mGuiThread.post([this] { onAnswerTimedOut(false); });
+            gui_thread::post(this, [this] { onAnswerTimedOut(false); });
             return;
         }
     }
-    mGuiThread.post([this] { endExport(); });
+    gui_thread::post(this, [this] { endExport(); });
 }
 
 void PresetsManager::endImport()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "library/TransferWorker.h"
-#include "shell/QueuedWork.h"
 #include "shell/Selection.h"
 
 #include "Shared/PresetTypes.h"
@@ -58,6 +57,8 @@ public:
 
     // Files whose URL ends with ".preset". Ignored while an import or an export runs.
     Q_INVOKABLE void importPresets(QList<QUrl> fileUrls);
+    // Whether importPresets takes the file (what a drop on the preset library may offer).
+    Q_INVOKABLE bool takesFile(const QUrl& fileUrl) const;
     // The user, favourite or factory presets of the given display indices, into the folder. Ignored while
     // an import or an export runs.
     Q_INVOKABLE void exportPresets(Selection::Choice presetsType, std::vector<int> presetSlots, QUrl folderUrl);
@@ -99,8 +100,6 @@ private:
     int mLastImportedSlot = -1;
     QString mProblem;
     AnswerHandshake mHandshake;
-    // Runs the workers' hand-overs on the GUI thread; what is still queued when this object goes is dropped.
-    QueuedWork mGuiThread;
     // Declared last: joined first, while everything the workers touch still exists.
     TransferThread mImportWorker;
     TransferThread mExportWorker;

@@ -2,6 +2,7 @@
 
 #include "device-bridge/IUserIRsManager.h"
 #include "log/Logger.h"
+#include "shell/TaskAsEvent.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -60,6 +61,11 @@ UserIRs::~UserIRs()
 
 // --- Import ---------------------------------------------------------------------------------------------
 
+bool UserIRs::takesFile(const QUrl& fileUrl) const
+{
+    return isImpulseResponseFile(fileUrl);
+}
+
 void UserIRs::import(QList<QUrl> fileUrls)
 {
     if (mModel.rowCount() >= mModel.getMaximumListSize()) {
@@ -97,7 +103,7 @@ bool UserIRs::readFile(const QUrl& url, QString& name, QByteArray& data)
         logError(LogCategory::Generic, "Error: " + file.errorString().toStdString());
         // A file that is gone or may not be read was not imported either: the import's notice says so.
         mImportHadFailures.store(true);
-        mGuiThread.post([this, name = QFileInfo(path).fileName()] {
+        gui_thread::post(this, [this, name = QFileInfo(path).fileName()] {
             setProblem(tr("%1 could not be opened. Check that the file is still there and that you may read it, "
                           "then import it again.")
                            .arg(name));
@@ -124,18 +130,18 @@ void UserIRs::importAsync(const std::vector<QUrl>& fileUrls)
         QString name;
         QByteArray data;
         if (!readFile(url, name, data)) {
-            // Counted as answered, so that the progress still reaches its end.
-            mGuiThread.post([this] { checkImportForCompletion(); });
+            // Counted, so that the progress still reaches its end.
+            gui_thread::post(this, [this] { countUnreadFile(); });
             continue;
         }
         mHandshake.expectAnswer();
-        mGuiThread.post([this, name, data] {
+        gui_thread::post(this, [this, name, data] {
             if (mModel.getIsLoading() && mManager) {
                 mManager->addUserIR(name, data);
             }
         });
         if (mHandshake.wait(ended) == AnswerHandshake::Outcome::TimedOut) {
-            mGuiThread.post([this] { onAnswerTimedOut(); });
+            gui_thread::post(this, [this] { onAnswerTimedOut(); });
             break;
         }
     }
@@ -168,6 +174,17 @@ void UserIRs::checkImportForCompletion()
         mModel.completeItemsLoading();
     }
     wakeWorker();
+}
+
+void UserIRs::countUnreadFile()
+{
+    if (!mModel.getIsLoading()) {
+        return;
+    }
+    mModel.incrementLoadedItemsCount();
+    if (mModel.getLoadedItemsCount() >= mModel.getItemsCountToLoad()) {
+        mModel.completeItemsLoading();
+    }
 }
 
 void UserIRs::interruptImport()

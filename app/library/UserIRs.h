@@ -2,7 +2,6 @@
 
 #include "library/TransferWorker.h"
 #include "library/UserIRListModel.h"
-#include "shell/QueuedWork.h"
 
 #include <QList>
 #include <QObject>
@@ -57,6 +56,8 @@ public:
 
     // Files whose URL ends with ".wav" or ".aif", in any letter case. Ignored while an import runs.
     Q_INVOKABLE void import(QList<QUrl> fileUrls);
+    // Whether import takes the file (what a drop on the impulse-response list may offer).
+    Q_INVOKABLE bool takesFile(const QUrl& fileUrl) const;
     Q_INVOKABLE void removeSelected();
     // `sourceIndex` is the slot of the dragged IR, `destinationIndex` the row before which it is dropped.
     Q_INVOKABLE void move(uint sourceIndex, uint destinationIndex);
@@ -91,6 +92,9 @@ private:
     // Reads one file; false, with its log lines, when it cannot be read or is too large.
     bool readFile(const QUrl& url, QString& name, QByteArray& data);
     void checkImportForCompletion();
+    // A file the worker could not read: counted, but it is no answer of the device, so the worker is not
+    // woken (it is not waiting for one, and a late wake would end the wait for the next file).
+    void countUnreadFile();
     void onAnswerTimedOut();
     void wakeWorker();
     void setProblem(const QString& problem);
@@ -111,7 +115,6 @@ private:
     AnswerHandshake mHandshake;
     std::atomic<bool> mImportHadFailures{false};
     std::atomic<bool> mClosing{false};
-    QueuedWork mGuiThread;
     // Declared last: joined first, while everything the worker touches still exists.
     TransferThread mImportWorker;
 };

@@ -84,6 +84,15 @@ Logger::~Logger()
     spdlog::shutdown();
 }
 
+void Logger::flush()
+{
+    for (spdlog::logger* const logger : mByCategory) {
+        if (logger) {
+            logger->flush();
+        }
+    }
+}
+
 void Logger::write(LogCategory category, spdlog::level::level_enum level, std::string const& text)
 {
     auto const index = static_cast<unsigned>(category);

@@ -37,6 +37,9 @@ public:
     // Infrastructure are dropped. Callable from any thread.
     void write(LogCategory category, spdlog::level::level_enum level, std::string const& text);
 
+    // Writes out what the file has not yet received (it is otherwise flushed once a second and on errors).
+    void flush();
+
     // The current file first, then the four rotated files, newest first.
     static std::array<std::string, 5> logPaths();
     static QString baseLogPath();

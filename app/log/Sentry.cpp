@@ -1,6 +1,8 @@
 #include "log/Sentry.h"
 
 #include "crashreport/CrashReport.h"
+#include "crashreport/Delivery.h"
+#include "crashreport/upload/ReportUploader.h"
 #include "log/Logger.h"
 
 #include <QSettings>
@@ -10,6 +12,9 @@
 #include <QVariant>
 
 #include <cstdarg>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #ifndef ZQ_CRASHREPORT_DSN
@@ -48,13 +53,68 @@ std::string installationUserId()
     return stored.toString().toStdString();
 }
 
+// Sends the database's reports when the build names a crash-report address; none: nothing leaves the machine.
+std::unique_ptr<ReportUploader> gUploader;
+
+void logInfrastructure(spdlog::level::level_enum level, QString const& text)
+{
+    Logger::get().write(LogCategory::Infrastructure, level, text.toStdString());
+}
+
+void startUploader(std::string const& address, std::filesystem::path const& database)
+{
+    gUploader.reset();
+    if (address.empty()) {
+        logInfrastructure(spdlog::level::debug,
+                          QStringLiteral("No crash-report address is set: reports stay on this machine"));
+        return;
+    }
+    std::optional<crashreport::Dsn> const dsn = crashreport::parseDsn(address);
+    if (!dsn || !dsn->isSafeTransport()) {
+        // Said once, at start, so that a wrong build setting is found; the address itself is not repeated.
+        logInfrastructure(
+            spdlog::level::warn,
+            QStringLiteral("The crash-report address is not a usable HTTPS address: reports stay "
+                           "on this machine"));
+        return;
+    }
+    gUploader = std::make_unique<ReportUploader>(*dsn, database);
+    QObject::connect(gUploader.get(), &ReportUploader::delivered, [](QString const& id) {
+        logInfrastructure(spdlog::level::debug, QStringLiteral("Crash report %1 delivered").arg(id));
+    });
+    QObject::connect(
+        gUploader.get(), &ReportUploader::deferred, [](QString const& id, QString const& reason) {
+            logInfrastructure(spdlog::level::debug,
+                              QStringLiteral("Crash report %1 kept for a later start: %2").arg(id, reason));
+        });
+    QObject::connect(
+        gUploader.get(), &ReportUploader::discarded, [](QString const& id, QString const& reason) {
+            logInfrastructure(spdlog::level::debug,
+                              QStringLiteral("Crash report %1 removed unsent: %2").arg(id, reason));
+        });
+    // Reports left by an earlier run (a crash among them) go first.
+    gUploader->sendPending();
+}
+
+void sendReports()
+{
+    if (gUploader) {
+        gUploader->sendPending();
+    }
+}
+
 } // namespace
 
 void init(AppVersionData const& version, std::string const& environment)
 {
+    init(version, environment, ZQ_CRASHREPORT_DSN);
+}
+
+void init(AppVersionData const& version, std::string const& environment, std::string const& uploadAddress)
+{
     crashreport::Options options;
     options.logger = &sentryLogCallback;
-    options.dsn = ZQ_CRASHREPORT_DSN;
+    options.dsn = uploadAddress;
     options.release = std::string(kReleasePrefix) + "@" + version.version + "+" + version.build;
     options.environment = environment;
     options.databasePath = (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
@@ -67,6 +127,7 @@ void init(AppVersionData const& version, std::string const& environment)
     static bool const debugOutput = environment == "development";
     options.debug = debugOutput;
 
+    std::filesystem::path const database = options.databasePath;
     int const result = crashreport::init(std::move(options));
 
     setUser(UserData{installationUserId(), {}, {}});
@@ -76,6 +137,9 @@ void init(AppVersionData const& version, std::string const& environment)
                              .arg(QString::number(result), QString::fromStdString(environment));
     Logger::get().write(LogCategory::Generic, result == 0 ? spdlog::level::info : spdlog::level::warn,
                         line.toStdString());
+    if (result == crashreport::kInitOk) {
+        startUploader(uploadAddress, database);
+    }
 }
 
 void setUser(UserData user)
@@ -94,16 +158,28 @@ void setFirmwareVersion(std::string const& version)
 
 void captureSimpleEvent(std::string const& message)
 {
+    // The report's copy of the log ends with the lines written just before it.
+    Logger::get().flush();
     crashreport::captureMessage(crashreport::Level::Info, kManualLogger, message);
+    sendReports();
 }
 
 void captureWarningEvent(std::string const& message)
 {
+    Logger::get().flush();
     crashreport::captureMessage(crashreport::Level::Warning, kManualLogger, message);
+    sendReports();
+}
+
+bool isDelivering()
+{
+    return gUploader && !gUploader->isIdle();
 }
 
 void close()
 {
+    // A report still on its way stays in the database for the next start.
+    gUploader.reset();
     crashreport::endSession();
     crashreport::close();
 }

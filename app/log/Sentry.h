@@ -4,7 +4,10 @@
 
 // Crash and event reporting for the application: configured once at start-up, then used to name the user,
 // tag reports with the device's firmware and send plain message events. Reports go into the crash-report
-// database folder under the application's data folder, with the five log files attached. GUI thread.
+// database folder under the application's data folder, each with a copy of the five log files as they were
+// when it was made. When the build sets a crash-report address (ZQ_CRASHREPORT_DSN), the reports are then
+// delivered to it over HTTPS in the background, and those that cannot go yet stay for a later start; without
+// one, nothing leaves the machine. GUI thread.
 namespace Sentry {
 
 struct AppVersionData
@@ -24,6 +27,8 @@ struct UserData
 // at debug level, and are detailed only when the environment is "development". The result is logged; a
 // failed start leaves the application running without crash reports.
 void init(AppVersionData const& version, std::string const& environment);
+// The same with the crash-report address given (empty: none), in place of the build's.
+void init(AppVersionData const& version, std::string const& environment, std::string const& uploadAddress);
 
 // Empty username and email are left out.
 void setUser(UserData user);
@@ -35,7 +40,10 @@ void setFirmwareVersion(std::string const& version);
 void captureSimpleEvent(std::string const& message);
 void captureWarningEvent(std::string const& message);
 
-// Ends the release-health session, then stops reporting.
+// Whether a report is queued or on its way to the crash-report address.
+bool isDelivering();
+
+// Ends the release-health session, then stops reporting; a report still on its way stays for the next start.
 void close();
 
 } // namespace Sentry

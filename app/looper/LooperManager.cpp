@@ -135,6 +135,57 @@ const zorv::LooperInterface::LooperData& LooperManager::getLooperData() const
     return mLooperData;
 }
 
+int LooperManager::getState() const
+{
+    return static_cast<int>(mLooperData.state);
+}
+
+bool LooperManager::getHalfSpeed() const
+{
+    return mLooperData.speed == zorv::LooperSpeedMode::Half;
+}
+
+bool LooperManager::getReverse() const
+{
+    return mLooperData.direction == zorv::LooperDirectionMode::Reverse;
+}
+
+QString LooperManager::getStateText() const
+{
+    switch (mLooperData.state) {
+    case zorv::LooperState::S_INIT:
+        return QStringLiteral("Empty");
+    case zorv::LooperState::S_RECORD:
+        return QStringLiteral("Recording");
+    case zorv::LooperState::S_PLAY:
+        return QStringLiteral("Playing");
+    case zorv::LooperState::S_DUB:
+        return QStringLiteral("Overdubbing");
+    case zorv::LooperState::S_STOP:
+        return QStringLiteral("Stopped");
+    case zorv::LooperState::S_ONE_SHOT:
+        return QStringLiteral("One shot");
+    default:
+        return QStringLiteral("State %1").arg(static_cast<unsigned>(mLooperData.state));
+    }
+}
+
+QString LooperManager::getPositionText() const
+{
+    switch (mLooperData.position) {
+    case zorv::ZQVLooperPosition::InstrumentPre:
+        return QStringLiteral("Instrument, before the effects");
+    case zorv::ZQVLooperPosition::InstrumentPost:
+        return QStringLiteral("Instrument, after the effects");
+    case zorv::ZQVLooperPosition::MicLinePre:
+        return QStringLiteral("Mic/line, before the effects");
+    case zorv::ZQVLooperPosition::MicLinePost:
+        return QStringLiteral("Mic/line, after the effects");
+    default:
+        return QStringLiteral("Position %1").arg(static_cast<unsigned>(mLooperData.position));
+    }
+}
+
 void LooperManager::onLooperDataChanged(const zorv::LooperInterface::LooperData& data)
 {
     // Written so that a volume that is not a number always counts as a change.

@@ -4,6 +4,7 @@
 #include "Shared/LooperTypes.h"
 
 #include <QObject>
+#include <QString>
 
 class ILooperManager;
 
@@ -17,6 +18,15 @@ class LooperManager : public QObject
     Q_PROPERTY(bool isActive READ getIsActive NOTIFY looperActiveChanged)
     Q_PROPERTY(float volumePct READ getVolumePct NOTIFY looperVolumeChanged)
     Q_PROPERTY(float volume READ getVolume NOTIFY looperVolumeChanged)
+    // The looper's state as the device last reported it (the device's numbers: 0 idle, 1 recording,
+    // 2 playing, 3 overdubbing, 4 stopped, 5 one-shot play), and whether it plays at half speed or reverse.
+    Q_PROPERTY(int state READ getState NOTIFY looperDataChanged)
+    Q_PROPERTY(bool halfSpeed READ getHalfSpeed NOTIFY looperDataChanged)
+    Q_PROPERTY(bool reverse READ getReverse NOTIFY looperDataChanged)
+    // What the device last reported, for the looper view: the state and the position, by their names.
+    Q_PROPERTY(QString stateText READ getStateText NOTIFY looperDataChanged)
+    Q_PROPERTY(QString positionText READ getPositionText NOTIFY looperDataChanged)
+    Q_PROPERTY(bool isPre READ getIsPre NOTIFY looperDataChanged)
 
 public:
     // Subscribes to the looper data reports for its own lifetime; the manager must outlive it.
@@ -29,12 +39,12 @@ public:
     Q_INVOKABLE void decrementVolume();
     void setHighPassFc(float hz);
     void setLowPassFc(float hz);
-    void recDub();
-    void playStop();
-    void oneShot();
-    void undo();
-    void halfSpeedToggle();
-    void fwdRwdToggle();
+    Q_INVOKABLE void recDub();
+    Q_INVOKABLE void playStop();
+    Q_INVOKABLE void oneShot();
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void halfSpeedToggle();
+    Q_INVOKABLE void fwdRwdToggle();
 
     // Set by the footswitch functions; announced on every call, also when it does not change.
     void setActive(bool active);
@@ -45,6 +55,13 @@ public:
     // Whether the looper sits before the effects.
     bool getIsPre() const;
     const zorv::LooperInterface::LooperData& getLooperData() const;
+    int getState() const;
+    bool getHalfSpeed() const;
+    bool getReverse() const;
+    // "Stopped", "Recording", ...; a state of a later firmware by its number ("State 9").
+    QString getStateText() const;
+    // "Instrument, before the effects", ...; an unknown position by its number.
+    QString getPositionText() const;
 
 signals:
     void looperActiveChanged();

@@ -57,6 +57,7 @@ public:
         PresetsExportFailed = 39,
         CannotAddSecondMicSecondCab = 40,
         PresetsImportFailed = 41,
+        InsecureCloudAddress = 42,
     };
     Q_ENUM(Value)
 

@@ -236,6 +236,13 @@ const std::map<MailboxEventType::Value, Info>& eventTable()
           32,
           milliseconds(5000),
           false}},
+        {Type::InsecureCloudAddress,
+         {{"InsecureCloudAddress", "cloud"},
+          "Cloud Address Not Secure (Not https://). The Cloud Stays Offline.",
+          C,
+          26,
+          milliseconds(0),
+          true}},
     };
     return table;
 }

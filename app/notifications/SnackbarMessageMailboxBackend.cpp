@@ -2,41 +2,18 @@
 
 #include "notifications/NotificationMetaTypes.h"
 #include "notifications/SnackbarMessage.h"
-#include "shell/HandOver.h"
+#include "shell/TaskAsEvent.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QString>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <climits>
-#include <functional>
 #include <utility>
 
 namespace {
-
-// A piece of work handed to the thread the back end lives on, through a hand-over the thread sanitizer
-// sees.
-class TaskEvent : public QEvent
-{
-public:
-    explicit TaskEvent(std::function<void()> task) : QEvent(type()), mTask(std::move(task)) {}
-    // A task dropped unrun is destroyed on the receiving side too.
-    ~TaskEvent() override { hand_over::accept(this); }
-
-    static QEvent::Type type()
-    {
-        static const auto kType = static_cast<QEvent::Type>(QEvent::registerEventType());
-        return kType;
-    }
-
-    void run() { mTask(); }
-
-private:
-    std::function<void()> mTask;
-};
 
 // Timers of two seconds and more may fire a little early or late; shorter ones are kept precise.
 constexpr std::chrono::milliseconds kCoarseTimerFrom{2000};
@@ -108,17 +85,6 @@ void SnackbarMessageMailboxBackend::dispose(std::weak_ptr<Envelope> envelope)
     emitEnvelopesChanged();
 }
 
-bool SnackbarMessageMailboxBackend::event(QEvent* event)
-{
-    // Accepted before the event is read at all: even its type was written by the posting thread.
-    hand_over::accept(event);
-    if (event->type() == TaskEvent::type()) {
-        static_cast<TaskEvent*>(event)->run();
-        return true;
-    }
-    return QObject::event(event);
-}
-
 void SnackbarMessageMailboxBackend::scheduleTimeout(const std::shared_ptr<Envelope>& envelope,
                                                     std::chrono::milliseconds ttl)
 {
@@ -130,9 +96,7 @@ void SnackbarMessageMailboxBackend::scheduleTimeout(const std::shared_ptr<Envelo
     auto task = [this, weak, milliseconds, timerType] {
         QTimer::singleShot(milliseconds, timerType, this, [this, weak] { dispose(weak); });
     };
-    auto* event = new TaskEvent(std::move(task));
-    hand_over::announce(event);
-    QCoreApplication::postEvent(this, event, Qt::HighEventPriority);
+    gui_thread::post(this, std::move(task));
 }
 
 void SnackbarMessageMailboxBackend::emitEnvelopesChanged()

@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-class QEvent;
-
 // The one place where notices are posted and withdrawn, from any thread. Each notice is looked up in the
 // event table, held in the mailbox (one per tag set) and, when its row has a time-out, withdrawn that
 // long after it was posted by a timer on the GUI thread. Every change of the held list is announced with
@@ -78,17 +76,14 @@ public:
 signals:
     void envelopesChanged(const std::vector<std::shared_ptr<Envelope>>& envelopes);
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     friend class Singleton<SnackbarMessageMailboxBackend>;
 
     SnackbarMessageMailboxBackend();
     ~SnackbarMessageMailboxBackend() override;
 
-    // Hands the timer over to the thread this object lives on (the GUI thread), so that it runs there
-    // whichever thread posted the notice.
+    // Hands the timer over to the GUI thread, where this object lives, so that it runs there whichever
+    // thread posted the notice.
     void scheduleTimeout(const std::shared_ptr<Envelope>& envelope, std::chrono::milliseconds ttl);
     // Announces a snapshot, not the live list, so that a receiver that posts again while it walks the
     // list does not walk a vector that changes under it.

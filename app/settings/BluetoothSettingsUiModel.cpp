@@ -20,6 +20,7 @@ BluetoothSettingsUiModel::BluetoothSettingsUiModel(IBluetoothSettingsManager* ma
         this, [this](unsigned int code) { emit pairingRequested(confirmationCodeText(code)); });
     // A refusal is no success: the views must not go on showing the devices as unpaired.
     mManager->callOnBluetoothUnpairAllDevicesFailed(this, [this] { emit unpairFailed(); });
+    mManager->callOnAllBluetoothDevicesUnpaired(this, [this] { emit devicesUnpaired(); });
 }
 
 QString BluetoothSettingsUiModel::confirmationCodeText(unsigned int code)

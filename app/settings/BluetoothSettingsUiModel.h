@@ -38,6 +38,8 @@ signals:
     void pairingRequested(QString confirmationCode);
     // The device refused to unpair its devices: they are still paired.
     void unpairFailed();
+    // The device confirmed that it unpaired all its devices.
+    void devicesUnpaired();
 
 private:
     IBluetoothSettingsManager* mManager;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "footswitches/FootswitchEnums.h"
+#include "library/SongsModeLayoutProvider.h"
 #include "settings/FootswitchSettingsConverters.h"
 
 #include <QObject>
@@ -12,8 +13,8 @@ class IFootswitchSettingsManager;
 // loads. A write from the views is converted and sent only when it differs from the shown value, and the
 // property follows the device's report; a value the device cannot hold is logged and sends nothing. The
 // mode is the one property the views set directly (the device reports only Preset and Effect). GUI thread
-// only.
-class FootswitchUiSettings : public QObject
+// only. The song models read the songs mode layout through SongsModeLayoutProvider.
+class FootswitchUiSettings : public QObject, public SongsModeLayoutProvider
 {
     Q_OBJECT
     Q_PROPERTY(PresetModeLayout::Layout presetModeLayout READ getPresetModeLayout WRITE setPresetModeLayout
@@ -46,7 +47,7 @@ public:
     explicit FootswitchUiSettings(IFootswitchSettingsManager* manager);
 
     PresetModeLayout::Layout getPresetModeLayout() const { return mPresetModeLayout; }
-    SongsModeLayout::Layout getSongsModeLayout() const { return mSongsModeLayout; }
+    SongsModeLayout::Layout getSongsModeLayout() const override { return mSongsModeLayout; }
     SongsLabelDisplay::Display getSongsLabelDisplay() const { return mSongsLabelDisplay; }
     EffectsModeLayout::Layout getEffectsModeLayout() const { return mEffectsModeLayout; }
     ModeLayout::Layout getModeLayout() const { return mModeLayout; }

@@ -15,6 +15,8 @@ namespace {
 const std::array<const char*, 11> kBandNames{"31", "62", "125", "250", "500", "1k",
                                              "2k", "4k", "8k",  "16k", "VOL"};
 constexpr int kBandCount = 10;
+const std::array<const char*, 11> kFrequencies{"31 Hz", "62 Hz", "125 Hz", "250 Hz", "500 Hz", "1 kHz",
+                                               "2 kHz", "4 kHz", "8 kHz",  "16 kHz", "Volume"};
 
 } // namespace
 
@@ -34,6 +36,26 @@ QString GlobalEqBandsList::bandName(int row)
 {
     return row >= 0 && row < static_cast<int>(kBandNames.size()) ? QString::fromLatin1(kBandNames[row])
                                                                  : QString();
+}
+
+QString GlobalEqBandsList::frequencyLabel(int row)
+{
+    return row >= 0 && row < static_cast<int>(kFrequencies.size()) ? QString::fromLatin1(kFrequencies[row])
+                                                                   : QString();
+}
+
+QString GlobalEqBandsList::levelText(int row, float level)
+{
+    if (row == OverallGain) {
+        return QStringLiteral("%1%").arg(std::lround(std::clamp(level, 0.0f, 1.0f) * 100.0f));
+    }
+    // A band is flat at 0.5: its level reads as boost (+) above and cut (-) below, in percent of the travel
+    // to either end.
+    const long offset = std::lround((std::clamp(level, 0.0f, 1.0f) - 0.5f) * 200.0f);
+    if (offset == 0) {
+        return QStringLiteral("0%");
+    }
+    return offset > 0 ? QStringLiteral("+%1%").arg(offset) : QStringLiteral("\u2212%1%").arg(-offset);
 }
 
 int GlobalEqBandsList::rowCount(const QModelIndex& parent) const
@@ -57,6 +79,10 @@ QVariant GlobalEqBandsList::data(const QModelIndex& index, int role) const
         return bandName(index.row());
     case LevelRole:
         return level(index.row());
+    case FrequencyRole:
+        return frequencyLabel(index.row());
+    case LevelTextRole:
+        return levelText(index.row(), level(index.row()));
     default:
         return {};
     }
@@ -86,7 +112,7 @@ Qt::ItemFlags GlobalEqBandsList::flags(const QModelIndex& index) const
 
 QHash<int, QByteArray> GlobalEqBandsList::roleNames() const
 {
-    return {{NameRole, "name"}, {LevelRole, "level"}};
+    return {{NameRole, "name"}, {LevelRole, "level"}, {FrequencyRole, "frequency"}, {LevelTextRole, "levelText"}};
 }
 
 float GlobalEqBandsList::level(int row) const
@@ -149,5 +175,5 @@ void GlobalEqBandsList::update(const std::map<zorv::ZQVGlobalEQBands, float>& ba
         }
         mLevels[static_cast<int>(row)] = bandLevel;
     }
-    emit dataChanged(index(0), index(rowCount() - 1), {LevelRole});
+    emit dataChanged(index(0), index(rowCount() - 1), {LevelRole, LevelTextRole});
 }

@@ -35,6 +35,8 @@ public:
     {
         NameRole = Qt::UserRole + 1,
         LevelRole,
+        FrequencyRole, // "31 Hz" ... "16 kHz", "Volume"
+        LevelTextRole, // the level as a player reads it (levelText)
     };
 
     explicit GlobalEqBandsList(QObject* parent = nullptr);
@@ -42,6 +44,10 @@ public:
     // Equal under the EQ's tolerance: |a - b| * 100000 <= min(|a|, |b|); 0 equals only 0.
     static bool fuzzyEqual(float a, float b);
     static QString bandName(int row);
+    static QString frequencyLabel(int row);
+    // A band's level centred on flat: "0%" at 0.5, "+100%" at full boost, "-100%" at full cut (a true
+    // minus sign); the overall gain as 0-100%.
+    Q_INVOKABLE static QString levelText(int row, float level);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

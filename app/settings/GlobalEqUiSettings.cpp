@@ -6,6 +6,7 @@
 
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -229,6 +230,7 @@ void GlobalEqUiSettings::setUserEqName(int slot, const QString& name) const
 void GlobalEqUiSettings::onBandLevelChanged(GlobalEqBandsList::Bands band, float level)
 {
     if (band == GlobalEqBandsList::OverallGain) {
+        mGainKnown = true;
         mManager->setGlobalEqOverallGain(level);
     } else {
         mManager->setGlobalEqBandLevel(static_cast<zorv::ZQVGlobalEQBands>(band), level);
@@ -238,8 +240,17 @@ void GlobalEqUiSettings::onBandLevelChanged(GlobalEqBandsList::Bands band, float
 void GlobalEqUiSettings::onDisplayInfo(const std::map<zorv::ZQVGlobalEQBands, float>& bandLevels,
                                        float overallGain)
 {
+    // The device's own reports always carry all ten bands. Before the device has reported its EQ, the
+    // device link echoes a change at once with only the bands set so far and a gain it does not know
+    // (0): taking that gain would drop the volume to nothing at the first touch of a band.
+    const auto reportedBands = std::count_if(bandLevels.begin(), bandLevels.end(), [](const auto& entry) {
+        return static_cast<uint32_t>(entry.first) < static_cast<uint32_t>(GlobalEqBandsList::OverallGain);
+    });
+    if (reportedBands == GlobalEqBandsList::OverallGain) {
+        mGainKnown = true;
+    }
     mUserSlots.reset();
-    mBands.update(bandLevels, overallGain);
+    mBands.update(bandLevels, mGainKnown ? overallGain : mBands.level(GlobalEqBandsList::OverallGain));
     storeIfChanged(mPresetType, recogniseCurve(bandLevels),
                    [this](EqPresetType type) { emit presetTypeChanged(type); });
 }

@@ -163,6 +163,9 @@ private:
     EqPresetType mPresetType = EqCustom;
     bool mOutput1 = false;
     bool mOutput2 = false;
+    // Whether the overall gain in a report is the device's: once the device reported all ten bands, or
+    // once the views set the gain themselves.
+    bool mGainKnown = false;
     std::array<QString, 4> mUserEqNames{QStringLiteral("USER 1"), QStringLiteral("USER 2"),
                                         QStringLiteral("USER 3"), QStringLiteral("USER 4")};
 };

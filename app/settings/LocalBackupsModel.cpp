@@ -213,13 +213,16 @@ void LocalBackupsModel::removeLocally(const QString& mountDirectory, const QStri
     if (QDir::cleanPath(mountDirectory) != QDir::cleanPath(kMountDirectory)) {
         settingsLog(spdlog::level::err, "Unable to delete backup from SD card. Unexpected mount directory: " +
                                             mountDirectory.toStdString());
+        emit backupRemoved(name, false);
         return;
     }
     const QString path = QDir(mMountRoot + kMountDirectory).filePath(name + QStringLiteral(".fbk"));
     if (!QFile::remove(path)) {
         settingsLog(spdlog::level::err,
                     "Unable to delete backup from SD card. Filepath: " + path.toStdString());
+        emit backupRemoved(name, false);
         return;
     }
     mBackupList.removeBackup(name);
+    emit backupRemoved(name, true);
 }

@@ -92,6 +92,8 @@ signals:
     void restoreFinished();
     void restoreFailed();
     void restartNeeded();
+    // A deletion ran: `removed` tells whether the backup is gone from the card.
+    void backupRemoved(QString name, bool removed);
 
 private:
     void makePending(std::unique_ptr<RequestData> request);

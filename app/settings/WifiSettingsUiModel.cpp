@@ -51,6 +51,10 @@ WifiSettingsUiModel::WifiSettingsUiModel()
 void WifiSettingsUiModel::withdrawFailure()
 {
     Singleton<SnackbarMessageMailboxBackend>::getInstance().dispose(MailboxEventType::WifiConnectionFailed);
+    if (mHasError) {
+        mHasError = false;
+        emit hasErrorChanged(false);
+    }
 }
 
 void WifiSettingsUiModel::setIsOn(bool on)
@@ -186,5 +190,9 @@ void WifiSettingsUiModel::networkListReceived(zorv::WifiNetworkList list)
 void WifiSettingsUiModel::connectionError()
 {
     Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(MailboxEventType::WifiConnectionFailed);
+    if (!mHasError) {
+        mHasError = true;
+        emit hasErrorChanged(true);
+    }
     endConnecting();
 }

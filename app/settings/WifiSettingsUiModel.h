@@ -66,6 +66,8 @@ class WifiSettingsUiModel : public QObject
     Q_PROPERTY(bool isConnecting READ isConnecting NOTIFY isConnectingChanged)
     Q_PROPERTY(QString ipAddress READ ipAddress NOTIFY ipAddressChanged)
     Q_PROPERTY(QString macAddress READ macAddress NOTIFY macAddressChanged)
+    // A connection failed and the user has not dismissed it (nor acted again) yet.
+    Q_PROPERTY(bool hasError READ hasError NOTIFY hasErrorChanged)
     Q_PROPERTY(
         WifiNetworksListModel* networksListModel READ getNetworksListModel NOTIFY networksListModelChanged)
 
@@ -77,6 +79,7 @@ public:
     bool isConnecting() const { return mIsConnecting; }
     QString ipAddress() const { return mIpAddress; }
     QString macAddress() const { return mMacAddress; }
+    bool hasError() const { return mHasError; }
     WifiNetworksListModel* getNetworksListModel() { return &mNetworks; }
 
     // Asks the device to switch; the property follows the device's status. Switching on also scans, once
@@ -106,6 +109,7 @@ signals:
     void isConnectingChanged(bool connecting);
     void ipAddressChanged(QString address);
     void macAddressChanged(QString address);
+    void hasErrorChanged(bool hasError);
     void networksListModelChanged();
 
     void turnOn();
@@ -123,11 +127,12 @@ signals:
 private:
     void startScan();
     void endConnecting();
-    static void withdrawFailure();
+    void withdrawFailure();
 
     bool mIsOn = false;
     bool mIsScanning = false;
     bool mIsConnecting = false;
+    bool mHasError = false;
     bool mRescanPending = false;
     QString mIpAddress;
     QString mMacAddress;

@@ -17,14 +17,6 @@ void writeLog(LogCategory category, spdlog::level::level_enum level, const QStri
 
 } // namespace
 
-Application::TaskAsEventBase::TaskAsEventBase() : QEvent(kTaskEventType) {}
-
-// An event dropped unrun is destroyed on the GUI thread too.
-Application::TaskAsEventBase::~TaskAsEventBase()
-{
-    hand_over::accept(this);
-}
-
 Application::Application(int& argc, char** argv) : QGuiApplication(argc, argv)
 {
     setObjectName(QStringLiteral("SarvitApplication"));
@@ -36,8 +28,7 @@ Application::~Application() = default;
 
 void Application::postEvent(QObject* receiver, QEvent* event, int priority)
 {
-    hand_over::announce(event);
-    QCoreApplication::postEvent(receiver, event, priority);
+    gui_thread::postEvent(receiver, event, priority);
 }
 
 void Application::logEvent(QObject* watched, QEvent* event)

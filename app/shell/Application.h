@@ -1,11 +1,10 @@
 #pragma once
 
+#include "shell/TaskAsEvent.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QUrl>
-
-#include <future>
-#include <utility>
 
 // The process's one Qt application object. Besides being the application it is the general way to run
 // work on the GUI thread from any other thread (a TaskAsEvent posted to it), it turns the system's
@@ -16,40 +15,12 @@ class Application : public QGuiApplication
     Q_OBJECT
 
 public:
-    // The type of the task event, inside Qt's user range.
-    static constexpr QEvent::Type kTaskEventType = static_cast<QEvent::Type>(1100);
-
-    // Work carried by an event and run on the thread that delivers it.
-    class TaskAsEventBase : public QEvent
-    {
-    public:
-        TaskAsEventBase();
-        ~TaskAsEventBase() override;
-
-        virtual void run() = 0;
-    };
-
-    // Carries a packaged task: its result, or what it throws, lands in the task's future and nowhere else.
-    // Deleted unrun (its receiver went first), the future reports a broken promise.
+    // The task event (shell/TaskAsEvent.h): the work of any thread that must run on the GUI thread is posted
+    // to this object as one, and this object's filter runs it.
+    static constexpr QEvent::Type kTaskEventType = gui_thread::kTaskEventType;
+    using TaskAsEventBase = gui_thread::TaskAsEventBase;
     template <typename R>
-    class TaskAsEvent : public TaskAsEventBase
-    {
-    public:
-        explicit TaskAsEvent(std::packaged_task<R()> task) : mTask(std::move(task)) {}
-
-        void run() override
-        {
-            // A packaged task can be invoked once; a second delivery must not throw out of the filter.
-            if (mTask.valid() && !mRan) {
-                mRan = true;
-                mTask();
-            }
-        }
-
-    private:
-        std::packaged_task<R()> mTask;
-        bool mRan = false;
-    };
+    using TaskAsEvent = gui_thread::TaskAsEvent<R>;
 
     Application(int& argc, char** argv);
     ~Application() override;

@@ -2,6 +2,7 @@
 
 #include "device-bridge/ISignalChainManager.h"
 #include "log/Logger.h"
+#include "signal-chain/DisplayValueCheck.h"
 #include "signal-chain/KnobParameter.h"
 #include "signal-chain/MeterParameter.h"
 #include "signal-chain/SliderParameter.h"
@@ -119,6 +120,48 @@ QString ContinuousParameter::normalizedPositionToDisplayValue(float normalized) 
 {
     const QVariant wire = mTranslator->translatePositionValue(mQuarneId, mParameterId, QVariant(normalized));
     return mTranslator->translateWireValue(mQuarneId, mParameterId, wire).toString();
+}
+
+QString ContinuousParameter::displayTextOfWireValue(const QVariant& wireValue) const
+{
+    if (!wireValue.isValid()) {
+        return {};
+    }
+    try {
+        return mTranslator->translateWireValue(mQuarneId, mParameterId, wireValue).toString();
+    } catch (const std::exception& error) {
+        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                            "ContinuousParameter: no display text for a wire value of " + mQuarneId.toStdString() +
+                                "/" + mParameterId + ": " + error.what());
+        return {};
+    }
+}
+
+QString ContinuousParameter::typedValueProblem(const QString& typed) const
+{
+    return DisplayValueCheck::check(typed, mMinPosition, mMaxPosition, mUnits).problem;
+}
+
+QVariant ContinuousParameter::wireValueOfTypedValue(const QString& typed) const
+{
+    const DisplayValueCheck checked = DisplayValueCheck::check(typed, mMinPosition, mMaxPosition, mUnits);
+    if (!checked.accepted) {
+        return {};
+    }
+    try {
+        const float normalized = mTranslator->getPositionFromDisplayValue(mQuarneId, mParameterId, checked.value);
+        return mTranslator->translatePositionValue(mQuarneId, mParameterId, QVariant(normalized));
+    } catch (const std::exception& error) {
+        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                            "ContinuousParameter: no wire value for a typed value of " + mQuarneId.toStdString() +
+                                "/" + mParameterId + ": " + error.what());
+        return {};
+    }
+}
+
+QString ContinuousParameter::rangeText() const
+{
+    return DisplayValueCheck::rangeText(mMinPosition, mMaxPosition, mUnits);
 }
 
 float ContinuousParameter::stepCount() const

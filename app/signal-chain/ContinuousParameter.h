@@ -56,6 +56,19 @@ public:
     Q_INVOKABLE float normalizedPosition(float position) const;
     Q_INVOKABLE QString normalizedPositionToDisplayValue(float normalized) const;
 
+    // Values kept elsewhere as wire values of this parameter (an expression pedal's heel and toe, a
+    // footswitch's on and off values), shown and typed in the parameter's display unit.
+    // The display text of a wire value (the number the knob shows, without its unit); empty for a value
+    // the catalogue cannot read.
+    Q_INVOKABLE QString displayTextOfWireValue(const QVariant& wireValue) const;
+    // Why a typed display value is refused ("Enter a number from 20 to 500 Hz.", "600 Hz is outside the
+    // parameter's range, 20 to 500 Hz."), or empty when it is taken.
+    Q_INVOKABLE QString typedValueProblem(const QString& typed) const;
+    // The wire value of a typed display value; an invalid QVariant when it is refused.
+    Q_INVOKABLE QVariant wireValueOfTypedValue(const QString& typed) const;
+    // "20 to 500 Hz".
+    Q_INVOKABLE QString rangeText() const;
+
     float stepCount() const;
     float clampPosition(float position) const;
     // 1 for slow turns; grows with the turning speed (steps per second / 100) up to one hundredth of the

@@ -17,6 +17,9 @@ public:
     }
     void write(const QString& name, const QByteArray& value) override { items.insert(name, value); }
     void remove(const QString& name) override { items.remove(name); }
+    bool remembersItems() const override { return remembers; }
 
     QHash<QString, QByteArray> items;
+    // False plays a desktop without a reachable keyring.
+    bool remembers = true;
 };

@@ -178,6 +178,54 @@ TEST_F(CloudLibrary, UploadsArePagedWithoutRepeats)
     EXPECT_EQ(ids.size(), 600);
 }
 
+// A preset's page brings what the service knows (description, genre, counts); what this device did with
+// the preset stays.
+TEST_F(CloudLibrary, ADetailAnswerFillsThePresetAndKeepsTheDevicesMarks)
+{
+    cloud.addPresets("featured", 2);
+    client->requestFeaturedPresets();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current().rowCount() == 2; }, 10000));
+    const QModelIndex second = current().index(1);
+    ASSERT_TRUE(current().setData(second, true, CloudPresetListModel::PresetDownloaded));
+    ASSERT_TRUE(current().setData(second, true, CloudPresetListModel::OnAudition));
+
+    client->requestPresetDetail(QStringLiteral("featured-1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current().data(second, CloudPresetListModel::LikesCount).toInt() == 999; }, 10000));
+    const cloud::PresetData detail = current().presetAt(1);
+    EXPECT_EQ(detail.description, QStringLiteral("The whole story of Preset 1"));
+    EXPECT_EQ(detail.genre, QStringLiteral("Blues"));
+    EXPECT_EQ(detail.statistics.downloads, 42);
+    EXPECT_TRUE(current().data(second, CloudPresetListModel::PresetDownloaded).toBool());
+    EXPECT_TRUE(current().data(second, CloudPresetListModel::OnAudition).toBool());
+    EXPECT_EQ(current().data(current().index(0), CloudPresetListModel::LikesCount).toInt(), 0);
+}
+
+// A detail answer asked for before a like was made here is older than the like: it does not undo it.
+TEST_F(CloudLibrary, ADetailAnswerOlderThanALikeKeepsTheLike)
+{
+    cloud.addPresets("featured", 1);
+    client->requestFeaturedPresets();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current().rowCount() == 1; }, 10000));
+    const QModelIndex row = current().index(0);
+    cloud.server.setFault("/api/tone/detail/", LoopbackServer::Fault::Stall);
+    client->requestPresetDetail(QStringLiteral("featured-0"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cloud.server.requestsTo("/api/tone/detail/").empty(); }, 10000));
+    client->likePreset(QStringLiteral("featured-0"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cloud.server.requestsTo("/api/like").empty(); }, 10000));
+    // The answer as the service had it before the like.
+    cloud.presets["featured"][0].insert(QStringLiteral("is_user_liked"), false);
+    cloud.server.setFault("/api/tone/detail/", LoopbackServer::Fault::None);
+    ASSERT_EQ(cloud.server.releaseStalled(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current().presetAt(0).description == QLatin1String("The whole story of Preset 0"); }, 10000));
+    EXPECT_TRUE(current().data(row, CloudPresetListModel::PresetLiked).toBool());
+    EXPECT_EQ(current().data(row, CloudPresetListModel::LikesCount).toInt(), 1);
+
+    // A fresh answer is taken whole.
+    client->requestPresetDetail(QStringLiteral("featured-0"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current().data(row, CloudPresetListModel::LikesCount).toInt() == 999; }, 10000));
+    EXPECT_FALSE(current().data(row, CloudPresetListModel::PresetLiked).toBool());
+}
+
 TEST_F(CloudLibrary, IdsArePercentEncodedInEveryPath)
 {
     cloud.addPresets("featured", 1);

@@ -47,7 +47,7 @@ protected:
 
     static void clearNotices()
     {
-        for (int event = 0; event <= MailboxEventType::CannotAddSecondMicSecondCab; ++event)
+        for (int event = 0; event <= MailboxEventType::InsecureCloudAddress; ++event)
             mailbox().dispose(static_cast<MailboxEventType::Value>(event));
     }
 

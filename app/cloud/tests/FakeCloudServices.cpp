@@ -112,8 +112,15 @@ FakeCloudServices::FakeCloudServices()
         for (const auto& [category, list] : presets) {
             for (const auto& preset : list) {
                 if (preset.value(QLatin1String("shared_preset_id")).toString().toUtf8() == id) {
+                    // The detail page knows more than the list: the description, the genre, the latest likes.
                     QJsonObject fresh = preset;
-                    fresh.insert(QStringLiteral("likes"), 999);
+                    fresh.insert(QStringLiteral("likes"), 999 + (preset.value(QLatin1String("is_user_liked")).toBool() ? 1 : 0));
+                    fresh.insert(QStringLiteral("downloads"), 42);
+                    if (!fresh.contains(QStringLiteral("description")))
+                        fresh.insert(QStringLiteral("description"), QStringLiteral("The whole story of ") +
+                                                                        fresh.value(QStringLiteral("name")).toString());
+                    if (!fresh.contains(QStringLiteral("genre")))
+                        fresh.insert(QStringLiteral("genre"), QStringLiteral("blues"));
                     return jsonOf({{QStringLiteral("preset"), fresh}});
                 }
             }
@@ -130,8 +137,26 @@ FakeCloudServices::FakeCloudServices()
         return jsonOf({{QStringLiteral("shared_preset_id"), QStringLiteral("new-share-1")}});
     });
     server.route("DELETE", "/api/amp-share/share-preset", [](const auto&) { return jsonOf({}); });
-    server.route("POST", "/api/like", [](const auto&) { return jsonOf({}); });
-    server.route("DELETE", "/api/like", [](const auto&) { return jsonOf({}); });
+    // A like is remembered with the preset, as the service does: its detail answer then tells it.
+    for (const char* method : {"POST", "DELETE"}) {
+        server.route(method, "/api/like", [this, method](const LoopbackServer::Request& request) {
+            const bool liked = qstrcmp(method, "POST") == 0;
+            const auto entities = QJsonDocument::fromJson(request.body).object().value(QLatin1String("entities")).toArray();
+            for (const auto& entity : entities) {
+                const QString id = entity.toObject().value(QLatin1String("id")).toString();
+                for (auto& [category, list] : presets) {
+                    for (auto& preset : list) {
+                        if (preset.value(QLatin1String("shared_preset_id")).toString() != id ||
+                            preset.value(QLatin1String("is_user_liked")).toBool() == liked)
+                            continue;
+                        preset.insert(QStringLiteral("is_user_liked"), liked);
+                        preset.insert(QStringLiteral("likes"), preset.value(QLatin1String("likes")).toInt() + (liked ? 1 : -1));
+                    }
+                }
+            }
+            return jsonOf({});
+        });
+    }
     for (const QByteArray method : {"POST", "GET", "DELETE"})
         server.route(method, "/api/tone-backup/", [this](const auto& request) { return backupRoute(request); });
     server.route("POST", "/users/request-user-deletion", [](const auto&) { return jsonOf({}); });
@@ -343,6 +368,8 @@ LoopbackServer::Response FakeCloudServices::userPool(const LoopbackServer::Reque
         }
         if (!owner)
             return poolError("NotAuthorizedException", "Access Token has been revoked");
+        if (operation == "ChangePassword" && text(body, "PreviousPassword") != owner->password)
+            return poolError("NotAuthorizedException", "Incorrect username or password.");
         if (operation != "GetUser")
             return jsonOf({});
         return jsonOf({{QStringLiteral("Username"), QString::fromStdString(owner->poolName)},

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -36,6 +40,9 @@ TEST(SignInRedirect, AcceptsOnlyBoundedRedirectsToTheEditor)
         {QStringLiteral("calvex://loggedin?code=abc&state=xyz"), true},
         {QStringLiteral("calvex://loggedin"), true},
         {QStringLiteral("calvex://loggedin/?code=abc#frag"), true},
+        {QStringLiteral("calvex://loggedin/other?code=abc"), false},
+        {QStringLiteral("calvex://loggedin//?code=abc"), false},
+        {QStringLiteral("calvex://loggedin/%2e%2e/x?code=abc"), false},
         {QStringLiteral("CALVEX://LOGGEDIN?code=abc"), true},
         {longQuery, true},
         {longQuery + QLatin1Char('a'), false},
@@ -140,6 +147,58 @@ TEST_F(SignInRedirectForwarderTest, AStaleSocketOfACrashedEditorIsReplaced)
     QSignalSpy received(&running, &SignInRedirectForwarder::urlReceived);
     ASSERT_TRUE(SignInRedirectForwarder::forward(QStringLiteral("calvex://loggedin?code=1"), socketName()));
     ASSERT_TRUE(received.wait(5000));
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat info{};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info.st_mode & 07777;
+}
+
+// The socket's folder is this user's alone: made private, tightened when it is the user's own, refused
+// when someone planted something else under its name.
+TEST(SignInRedirectFolder, IsPrivateToThisUser)
+{
+    QTemporaryDir parent;
+    const QString expected =
+        QDir(parent.path()).filePath(QStringLiteral("calvex-vexa-editor-%1").arg(static_cast<qulonglong>(::getuid())));
+
+    const QString made = SignInRedirectForwarder::privateFolder(parent.path());
+    ASSERT_EQ(made, expected);
+    EXPECT_EQ(modeOf(made), 0700u);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(made).constData(), 0777), 0);
+    EXPECT_EQ(SignInRedirectForwarder::privateFolder(parent.path()), expected);
+    EXPECT_EQ(modeOf(made), 0700u);
+
+    ASSERT_TRUE(QDir(made).removeRecursively());
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), expected));
+    EXPECT_TRUE(SignInRedirectForwarder::privateFolder(parent.path()).isEmpty());
+    EXPECT_EQ(modeOf(elsewhere.path()), 0700u) << "the link's target is left alone";
+
+    ASSERT_TRUE(QFile::remove(expected));
+    QFile plain(expected);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_TRUE(SignInRedirectForwarder::privateFolder(parent.path()).isEmpty());
+
+    // The editor's own socket lies in such a folder within the runtime folder (without one, the temporary
+    // folder is the parent, taken as above).
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir runtime;
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const QString name = SignInRedirectForwarder::defaultServerName();
+    if (saved.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", saved);
+    ASSERT_FALSE(name.isEmpty());
+    const QString folder = QFileInfo(name).path();
+    EXPECT_EQ(folder, QDir(runtime.path()).filePath(QFileInfo(expected).fileName()));
+    EXPECT_EQ(modeOf(folder), 0700u);
 }
 
 TEST_F(SignInRedirectForwarderTest, NobodyListening)

@@ -5,9 +5,11 @@
 #include "composition/Backend.h"
 #include "composition/Startup.h"
 #include "log/Sentry.h"
+#include "log/testing/LogCapture.h"
 #include "notifications/Envelope.h"
 #include "notifications/MailboxEventType.h"
 #include "notifications/SnackbarMessageMailboxBackend.h"
+#include "shell/Application.h"
 #include "shell/Singleton.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -33,7 +36,7 @@ QGuiApplication& application()
     static char name[] = "zq_composition_backend_tests";
     static char* argv[] = {name, nullptr};
     static QGuiApplication* app = [] {
-        auto* created = new QGuiApplication(argc, argv);
+        auto* created = new Application(argc, argv);
         // Tests run side by side, each in a process of its own: each keeps its own settings and data folder,
         // where the simulated device keeps its store and crash reporting its database.
         QCoreApplication::setOrganizationName(QStringLiteral("Quarne Musical Instruments Corporation"));
@@ -137,6 +140,33 @@ TEST_F(BackendTest, ErrorReportsHaveTwoDifferentShortIdentifiersAndAreSent)
     }
     for (auto const& id : {first, second})
         EXPECT_TRUE(stored.contains(("Error report " + id).toUtf8())) << id.toStdString();
+}
+
+// The device connected last time is looked for at start; being the one the start-up connection is already
+// under way to, it is connected once, and the device list does not stay "connecting".
+TEST_F(BackendTest, TheLastConnectedDeviceIsReconnectedAtStartWithOneAttempt)
+{
+    mBackend.reset();
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("lastConnectedDevice"), true);
+        settings.setValue(QStringLiteral("lastConnectedDevice/transportType"), 3);
+        settings.setValue(QStringLiteral("lastConnectedDevice/id"), 0);
+        settings.setValue(QStringLiteral("lastConnectedDevice/address"), QString());
+        settings.setValue(QStringLiteral("lastConnectedDevice/deviceName"), QStringLiteral("Simulated Vexa"));
+    }
+    LogCapture log;
+    mBackend = std::make_unique<Backend>(std::nullopt);
+    auto* devices = mBackend->getDeviceManager();
+    EXPECT_TRUE(devices->autoconnectionInProgress());
+    ASSERT_TRUE(waitFor([&] {
+        return mBackend->getDeviceUiModel()->property("isConnected").toBool() && !devices->connectionInProgress() &&
+               !devices->autoconnectionInProgress();
+    }));
+    EXPECT_TRUE(devices->isLastConnectedDeviceConnected());
+    EXPECT_EQ(log.linesContaining("Trying to establish connection with the device: "), 1);
+    EXPECT_EQ(heldNotices(MailboxEventType::ConnectionUnsuccessful), 0);
+    QSettings().remove(QStringLiteral("lastConnectedDevice"));
 }
 
 // A loaded preset reaches the chain model, then the list navigator, then everything the views connect

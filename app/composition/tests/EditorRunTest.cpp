@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -29,6 +31,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -72,20 +76,67 @@ void quitWhenConnected()
     timer->start();
 }
 
+// The layout item the window of a run started with a layout switch must hold.
+char const* gExpectedLayout = "";
+
+// True when the editor's window holds the expected layout and none of its regions shows a placeholder.
+bool showsExpectedLayout()
+{
+    for (auto* window : QGuiApplication::topLevelWindows()) {
+        auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+        if (!quickWindow || quickWindow->objectName() != QLatin1String("mainWindow"))
+            continue;
+        auto* layout = quickWindow->findChild<QQuickItem*>(QString::fromLatin1(gExpectedLayout));
+        if (!layout || !layout->isVisible() || layout->width() <= 0)
+            return false;
+        // Every region's view is loaded: a placeholder is shown only for a view that failed to load.
+        for (auto* placeholder : layout->findChildren<QQuickItem*>(QStringLiteral("placeholder"))) {
+            if (placeholder->isVisible())
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Quits once the editor shows a connected device in the expected layout with every region loaded (exit
+// code 0); ends with exit code 3 when, connected, it never does, and 2 when it never connects.
+void quitWhenLayoutShown()
+{
+    cloudtesting::writeSettings(cloudtesting::unreachableConfig());
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, checks = 0]() mutable {
+        auto* backend = findBackend();
+        bool const connected = backend && backend->getDeviceUiModel()->property("isConnected").toBool();
+        if (connected && showsExpectedLayout()) {
+            timer->stop();
+            QCoreApplication::quit();
+        } else if (++checks > 600) {
+            timer->stop();
+            QCoreApplication::exit(connected ? 3 : 2);
+        }
+    });
+    timer->start();
+}
+
 void throwAtStartup()
 {
     throw std::runtime_error("planted start-up failure");
 }
 
-int runWith(void (*routine)())
+// Runs the editor with `routine` as a pre-routine of its application, and the layout switch `layoutSwitch`
+// when one is given.
+int runWith(void (*routine)(), char const* layoutSwitch = nullptr)
 {
     qAddPreRoutine(routine);
     // The sign-in tokens stay in memory: no test touches the desktop's keyring (whose client library
     // brings threads of its own into the run).
     CloudClient::replaceDesktopSecretStore(std::make_shared<InMemorySecretStore>());
     char name[] = "Sarvit";
-    char* argv[] = {name, nullptr};
-    return runEditor(1, argv);
+    std::string layout = layoutSwitch ? layoutSwitch : "";
+    char* argv[] = {name, layout.data(), nullptr};
+    return runEditor(layoutSwitch ? 2 : 1, argv);
 }
 
 // The log goes to standard output as well as to its file, which is flushed only once a second: the child's
@@ -154,29 +205,55 @@ TEST_F(EditorRun, ConnectsToTheSimulatedDeviceAndEndsCleanlyOnQuit)
         ::testing::ExitedWithCode(0), "");
 }
 
+// Started with "--hardware" or "--mobile", the editor shows that layout's screens, offscreen, with no
+// region left to a placeholder.
+TEST_F(EditorRun, LayoutSwitchesShowTheirLayouts)
+{
+    struct Case
+    {
+        char const* layoutSwitch;
+        char const* layout;
+    };
+    for (auto const& run : {Case{"--hardware", "hardwareLayout"}, Case{"--mobile", "mobileLayout"}}) {
+        SCOPED_TRACE(run.layoutSwitch);
+        gExpectedLayout = run.layout;
+        EXPECT_EXIT(
+            {
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+                std::exit(runWith(&quitWhenLayoutShown, run.layoutSwitch));
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+}
+
 TEST_F(EditorRun, ExceptionDuringStartUpEndsWithOne)
 {
     EXPECT_EXIT(std::exit(runWith(&throwAtStartup)), ::testing::ExitedWithCode(1), "");
 }
 
-// The editor in a tree of its own whose view bundles lack one: start-up logs the failure at critical level
-// and goes on to run its event loop, until it is stopped from outside.
-TEST_F(EditorRun, MissingBundleIsLoggedAndTheEditorStillStarts)
+// Runs the editor in a tree of its own whose view bundles lack `missing`, with `layoutSwitch` (may be empty),
+// until it is stopped from outside, and gives its output.
+QByteArray runWithoutBundle(QString const& missing, std::string const& layoutSwitch)
 {
     QFileInfo const self(QStringLiteral("/proc/self/exe"));
     QDir const bin = self.canonicalFilePath().section(QLatin1Char('/'), 0, -2);
     QDir const resources(bin.filePath(QStringLiteral("../Resources")));
-    QString const missing = QStringLiteral("qml/qml_FrontPanelView_desktop.rcc");
-    ASSERT_TRUE(resources.exists(missing)) << "build the zq_views target";
+    if (!resources.exists(missing)) {
+        ADD_FAILURE() << "build the zq_views target";
+        return {};
+    }
 
     QTemporaryDir tree(bin.filePath(QStringLiteral("../editor-run-XXXXXX")));
-    ASSERT_TRUE(tree.isValid());
+    if (!tree.isValid()) {
+        ADD_FAILURE() << "no tree";
+        return {};
+    }
     QDir const root(tree.path());
-    ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
+    root.mkpath(QStringLiteral("bin"));
     auto const editor = root.filePath(QStringLiteral("bin/Sarvit"));
     // A hard link keeps the editor's own path inside the tree (a symbolic link would lead back to bin/).
     if (::link(bin.filePath(QStringLiteral("Sarvit")).toLocal8Bit().constData(), editor.toLocal8Bit().constData()) != 0) {
-        ASSERT_TRUE(QFile::copy(bin.filePath(QStringLiteral("Sarvit")), editor));
+        EXPECT_TRUE(QFile::copy(bin.filePath(QStringLiteral("Sarvit")), editor));
     }
     for (QDirIterator files(resources.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
         auto const file = files.next();
@@ -184,8 +261,8 @@ TEST_F(EditorRun, MissingBundleIsLoggedAndTheEditorStillStarts)
         if (relative == missing)
             continue;
         auto const target = root.filePath(QStringLiteral("Resources/") + relative);
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
-        ASSERT_TRUE(QFile::link(file, target));
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+        EXPECT_TRUE(QFile::link(file, target));
     }
 
     // The editor's cloud points at the loopback interface before it starts.
@@ -193,20 +270,98 @@ TEST_F(EditorRun, MissingBundleIsLoggedAndTheEditorStillStarts)
     QCoreApplication::setApplicationName(QStringLiteral("Sarvit"));
     cloudtesting::writeSettings(cloudtesting::unreachableConfig());
 
-    auto const command = "QT_QPA_PLATFORM=offscreen timeout -s TERM 4 '" + editor.toStdString() + "' 2>&1";
+    auto const command = "QT_QPA_PLATFORM=offscreen timeout -s TERM 4 '" + editor.toStdString() + "' " +
+                         layoutSwitch + " 2>&1";
     auto* output = ::popen(command.c_str(), "r");
-    ASSERT_NE(output, nullptr);
+    if (!output) {
+        ADD_FAILURE() << "the editor did not start";
+        return {};
+    }
     QByteArray log;
     char buffer[4096];
     while (auto const read = std::fread(buffer, 1, sizeof buffer, output))
         log.append(buffer, static_cast<int>(read));
     ::pclose(output);
+    return log;
+}
 
-    EXPECT_TRUE(inOrder(log, {"[critical] External resource doesn't registered successfully",
-                              "Starting the event loop"}))
-        << log.toStdString();
-    EXPECT_FALSE(log.contains("QQmlApplicationEngine: object was not created."));
-    EXPECT_FALSE(log.contains("Exiting with result")) << "the editor was still running when it was stopped";
+// A bundle missing from the desktop's or a layout's set: start-up logs the failure at critical level and
+// goes on to run its event loop, until it is stopped from outside.
+TEST_F(EditorRun, MissingBundleIsLoggedAndTheEditorStillStarts)
+{
+    struct Case
+    {
+        char const* missing;
+        char const* layoutSwitch;
+    };
+    for (auto const& run : {Case{"qml/qml_FrontPanelView_desktop.rcc", ""},
+                            Case{"qml/qml_FrontPanelView_hardware.rcc", "--hardware"},
+                            Case{"qml/qml_CloudPresets_mobile.rcc", "--mobile"}}) {
+        SCOPED_TRACE(run.missing);
+        auto const log = runWithoutBundle(QString::fromLatin1(run.missing), run.layoutSwitch);
+        // The editor was still running when it was stopped.
+        EXPECT_TRUE(inOrder(log, {"[critical] External resource doesn't registered successfully",
+                                  "Starting the event loop", "Received SIGTERM, shutting down"}))
+            << log.toStdString();
+        EXPECT_FALSE(log.contains("QQmlApplicationEngine: object was not created."));
+    }
+}
+
+// The editor executable, started as a user starts it, connected to the simulated device, then ended from
+// outside by SIGTERM and by SIGINT (Ctrl+C in its terminal): each ends through the normal shutdown, in order
+// (the composition root's destruction closes the settings, the secret store and the device link), with exit
+// code 0.
+TEST_F(EditorRun, TerminationSignalsEndTheEditorThroughItsShutdown)
+{
+    QFileInfo const self(QStringLiteral("/proc/self/exe"));
+    QDir const bin = self.canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+    QString const editor = bin.filePath(QStringLiteral("Sarvit"));
+    ASSERT_TRUE(QFileInfo::exists(editor)) << "build the Sarvit target";
+    QCoreApplication::setOrganizationName(QStringLiteral("Quarne Musical Instruments Corporation"));
+    QCoreApplication::setApplicationName(QStringLiteral("Sarvit"));
+    cloudtesting::writeSettings(cloudtesting::unreachableConfig());
+
+    for (int const signalNumber : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signalNumber == SIGTERM ? "SIGTERM" : "SIGINT");
+        int output[2];
+        ASSERT_EQ(::pipe(output), 0);
+        pid_t const child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::dup2(output[1], STDOUT_FILENO);
+            ::dup2(output[1], STDERR_FILENO);
+            ::close(output[0]);
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            auto const path = editor.toLocal8Bit();
+            ::execl(path.constData(), path.constData(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(output[1]);
+        QByteArray log;
+        bool signalled = false;
+        char buffer[4096];
+        ssize_t count = 0;
+        // The device link is up once the editor asks the device for its status.
+        while ((count = ::read(output[0], buffer, sizeof buffer)) > 0) {
+            log.append(buffer, static_cast<int>(count));
+            if (!signalled && log.contains("Starting the event loop") && log.contains("requestDeviceStatus")) {
+                ::kill(child, signalNumber);
+                signalled = true;
+            }
+        }
+        ::close(output[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(signalled) << log.toStdString();
+        ASSERT_TRUE(WIFEXITED(status)) << log.toStdString();
+        EXPECT_EQ(WEXITSTATUS(status), 0) << log.toStdString();
+        std::string const received =
+            std::string("Received ") + (signalNumber == SIGTERM ? "SIGTERM" : "SIGINT") + ", shutting down";
+        EXPECT_TRUE(inOrder(log, {"Starting the event loop", received.c_str(), "Exiting with result 0",
+                                  "virtual Portal::~Portal()", "virtual Backend::~Backend()", "Allow AppNap",
+                                  "flushed stdout", "flushed stderr"}))
+            << log.toStdString();
+    }
 }
 
 } // namespace

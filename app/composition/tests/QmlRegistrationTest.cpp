@@ -3,12 +3,14 @@
 // an engine built after the start-up registrations.
 #include "composition/QmlRegistration.h"
 #include "composition/Startup.h"
+#include "shell/Application.h"
 
 #include "shell/tests/OffscreenSanitizerOptions.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QtQml/qqml.h>
 
 #include <gtest/gtest.h>
 
@@ -178,10 +180,10 @@ std::vector<Row> const kTable = {
     {"com.quarne.PresetFootswitchAssignments", "FootswitchSceneFunction", C},
     {"com.quarne.PresetFootswitchAssignments", "FootswitchDisplayData", C},
     {"com.quarne.PresetFootswitchAssignments", "EffectFootswitchLedData", C},
-    {"com.quarne.PresetFootswitchAssignments", "PresetFootswitchAssignmentsExecutor", C},
     {"com.quarne.PresetFootswitchAssignments", "FootswitchActiveData", C},
     {"com.quarne.TextCutter", "TextCutter", C},
     {"com.quarne.NodesContainer", "NodesFilterWrapper", C},
+    {"com.quarne.PresetFootswitchAssignments", "PresetFootswitchAssignmentsExecutor", C},
     {"com.quarne.NodeSelectionRestrictions", "NodeSelectionRestrictions", C},
     {"com.quarne.NodeCategoriesProvider", "NodeCategoriesProvider", C},
     {"com.quarne.UserIR", "UserIRCategoryModel", C},
@@ -210,7 +212,7 @@ QGuiApplication& application()
     static char name[] = "zq_composition_qml_tests";
     static char* argv[] = {name, nullptr};
     // Never destroyed: a function-local application would go after the statics its exit routines use.
-    static auto* app = new QGuiApplication(argc, argv);
+    static auto* app = new Application(argc, argv);
     return *app;
 }
 
@@ -302,6 +304,25 @@ TEST_F(QmlRegistration, EveryRowHasItsModuleNameAndKind)
             EXPECT_FALSE(typed.object);
             break;
         }
+    }
+}
+
+// The table lists the rows in registration order. The engine numbers its types as they are registered, so
+// every named row must have a greater number than the named row before it (anonymous rows have no name
+// to look up).
+TEST_F(QmlRegistration, RowsAreRegisteredInTheTablesOrder)
+{
+    int previous = -1;
+    char const* previousName = "";
+    for (auto const& row : kTable) {
+        if (row.kind == Kind::Anonymous)
+            continue;
+        SCOPED_TRACE(std::string(row.module) + " " + row.name);
+        int const id = qmlTypeId(row.module, 1, 0, row.name);
+        ASSERT_GE(id, 0) << "not registered";
+        EXPECT_GT(id, previous) << "registered before " << previousName;
+        previous = id;
+        previousName = row.name;
     }
 }
 

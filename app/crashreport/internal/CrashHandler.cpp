@@ -1,11 +1,14 @@
 #include "crashreport/internal/CrashHandler.h"
 
+#include "crashreport/CrashReport.h"
+#include "crashreport/internal/AttachmentCopy.h"
 #include "crashreport/internal/SignalSafeWriter.h"
 #include "crashreport/internal/Timestamp.h"
 
 #include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -70,8 +73,22 @@ void writeSymbol(SignalSafeWriter& out, void* frame, int const (&pipe)[2])
     out.writeJsonString(line, length);
 }
 
+// The log as it stands at the crash, before the report that refers to it: a later start rotates the files.
+void copyAttachments(CrashContext const& context)
+{
+    if (context.attachmentSources.empty() || mkdir(context.attachmentsFolder.c_str(), 0700) != 0) {
+        return;
+    }
+    std::size_t const count = std::min(context.attachmentSources.size(), context.attachmentTargets.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        copyFileTail(context.attachmentSources[i].c_str(), context.attachmentTargets[i].c_str(),
+                     kMaxAttachmentBytes);
+    }
+}
+
 void writeCrashReport(CrashContext const& context, int signalNumber, siginfo_t const* info)
 {
+    copyAttachments(context);
     int const fd =
         open(context.reportPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
@@ -119,7 +136,7 @@ void writeCrashReport(CrashContext const& context, int signalNumber, siginfo_t c
         out.write("]}\n");
     }
     fsync(fd);
-    close(fd);
+    ::close(fd);
 
     if (context.sessionPath.empty()) {
         return;
@@ -138,7 +155,7 @@ void writeCrashReport(CrashContext const& context, int signalNumber, siginfo_t c
         out.write("}\n");
     }
     fsync(sessionFd);
-    close(sessionFd);
+    ::close(sessionFd);
 }
 
 void restorePreviousAction(int signalNumber)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace crashreport::internal {
 
@@ -15,6 +16,9 @@ struct CrashContext
     std::string sessionPath; // empty without an open session
     std::string sessionHead; // the session's JSON object without its closing brace, ending in a comma
     std::int64_t sessionStartedMs = 0;
+    std::string attachmentsFolder;              // made for the crash report's copies of the attachments
+    std::vector<std::string> attachmentSources; // the attached files
+    std::vector<std::string> attachmentTargets; // their copies, one for each source
 };
 
 // Prepares what the handler needs (alternate signal stack for the calling thread, the unwinder, a pipe for

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -27,7 +30,7 @@ protected:
         options.release = "editor@2.0.0+7";
         options.environment = "production";
         options.databasePath = database();
-        options.attachments = {"/logs/app.log"};
+        options.attachments = {(mFolder.path() / "app.log").string(), "/logs/missing.log"};
         options.maxBreadcrumbs = 10;
         if (crashreport::init(options) != crashreport::kInitOk) {
             _exit(99);
@@ -56,6 +59,7 @@ TEST_F(CrashHandlerTest, AbortWritesACrashReportWithTheScope)
 {
     EXPECT_EXIT(
         {
+            std::ofstream(mFolder.path() / "app.log") << "log at the crash\n";
             startReporter();
             std::abort();
         },
@@ -71,7 +75,14 @@ TEST_F(CrashHandlerTest, AbortWritesACrashReportWithTheScope)
     EXPECT_EQ(crash["environment"], "production");
     EXPECT_EQ(crash["user"]["id"], "installation-7");
     EXPECT_EQ(crash["tags"]["firmware_version"], "3.1.4");
-    EXPECT_EQ(crash["attachments"], json({"/logs/app.log"}));
+    // The log as it was at the crash, copied beside the report; a missing file is left out.
+    auto const copies = database() / crashreport::kReportsFolder /
+                        (crash["event_id"].get<std::string>() + crashreport::kAttachmentsSuffix);
+    std::ifstream copy(copies / "app.log");
+    std::string const copied((std::istreambuf_iterator<char>(copy)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(copied, "log at the crash\n");
+    EXPECT_FALSE(std::filesystem::exists(copies / "missing.log"));
+    EXPECT_FALSE(crash.contains("attachments"));
     ASSERT_EQ(crash["breadcrumbs"].size(), 1u);
     EXPECT_EQ(crash["breadcrumbs"][0]["message"], "last words");
 

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <string>
@@ -97,7 +98,7 @@ TEST_F(CrashReportTest, EventCarriesTheWholeScope)
     EXPECT_EQ(event["environment"], "production");
     EXPECT_EQ(event["user"], json({{"id", "4f1c"}, {"email", "player@example.org"}}));
     EXPECT_EQ(event["tags"], json({{"firmware_version", "1.0.1"}}));
-    EXPECT_EQ(event["attachments"], json({"/logs/app.log", "/logs/app.1.log"}));
+    EXPECT_FALSE(event.contains("attachments")); // no attached file exists: nothing is copied
     EXPECT_FALSE(event.contains("dsn"));
     EXPECT_TRUE(
         reportfiles::matchesShape(event["timestamp"].get<std::string>(), reportfiles::kTimestampShape))
@@ -116,6 +117,38 @@ TEST_F(CrashReportTest, EventCarriesTheWholeScope)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(database() / crashreport::kReportsFolder),
                             std::filesystem::directory_iterator{}),
               1);
+}
+
+// Each report keeps the newest part of every attached file as it was when the report was made, under the
+// file's own name; the files themselves may rotate away afterwards.
+TEST_F(CrashReportTest, AttachmentsAreCopiedWhenTheReportIsMade)
+{
+    std::filesystem::create_directories(mFolder.path() / "logs" / "old");
+    auto const current = mFolder.path() / "logs" / "app.log";
+    auto const sameName = mFolder.path() / "logs" / "old" / "app.log";
+    std::string const large(crashreport::kMaxAttachmentBytes + 10, 'a');
+    std::ofstream(current) << "head" << large;
+    std::ofstream(sameName) << "older log\n";
+    crashreport::Options withFiles = options();
+    withFiles.attachments = {current.string(), sameName.string(), (mFolder.path() / "absent.log").string()};
+    ASSERT_EQ(crashreport::init(withFiles), crashreport::kInitOk);
+
+    std::string const id = crashreport::captureMessage(crashreport::Level::Info, "manual", "with logs");
+    std::ofstream(current, std::ios::trunc) << "rotated\n";
+
+    auto const folder = database() / crashreport::kReportsFolder / (id + crashreport::kAttachmentsSuffix);
+    auto const read = [](std::filesystem::path const& file) {
+        std::ifstream in(file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    std::string const copied = read(folder / "app.log");
+    EXPECT_EQ(copied.size(), crashreport::kMaxAttachmentBytes);
+    EXPECT_EQ(copied, large.substr(10));
+    EXPECT_EQ(read(folder / "1-app.log"), "older log\n");
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator{}), 2);
+    EXPECT_EQ(crashreport::attachmentsFolderOf(database() / crashreport::kReportsFolder / (id + ".json")),
+              folder);
 }
 
 TEST_F(CrashReportTest, UploadAddressIsRecordedWithoutItsSecret)

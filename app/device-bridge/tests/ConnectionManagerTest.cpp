@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <thread>
@@ -215,6 +216,42 @@ TEST_F(ConnectionManagerTest, DisconnectsCleanlyAndReconnects)
     EXPECT_FALSE(offGuiThread);
 }
 
+// The models reach the manager through these interfaces; the class holds them as bases in this order.
+TEST_F(ConnectionManagerTest, HoldsItsManagerInterfacesAsBasesInTheirFixedOrder)
+{
+    ConnectionManager& object = *manager;
+    const auto offset = [&object](const void* base) {
+        return static_cast<const char*>(base) - reinterpret_cast<const char*>(&object);
+    };
+    const std::vector<std::ptrdiff_t> offsets{
+        offset(static_cast<QObject*>(&object)),
+        offset(static_cast<ISignalChainManager*>(&object)),
+        offset(static_cast<INodeInfoProvider*>(&object)),
+        offset(static_cast<SettingsManager*>(&object)),
+        offset(static_cast<PresetAssignmentsManager*>(&object)),
+        offset(static_cast<IFrontPanelConnector*>(&object)),
+        offset(static_cast<IPresetSettingsManager*>(&object)),
+        offset(static_cast<IPresetMidiSettingsManager*>(&object)),
+        offset(static_cast<ITapTempoManager*>(&object)),
+        offset(static_cast<IUserIRsManager*>(&object)),
+        offset(static_cast<ISongsManager*>(&object)),
+        offset(static_cast<ISetlistsManager*>(&object)),
+        offset(static_cast<IOutputAssignManager*>(&object)),
+        offset(static_cast<ILooperManager*>(&object)),
+        offset(static_cast<IPresetsManager*>(&object)),
+        offset(static_cast<IBlockPresetManager*>(&object)),
+        offset(static_cast<ILocalBackupsManager*>(&object)),
+        offset(static_cast<IScenesManager*>(&object)),
+        offset(static_cast<IDawModeManager*>(&object)),
+        offset(static_cast<IUpdateManager*>(&object)),
+    };
+    // Each base is laid out after the one declared before it; QObject first, as moc requires.
+    EXPECT_EQ(offsets.front(), 0);
+    for (std::size_t i = 1; i < offsets.size(); ++i) {
+        EXPECT_GT(offsets[i], offsets[i - 1]) << "base " << i;
+    }
+}
+
 TEST_F(ConnectionManagerTest, AFailedAttemptPostsTheNoticeAndReportsOnlyTheFailure)
 {
     QSignalSpy failed(manager.get(), &ConnectionManager::deviceConnectionFailed);
@@ -225,6 +262,26 @@ TEST_F(ConnectionManagerTest, AFailedAttemptPostsTheNoticeAndReportsOnlyTheFailu
     EXPECT_FALSE(offGuiThread);
     EXPECT_FALSE(manager->isDeviceConnected());
     EXPECT_TRUE(connectionNoticeHeld());
+}
+
+// The automatic reconnection at start asks for the device the start-up attempt is already connecting: that
+// attempt runs on instead of starting over. After a failure the same device is tried afresh.
+TEST_F(ConnectionManagerTest, TheSameDeviceAskedForDuringItsAttemptIsNotStartedAgain)
+{
+    LogCapture log;
+    QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
+    manager->tryConnectToDevice(kSimulated);
+    manager->tryConnectToDevice(kSimulated);
+    ASSERT_TRUE(established.wait(kConnectTimeoutMs));
+    EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3"}));
+    EXPECT_EQ(log.linesContaining("Trying to establish connection with the device: "), 1);
+
+    QSignalSpy failed(manager.get(), &ConnectionManager::deviceConnectionFailed);
+    manager->tryConnectToDevice(kAbsentUsb);
+    ASSERT_TRUE(failed.wait(kConnectTimeoutMs));
+    manager->tryConnectToDevice(kAbsentUsb);
+    ASSERT_TRUE(failed.wait(kConnectTimeoutMs));
+    EXPECT_EQ(log.linesContaining("Trying to establish connection with the device: "), 3);
 }
 
 TEST_F(ConnectionManagerTest, ASupersededAttemptNeverConnects)

@@ -1,8 +1,9 @@
 #include "device-bridge/ConnectionManager.h"
 #include "device-bridge/NodesOperationsAdapter.h"
 #include "log/testing/QtWarnings.h"
+#include "shell/Application.h"
+#include "shell/tests/OffscreenSanitizerOptions.h"
 
-#include <QCoreApplication>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication application(argc, argv);
+    Application application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("zq-tests"));
     QCoreApplication::setApplicationName(QStringLiteral("zq_bridge_tests"));
     failTestsOnQtWarnings();

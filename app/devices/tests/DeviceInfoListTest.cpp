@@ -73,9 +73,8 @@ TEST_F(DeviceInfoListTest, RowsShowNameConnectionTypeIdAndAddress)
     EXPECT_EQ(roles.value(DeviceInfoList::ConnectionTypeRole), "connectionType");
     EXPECT_EQ(roles.value(DeviceInfoList::IdRole), "id");
     EXPECT_EQ(roles.value(DeviceInfoList::AddressRole), "address");
-    EXPECT_EQ(roles.value(DeviceInfoList::ConnectedRole), "connected");
     EXPECT_EQ(roles.value(DeviceInfoList::NoteRole), "note");
-    EXPECT_EQ(roles.size(), 6);
+    EXPECT_EQ(roles.size(), 5);
 
     // A device without a name of its own gets the product's.
     EXPECT_EQ(cell(0, DeviceInfoList::NameRole).toString(), "Calvex Pro");
@@ -132,30 +131,6 @@ TEST(ConnectionTypeTest, FromTransportType)
     EXPECT_EQ(ConnectionType::fromTransportType(TransportType::Pmq), ConnectionType::Unknown);
     EXPECT_EQ(ConnectionType::fromTransportType(TransportType::Demo), ConnectionType::Unknown);
     EXPECT_EQ(ConnectionType::fromTransportType(static_cast<TransportType>(4)), ConnectionType::Unknown);
-}
-
-TEST_F(DeviceInfoListTest, TheConnectedDevicesRowIsMarked)
-{
-    list.reset({kUsb, kPedal, kSimulated});
-    QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
-    auto connectedRows = [this] {
-        std::vector<int> rows;
-        for (int row = 0; row < list.rowCount(); ++row) {
-            if (cell(row, DeviceInfoList::ConnectedRole).toBool())
-                rows.push_back(row);
-        }
-        return rows;
-    };
-    EXPECT_TRUE(connectedRows().empty());
-    list.setConnected(DeviceInfo{TransportType::Demo, 0, {}, {}});
-    EXPECT_EQ(connectedRows(), std::vector<int>{2});
-    EXPECT_EQ(changed.count(), 1);
-    // The same device under another name; a new list keeps the mark.
-    list.setConnected(DeviceInfo{TransportType::Ble, 1, "AA:BB:CC", "renamed"});
-    list.reset({kPedal, kUsb});
-    EXPECT_EQ(connectedRows(), std::vector<int>{0});
-    list.setConnected(std::nullopt);
-    EXPECT_TRUE(connectedRows().empty());
 }
 
 } // namespace

@@ -307,8 +307,10 @@ TEST_F(FootswitchBridgeTest, PresetAndEffectPressesReachTheDeviceAndTheDisplays)
     EXPECT_EQ(updater->displayDataOf(effect).ledColor, before.ledColor);
 }
 
-// The on-screen light of a song's preset footswitch over the editor's preset lists and settings.
-TEST_F(FootswitchBridgeTest, ASongPresetLightTakesTheColoursOfItsPresetAndTheDefaults)
+// The on-screen light of a song's preset footswitch over the editor's own preset lists and settings, as the
+// views wire it: dark until every source is set, then lit from the user list; dark for no preset and past
+// the list. Its colour rule runs over a table of cases in SongPresetFootswitchLedDataTest.
+TEST_F(FootswitchBridgeTest, ASongPresetLightReadsTheEditorsListsAndSettings)
 {
     connectAndLoad();
     presetLists->loadPreset(Selection::My, 1);
@@ -316,18 +318,19 @@ TEST_F(FootswitchBridgeTest, ASongPresetLightTakesTheColoursOfItsPresetAndTheDef
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return backend->getPresetNavigator()->currentDisplayIndex() == 1; }, kTimeoutMs));
 
-    FootswitchUiSettings footswitchSettings(static_cast<IFootswitchSettingsManager*>(backend->getConnectionManager()));
+    GlobalSettingsUiModel* globalSettings = backend->getGlobalSettingsUiModel();
+    FootswitchUiSettings& footswitchSettings = *globalSettings->footswitchSettings();
     PresetSettingsUiModel* presetSettings = backend->getSignalChainUiModel()->getCurrentPresetSettingsModel();
     SongFootswitchAssignmentModel assignment;
-    const auto pointAt = [&assignment](unsigned slot) {
+    const auto pointAt = [&assignment](unsigned slot, FootswitchColors::Rgb active) {
         SongFootswitchEntry entry;
         entry.empty = false;
         entry.userPresetSlot = slot;
-        entry.footswitchColor = static_cast<zorv::RgbColor>(FootswitchColors::Default);
+        entry.footswitchColor = static_cast<zorv::RgbColor>(active);
         entry.footswitchColorInactive = static_cast<zorv::RgbColor>(FootswitchColors::Default);
         assignment.reset(entry);
     };
-    pointAt(3);
+    pointAt(3, FootswitchColors::GreenFull);
 
     SongPresetFootswitchLedData light;
     QSignalSpy colours(&light, &FootswitchLedData::colorChanged);
@@ -341,25 +344,16 @@ TEST_F(FootswitchBridgeTest, ASongPresetLightTakesTheColoursOfItsPresetAndTheDef
     ASSERT_TRUE(light.initialized());
     EXPECT_EQ(colours.last().at(0).value<FootswitchColors::Rgb>(), light.color());
 
-    // Another preset than the loaded one: its list entry's colours, then the defaults.
-    const PresetListExchangeInfo third = presetLists->getPresetsList(Selection::My).at(2);
-    const auto expected = [&](FootswitchColors::Rgb active, FootswitchColors::Rgb inactive) {
-        return FootswitchLedData::ledColor(FootswitchColors::Default, FootswitchColors::Default, active, inactive,
-                                           footswitchSettings.getDefaultPresetColor(),
-                                           footswitchSettings.getDefaultPresetColorInactive(), false);
-    };
-    EXPECT_EQ(light.color(), expected(static_cast<FootswitchColors::Rgb>(third.activeColor),
-                                      static_cast<FootswitchColors::Rgb>(third.inactiveColor)));
-
-    // The loaded preset: its live colours.
-    pointAt(1);
-    EXPECT_EQ(light.color(), expected(presetSettings->getPresetFootswitchActiveColor(),
-                                      presetSettings->getPresetFootswitchInactiveColor()));
+    // The assignment's own active colour comes before the preset's and the defaults, whichever preset.
+    light.setActive(true);
+    EXPECT_EQ(light.color(), FootswitchColors::GreenFull);
+    pointAt(1, FootswitchColors::CyanFull);
+    EXPECT_EQ(light.color(), FootswitchColors::CyanFull);
 
     // No preset, or one beyond the user list: dark.
-    pointAt(0);
+    pointAt(0, FootswitchColors::GreenFull);
     EXPECT_EQ(light.color(), FootswitchColors::Off);
-    pointAt(99);
+    pointAt(99, FootswitchColors::GreenFull);
     EXPECT_EQ(light.color(), FootswitchColors::Off);
 }
 

@@ -1,10 +1,10 @@
 #include "cloud/testing/LoopbackCloudSettings.h"
 #include "composition/Startup.h"
 #include "log/testing/QtWarnings.h"
+#include "shell/Application.h"
 
 #include "shell/tests/OffscreenSanitizerOptions.h"
 
-#include <QGuiApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,7 +14,7 @@
 int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);
-    QGuiApplication application(argc, argv);
+    Application application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("zq-tests"));
     // Each test runs in a process of its own, side by side with the others: each keeps its own data folder,
     // where the simulated device keeps its store.

@@ -84,11 +84,13 @@ TEST_F(FrontPanelTest, BrightnessIsKeptWithinTheRange)
 {
     LogCapture log;
     EXPECT_EQ(static_cast<unsigned>(FrontPanelBrightness(31u)), 31u);
-    EXPECT_EQ(log.linesContaining("out of range"), 0);
+    EXPECT_TRUE(log.take().empty()) << log.text();
     EXPECT_EQ(static_cast<unsigned>(FrontPanelBrightness(32u)), 31u);
     EXPECT_EQ(static_cast<unsigned>(FrontPanelBrightness(1000u)), 31u);
-    // The bridge owns the wording of the line.
-    EXPECT_EQ(log.linesContaining("out of range"), 2);
+    EXPECT_EQ(log.take(),
+              (std::vector<LogCapture::Line>{
+                  {spdlog::level::critical, "The specified brightness value is out of range: 32", "Backend"},
+                  {spdlog::level::critical, "The specified brightness value is out of range: 1000", "Backend"}}));
     EXPECT_EQ(static_cast<unsigned>(FrontPanelBrightness(1.0f)), 31u);
     EXPECT_EQ(static_cast<unsigned>(FrontPanelBrightness(0.5f)), 15u);
     EXPECT_EQ(static_cast<unsigned>(FrontPanelBrightness(0.0f)), 0u);

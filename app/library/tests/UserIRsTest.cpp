@@ -217,6 +217,34 @@ TEST_F(UserIRsTest, ImportHandsOverAudioFilesOneAtATimeAndNoticesTheOthersOnce)
     EXPECT_EQ(loading.count(), 0);
 }
 
+// THREADED: a file that cannot be read is counted without an answer from the device, so the wait for the
+// file after it is not cut short and two files are never in flight together.
+TEST_F(UserIRsTest, AnUnreadableFileDoesNotLetTheNextTwoGoOutTogether)
+{
+    make();
+    listArrives({});
+    UserIRListModel& model = *irs->model();
+    irs->import({file(QStringLiteral("a.wav")),
+                 file(QStringLiteral("big.wav"), QByteArray(static_cast<int>(UserIRs::kMaxIRFileBytes) + 1, 'x')),
+                 missing(QStringLiteral("gone.wav")), file(QStringLiteral("b.wav")), file(QStringLiteral("c.wav"))});
+    waitFor("add a 100 bytes");
+    device.added.report("a");
+    waitFor("add b 100 bytes");
+    EXPECT_EQ(model.getLoadedItemsCount(), 3);
+    // The device has not dealt with b: c must wait for it.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !device.take().empty(); }, 200))
+        << "c went out before the device answered b";
+    device.added.report("b");
+    waitFor("add c 100 bytes");
+    device.added.report("c");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.getIsLoading(); }, kTimeoutMs));
+    EXPECT_EQ(sent, (Strings{"add a 100 bytes", "add b 100 bytes", "add c 100 bytes"}));
+    EXPECT_EQ(model.getLoadedItemsCount(), 5);
+    // The file too large to import is reported once the import ends.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heldNotices().empty(); }, kTimeoutMs));
+    EXPECT_EQ(heldNotices(), Strings{kIRFailed});
+}
+
 TEST_F(UserIRsTest, AFullDeviceEndsTheImportAndAFullListStartsNone)
 {
     make();

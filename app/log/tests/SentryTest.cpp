@@ -1,5 +1,7 @@
 #include "log/Sentry.h"
 
+#include "LoopbackServer.h"
+#include "crashreport/CrashReport.h"
 #include "crashreport/tests/ReportFiles.h"
 #include "log/Logger.h"
 #include "log/tests/LogTestSupport.h"
@@ -8,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <QTest>
 
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -65,8 +69,14 @@ TEST_F(SentryTest, InitConfiguresTheReportsAndLogsItsResult)
     EXPECT_EQ(event["environment"], "production");
     // The build's upload address is only recorded (an empty one is left out).
     EXPECT_EQ(event.value("dsn", ""), ZQ_CRASHREPORT_DSN);
-    std::array<std::string, 5> const logFiles = Logger::logPaths();
-    EXPECT_EQ(event["attachments"], json(std::vector<std::string>(logFiles.begin(), logFiles.end())));
+    // The current log file is copied beside the report as it was when the report was made.
+    std::filesystem::path const current = Logger::logPaths()[0];
+    auto const copy = sentryDatabase() / crashreport::kReportsFolder /
+                      (event["event_id"].get<std::string>() + crashreport::kAttachmentsSuffix) /
+                      current.filename();
+    std::ifstream copied(copy);
+    std::string const log((std::istreambuf_iterator<char>(copied)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("Sentry init result: 0"), std::string::npos) << copy;
     EXPECT_EQ(event["user"], json({{"id", storedUserId()}}));
     EXPECT_TRUE(reportfiles::matchesShape(storedUserId(), reportfiles::kUuidShape)) << storedUserId();
 
@@ -74,6 +84,46 @@ TEST_F(SentryTest, InitConfiguresTheReportsAndLogsItsResult)
         logtest::logLinesWith("[Generic] [info] Sentry init result: 0 for environment: production").empty());
     // Production: the reporter keeps its explanations to itself.
     EXPECT_TRUE(logtest::logLinesWith("crash reporter started").empty());
+}
+
+// The build sets no address: the report stays in the database and nothing is sent.
+TEST_F(SentryTest, WithoutAnAddressNothingLeavesTheMachine)
+{
+    json const event = sendEvent();
+    EXPECT_FALSE(Sentry::isDelivering());
+    EXPECT_TRUE(std::filesystem::exists(sentryDatabase() / crashreport::kReportsFolder /
+                                        (event["event_id"].get<std::string>() + ".json")));
+    EXPECT_FALSE(
+        logtest::logLinesWith("No crash-report address is set: reports stay on this machine").empty());
+}
+
+TEST(SentryDelivery, EventsGoToTheAddressAndLeaveTheDatabase)
+{
+    LoopbackServer ingest;
+    ingest.route("POST", "/api/3/envelope/", [](LoopbackServer::Request const&) {
+        return LoopbackServer::json("{\"id\":\"accepted\"}");
+    });
+    std::string const address = "http://0123456789abcdef@" + ingest.baseUrl().mid(7).toStdString() + "/3";
+    Sentry::init({"1.2.3", "45"}, "production", address);
+    std::string const text = logtest::marker("delivered");
+    Sentry::captureSimpleEvent(text);
+    QTRY_VERIFY_WITH_TIMEOUT(!Sentry::isDelivering(), 20000);
+    bool found = false;
+    for (auto const& request : ingest.requests()) {
+        found = found || request.body.contains(QByteArray::fromStdString(text));
+    }
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(reportfiles::reports(sentryDatabase(), "event").empty());
+    Sentry::close();
+
+    // An address that would send the reports in clear past the machine is not used.
+    Sentry::init({"1.2.3", "45"}, "production", "http://0123456789abcdef@ingest.example.org/3");
+    EXPECT_FALSE(logtest::logLinesWith(
+                     "The crash-report address is not a usable HTTPS address: reports stay on this machine")
+                     .empty());
+    sendEvent();
+    EXPECT_FALSE(Sentry::isDelivering());
+    Sentry::close();
 }
 
 TEST_F(SentryTest, InstallationUserIdIsMadeOnceAndKept)

@@ -108,6 +108,32 @@ TEST_F(LooperManagerTest, CommandsAreForwardedAndChangeNothingHere)
     EXPECT_EQ(volumeChanged.count() + dataChanged.count(), 0);
 }
 
+// The views read the reported state, speed and direction through properties, and the transport commands
+// are callable from them by name.
+TEST_F(LooperManagerTest, TheViewsReadTheReportedStateAndCallTheTransport)
+{
+    LooperInterface::LooperData data = looperData(1.0f, ZQVLooperPosition::InstrumentPost);
+    data.state = zorv::LooperState::S_DUB;
+    data.speed = zorv::LooperSpeedMode::Half;
+    data.direction = zorv::LooperDirectionMode::Reverse;
+    device.report(data);
+    EXPECT_EQ(looper.property("state").toInt(), 3);
+    EXPECT_TRUE(looper.property("halfSpeed").toBool());
+    EXPECT_TRUE(looper.property("reverse").toBool());
+
+    data.state = zorv::LooperState::S_STOP;
+    data.speed = zorv::LooperSpeedMode::Normal;
+    data.direction = zorv::LooperDirectionMode::Forward;
+    device.report(data);
+    EXPECT_EQ(looper.property("state").toInt(), 4);
+    EXPECT_FALSE(looper.property("halfSpeed").toBool());
+    EXPECT_FALSE(looper.property("reverse").toBool());
+
+    for (const char* method : {"recDub", "playStop", "oneShot", "undo", "halfSpeedToggle", "fwdRwdToggle"})
+        EXPECT_TRUE(QMetaObject::invokeMethod(&looper, method)) << method;
+    EXPECT_EQ(device.commands, (Strings{"recDub", "playStop", "oneShot", "undo", "halfSpeed", "fwdRwd"}));
+}
+
 TEST_F(LooperManagerTest, VolumeIsShownAsAWholePercentage)
 {
     struct Case
@@ -171,6 +197,38 @@ TEST_F(LooperManagerTest, MovingAcrossTheEffectsTellsTheUser)
         EXPECT_EQ(looperNotices(), step.notices);
         EXPECT_EQ(noticesChanged.count(), step.announcements);
     }
+}
+
+TEST_F(LooperManagerTest, StateAndPositionAreNamedAsReported)
+{
+    struct Report
+    {
+        zorv::LooperState state;
+        ZQVLooperPosition position;
+        const char* stateText;
+        const char* positionText;
+    };
+    const std::vector<Report> reports = {
+        {zorv::LooperState::S_INIT, ZQVLooperPosition::InstrumentPost, "Empty", "Instrument, after the effects"},
+        {zorv::LooperState::S_RECORD, ZQVLooperPosition::InstrumentPre, "Recording", "Instrument, before the effects"},
+        {zorv::LooperState::S_PLAY, ZQVLooperPosition::MicLinePre, "Playing", "Mic/line, before the effects"},
+        {zorv::LooperState::S_DUB, ZQVLooperPosition::MicLinePost, "Overdubbing", "Mic/line, after the effects"},
+        {zorv::LooperState::S_STOP, ZQVLooperPosition::InstrumentPost, "Stopped", "Instrument, after the effects"},
+        {zorv::LooperState::S_ONE_SHOT, ZQVLooperPosition::InstrumentPost, "One shot", "Instrument, after the effects"},
+        // numbers of a later firmware
+        {static_cast<zorv::LooperState>(9), static_cast<ZQVLooperPosition>(7), "State 9", "Position 7"},
+    };
+    for (const Report& report : reports) {
+        SCOPED_TRACE(report.stateText);
+        dataChanged.clear();
+        LooperInterface::LooperData data = looperData(1.0f, report.position);
+        data.state = report.state;
+        device.report(data);
+        EXPECT_EQ(dataChanged.count(), 1);
+        EXPECT_EQ(looper.getStateText().toStdString(), report.stateText);
+        EXPECT_EQ(looper.getPositionText().toStdString(), report.positionText);
+    }
+    withdrawLooperNotices();
 }
 
 TEST_F(LooperManagerTest, EverySetActiveIsAnnounced)

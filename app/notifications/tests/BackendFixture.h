@@ -22,10 +22,11 @@ protected:
 
     static void disposeEverything()
     {
-        // 42 has the empty row, whose empty tag set is a notice of its own.
-        for (int value = 0; value <= 42; ++value) {
+        for (int value = 0; value <= MailboxEventType::InsecureCloudAddress; ++value) {
             backend().dispose(static_cast<MailboxEventType::Value>(value));
         }
+        // A value without a row has the empty row, whose empty tag set is a notice of its own.
+        backend().dispose(static_cast<MailboxEventType::Value>(1000));
     }
 
     void SetUp() override { disposeEverything(); }

@@ -72,7 +72,7 @@ protected:
 TEST_F(MailboxView, ShowsNothingUntilTagsAreIncluded)
 {
     backend().notify(Type::NoInternet);
-    backend().notify(static_cast<MailboxEventType::Value>(42)); // no tags at all
+    backend().notify(static_cast<MailboxEventType::Value>(1000)); // no tags at all
     Mailbox mailbox;
     QSignalSpy spy(&mailbox, &Mailbox::messageChanged);
     EXPECT_TRUE(mailbox.isEmpty());

@@ -174,7 +174,7 @@ TEST_F(SnackbarBackend, ReceiverOnTheEmittingThreadMayPostAgain)
 
 TEST_F(SnackbarBackend, ValueWithoutARowPostsAnEmptyNoticeOnce)
 {
-    const auto unknown = static_cast<MailboxEventType::Value>(42);
+    const auto unknown = static_cast<MailboxEventType::Value>(1000);
     backend().notify(unknown);
     backend().notify(unknown);
     const EnvelopeList held = backend().envelopes();

@@ -153,6 +153,60 @@ TEST_F(GlobalEqTest, AReportedTenthBandNeverOverwritesTheVolume)
     EXPECT_EQ(log.linesContaining("unknown band: 10"), 1);
 }
 
+TEST_F(GlobalEqTest, LevelsReadCentredOnFlatAndBandsByFrequency)
+{
+    const struct
+    {
+        int row;
+        float level;
+        const char16_t* text;
+    } cases[] = {
+        {0, 0.5f, u"0%"},     {0, 1.0f, u"+100%"},  {0, 0.0f, u"\u2212100%"}, {5, 0.625f, u"+25%"},
+        {9, 0.25f, u"\u221250%"}, {3, 0.502f, u"0%"}, {3, 1.5f, u"+100%"},    {10, 0.5f, u"50%"},
+        {10, 0.0f, u"0%"},    {10, 1.0f, u"100%"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GlobalEqBandsList::levelText(c.row, c.level), QString::fromUtf16(c.text))
+            << c.row << " " << c.level;
+    }
+    GlobalEqBandsList* bands = model.bands();
+    EXPECT_EQ(bands->data(bands->index(0), GlobalEqBandsList::FrequencyRole).toString(), QStringLiteral("31 Hz"));
+    EXPECT_EQ(bands->data(bands->index(5), GlobalEqBandsList::FrequencyRole).toString(), QStringLiteral("1 kHz"));
+    EXPECT_EQ(bands->data(bands->index(9), GlobalEqBandsList::FrequencyRole).toString(), QStringLiteral("16 kHz"));
+    Levels boosted = flatLevels();
+    boosted[Band::_2kHz] = 0.75f;
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", boosted, 0.5f);
+    EXPECT_EQ(bands->data(bands->index(6), GlobalEqBandsList::LevelTextRole).toString(), QStringLiteral("+50%"));
+    EXPECT_EQ(bands->data(bands->index(10), GlobalEqBandsList::LevelTextRole).toString(), QStringLiteral("50%"));
+}
+
+// The device link echoes an EQ change at once; before the device has reported its EQ, the echo holds the
+// bands set so far and a gain of 0 that nobody set.
+TEST_F(GlobalEqTest, TouchingABandBeforeTheDeviceReportedKeepsTheVolume)
+{
+    model.bands()->setBandLevel("1k", 0.7f);
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", Levels{{Band::_1kHz, 0.7f}}, 0.0f);
+    EXPECT_FLOAT_EQ(shownLevel(5), 0.7f);
+    EXPECT_FLOAT_EQ(shownLevel(10), 0.5f) << "the volume is kept";
+    EXPECT_FLOAT_EQ(shownLevel(4), 0.5f);
+    EXPECT_EQ(device.take(), Lines{"setGlobalEqBandLevel 5 0.7"});
+
+    // A gain the views set is the one the echo carries from then on.
+    model.bands()->setBandLevel("VOL", 0.3f);
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", Levels{{Band::_1kHz, 0.7f}}, 0.3f);
+    EXPECT_FLOAT_EQ(shownLevel(10), 0.3f);
+}
+
+TEST_F(GlobalEqTest, TheDevicesFullReportSetsTheVolumeEvenToNothing)
+{
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", flatLevels(0.4f), 0.0f);
+    EXPECT_FLOAT_EQ(shownLevel(10), 0.0f);
+    EXPECT_FLOAT_EQ(shownLevel(3), 0.4f);
+    // After it, an echo carries the device's gain.
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", Levels{{Band::_1kHz, 0.7f}}, 0.25f);
+    EXPECT_FLOAT_EQ(shownLevel(10), 0.25f);
+}
+
 TEST_F(GlobalEqTest, BuiltInCurvesSendTheirTenLevelsAndWaitForTheReport)
 {
     model.setPresetType(GlobalEqUiSettings::EqCustom);

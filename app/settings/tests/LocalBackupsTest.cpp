@@ -93,6 +93,7 @@ TEST_F(LocalBackupsTest, ListsComeFromTheDeviceAndADeletionRemovesTheLocalFileAn
     EXPECT_EQ(list->data(list->index(2), LocalBackupList::SectionRole).toString(), "1");
 
     plant("b1.fbk");
+    QSignalSpy outcome(&model, &LocalBackupsModel::backupRemoved);
     model.removeBackupFromSdCard("b1");
     device.report<Mounted>("callOnIsSdCardMountedReceived", true, kCard);
     EXPECT_FALSE(planted("b1.fbk"));
@@ -103,6 +104,9 @@ TEST_F(LocalBackupsTest, ListsComeFromTheDeviceAndADeletionRemovesTheLocalFileAn
     device.report<Mounted>("callOnIsSdCardMountedReceived", true, kCard);
     EXPECT_EQ(log.linesContaining("Unable to delete backup from SD card. Filepath: "), 1);
     EXPECT_EQ(list->rowCount(), 2);
+    ASSERT_EQ(outcome.count(), 2);
+    EXPECT_EQ(outcome.at(0), (QVariantList{QStringLiteral("b1"), true}));
+    EXPECT_EQ(outcome.at(1), (QVariantList{QStringLiteral("b9"), false}));
 
     QSignalSpy removed(list, &QAbstractItemModel::rowsRemoved);
     list->removeBackup("B2");
@@ -129,21 +133,41 @@ TEST_F(LocalBackupsTest, NamesThatAreNotBareFileNamesNeverReachTheDeviceOrTheDis
 
     // A mount directory the device reports elsewhere is not deleted from.
     LogCapture log;
+    QSignalSpy removed(&model, &LocalBackupsModel::backupRemoved);
     model.removeBackupFromSdCard("victim");
     device.report<Mounted>("callOnIsSdCardMountedReceived", true, std::string("/run/mount/sdcard/../../"));
     EXPECT_TRUE(planted("victim.fbk"));
     EXPECT_EQ(log.linesContaining("Unexpected mount directory"), 1);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0), (QVariantList{QStringLiteral("victim"), false}));
 }
 
-TEST_F(LocalBackupsTest, BackupProgressIsRelayed)
+// Each report of the device reaches its own signal, and only that one: a success never reads as a failure.
+TEST_F(LocalBackupsTest, BackupProgressIsRelayedAsReported)
 {
     QSignalSpy started(&model, &LocalBackupsModel::backupStarted);
     QSignalSpy finished(&model, &LocalBackupsModel::backupFinished);
     QSignalSpy failed(&model, &LocalBackupsModel::backupFailed);
-    device.report<void()>("callOnBackupStarted");
-    device.report<void()>("callOnBackupSuccess");
-    device.report<void()>("callOnBackupFailed");
-    EXPECT_EQ(started.count() + finished.count() + failed.count(), 3);
+    const struct
+    {
+        const char* report;
+        int started;
+        int finished;
+        int failed;
+    } steps[] = {
+        {"callOnBackupStarted", 1, 0, 0},
+        {"callOnBackupSuccess", 1, 1, 0},
+        {"callOnBackupStarted", 2, 1, 0},
+        {"callOnBackupFailed", 2, 1, 1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.report);
+        device.report<void()>(step.report);
+        EXPECT_EQ(started.count(), step.started);
+        EXPECT_EQ(finished.count(), step.finished);
+        EXPECT_EQ(failed.count(), step.failed);
+    }
+    EXPECT_TRUE(device.take().empty()) << "progress sends nothing back";
 }
 
 } // namespace

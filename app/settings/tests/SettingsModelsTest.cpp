@@ -180,6 +180,16 @@ TEST(BluetoothSettingsUiModel, SendsEveryWriteAndShowsTheDevicesNameAndPairingCo
     model.unpairDevices();
     EXPECT_EQ(device.take(), (Lines{"acceptBluetoothPairRequest", "rejectBluetoothPairRequest",
                                     "unpairAllBluetoothDevices"}));
+
+    // The device's answer to unpairing tells success from refusal.
+    QSignalSpy unpaired(&model, &BluetoothSettingsUiModel::devicesUnpaired);
+    QSignalSpy refused(&model, &BluetoothSettingsUiModel::unpairFailed);
+    device.report<void()>("callOnAllBluetoothDevicesUnpaired");
+    EXPECT_EQ(unpaired.count(), 1);
+    EXPECT_EQ(refused.count(), 0);
+    device.report<void()>("callOnBluetoothUnpairAllDevicesFailed");
+    EXPECT_EQ(unpaired.count(), 1);
+    EXPECT_EQ(refused.count(), 1);
 }
 
 TEST(CreditsProvider, OneInstanceWithTheFourLinesOfText)

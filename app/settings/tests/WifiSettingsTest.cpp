@@ -112,21 +112,30 @@ TEST_F(WifiSettingsTest, AFailureNoticeStaysThroughTheModelsOwnRequestsAndGoesWh
 {
     model.statusChanged(status(true));
     model.connect("Home", WifiSecurityQML::None);
+    EXPECT_FALSE(model.hasError());
     model.connectionError();
     ASSERT_EQ(heldNotices(), std::vector<std::string>{kFailedText});
+    EXPECT_TRUE(model.hasError());
 
     // The device's status reports after the failure bring the model's own list requests.
     model.statusChanged(status(true));
     model.statusChanged(status(true));
     model.forget("Home", WifiSecurityQML::None);
     EXPECT_EQ(heldNotices(), std::vector<std::string>{kFailedText});
+    EXPECT_TRUE(model.hasError());
 
     emit model.requestStatus();
     EXPECT_TRUE(heldNotices().empty());
+    EXPECT_FALSE(model.hasError());
 
+    QSignalSpy error(&model, &WifiSettingsUiModel::hasErrorChanged);
     model.connectionError();
     emit model.discardCurrentError();
     EXPECT_TRUE(heldNotices().empty());
+    EXPECT_FALSE(model.hasError());
+    ASSERT_EQ(error.count(), 2);
+    EXPECT_TRUE(error.at(0).at(0).toBool());
+    EXPECT_FALSE(error.at(1).at(0).toBool());
 
     // A new attempt clears the old failure, and its own failure is shown again.
     model.connectionError();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -135,6 +136,74 @@ TEST(TaskAsEvent, ATaskWhoseReceiverGoesFirstIsDroppedUnrunAndBreaksItsPromise)
     QCoreApplication::processEvents();
 
     EXPECT_FALSE(ran);
+    try {
+        future.get();
+        ADD_FAILURE() << "the future of a dropped task reported a value";
+    } catch (const std::future_error& error) {
+        EXPECT_EQ(error.code(), std::future_errc::broken_promise);
+    }
+}
+
+// The convenience post of the shared task event: bound to a receiver, posted to the application object.
+TEST(TaskAsEvent, WorkPostedForAReceiverRunsInOrderOnTheGuiThreadAndSeesWhatWasWrittenBefore)
+{
+    Receiver receiver;
+    std::vector<std::string> ran;
+    std::vector<std::thread::id> threads;
+
+    std::thread poster([&] {
+        for (int i = 0; i < 3; ++i) {
+            // Plain data written before each post and read by the work on the other thread.
+            auto text = std::make_shared<std::string>("work " + std::to_string(i));
+            gui_thread::post(&receiver, [&, text] {
+                ran.push_back(*text);
+                threads.push_back(std::this_thread::get_id());
+            });
+        }
+    });
+    // Joined only afterwards: until then, Qt's queue is the only order between the two threads.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran.size() == 3; }));
+    poster.join();
+
+    EXPECT_EQ(ran, (std::vector<std::string>{"work 0", "work 1", "work 2"}));
+    for (const std::thread::id& thread : threads) {
+        EXPECT_EQ(thread, std::this_thread::get_id());
+    }
+    // The work travels to the application object, never through the receiver's own handler.
+    EXPECT_EQ(receiver.taskEventsSeen.load(), 0);
+}
+
+TEST(TaskAsEvent, WorkWhoseReceiverGoesBeforeItIsDeliveredIsDroppedUnrun)
+{
+    auto receiver = std::make_unique<Receiver>();
+    Receiver stays;
+    std::vector<std::string> ran;
+    std::thread poster([&] {
+        gui_thread::post(receiver.get(), [&ran] { ran.emplace_back("gone"); });
+        gui_thread::post(&stays, [&ran] { ran.emplace_back("stays"); });
+    });
+    poster.join();
+
+    receiver.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ran.empty(); }));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(ran, (std::vector<std::string>{"stays"}));
+}
+
+TEST(TaskAsEvent, ABoundTaskWhoseReceiverIsGoneBreaksItsPromise)
+{
+    auto receiver = std::make_unique<Receiver>();
+    std::packaged_task<int()> task([] { return 7; });
+    std::future<int> future = task.get_future();
+    auto* event = new Application::TaskAsEvent<int>(std::move(task), receiver.get());
+    std::thread poster([event] { Application::postEvent(applicationObject(), event, kHighPriority); });
+    poster.join();
+
+    receiver.reset();
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(future.wait_for(std::chrono::seconds(0)), std::future_status::ready);
     try {
         future.get();
         ADD_FAILURE() << "the future of a dropped task reported a value";

@@ -546,6 +546,30 @@ TEST_F(ParameterWithDeviceTest, TheDefaultIsTheMiddleOfTheRangeTheUnitStores)
     EXPECT_GT(std::fabs(tone.normalizedPosition(tone.getDefaultPosition()) - 0.5f), 0.05f);
 }
 
+// Values kept as wire values elsewhere (a pedal's heel and toe) are typed and shown in the knob's unit, through
+// the catalogue's translation; a value outside the range gives no wire value and says why.
+TEST_F(ParameterWithDeviceTest, TypedValuesInTheDisplayUnitBecomeWireValuesAndBack)
+{
+    const IdentificationData delay{NodeId("ACD_BoilerPlateMono", GuitarGroupId{0}), "ACD_BoilerPlateMono"};
+    const KnobParameter lowCut(ParameterServiceData{&delay, &mAssets.get(), nullptr, "lowcut", false},
+                               zorv::KnobControlData{{20, 1000, 1}, {{"20", "20"}, 0.0f, "Hz"}, {"Low Cut", "LOCUT"}},
+                               mManager, mTranslator, true);
+    EXPECT_EQ(lowCut.rangeText().toStdString(), "20 to 1000 Hz");
+    for (const char* typed : {"20", "250", "250 Hz", "1000"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_TRUE(lowCut.typedValueProblem(typed).isEmpty());
+        const QVariant wire = lowCut.wireValueOfTypedValue(typed);
+        ASSERT_TRUE(wire.isValid());
+        const QString shown = lowCut.displayTextOfWireValue(wire);
+        EXPECT_EQ(shown.toFloat(), QString(typed).remove(" Hz").toFloat()) << shown.toStdString();
+    }
+    EXPECT_EQ(lowCut.typedValueProblem("1001").toStdString(),
+              "1001 Hz is outside the parameter's range, 20 to 1000 Hz.");
+    EXPECT_FALSE(lowCut.wireValueOfTypedValue("1001").isValid());
+    EXPECT_FALSE(lowCut.wireValueOfTypedValue("250 ms").isValid());
+    EXPECT_TRUE(lowCut.displayTextOfWireValue(QVariant()).isEmpty());
+}
+
 TEST_F(ParameterWithDeviceTest, SlidersFollowTheDeviceWithoutTouchingTheirImage)
 {
     const auto parameter = std::make_unique<SliderParameter>(service("volume"), sliderControl(0, 10, 0.5f),

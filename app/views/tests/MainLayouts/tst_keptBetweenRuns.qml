@@ -59,8 +59,9 @@ Item {
             tryCompare(findChild(first.contentItem, "settingsView"), "currentPage", 3)
             mouseClick(findChild(first.contentItem, "factoryTab"))
             // Folders are kept when a transfer is started; this run's folders come from the store.
-            viewTest.setSetting("folders/presetExport", "/home/player/exports")
-            viewTest.setSetting("folders/impulseResponses", "/home/player/irs")
+            viewTest.setSetting("folders/presetExport", "file:///home/player/exports")
+            viewTest.setSetting("folders/presetImport", "file:///home/player/presets")
+            viewTest.setSetting("folders/impulseResponses", "file:///home/player/irs")
             for (var key of [["window/width", 1280], ["window/height", 760], ["window/x", 30], ["window/y", 20],
                              ["layout/screen", "settings"], ["settings/page", 3], ["presetLibrary/listType", 1]])
                 kept(key[0], key[1])
@@ -76,17 +77,14 @@ Item {
             verify(findChild(second.contentItem, "factoryTab").checked, "the factory list is shown again")
             saveScreenshot(findChild(second.contentItem, "desktopLayout"), "kept_between_runs_settings")
 
-            mouseClick(findChild(second.contentItem, "editorScreenButton"))
-            var lastFolder = findChild(second.contentItem, "lastExportFolderButton")
-            verify(lastFolder.visible, "the last export folder is offered")
-            mouseClick(lastFolder)
-            compare(findChild(second.contentItem, "exportFolderField").text, "/home/player/exports")
+            // The file dialogs open in the folders used last.
+            compare(findChild(second.contentItem, "exportFolderChooser").startFolder, "file:///home/player/exports")
+            compare(findChild(second.contentItem, "importFilesChooser").startFolder, "file:///home/player/presets")
             mouseClick(findChild(second.contentItem, "irsScreenButton"))
-            var lastIRs = null
-            tryVerify(function() { lastIRs = findChild(second.contentItem, "lastIRFolderButton"); return lastIRs && lastIRs.visible },
+            var irChooser = null
+            tryVerify(function() { irChooser = findChild(second.contentItem, "irFilesChooser"); return irChooser !== null },
                       10000)
-            mouseClick(lastIRs)
-            compare(findChild(second.contentItem, "irPathsField").text, "/home/player/irs/")
+            compare(irChooser.startFolder, "file:///home/player/irs")
             saveScreenshot(findChild(second.contentItem, "desktopLayout"), "kept_between_runs_irs")
             mouseClick(findChild(second.contentItem, "editorScreenButton"))
         }

@@ -67,9 +67,6 @@ Item {
 
         function test_3_nothingThatNeedsTheDeviceStartsWithoutIt() {
             expectShown(loadRow("userTab", 1))
-            var field = findChild(layout, "exportFolderField")
-            mouseClick(field)
-            typeText("/tmp")
             var save = findChild(layout, "savePresetButton")
             var exportButton = findChild(layout, "exportPresetsButton")
             tryCompare(save, "enabled", true, 5000)

@@ -49,11 +49,12 @@ Item {
             tryVerify(function() { return presetNavigator.selectedDisplayIndices.length > 0 }, 20000, "a preset chosen")
 
             scriptedPeer.answersPresetTransfers = false
-            mouseClick(findChild(layout, "exportFolderField"))
-            typeText(viewTest.makeFolder("silent export"))
             var exportButton = findChild(layout, "exportPresetsButton")
             tryCompare(exportButton, "enabled", true, 5000)
             mouseClick(exportButton)
+            var chooser = findChild(layout, "exportFolderChooser")
+            tryCompare(chooser, "opened", true, 5000)
+            chooser.accept([backend.localFileUrl(viewTest.makeFolder("silent export"))])
             tryCompare(backend.presetsManager, "exportInProgress", true, 5000)
 
             // The device's silence ends the export within its time-out, and the page says what to do.
@@ -69,15 +70,15 @@ Item {
         function test_2_aSilentImpulseResponseImport() {
             scriptedPeer.sendUserIRList(["Room"])
             mouseClick(findChild(layout, "irsScreenButton"))
-            var field = null
-            tryVerify(function() { field = findChild(layout, "irPathsField"); return field && field.visible }, 10000)
+            var importButton = null
+            tryVerify(function() { importButton = findChild(layout, "importIRsButton")
+                                   return importButton && importButton.visible && importButton.enabled }, 10000)
             var path = viewTest.makeFolder("silent irs") + "/Cab.wav"
             verify(viewTest.writeImpulseResponse(path))
-            mouseClick(field)
-            typeText(path)
-            var importButton = findChild(layout, "importIRsButton")
-            tryCompare(importButton, "enabled", true, 5000)
             mouseClick(importButton)
+            var chooser = findChild(layout, "irFilesChooser")
+            tryCompare(chooser, "opened", true, 5000)
+            chooser.accept([backend.localFileUrl(path)])
 
             var problem = findChild(layout, "irImportProblem")
             tryCompare(problem, "visible", true, 45000)

@@ -86,6 +86,15 @@ int CloudTestServices::requestCount(const QString& pathPrefix) const
     return static_cast<int>(mServices->server.requestsTo(pathPrefix.toUtf8()).size());
 }
 
+int CloudTestServices::userPoolCalls(const QString& operation) const
+{
+    const QByteArray target = "AWSCognitoIdentityProviderService." + operation.toUtf8();
+    int calls = 0;
+    for (const auto& request : mServices->server.requestsTo("/userpool"))
+        calls += request.header("x-amz-target") == target ? 1 : 0;
+    return calls;
+}
+
 QString CloudTestServices::lastRequestBody(const QString& pathPrefix) const
 {
     const auto requests = mServices->server.requestsTo(pathPrefix.toUtf8());

@@ -44,6 +44,8 @@ public:
     // "search", ...).
     Q_INVOKABLE void addPresets(const QString& category, int count);
     Q_INVOKABLE int requestCount(const QString& pathPrefix) const;
+    // How many calls of the user pool's operation ("ChangePassword", "GlobalSignOut", ...) reached it.
+    Q_INVOKABLE int userPoolCalls(const QString& operation) const;
     Q_INVOKABLE QString lastRequestBody(const QString& pathPrefix) const;
     Q_INVOKABLE QString lastRequestTarget(const QString& pathPrefix) const;
     Q_INVOKABLE QStringList backupTitles() const;

@@ -3,6 +3,7 @@
 #include "device-bridge/tests/SimulatedDeviceTap.h"
 
 #include "DemoDevice/DemoDevicePreset.h"
+#include "Shared/MessageHelpers/LooperMessageHelper.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "dsp4-utility/compression/Lz4.h"
 
@@ -131,4 +132,89 @@ QStringList NodePeer::nodeCommands() const
         return false;
     });
     return commands;
+}
+
+void NodePeer::sendLooperData(float volumeDb, int position, int state)
+{
+    try {
+        mTap.sendToSdk(zorv::LooperMessageHelper::getLooperDataChanged(
+            volumeDb, 0.0f, 0.0f, static_cast<zorv::ZQVLooperPosition>(position), static_cast<zorv::LooperState>(state),
+            zorv::LooperSpeedMode::Normal, zorv::LooperDirectionMode::Forward));
+    } catch (const std::exception& error) {
+        qWarning("Node peer: %s", error.what());
+    }
+}
+
+void NodePeer::sendNodeSceneEdit(const QString& group, const QString& nodeId, bool enabled)
+{
+    try {
+        mTap.sendToSdk(PresetMessageHelper::getNodeSceneEditSet(group.toStdString(), nodeId.toStdString(), enabled));
+    } catch (const std::exception& error) {
+        qWarning("Node peer: %s", error.what());
+    }
+}
+
+void NodePeer::sendBlockPresets(const QString& quarneId, const QStringList& presetNames)
+{
+    std::vector<std::string> names{quarneId.toStdString()};
+    for (const QString& name : presetNames) {
+        names.push_back(name.toStdString());
+    }
+    const std::vector<bool> flags(names.size(), false);
+    const std::vector<std::string> cabinets(names.size());
+    try {
+        mTap.sendToSdk(
+            PresetMessageHelper::getBlockPresetUpdated(quarneId.toStdString(), names, flags, cabinets, cabinets, flags));
+    } catch (const std::exception& error) {
+        qWarning("Node peer: %s", error.what());
+    }
+}
+
+void NodePeer::sendOutputState(int output, int source, bool enabled)
+{
+    const auto type = static_cast<zorv::OutputType>(source);
+    try {
+        switch (output) {
+        case 0:
+            mTap.sendToSdk(PresetMessageHelper::getHeadphoneOutputStateChanged(enabled, type));
+            break;
+        case 1:
+            mTap.sendToSdk(PresetMessageHelper::getOutput1StateChanged(enabled, type));
+            break;
+        default:
+            mTap.sendToSdk(PresetMessageHelper::getOutput2StateChanged(enabled, type));
+            break;
+        }
+    } catch (const std::exception& error) {
+        qWarning("Node peer: %s", error.what());
+    }
+}
+
+void NodePeer::sendTemplateSwitched(const QString& templateName)
+{
+    try {
+        mTap.sendToSdk(PresetMessageHelper::getTemplateSwitched(templateName.toStdString()));
+    } catch (const std::exception& error) {
+        qWarning("Node peer: %s", error.what());
+    }
+}
+
+void NodePeer::sendNodeReplaced(const QString& group, const QString& replacedNodeId, const QString& nodeJson)
+{
+    try {
+        mTap.sendToSdk(PresetMessageHelper::getNodeReplaced(group.toStdString(), replacedNodeId.toStdString(),
+                                                            nodeJson.toStdString()));
+    } catch (const std::exception& error) {
+        qWarning("Node peer: %s", error.what());
+    }
+}
+
+void NodePeer::sendNodeJson(const QString& group, const QString& nodeId, const QString& nodeJson)
+{
+    try {
+        mTap.sendToSdk(
+            PresetMessageHelper::getNodeJsonResponse(nodeJson.toStdString(), group.toStdString(), nodeId.toStdString()));
+    } catch (const std::exception& error) {
+        qWarning("Node peer: %s", error.what());
+    }
 }

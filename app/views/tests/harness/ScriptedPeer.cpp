@@ -14,7 +14,10 @@
 #include "Shared/MessageHelpers/WifiMessageHelper.h"
 #include "dsp4-utility/testing/Lz4Text.h"
 
+#include <google/protobuf/text_format.h>
 #include <nlohmann/json.hpp>
+
+#include <QtGlobal>
 
 #include <array>
 #include <exception>
@@ -210,6 +213,17 @@ void ScriptedPeer::sendSetlistSongMoved(int setlistSlot, int oldPosition, int ne
     mTap.sendToSdk(zorv::SetlistMessageHelper::getSetlistSongMoved(static_cast<uint32_t>(setlistSlot),
                                                                    static_cast<uint32_t>(oldPosition),
                                                                    static_cast<uint32_t>(newPosition)));
+}
+
+void ScriptedPeer::sendSetlistRemoved(int setlistSlot)
+{
+    mTap.sendToSdk(zorv::SetlistMessageHelper::getSetlistRemoved(static_cast<uint32_t>(setlistSlot)));
+}
+
+void ScriptedPeer::sendSetlistSongRemoved(int setlistSlot, int position)
+{
+    mTap.sendToSdk(zorv::SetlistMessageHelper::getSetlistSongRemoved(
+        {{static_cast<uint32_t>(setlistSlot), static_cast<uint32_t>(position)}}));
 }
 
 void ScriptedPeer::sendUserIRList(const QStringList& names)
@@ -427,6 +441,17 @@ bool ScriptedPeer::confirmCommand(const QString& described)
     if (!last)
         return false;
     mTap.sendToSdk(std::move(last));
+    return true;
+}
+
+bool ScriptedPeer::sendDeviceText(const QString& text)
+{
+    auto message = std::make_unique<QuarneMessageZQV>();
+    if (!google::protobuf::TextFormat::ParseFromString(text.toStdString(), message.get())) {
+        qWarning("Not a device message: %s", qPrintable(text));
+        return false;
+    }
+    mTap.sendToSdk(std::move(message));
     return true;
 }
 

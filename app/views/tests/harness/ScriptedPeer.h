@@ -55,6 +55,9 @@ public:
     // from 1).
     Q_INVOKABLE void sendSetlistSongAdded(int setlistSlot, int songSlot);
     Q_INVOKABLE void sendSetlistSongMoved(int setlistSlot, int oldPosition, int newPosition);
+    // The device's reports of a setlist removed, and of the song at `position` taken out of a setlist.
+    Q_INVOKABLE void sendSetlistRemoved(int setlistSlot);
+    Q_INVOKABLE void sendSetlistSongRemoved(int setlistSlot, int position);
     // The user impulse responses, as the device reports them on request, and its reports of one added,
     // moved (slots from 1) or removed.
     Q_INVOKABLE void sendUserIRList(const QStringList& names);
@@ -86,6 +89,9 @@ public:
     // Confirms the last command described exactly so, sending it back as the device does for a setting;
     // false when no such command reached the device.
     Q_INVOKABLE bool confirmCommand(const QString& described);
+    // Any report of the device, written as the text form of its message ("settingsMessage { ... }"); false
+    // (with a warning) when the text is no such message.
+    Q_INVOKABLE bool sendDeviceText(const QString& text);
     // Settings changed on the hardware, reported as the device does.
     Q_INVOKABLE void sendBluetoothDeviceName(const QString& name);
     Q_INVOKABLE void sendWifiStatus(bool enabled, bool connected, const QString& ssid);

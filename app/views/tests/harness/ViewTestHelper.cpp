@@ -3,6 +3,7 @@
 #include "dsp4-utility/UserIRPreProcessor/FloatWavWriter.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
@@ -37,6 +38,11 @@ QString ViewTestHelper::makeFolder(const QString& name) const
 QStringList ViewTestHelper::fileNames(const QString& folder) const
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QString ViewTestHelper::appDataFolder() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 QString ViewTestHelper::readText(const QString& path) const

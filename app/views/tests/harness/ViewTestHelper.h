@@ -24,6 +24,8 @@ public:
     Q_INVOKABLE QString makeFolder(const QString& name) const;
     // The names of the files in the folder, sorted.
     Q_INVOKABLE QStringList fileNames(const QString& folder) const;
+    // The application's data folder (the crash-report database is its "sentry-database").
+    Q_INVOKABLE QString appDataFolder() const;
     // The whole file as UTF-8 text; empty when it cannot be read.
     Q_INVOKABLE QString readText(const QString& path) const;
     // Writes a short impulse response (a decaying click, 48 kHz mono float WAV) to the path; false when it

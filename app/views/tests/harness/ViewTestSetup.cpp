@@ -1,5 +1,7 @@
 #include "ViewTestSetup.h"
 
+#include "log/Sentry.h"
+
 #include "CloudTestServices.h"
 #include "NodePeer.h"
 #include "ScriptedPeer.h"
@@ -37,12 +39,15 @@ bool registerBundle(QString const& name)
 
 } // namespace
 
-ViewTestSetup::ViewTestSetup(Peer peer) : mPeer(peer)
+ViewTestSetup::ViewTestSetup(Peer peer, LayoutInfo::LayoutType layout) : mPeer(peer), mLayout(layout)
 {
     // The setup object exists before the application: the scene graph's back end is chosen here, so that a
     // test started by hand renders like one started by CTest.
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     qputenv("QML_DISABLE_DISK_CACHE", "true");
+    // The input method is chosen when the application is made, so the keyboard is set up before it.
+    if (mLayout != LayoutInfo::Desktop)
+        setUpVirtualKeyboard();
 }
 
 ViewTestSetup::~ViewTestSetup() = default;
@@ -57,13 +62,15 @@ void ViewTestSetup::applicationAvailable()
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettingsFolder.path());
         mCloud = std::make_unique<CloudTestServices>();
         mCloud->writeSettings();
+        // Reports made by the views land in the test's own data folder and never leave the machine.
+        Sentry::init(Sentry::AppVersionData{"view-tests", "0"}, "test", std::string());
         registerMetaTypes();
         registerQMLTypes();
-        // The views of the desktop layout, from the build tree's bundles, as start-up registers them beside
-        // the executable.
+        // The views of the layout, from the build tree's bundles, as start-up registers them beside the
+        // executable.
         registerBundle(QStringLiteral("qml/qml.rcc"));
         registerBundle(QStringLiteral("assets.rcc"));
-        for (auto const& bundle : externalResourceBundles(LayoutInfo::Desktop))
+        for (auto const& bundle : externalResourceBundles(mLayout))
             registerBundle(bundle);
         buildDependencies();
     } catch (std::exception const& error) {
@@ -74,7 +81,7 @@ void ViewTestSetup::applicationAvailable()
 void ViewTestSetup::buildDependencies()
 {
     mDependencies = std::make_unique<UiDependencies>(std::nullopt);
-    mDependencies->layoutInfo->setLayoutType(LayoutInfo::Desktop);
+    mDependencies->layoutInfo->setLayoutType(mLayout);
     if (mPeer == Peer::Scripted) {
         // The default composition root is replaced by one whose simulated device runs behind the tap. The
         // old one goes first: one simulated device at a time.
@@ -115,4 +122,5 @@ void ViewTestSetup::cleanupTestCase()
     mDependencies.reset();
     mTap.reset();
     mCloud.reset();
+    Sentry::close();
 }

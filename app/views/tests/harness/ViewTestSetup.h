@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/LayoutInfo.h"
+
 #include <QObject>
 #include <QTemporaryDir>
 
@@ -17,7 +19,9 @@ struct UiDependencies;
 // The setup object of every view test executable: it gives the QML tests what the editor gives its views
 // (registered types, view bundles, import paths and the root-context properties over the real composition
 // root), connected either to the simulated device, which the device discovery falls back to, or to the
-// simulated device behind a scripted peer that lets the test speak as the device ("scriptedPeer").
+// simulated device behind a scripted peer that lets the test speak as the device ("scriptedPeer"). The views
+// are those of one layout: the desktop's, or the mobile or hardware layout's, which also have the virtual
+// keyboard and "com.quarne.InputPanel" as the editor gives them with its "--mobile" and "--hardware".
 class ViewTestSetup : public QObject
 {
     Q_OBJECT
@@ -29,7 +33,7 @@ public:
         Scripted,
     };
 
-    explicit ViewTestSetup(Peer peer);
+    explicit ViewTestSetup(Peer peer, LayoutInfo::LayoutType layout = LayoutInfo::Desktop);
     ~ViewTestSetup() override;
 
 public slots:
@@ -41,6 +45,7 @@ private:
     void buildDependencies();
 
     Peer mPeer;
+    LayoutInfo::LayoutType mLayout;
     // The settings of this run only, and the cloud on the loopback interface: they outlive the composition
     // root that reads them.
     QTemporaryDir mSettingsFolder;
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<SimulatedDeviceTap> mTap;
     std::unique_ptr<UiDependencies> mDependencies;
     std::unique_ptr<Portal> mPortal;
+    // Scripted-peer runs only, both over the tap: the device's voice for scenes and transfers, and for nodes.
     std::unique_ptr<ScriptedPeer> mScriptedPeer;
     std::unique_ptr<NodePeer> mNodePeer;
     std::unique_ptr<ViewTestHelper> mHelper;

@@ -1,36 +1,32 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import QtQuick.VirtualKeyboard 2.1
 import Singletones 1.0
 
-// The window on the unit's own screen. The view modules of this layout are not written yet, so it shows only the loaded
-// preset and the connection; every module it will use is bundled for it apart from the desktop's.
+// The window on the device's own screen, at that screen's size. Text fields type on the virtual keyboard,
+// which slides up over the lower part of the screen while a field has the focus.
 Window {
     id: root
     objectName: "mainWindow"
-    width: LayoutMetrics.mainWindowMinimumWidth
-    height: LayoutMetrics.mainWindowMinimumHeight
+    width: LayoutMetrics.hardwareScreenWidth
+    height: LayoutMetrics.hardwareScreenHeight
     visible: true
     title: qsTr("Calvex Vexa editor")
     color: Theme.background
 
-    Column {
-        anchors.centerIn: parent
-        spacing: Theme.spacing
-        Text {
-            objectName: "presetTitle"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: backend.signalChain.presetName
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontLarge
-        }
-        Text {
-            objectName: "connectionStatusText"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: backend.device.isConnected ? qsTr("Connected") : qsTr("Not connected")
-            color: Theme.textDim
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontNormal
-        }
+    HardwareLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        // The screen gives way to the keyboard, so that the field being typed in stays in sight.
+        height: inputPanel.active ? inputPanel.y : parent.height
+    }
+
+    InputPanel {
+        id: inputPanel
+        objectName: "inputPanel"
+        z: 1
+        width: parent.width
+        y: active ? parent.height - height : parent.height
     }
 }

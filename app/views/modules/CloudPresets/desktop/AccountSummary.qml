@@ -3,13 +3,30 @@ import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
 
-// The signed-in account: who is signed in and how, signing out, and deleting the account after a second,
-// explicit confirmation.
+// The signed-in account: who is signed in and how, changing the password (e-mail accounts), signing out
+// here, ending this session's sign-in for good, signing out everywhere, and deleting the account after a
+// second, explicit confirmation.
 ColumnLayout {
     id: root
     objectName: "accountSummary"
     property var cloud: null
     property bool confirmingDeletion: false
+    property string message: ""
+    property bool failure: false
+    property bool changingPassword: false
+
+    function changePassword() {
+        if (!root.cloud || currentPassword.length === 0 || newPassword.length === 0
+                || newPassword.text !== repeatedPassword.text)
+            return
+        root.changingPassword = true
+        root.failure = false
+        root.message = qsTr("Changing the password…")
+        root.cloud.changePassword(currentPassword.text, newPassword.text)
+        currentPassword.clear()
+        newPassword.clear()
+        repeatedPassword.clear()
+    }
 
     spacing: Theme.spacing
 
@@ -17,6 +34,17 @@ ColumnLayout {
         target: root.cloud
         function onIsUserLoggedInChanged(loggedIn) {
             root.confirmingDeletion = false
+            root.changingPassword = false
+        }
+        function onPasswordChangeFailed() {
+            root.changingPassword = false
+            root.failure = true
+            root.message = qsTr("The password was not changed. Check the current password; the new one needs at least eight characters.")
+        }
+        function onPasswordChanged() {
+            root.changingPassword = false
+            root.failure = false
+            root.message = qsTr("Password changed. Every device signed in to the account is signed out.")
         }
     }
 
@@ -43,6 +71,58 @@ ColumnLayout {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
     }
+    SectionHeader {
+        Layout.fillWidth: true
+        Layout.topMargin: Theme.spacing
+        visible: root.cloud !== null && root.cloud.isAwsTokenType
+        text: qsTr("Change password")
+    }
+    PasswordField {
+        id: currentPassword
+        objectName: "currentPassword"
+        Layout.fillWidth: true
+        visible: root.cloud !== null && root.cloud.isAwsTokenType
+        placeholderText: qsTr("Current password")
+        onAccepted: newPassword.forceActiveFocus()
+    }
+    PasswordField {
+        id: newPassword
+        objectName: "newPassword"
+        Layout.fillWidth: true
+        visible: currentPassword.visible
+        placeholderText: qsTr("New password")
+        onAccepted: repeatedPassword.forceActiveFocus()
+    }
+    PasswordField {
+        id: repeatedPassword
+        objectName: "repeatedPassword"
+        Layout.fillWidth: true
+        visible: currentPassword.visible
+        placeholderText: qsTr("New password again")
+        onAccepted: root.changePassword()
+    }
+    FormMessage {
+        objectName: "passwordMismatch"
+        Layout.fillWidth: true
+        visible: currentPassword.visible && repeatedPassword.length > 0 && newPassword.text !== repeatedPassword.text
+        failure: true
+        text: qsTr("The new passwords differ.")
+    }
+    FlatButton {
+        objectName: "changePasswordButton"
+        Layout.fillWidth: true
+        visible: currentPassword.visible
+        text: root.changingPassword ? qsTr("Changing…") : qsTr("Change password")
+        enabled: !root.changingPassword && currentPassword.length > 0 && newPassword.length > 0
+                 && newPassword.text === repeatedPassword.text
+        onClicked: root.changePassword()
+    }
+    FormMessage {
+        objectName: "accountMessage"
+        Layout.fillWidth: true
+        text: root.message
+        failure: root.failure
+    }
     FlatButton {
         objectName: "signOutButton"
         Layout.fillWidth: true
@@ -50,6 +130,21 @@ ColumnLayout {
         text: qsTr("Sign out")
         enabled: root.cloud !== null
         onClicked: root.cloud.logOut()
+    }
+    FlatButton {
+        objectName: "revokeSessionButton"
+        Layout.fillWidth: true
+        visible: root.cloud !== null && root.cloud.isAwsTokenType
+        text: qsTr("Sign out and end this session")
+        // The session's refresh token is withdrawn at the service, so a copy of it is worth nothing.
+        onClicked: { root.cloud.revokeToken(); root.cloud.logOut() }
+    }
+    FlatButton {
+        objectName: "globalSignOutButton"
+        Layout.fillWidth: true
+        visible: root.cloud !== null && root.cloud.isAwsTokenType
+        text: qsTr("Sign out everywhere…")
+        onClicked: globalSignOutConfirm.ask()
     }
     FlatButton {
         objectName: "deleteAccountButton"
@@ -86,6 +181,20 @@ ColumnLayout {
             Layout.fillWidth: true
             text: qsTr("Keep the account")
             onClicked: root.confirmingDeletion = false
+        }
+    }
+
+    ConfirmDialog {
+        id: globalSignOutConfirm
+        objectName: "globalSignOutConfirm"
+        title: qsTr("Sign out everywhere?")
+        text: qsTr("Every computer, phone and device signed in to this account is signed out, this one too; each must sign in again.")
+        confirmText: qsTr("Sign out everywhere")
+        destructive: false
+        onAccepted: {
+            root.failure = false
+            root.message = qsTr("Signing out everywhere…")
+            root.cloud.globalSignOut()
         }
     }
 }

@@ -4,7 +4,8 @@ import Singletones 1.0
 import SharedComponents 1.0
 
 // The device's backups in the cloud: back the device up under a name, restore a backup to the device, or
-// delete one. A backup or restore request stays held here until the device and the cloud are done with it.
+// delete one; restoring and deleting ask first. A backup or restore request stays held here until the
+// device and the cloud are done with it.
 Item {
     id: root
     objectName: "cloudBackups"
@@ -156,7 +157,10 @@ Item {
                 Layout.fillWidth: true
                 text: qsTr("Restore to the device")
                 enabled: list.currentItem !== null && root.deviceConnected && !root.busy
-                onClicked: root.restore()
+                onClicked: {
+                    restoreDialog.name = list.currentItem.text
+                    restoreDialog.ask()
+                }
             }
             FlatButton {
                 objectName: "deleteBackupButton"
@@ -164,8 +168,9 @@ Item {
                 text: qsTr("Delete")
                 enabled: list.currentItem !== null && !root.busy
                 onClicked: {
-                    root.cloud.deleteBackup(list.currentItem.timestamp)
-                    list.currentIndex = -1
+                    deleteDialog.name = list.currentItem.text
+                    deleteDialog.timestamp = list.currentItem.timestamp
+                    deleteDialog.ask()
                 }
             }
             FlatButton {
@@ -180,6 +185,29 @@ Item {
             Layout.fillWidth: true
             text: root.message
             failure: root.failure
+        }
+    }
+
+    ConfirmDialog {
+        id: restoreDialog
+        objectName: "restoreBackupDialog"
+        property string name: ""
+        title: qsTr("Restore \u201c%1\u201d to the device?").arg(name)
+        text: qsTr("The device's presets, songs, setlists, impulse responses and settings are replaced by those of the backup. What is on the device now and not backed up is lost.")
+        confirmText: qsTr("Restore")
+        onAccepted: root.restore()
+    }
+    ConfirmDialog {
+        id: deleteDialog
+        objectName: "deleteBackupDialog"
+        property string name: ""
+        property int timestamp: 0
+        title: qsTr("Delete the backup \u201c%1\u201d?").arg(name)
+        text: qsTr("The backup is deleted from the cloud. This cannot be undone.")
+        confirmText: qsTr("Delete")
+        onAccepted: {
+            root.cloud.deleteBackup(timestamp)
+            list.currentIndex = -1
         }
     }
 }

@@ -25,6 +25,8 @@ ColumnLayout {
     property int downloadAnswerTimeoutMs: 15000
     property string message: ""
     property bool failure: false
+    // The preset whose page was last asked for: a list refreshed under the same preset asks no more.
+    property string detailsAskedFor: ""
 
     readonly property bool hasPreset: preset !== null && preset !== undefined
     readonly property bool deviceConnected: backend.device.isConnected
@@ -84,6 +86,12 @@ ColumnLayout {
     onPresetChanged: {
         root.pendingAction = ""
         root.message = ""
+        // The list holds a summary; the preset's own page brings its description and current counts.
+        var chosen = root.preset
+        if (chosen && root.cloud && chosen.presetId !== root.detailsAskedFor) {
+            root.detailsAskedFor = chosen.presetId
+            root.cloud.requestPresetDetail(chosen.presetId)
+        }
     }
 
     Timer {
@@ -154,7 +162,7 @@ ColumnLayout {
         wrapMode: Text.WordWrap
         text: !root.hasPreset ? ""
             : qsTr("by %1").arg(root.preset.authorName)
-              + (root.preset.genre !== "" ? "\n" + root.preset.genre : "")
+              + (root.preset.genre !== "" ? "\n" + qsTr("Genre: %1").arg(root.preset.genre) : "")
               + (root.preset.songName !== "" ? "\n" + qsTr("%1 – %2").arg(root.preset.songName).arg(root.preset.artistName) : "")
               + "\n" + qsTr("%1 likes, %2 downloads").arg(root.preset.likesCount).arg(root.preset.downloadsCount)
         color: Theme.textDim

@@ -96,6 +96,13 @@ ColumnLayout {
         text: root.message
         failure: root.failure
     }
+    FormMessage {
+        objectName: "signInNotRemembered"
+        Layout.fillWidth: true
+        text: root.cloud && !root.cloud.signInRemembered
+              ? qsTr("No keyring is available on this computer: the sign-in will not be remembered after the editor closes.")
+              : ""
+    }
     SectionHeader {
         Layout.fillWidth: true
         Layout.topMargin: Theme.spacing
@@ -109,28 +116,28 @@ ColumnLayout {
             objectName: "signInBrowserButton"
             Layout.fillWidth: true
             text: qsTr("Browser")
-            enabled: root.cloud !== null
+            enabled: root.cloud !== null && root.cloud.loginUrl !== ""
             onClicked: root.openInBrowser(root.cloud.loginUrl)
         }
         FlatButton {
             objectName: "signInGoogleButton"
             Layout.fillWidth: true
             text: qsTr("Google")
-            enabled: root.cloud !== null
+            enabled: root.cloud !== null && root.cloud.googleLoginUrl !== ""
             onClicked: root.openInBrowser(root.cloud.googleLoginUrl)
         }
         FlatButton {
             objectName: "signInAppleButton"
             Layout.fillWidth: true
             text: qsTr("Apple")
-            enabled: root.cloud !== null
+            enabled: root.cloud !== null && root.cloud.appleLoginUrl !== ""
             onClicked: root.openInBrowser(root.cloud.appleLoginUrl)
         }
         FlatButton {
             objectName: "signInFacebookButton"
             Layout.fillWidth: true
             text: qsTr("Facebook")
-            enabled: root.cloud !== null
+            enabled: root.cloud !== null && root.cloud.facebookLoginUrl !== ""
             onClicked: root.openInBrowser(root.cloud.facebookLoginUrl)
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import ViewTests 1.0
 import CloudPresets 1.0
@@ -44,8 +45,11 @@ Item {
         function typeInto(objectName, text) {
             var field = findChild(screen, objectName)
             verify(field !== null, objectName)
+            tryCompare(field, "visible", true)
+            // A form that has just appeared is laid out on the next frame.
+            waitForRendering(screen)
             mouseClick(field)
-            tryCompare(field, "activeFocus", true)
+            tryCompare(field, "activeFocus", true, 5000, objectName)
             for (var i = 0; i < text.length; ++i)
                 keyClick(text.charAt(i))
             compare(field.text, text, objectName + " holds what was typed")
@@ -191,6 +195,101 @@ Item {
             click("confirmDeleteAccountButton")
             tryCompare(cloud, "isUserLoggedIn", false, 15000)
             tryCompare(findChild(screen, "signInForm"), "visible", true)
+        }
+    
+        // What the window shows, dialogs included.
+        function saveWindow(name) {
+            saveScreenshot(scene.Window.contentItem, name)
+        }
+
+        function signInAs(address, secret) {
+            typeInto("signInEmail", address)
+            typeInto("signInPassword", secret)
+            click("signInButton")
+            tryCompare(cloud, "isUserLoggedIn", true, 15000)
+        }
+
+        function test_displayNameFallsBackToTheEmailAddress() {
+            cloudServices.addUser("solo@example.org", "S0lo&pass", "", "", "user-solo")
+            signInAs("solo@example.org", "S0lo&pass")
+            tryCompare(findChild(screen, "accountName"), "text", "solo@example.org")
+            tryCompare(findChild(screen, "cloudAccountTab"), "text", "solo@example.org")
+            saveScreenshot(screen, "cloud_account_email_as_name")
+        }
+
+        function test_changePasswordRefusedThenChanged() {
+            cloudServices.addUser("pat@example.org", "Old&pass1", "Pat", "Doe", "user-pat")
+            signInAs("pat@example.org", "Old&pass1")
+            var changes = cloudServices.userPoolCalls("ChangePassword")
+            var signOuts = cloudServices.userPoolCalls("GlobalSignOut")
+
+            // Two different new passwords: nothing can be sent.
+            typeInto("currentPassword", "Old&pass1")
+            typeInto("newPassword", "N3w&pass1")
+            typeInto("repeatedPassword", "N3w&pass2")
+            compare(findChild(screen, "passwordMismatch").visible, true)
+            compare(findChild(screen, "changePasswordButton").enabled, false)
+            findChild(screen, "currentPassword").clear()
+            findChild(screen, "newPassword").clear()
+            findChild(screen, "repeatedPassword").clear()
+
+            // A wrong current password: the service refuses, the form says so, the session stays.
+            typeInto("currentPassword", "not-it")
+            typeInto("newPassword", "N3w&pass1")
+            typeInto("repeatedPassword", "N3w&pass1")
+            click("changePasswordButton")
+            compare(findChild(screen, "currentPassword").text, "", "no password is kept")
+            compare(findChild(screen, "newPassword").text, "")
+            var message = findChild(screen, "accountMessage")
+            tryCompare(message, "failure", true, 15000)
+            verify(message.text.indexOf("not changed") >= 0, message.text)
+            compare(cloudServices.userPoolCalls("ChangePassword"), changes + 1)
+            verify(cloudServices.lastRequestBody("/userpool").indexOf("not-it") >= 0, "the typed password was sent")
+            compare(cloud.isUserLoggedIn, true)
+            saveScreenshot(screen, "cloud_change_password_refused")
+
+            // The right one: changed, and every session of the account ends.
+            typeInto("currentPassword", "Old&pass1")
+            typeInto("newPassword", "N3w&pass1")
+            typeInto("repeatedPassword", "N3w&pass1")
+            click("changePasswordButton")
+            tryCompare(cloud, "isUserLoggedIn", false, 15000)
+            compare(cloudServices.userPoolCalls("ChangePassword"), changes + 2)
+            tryVerify(function() { return cloudServices.userPoolCalls("GlobalSignOut") === signOuts + 1 }, 15000)
+            tryCompare(findChild(screen, "signInForm"), "visible", true)
+        }
+
+        function test_signOutEverywhereAsksFirst() {
+            signInWithPassword()
+            var signOuts = cloudServices.userPoolCalls("GlobalSignOut")
+            click("globalSignOutButton")
+            var dialog = findChild(screen, "globalSignOutConfirm")
+            tryCompare(dialog, "opened", true, 5000)
+            verify(findChild(dialog.contentItem, "confirmDialogText").text.indexOf("Every computer") === 0)
+            saveWindow("cloud_global_sign_out_confirm")
+            // Cancelled: nothing reaches the service.
+            mouseClick(findChild(dialog.contentItem, "confirmDialogCancel"))
+            tryCompare(dialog, "visible", false, 5000)
+            compare(cloudServices.userPoolCalls("GlobalSignOut"), signOuts)
+            compare(cloud.isUserLoggedIn, true)
+
+            click("globalSignOutButton")
+            tryCompare(dialog, "opened", true, 5000)
+            mouseClick(findChild(dialog.contentItem, "confirmDialogAccept"))
+            tryVerify(function() { return cloudServices.userPoolCalls("GlobalSignOut") === signOuts + 1 }, 15000)
+            tryCompare(cloud, "isUserLoggedIn", false, 15000)
+            compare(cloudServices.storedItemCount(), 0)
+        }
+
+        function test_endThisSession() {
+            signInWithPassword()
+            var revocations = cloudServices.userPoolCalls("RevokeToken")
+            click("revokeSessionButton")
+            tryVerify(function() { return cloudServices.userPoolCalls("RevokeToken") === revocations + 1 }, 15000)
+            verify(cloudServices.lastRequestBody("/userpool").indexOf("\"Token\"") >= 0, "the refresh token is revoked")
+            tryCompare(cloud, "isUserLoggedIn", false, 5000)
+            compare(cloudServices.storedItemCount(), 0)
+            saveScreenshot(screen, "cloud_session_ended")
         }
     }
 }

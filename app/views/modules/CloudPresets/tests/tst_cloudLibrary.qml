@@ -101,6 +101,26 @@ Item {
             compare(item("cloudCategory_user").enabled, false)
         }
 
+        // The preset's own page: chosen in the list, its details come from the library's detail answer.
+        function test_1b_aPresetsDetailPage() {
+            click("cloudCategory_featured")
+            tryCompare(list(), "count", 3, 15000)
+            var asked = cloudServices.requestCount("/api/tone/detail/")
+            chooseRow(1)
+            tryVerify(function() { return cloudServices.requestCount("/api/tone/detail/") > asked }, 15000,
+                      "the details are asked for")
+            compare(cloudServices.lastRequestTarget("/api/tone/detail/"), "/api/tone/detail/featured-1")
+            var facts = item("cloudPresetFacts")
+            tryVerify(function() { return facts.text.indexOf("999 likes, 42 downloads") >= 0 }, 15000, facts.text)
+            compare(item("cloudPresetName").text, "Preset 1")
+            verify(facts.text.indexOf("by Author 1") === 0, facts.text)
+            verify(facts.text.indexOf("Genre: Blues") > 0, facts.text)
+            tryCompare(item("cloudPresetDescription"), "text", "The whole story of Preset 1", 15000)
+            compare(item("auditionButton").enabled, true)
+            compare(item("downloadButton").enabled, true)
+            saveScreenshot(scene.screen, "cloud_preset_detail_page")
+        }
+
         function test_2_pagesAreFetchedAtTheEndOfTheList() {
             click("cloudCategory_recent")
             var presets = list()
@@ -219,6 +239,8 @@ Item {
             signIn()
             showFeatured()
             var row = chooseRow(0)
+            // The preset's page brings its current count first.
+            tryCompare(row, "likesCount", 999, 15000)
             var likes = row.likesCount
             click("likeButton")
             tryCompare(row, "liked", true)

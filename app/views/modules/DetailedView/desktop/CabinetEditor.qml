@@ -32,8 +32,8 @@ Column {
         opacity: enabled ? 1 : Theme.disabledOpacity
 
         BlockTile {
+            objectName: "cabinetTile"
             name: root.cabinet ? root.cabinet.currentCabinetNameShort : ""
-            image: root.cabinet ? root.cabinet.currentCabinetImage : ""
             category: "Cabinets"
             hasBypass: false
         }

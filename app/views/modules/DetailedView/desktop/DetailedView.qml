@@ -112,15 +112,22 @@ Rectangle {
                 }
             }
             CabinetEditor {
+                objectName: "cabinetEditor1"
                 width: parent.width
                 title: qsTr("Cabinet")
                 cabModel: root.parameters ? root.parameters.cab1ParametersModel : null
             }
             CabinetEditor {
+                objectName: "cabinetEditor2"
                 width: parent.width
                 title: qsTr("Second cabinet")
                 second: true
                 cabModel: root.parameters ? root.parameters.cab2ParametersModel : null
+            }
+            BlockPresetsPanel {
+                objectName: "blockPresetsPanel"
+                width: parent.width
+                node: root.node
             }
         }
     }

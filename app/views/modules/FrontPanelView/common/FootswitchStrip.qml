@@ -26,10 +26,15 @@ Item {
 
     Connections {
         target: root.updater
+        // An announcement made before the strip has its rows (another view may ask for one first) is
+        // left to the strip's own refresh: setting a row past the end would add one.
         function onDisplayUpdated(updatedIndex, displayString1, displayString2, displayFormat) {
-            shown.set(updatedIndex, { topText: displayString1, bottomText: displayString2 })
+            if (updatedIndex >= 0 && updatedIndex < shown.count)
+                shown.set(updatedIndex, { topText: displayString1, bottomText: displayString2 })
         }
         function onLedUpdated(updatedIndex, ledColor, ledTempoMs) {
+            if (updatedIndex < 0 || updatedIndex >= shown.count)
+                return
             shown.setProperty(updatedIndex, "lightColor", ledColor)
             // A negative period leaves the light's blinking as it was.
             if (ledTempoMs >= 0)

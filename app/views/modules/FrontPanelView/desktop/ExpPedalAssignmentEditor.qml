@@ -37,10 +37,20 @@ Rectangle {
     readonly property bool selectedIsMidi: root.selectedFunction !== null && root.selectedFunction.cc !== undefined
     readonly property bool selectedIsParameter: root.selectedFunction !== null
                                                 && root.selectedFunction.parameterId !== undefined
+    // The parameter object a sweep names, from its block's parameters; null while the chain lacks it.
+    readonly property var selectedParameter: {
+        if (!root.selectedIsParameter)
+            return null
+        var node = backend.signalChain.nodeModelForId(root.selectedFunction.nodeId)
+        return node && node.parametersModel ? node.parametersModel.parameterById(root.selectedFunction.parameterId)
+                                            : null
+    }
     onInputChanged: root.selectedRow = -1
 
+    // The sweeps' blocks: those with a parameter to sweep. The toe switch switches any block.
     ChainBlocks {
         id: chainBlocks
+        filter: root.input === ExpPedalAssignmentType.ToeSwitch ? null : backend.nodesWithoutParamsAssignmentFilter
         onBlocksChanged: {
             root.blockIndex = 0
             root.parameterIndex = 0
@@ -142,20 +152,37 @@ Rectangle {
             }
             NumberField {
                 objectName: "expHeelField"
+                visible: root.selectedIsMidi
                 label: qsTr("Heel")
-                decimals: root.selectedIsParameter
-                from: root.selectedIsMidi ? 0 : -1000000
-                to: root.selectedIsMidi ? 127 : 1000000
-                text: parent.visible ? String(root.selectedFunction.heel) : ""
+                from: 0
+                to: 127
+                text: root.selectedIsMidi ? String(root.selectedFunction.heel) : ""
                 onValueRequested: root.selectedFunction.heel = value
             }
             NumberField {
                 objectName: "expToeField"
+                visible: root.selectedIsMidi
                 label: qsTr("Toe")
-                decimals: root.selectedIsParameter
-                from: root.selectedIsMidi ? 0 : -1000000
-                to: root.selectedIsMidi ? 127 : 1000000
-                text: parent.visible ? String(root.selectedFunction.toe) : ""
+                from: 0
+                to: 127
+                text: root.selectedIsMidi ? String(root.selectedFunction.toe) : ""
+                onValueRequested: root.selectedFunction.toe = value
+            }
+            // A sweep's ends in the parameter's own unit, checked against its range.
+            ParameterValueField {
+                objectName: "expHeelValue"
+                visible: root.selectedIsParameter
+                label: qsTr("Heel")
+                parameter: root.selectedParameter
+                value: root.selectedIsParameter ? root.selectedFunction.heel : undefined
+                onValueRequested: root.selectedFunction.heel = value
+            }
+            ParameterValueField {
+                objectName: "expToeValue"
+                visible: root.selectedIsParameter
+                label: qsTr("Toe")
+                parameter: root.selectedParameter
+                value: root.selectedIsParameter ? root.selectedFunction.toe : undefined
                 onValueRequested: root.selectedFunction.toe = value
             }
             EnumSetting {

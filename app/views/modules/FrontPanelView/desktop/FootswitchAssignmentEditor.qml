@@ -32,25 +32,57 @@ Rectangle {
         return row ? row.fn : null
     }
 
+    // An on/off function switches any block; a parameter change names a block with a parameter to change.
     ChainBlocks {
         id: chainBlocks
+        onBlocksChanged: root.blockIndex = 0
+    }
+    ChainBlocks {
+        id: parameterBlocks
+        filter: backend.nodesWithoutParamsAssignmentFilter
         onBlocksChanged: {
-            root.blockIndex = 0
+            root.parameterBlockIndex = 0
             root.parameterIndex = 0
         }
     }
     readonly property var blocks: chainBlocks.blocks
     property int blockIndex: 0
     readonly property var block: root.blocks.length > root.blockIndex ? root.blocks[root.blockIndex] : null
-    readonly property var parameters: root.block && root.block.parametersModel
-                                      ? root.block.parametersModel.paramChangeAssignmentParameters() : []
+    property int parameterBlockIndex: 0
+    readonly property var parameterBlock: parameterBlocks.blocks.length > root.parameterBlockIndex
+                                          ? parameterBlocks.blocks[root.parameterBlockIndex] : null
+    readonly property var parameters: root.parameterBlock && root.parameterBlock.parametersModel
+                                      ? root.parameterBlock.parametersModel.paramChangeAssignmentParameters() : []
     property int parameterIndex: 0
     readonly property var parameter: root.parameters.length > root.parameterIndex
                                      ? root.parameters[root.parameterIndex] : null
+    // The off and on values the next parameter change takes, as wire values (positions for a switch or a
+    // list): the ends of the parameter's range until the user types others.
+    property var newOffValue: undefined
+    property var newOnValue: undefined
+    function rangeEnd(parameter, high) {
+        if (!parameter)
+            return undefined
+        if (parameter.wireValueOfTypedValue !== undefined)
+            return parameter.wireValueOfTypedValue(String(high ? parameter.maxPosition : parameter.minPosition))
+        return high ? Math.max(0, (parameter.values ? parameter.values.length : 2) - 1) : 0
+    }
+    onParameterChanged: {
+        root.newOffValue = rangeEnd(root.parameter, false)
+        root.newOnValue = rangeEnd(root.parameter, true)
+    }
     property int sceneIndex: 0
     property int looperIndex: 0
-    readonly property var sceneNames: [qsTr("Scene 1"), qsTr("Scene 2"), qsTr("Scene 3"), qsTr("Scene 4"),
-                                       qsTr("Scene 5"), qsTr("Scene 6"), qsTr("Scene 7"), qsTr("Scene 8")]
+    // The preset's scenes by their names; a scene without one by its number.
+    readonly property var sceneNames: {
+        var names = backend.scenesManager.currentScenes
+        var out = []
+        for (var i = 0; i < 8; ++i) {
+            var name = names && i < names.length ? String(names[i]) : ""
+            out.push(name !== "" ? name : qsTr("Scene %1").arg(i + 1))
+        }
+        return out
+    }
     readonly property var looperNames: [qsTr("Single"), qsTr("Play/stop"), qsTr("Rec/dub"), qsTr("One shot"),
                                         qsTr("Undo"), qsTr("Half speed"), qsTr("Reverse")]
     // The function's colours are the device's numbers from off to white dimmed, each its own index.
@@ -106,12 +138,13 @@ Rectangle {
         return true
     }
     function prepareParamChange() {
-        if (!root.block || !root.parameter)
+        if (!root.parameterBlock || !root.parameter || root.newOffValue === undefined
+                || root.newOnValue === undefined)
             return false
-        paramChange.node = root.block.nodeId
+        paramChange.node = root.parameterBlock.nodeId
         paramChange.parameter = root.parameter.id
-        paramChange.inactiveValue = Number(minField.text)
-        paramChange.activeValue = Number(maxField.text)
+        paramChange.inactiveValue = root.newOffValue
+        paramChange.activeValue = root.newOnValue
         return true
     }
     function prepareScene() {
@@ -279,45 +312,22 @@ Rectangle {
                 }
             }
         }
-        // What the next block on/off, parameter, scene or looper function takes.
+        // What the next block on/off, scene or looper function takes.
         RowLayout {
             Layout.fillWidth: true
             spacing: Theme.spacing
             ChoiceList {
                 objectName: "newBlockChoice"
                 Layout.fillWidth: true
-                label: qsTr("Block")
+                label: qsTr("Block to switch")
                 placeholder: qsTr("No blocks in this preset")
                 values: root.blocks.map(function(node) { return node.nodeName })
                 currentIndex: root.blockIndex
-                onChoiceRequested: {
-                    root.blockIndex = index
-                    root.parameterIndex = 0
-                }
-            }
-            ChoiceList {
-                objectName: "newParameterChoice"
-                Layout.fillWidth: true
-                label: qsTr("Parameter")
-                placeholder: qsTr("No parameter")
-                values: root.parameters.map(function(parameter) { return parameter.name || "" })
-                currentIndex: root.parameterIndex
-                onChoiceRequested: root.parameterIndex = index
-            }
-            NumberField {
-                id: minField
-                objectName: "newMinField"
-                label: qsTr("Off value")
-                text: "0"
-            }
-            NumberField {
-                id: maxField
-                objectName: "newMaxField"
-                label: qsTr("On value")
-                text: "1"
+                onChoiceRequested: root.blockIndex = index
             }
             ChoiceList {
                 objectName: "newSceneChoice"
+                Layout.fillWidth: true
                 label: qsTr("Scene")
                 values: root.sceneNames
                 currentIndex: root.sceneIndex
@@ -329,6 +339,50 @@ Rectangle {
                 values: root.looperNames
                 currentIndex: root.looperIndex
                 onChoiceRequested: root.looperIndex = index
+            }
+        }
+        // What the next parameter change takes, its values in the parameter's unit.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            ChoiceList {
+                objectName: "newParameterBlockChoice"
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                label: qsTr("Block")
+                placeholder: qsTr("No block with a parameter")
+                values: parameterBlocks.blocks.map(function(node) { return node.nodeName })
+                currentIndex: root.parameterBlockIndex
+                onChoiceRequested: {
+                    root.parameterBlockIndex = index
+                    root.parameterIndex = 0
+                }
+            }
+            ChoiceList {
+                objectName: "newParameterChoice"
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                label: qsTr("Parameter")
+                placeholder: qsTr("No parameter")
+                values: root.parameters.map(function(parameter) { return parameter.name || "" })
+                currentIndex: root.parameterIndex
+                onChoiceRequested: root.parameterIndex = index
+            }
+            ParameterValueField {
+                objectName: "newOffValue"
+                Layout.alignment: Qt.AlignTop
+                label: qsTr("Off value")
+                parameter: root.parameter
+                value: root.newOffValue
+                onValueRequested: root.newOffValue = value
+            }
+            ParameterValueField {
+                objectName: "newOnValue"
+                Layout.alignment: Qt.AlignTop
+                label: qsTr("On value")
+                parameter: root.parameter
+                value: root.newOnValue
+                onValueRequested: root.newOnValue = value
             }
         }
         RowLayout {

@@ -20,6 +20,14 @@ Column {
     readonly property bool isMidi: root.fn !== null && root.fn.channel !== undefined
     readonly property bool isMidiCc: root.isMidi && root.fn.activeValue !== undefined
     readonly property bool isParameter: root.fn !== null && root.fn.parameter !== undefined
+    // The parameter object a parameter change names, from its block's parameters; null while the chain
+    // lacks the block.
+    readonly property var parameterObject: {
+        if (!root.isParameter)
+            return null
+        var node = backend.signalChain.nodeModelForId(root.fn.node)
+        return node && node.parametersModel ? node.parametersModel.parameterById(root.fn.parameter) : null
+    }
 
     // A field every function of the footswitch shares was written to the function.
     signal commonFieldEdited()
@@ -210,22 +218,37 @@ Column {
         }
         NumberField {
             objectName: "activeValueField"
-            visible: root.isMidiCc || root.isParameter
+            visible: root.isMidiCc
             label: qsTr("On value")
-            decimals: root.isParameter
-            from: root.isMidiCc ? 0 : -1000000
-            to: root.isMidiCc ? 127 : 1000000
+            from: 0
+            to: 127
             text: visible ? String(root.fn.activeValue) : ""
             onValueRequested: root.fn.activeValue = value
         }
         NumberField {
             objectName: "inactiveValueField"
-            visible: root.isMidiCc || root.isParameter
+            visible: root.isMidiCc
             label: qsTr("Off value")
-            decimals: root.isParameter
-            from: root.isMidiCc ? 0 : -1000000
-            to: root.isMidiCc ? 127 : 1000000
+            from: 0
+            to: 127
             text: visible ? String(root.fn.inactiveValue) : ""
+            onValueRequested: root.fn.inactiveValue = value
+        }
+        // A parameter change's values in the parameter's own unit, checked against its range.
+        ParameterValueField {
+            objectName: "activeValueInput"
+            visible: root.isParameter
+            label: qsTr("On value")
+            parameter: root.parameterObject
+            value: root.isParameter ? root.fn.activeValue : undefined
+            onValueRequested: root.fn.activeValue = value
+        }
+        ParameterValueField {
+            objectName: "inactiveValueInput"
+            visible: root.isParameter
+            label: qsTr("Off value")
+            parameter: root.parameterObject
+            value: root.isParameter ? root.fn.inactiveValue : undefined
             onValueRequested: root.fn.inactiveValue = value
         }
     }

@@ -6,12 +6,13 @@ import SharedComponents 1.0
 import com.quarne.Mailbox 1.0
 
 // The device's front panel on the desktop: the ten footswitches as the device shows them, and below them
-// the editors of what the current preset's footswitches and expression pedals do.
+// the editors of what the current preset's footswitches and expression pedals do, the selected block's
+// parameters and the looper.
 Rectangle {
     id: root
     objectName: "frontPanelView"
-    // What is shown below the footswitches: the editors "footswitches" or "pedals", or "parameters", the
-    // selected block's parameters page with its encoders.
+    // What is shown below the footswitches: the editors "footswitches" or "pedals", "parameters", the
+    // selected block's parameters page with its encoders, or "looper".
     property string page: "footswitches"
 
     color: Theme.background
@@ -64,7 +65,8 @@ Rectangle {
                 Repeater {
                     model: [{ page: "footswitches", text: qsTr("Footswitch assignments") },
                             { page: "pedals", text: qsTr("Expression pedals") },
-                            { page: "parameters", text: qsTr("Parameters") }]
+                            { page: "parameters", text: qsTr("Parameters") },
+                            { page: "looper", text: qsTr("Looper") }]
                     delegate: FlatButton {
                         objectName: modelData.page + "PageButton"
                         text: modelData.text
@@ -87,6 +89,16 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 visible: root.page === "parameters"
+            }
+            LooperView {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                visible: root.page === "looper"
+            }
+            Item {
+                // keeps the looper at the top of the page
+                Layout.fillHeight: true
+                visible: root.page === "looper"
             }
         }
     }

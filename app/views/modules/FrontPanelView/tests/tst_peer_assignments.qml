@@ -8,7 +8,7 @@ import FrontPanelView 1.0
 Item {
     id: scene
     width: 900
-    height: 560
+    height: 640
 
     SignalSpy {
         id: loads
@@ -28,6 +28,16 @@ Item {
         function row(editor, name) {
             tryVerify(function() { return findChild(editor, name) !== null }, 5000, name)
             return findChild(editor, name)
+        }
+
+        // Clicks an item of the chosen function's settings, scrolled into sight first: the settings scroll
+        // when they are taller than the editor leaves them.
+        function clickSetting(editor, item) {
+            var flick = findChild(editor, "functionSettingsFlick")
+            var p = item.mapToItem(flick.contentItem, 0, 0)
+            flick.contentY = Math.max(0, Math.min(p.y - 4, flick.contentHeight - flick.height))
+            waitForRendering(editor)
+            mouseClick(item)
         }
 
         function commandsSince(before) {
@@ -78,8 +88,15 @@ Item {
             tryVerify(function() { return findChild(editor, "newBlockChoice").values.length > 0 }, 5000, "blocks")
             findChild(editor, "newSceneChoice").choiceRequested(2)
             findChild(editor, "newLooperChoice").choiceRequested(1) // play/stop
-            findChild(editor, "newMinField").text = "2"
-            findChild(editor, "newMaxField").text = "7"
+            // The parameter change's values are typed in the parameter's unit.
+            tryVerify(function() { return editor.parameter !== null }, 5000, "a parameter to change")
+            var typed = [{ field: "newOffValue", text: "2" }, { field: "newOnValue", text: "7" }]
+            for (var t = 0; t < typed.length; ++t) {
+                var input = findChild(findChild(editor, typed[t].field), "valueInput")
+                input.text = typed[t].text
+                input.editingFinished()
+            }
+            var wire = [editor.parameter.wireValueOfTypedValue("2"), editor.parameter.wireValueOfTypedValue("7")]
             var block = findChild(editor, "newBlockChoice").values[0]
             verify(block.length > 0)
             var kinds = [
@@ -89,7 +106,8 @@ Item {
                 } },
                 { name: "paramChange", func: "param", check: function(sent) {
                     verify(sent.nodeId.length > 0 && sent.parameterId.length > 0, "a block and a parameter")
-                    compare([sent.valueB, sent.valueA], [2, 7], "the off and on values")
+                    fuzzyCompare(sent.valueB, wire[0], 1e-4, "the off value")
+                    fuzzyCompare(sent.valueA, wire[1], 1e-4, "the on value")
                 } },
                 { name: "scene", func: "scene", check: function(sent) { compare(sent.sceneSlot, 2) } },
                 { name: "looper", func: "looper", check: function(sent) { compare(sent.looperType, 1) } }
@@ -236,7 +254,7 @@ Item {
                 var before = scriptedPeer.assignmentCommands().length
                 var documents = scriptedPeer.assignmentFunctionDocuments().length
                 var button = findChild(settings, "onOffBlock_" + clicks[i].block)
-                mouseClick(button)
+                clickSetting(editor, button)
                 tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "click " + i)
                 compare(commandsSince(before), ["set 0 0"], "click " + i)
                 var sent = documentsSince(documents)[0]
@@ -254,7 +272,7 @@ Item {
             // The footswitch's other function takes the shared fields of the edited one.
             var shared = [
                 { name: "momentary", act: function() {
-                    mouseClick(findChild(findChild(settings, "switchTypeSwitch"), "switchSegment1"))
+                    clickSetting(editor, findChild(findChild(settings, "switchTypeSwitch"), "switchSegment1"))
                 }, key: "switchType", value: 1 },
                 { name: "link group", act: function() { stepChoice(findChild(settings, "linkGroupChoice"), Qt.Key_Down) },
                   key: "linkGroup", value: 1 },
@@ -290,10 +308,13 @@ Item {
             mouseClick(findChild(editor, "footswitchFunction_0"))
             tryCompare(findChild(settings, "sceneFlags"), "visible", true, 5000)
             compare(findChild(settings, "onOffBlocks").visible, false)
+            // The scene's MIDI message row comes with the function; the flags are clicked once it stands, so
+            // that no row moves in under a click.
+            tryVerify(function() { return findChild(settings, "sceneMidi_0") !== null }, 5000, "the scene's message")
             var flags = ["ampControl1", "ampControl2", "spillover"]
             for (i = 0; i < flags.length; ++i) {
                 documents = scriptedPeer.assignmentFunctionDocuments().length
-                mouseClick(findChild(findChild(settings, flags[i] + "Setting"), "switchSegment1"))
+                clickSetting(editor, findChild(findChild(settings, flags[i] + "Setting"), "switchSegment1"))
                 tryVerify(function() { return documentsSince(documents).length === 1 }, 5000, flags[i])
                 sent = documentsSince(documents)[0]
                 compare(sent.func, "scene")
@@ -350,7 +371,7 @@ Item {
             ]
             for (i = 0; i < listEdits.length; ++i) {
                 documents = scriptedPeer.assignmentFunctionDocuments().length
-                mouseClick(findChild(listEdits[i].parent, listEdits[i].button))
+                clickSetting(editor, findChild(listEdits[i].parent, listEdits[i].button))
                 tryVerify(function() { return documentsSince(documents).length === 1 }, 5000, listEdits[i].button)
                 compare(documentsSince(documents)[0].midiData, listEdits[i].expected, listEdits[i].button)
                 compare(list.rowCount(), 1, "the rows wait for the device's report")

@@ -4,57 +4,101 @@ import Singletones 1.0
 import SharedComponents 1.0
 import com.quarne.AppSettings 1.0
 
-// Imports .wav and .aif files named by their paths (separated by ";") and shows the import's progress.
-RowLayout {
+// Imports .wav and .aif files chosen in the file dialog or dropped on the list (`importFiles`) and shows
+// the import's progress. One import at a time: the device takes one file after the other.
+ColumnLayout {
     id: root
     objectName: "irImportBar"
     property var userIRs: null
     readonly property var model: userIRs ? userIRs.model : null
     readonly property bool loading: model ? model.isLoading : false
+    // Why the last files offered were not imported; empty once files were taken.
+    property string message: ""
 
-    spacing: Theme.spacing
+    spacing: Theme.spacing / 2
 
-    // The folder last imported from, kept between runs and offered again while the field is empty.
+    // Imports the files when every one of them is an audio file the device takes and no import runs;
+    // otherwise says why and sends nothing. Returns whether the import started.
+    function importFiles(urls) {
+        if (!root.userIRs)
+            return false
+        if (root.loading) {
+            root.message = qsTr("An import is running: wait until it ends.")
+            return false
+        }
+        var refused = []
+        for (var i = 0; i < urls.length; ++i) {
+            if (!root.userIRs.takesFile(urls[i]))
+                refused.push(decodeURIComponent(String(urls[i]).replace(/^.*\//, "")))
+        }
+        if (refused.length > 0) {
+            root.message = qsTr("Not imported: %1 is not a .wav or .aif file.").arg(refused.join(", "))
+            return false
+        }
+        if (urls.length === 0)
+            return false
+        root.message = ""
+        root.userIRs.import(urls)
+        return true
+    }
+
+    // The folder last imported from, kept between runs: the dialog opens there.
     AppSettings {
         id: folders
         category: "folders"
         property string impulseResponses: ""
     }
 
-    TextField {
-        id: paths
-        objectName: "irPathsField"
-        Layout.fillWidth: true
-        placeholderText: qsTr("Files to import (.wav, .aif), separated by ;")
-        enabled: !root.loading
-    }
-    FlatButton {
-        objectName: "lastIRFolderButton"
-        visible: paths.text.length === 0 && folders.impulseResponses.length > 0
-        text: qsTr("Last folder")
-        onClicked: paths.text = folders.impulseResponses + "/"
-    }
-    FlatButton {
-        objectName: "importIRsButton"
-        text: qsTr("Import")
-        accent: true
-        enabled: paths.text.length > 0 && !root.loading && root.userIRs !== null
-        onClicked: {
-            var files = paths.text.split(";").filter(function(p) { return p.trim().length > 0 })
-            var cut = files.length > 0 ? files[0].lastIndexOf("/") : -1
-            if (cut > 0)
-                folders.impulseResponses = files[0].substring(0, cut)
-            root.userIRs.import(files.map(function(p) { return backend.localFileUrl(p) }))
-            paths.text = ""
+    FileChooser {
+        id: chooser
+        objectName: "irFilesChooser"
+        title: qsTr("Import impulse responses")
+        selectMultiple: true
+        nameFilters: [qsTr("Impulse responses (*.wav *.aif)")]
+        startFolder: folders.impulseResponses
+        onChosen: {
+            if (urls.length > 0)
+                folders.impulseResponses = String(urls[0]).replace(/\/[^\/]*$/, "")
+            root.importFiles(urls)
         }
     }
-    Text {
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Theme.spacing
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("Choose .wav or .aif files, or drop them on the list.")
+            color: Theme.textDim
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            elide: Text.ElideRight
+        }
+        FlatButton {
+            objectName: "importIRsButton"
+            text: qsTr("Import\u2026")
+            accent: true
+            enabled: !root.loading && root.userIRs !== null
+            onClicked: chooser.open()
+        }
+    }
+    TransferProgress {
         objectName: "irImportProgress"
-        visible: root.loading
-        text: qsTr("%1 of %2").arg(root.model ? root.model.loadedItemsCount : 0)
-                              .arg(root.model ? root.model.itemsCountToLoad : 0)
-        color: Theme.textDim
+        Layout.fillWidth: true
+        running: root.loading
+        done: root.model ? root.model.loadedItemsCount : 0
+        total: root.model ? root.model.itemsCountToLoad : 0
+        unit: qsTr("files")
+        label: qsTr("Importing")
+    }
+    Text {
+        objectName: "irImportMessage"
+        Layout.fillWidth: true
+        visible: root.message.length > 0
+        text: root.message
+        color: Theme.warning
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontNormal
+        font.pixelSize: Theme.fontSmall
+        wrapMode: Text.WordWrap
     }
 }

@@ -3,8 +3,10 @@ import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
 
-// The user impulse responses stored on the device: import files, reorder and remove them. With "Select"
-// on, clicks add impulse responses to the selection that "Remove selected" removes.
+// The user impulse responses stored on the device: import files (chosen or dropped), reorder them (drag
+// one onto another place, the selected ones move along as a block; or Up and Down) and remove them. A
+// click chooses one, Ctrl+click adds or takes out one more, Shift+click selects a range; "Remove" removes
+// exactly the selected ones after asking.
 Rectangle {
     id: root
     objectName: "irManager"
@@ -14,6 +16,43 @@ Rectangle {
     readonly property int currentRow: userIRs ? userIRs.currentIndex : -1
 
     color: Theme.background
+
+    function clickRow(row, modifiers) {
+        if (modifiers & Qt.ShiftModifier)
+            root.userIRs.addManyIRsToSelection(row)
+        else if (modifiers & Qt.ControlModifier)
+            root.userIRs.addIRToSelection(row)
+        else
+            root.userIRs.selectIR(row)
+    }
+
+    // The row a dragged impulse response would land on, -1 while nothing is dragged.
+    property int dropRow: -1
+
+    function rowAt(x, y) {
+        var row = list.indexAt(list.contentX + x, list.contentY + y)
+        if (row < 0)
+            row = y < 0 ? 0 : list.count - 1
+        return row
+    }
+
+    // The impulse response of `fromRow` dropped on row `toRow` takes that row's place: the model takes the
+    // row before which it lands, counted before the move.
+    function dropIR(fromRow, x, y) {
+        var toRow = rowAt(x, y)
+        root.dropRow = -1
+        if (toRow < 0 || toRow === fromRow)
+            return
+        root.userIRs.move(fromRow + 1, toRow < fromRow ? toRow : toRow + 1)
+    }
+
+    function selectedNames() {
+        var names = []
+        var rows = Array.prototype.slice.call(root.selectedRows).sort(function(a, b) { return a - b })
+        for (var i = 0; i < rows.length; ++i)
+            names.push("\u201c" + root.model.getListItemName(rows[i]) + "\u201d")
+        return names
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -25,6 +64,7 @@ Rectangle {
             text: qsTr("Impulse responses")
         }
         IRImportBar {
+            id: importBar
             Layout.fillWidth: true
             userIRs: root.userIRs
         }
@@ -54,7 +94,21 @@ Rectangle {
                     text: model.name
                     secondaryText: String(model.slot)
                     selected: root.selectedRows.indexOf(index) >= 0
-                    onClicked: selectButton.checked ? root.userIRs.addIRToSelection(index) : root.userIRs.selectIR(index)
+                    marker: index === root.currentRow ? Theme.accent : "transparent"
+                    draggable: !importBar.loading
+                    dragSpace: list
+                    onClicked: root.clickRow(index, clickModifiers)
+                    onDragMoved: root.dropRow = root.rowAt(x, y)
+                    onDragDropped: root.dropIR(index, x, y)
+                }
+                Rectangle {
+                    objectName: "irDropMarker"
+                    visible: root.dropRow >= 0
+                    width: list.width
+                    height: Theme.focusWidth
+                    z: 2
+                    color: Theme.accent
+                    y: root.dropRow * Theme.rowHeight
                 }
             }
             EmptyState {
@@ -62,38 +116,54 @@ Rectangle {
                 anchors.centerIn: parent
                 visible: list.count === 0
                 title: qsTr("No impulse responses on the device")
-                detail: qsTr("Import .wav or .aif files with the bar above.")
+                detail: qsTr("Import .wav or .aif files, or drop them here.")
+            }
+            FileDropArea {
+                objectName: "irDropArea"
+                anchors.fill: parent
+                hint: qsTr("Drop .wav or .aif files to import them")
+                onFilesDropped: importBar.importFiles(urls)
             }
         }
         RowLayout {
             Layout.fillWidth: true
-            FlatButton {
-                id: selectButton
-                objectName: "selectIRsButton"
-                text: qsTr("Select")
-                checkable: true
-                onClicked: checked = !checked
-            }
             // A move drops the impulse response before the row named.
             FlatButton {
                 objectName: "moveIRUpButton"
                 text: qsTr("Up")
-                enabled: root.currentRow > 0
+                enabled: root.currentRow > 0 && root.selectedRows.length <= 1
                 onClicked: root.userIRs.move(root.currentRow + 1, root.currentRow - 1)
             }
             FlatButton {
                 objectName: "moveIRDownButton"
                 text: qsTr("Down")
-                enabled: root.currentRow >= 0 && root.currentRow < list.count - 1
+                enabled: root.currentRow >= 0 && root.currentRow < list.count - 1 && root.selectedRows.length <= 1
                 onClicked: root.userIRs.move(root.currentRow + 1, root.currentRow + 2)
             }
+            Item { Layout.fillWidth: true }
             FlatButton {
                 objectName: "removeIRsButton"
-                Layout.fillWidth: true
-                text: qsTr("Remove selected (%1)").arg(root.selectedRows.length)
-                enabled: root.selectedRows.length > 0
-                onClicked: root.userIRs.removeSelected()
+                text: qsTr("Remove (%1)\u2026").arg(root.selectedRows.length)
+                danger: true
+                enabled: root.selectedRows.length > 0 && root.selectedRows[0] >= 0 && !importBar.loading
+                onClicked: {
+                    removeDialog.names = root.selectedNames().join(", ")
+                    removeDialog.ask()
+                }
             }
         }
+    }
+
+    ConfirmDialog {
+        id: removeDialog
+        objectName: "removeIRsDialog"
+        title: root.selectedRows.length === 1 ? qsTr("Remove 1 impulse response?")
+                                              : qsTr("Remove %1 impulse responses?").arg(root.selectedRows.length)
+        // Taken when the dialog opens: the names of what will be lost.
+        property string names: ""
+        text: qsTr("%1 will be deleted from the device. Presets that use them lose their impulse response. This cannot be undone.")
+              .arg(names)
+        confirmText: qsTr("Remove")
+        onAccepted: root.userIRs.removeSelected()
     }
 }

@@ -20,12 +20,15 @@ Item {
         function test_theImportControlsFollowTheInput() {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
             var importButton = findChild(irs, "importIRsButton")
-            compare(importButton.enabled, false)
-            var paths = findChild(irs, "irPathsField")
-            mouseClick(paths)
-            keyClick("a"); keyClick(".")
             tryCompare(importButton, "enabled", true, 5000)
-            compare(findChild(irs, "removeIRsButton").enabled, false)
+            // The dialog opens; closing it without a choice imports nothing.
+            mouseClick(importButton)
+            var chooser = findChild(irs, "irFilesChooser")
+            tryCompare(chooser, "opened", true, 5000)
+            chooser.cancel()
+            compare(chooser.opened, false)
+            compare(backend.userIRs.model.isLoading, false)
+            compare(findChild(irs, "removeIRsButton").enabled, findChild(irs, "irListView").count > 0)
             compare(findChild(irs, "irImportProgress").visible, false)
             // Nothing stored yet: the list says what to do.
             compare(findChild(irs, "noIRsState").visible, findChild(irs, "irListView").count === 0)

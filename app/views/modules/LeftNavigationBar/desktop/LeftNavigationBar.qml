@@ -6,8 +6,9 @@ import SharedComponents 1.0
 import VexaList 1.0
 import com.quarne.AppSettings 1.0
 
-// The preset library at the left of the window: the list tabs, the chosen list and the rename-and-save bar
-// of the loaded preset.
+// The preset library at the left of the window: the list tabs, a search over the shown list, the chosen
+// list (drop .preset files on it to import them), the rename, save and clear bar of the loaded preset and
+// the transfers.
 Rectangle {
     id: root
     objectName: "leftNavigationBar"
@@ -65,17 +66,66 @@ Rectangle {
             listType: root.listType
             onListTypeRequested: root.listType = type
         }
-        VexaList {
-            id: list
+        SearchField {
+            id: search
+            objectName: "presetSearch"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Find presets")
+        }
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            listType: root.listType
-            model: presetListSelector.getPresetsModel(root.listType)
+            VexaList {
+                id: list
+                anchors.fill: parent
+                listType: root.listType
+                presets: presetListSelector.getPresetsModel(root.listType)
+                filterText: search.text
+                onRenameRequested: renameEditor.start(displayIndex, row)
+            }
+            // The loaded user preset's name, edited where its row stands.
+            TextField {
+                id: renameEditor
+                objectName: "presetRenameEditor"
+                property int displayIndex: -1
+                property var row: null
+                visible: row !== null
+                x: Theme.spacing
+                width: parent.width - 2 * Theme.spacing
+                height: Theme.rowHeight
+                y: row ? row.mapToItem(parent, 0, 0).y : 0
+                function start(index, item) {
+                    displayIndex = index
+                    row = item
+                    text = item.text
+                    selectAll()
+                    forceActiveFocus()
+                }
+                function stop() { row = null; list.forceActiveFocus() }
+                onAccepted: {
+                    var name = text.trim()
+                    var index = displayIndex
+                    stop()
+                    if (name.length > 0)
+                        saveBar.save(index, name)
+                }
+                Keys.onEscapePressed: stop()
+                onActiveFocusChanged: if (!activeFocus && row !== null) row = null
+            }
+            // .preset files dropped from the desktop are imported; anything else is refused with a line below.
+            FileDropArea {
+                objectName: "presetDropArea"
+                anchors.fill: parent
+                hint: qsTr("Drop .preset files to import them")
+                onFilesDropped: transfer.importFiles(urls)
+            }
         }
         PresetSaveBar {
+            id: saveBar
             Layout.fillWidth: true
         }
         PresetTransferBar {
+            id: transfer
             Layout.fillWidth: true
             listType: root.listType
         }

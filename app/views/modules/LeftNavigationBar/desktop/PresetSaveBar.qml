@@ -4,20 +4,33 @@ import com.quarne.Enums 1.0
 import Singletones 1.0
 import SharedComponents 1.0
 
-// Renames the loaded user preset and saves it into its own slot. The device reports the new name back
-// through the preset lists and the signal chain.
+// Renames the loaded user preset and saves it into its own slot, or clears that slot; both ask first, as
+// they replace what the device stores. The device reports the new name back through the preset lists and
+// the signal chain.
 ColumnLayout {
     id: root
     objectName: "presetSaveBar"
 
     readonly property bool userPresetLoaded: presetNavigator.currentPresetType === Selection.My
                                              && presetNavigator.currentDisplayIndex > 0
+    readonly property var presets: presetListSelector.getPresetsModel(Selection.My)
 
     spacing: Theme.spacing / 2
 
-    function save() {
-        if (root.userPresetLoaded && nameField.text.length > 0 && backend.device.isConnected)
-            backend.device.saveAsCurrentPreset(presetNavigator.currentDisplayIndex, nameField.text)
+    function storedName(displayIndex) {
+        var row = root.presets ? root.presets.getListIndexByDisplayIndex(displayIndex) : -1
+        return row >= 0 ? root.presets.getListItemName(row) : ""
+    }
+
+    // Asks, then saves the loaded preset under `name` into its slot `displayIndex`.
+    function save(displayIndex, name) {
+        if (!root.userPresetLoaded || displayIndex !== presetNavigator.currentDisplayIndex || name.length === 0
+                || !backend.device.isConnected)
+            return
+        saveDialog.slot = displayIndex
+        saveDialog.name = name
+        saveDialog.stored = root.storedName(displayIndex)
+        saveDialog.ask()
     }
 
     TextField {
@@ -28,7 +41,7 @@ ColumnLayout {
         placeholderText: qsTr("Preset name")
         // Shows the loaded preset's name, again each time a preset is loaded or renamed, whatever was typed.
         text: backend.signalChain.presetName
-        onAccepted: root.save()
+        onAccepted: root.save(presetNavigator.currentDisplayIndex, nameField.text)
         Connections {
             target: backend.signalChain
             function onPresetNameChanged() { nameField.text = backend.signalChain.presetName }
@@ -39,13 +52,51 @@ ColumnLayout {
             function onCurrentPresetTypeChanged() { nameField.text = backend.signalChain.presetName }
         }
     }
-    FlatButton {
-        objectName: "savePresetButton"
+    RowLayout {
         Layout.fillWidth: true
-        text: qsTr("Save")
-        accent: true
-        // Nothing to save into without a device.
-        enabled: root.userPresetLoaded && nameField.text.length > 0 && backend.device.isConnected
-        onClicked: root.save()
+        FlatButton {
+            objectName: "savePresetButton"
+            Layout.fillWidth: true
+            text: qsTr("Save\u2026")
+            accent: true
+            // Nothing to save into without a device.
+            enabled: root.userPresetLoaded && nameField.text.length > 0 && backend.device.isConnected
+            onClicked: root.save(presetNavigator.currentDisplayIndex, nameField.text)
+        }
+        FlatButton {
+            objectName: "clearPresetButton"
+            text: qsTr("Clear\u2026")
+            enabled: root.userPresetLoaded
+            onClicked: {
+                clearDialog.slot = presetNavigator.currentDisplayIndex
+                clearDialog.name = root.storedName(clearDialog.slot)
+                clearDialog.ask()
+            }
+        }
+    }
+
+    ConfirmDialog {
+        id: saveDialog
+        objectName: "savePresetDialog"
+        property int slot: -1
+        property string name: ""
+        property string stored: ""
+        title: qsTr("Save over user preset %1?").arg(slot)
+        text: qsTr("\u201c%1\u201d as stored on the device is replaced by the preset as it is now, named \u201c%2\u201d.")
+              .arg(stored).arg(name)
+        confirmText: qsTr("Save")
+        destructive: false
+        onAccepted: backend.device.saveAsCurrentPreset(slot, name)
+    }
+    ConfirmDialog {
+        id: clearDialog
+        objectName: "clearPresetDialog"
+        property int slot: -1
+        property string name: ""
+        title: qsTr("Clear user preset %1?").arg(slot)
+        text: qsTr("\u201c%1\u201d is deleted from the device with its blocks, scenes and assignments; the slot is left empty. This cannot be undone.")
+              .arg(name)
+        confirmText: qsTr("Clear")
+        onAccepted: backend.device.clearPreset(slot)
     }
 }

@@ -4,8 +4,9 @@ import Singletones 1.0
 import SharedComponents 1.0
 import com.quarne.AppSettings 1.0
 
-// Export of the selected presets of the shown list into a folder, and import of .preset files (paths
-// separated by ";"), with the progress of either.
+// Export of the selected presets into a folder chosen in the folder dialog, import of .preset files chosen
+// in the file dialog or dropped on the library (`importFiles`), with the progress of either. The selection
+// belongs to the list of the loaded preset: export is offered only while that list is shown.
 ColumnLayout {
     id: root
     objectName: "presetTransferBar"
@@ -13,84 +14,109 @@ ColumnLayout {
     property var presetsManager: backend.presetsManager
     readonly property bool busy: presetsManager ? presetsManager.importInProgress || presetsManager.exportInProgress
                                                 : false
+    readonly property bool selectionShown: presetNavigator.currentPresetType === root.listType
+                                           && presetNavigator.selectedDisplayIndices.length > 0
+    // Why the last files offered were not imported; empty once files were taken.
+    property string message: ""
 
-    spacing: Theme.spacing
+    spacing: Theme.spacing / 2
 
-    // The folders last used, kept between runs and offered again while a field is empty.
+    // Imports the files when every one of them is a preset file and no transfer runs; otherwise says why
+    // and sends nothing. Returns whether the import started.
+    function importFiles(urls) {
+        if (!root.presetsManager)
+            return false
+        if (root.busy) {
+            root.message = qsTr("A transfer is running: wait until it ends.")
+            return false
+        }
+        var refused = []
+        for (var i = 0; i < urls.length; ++i) {
+            if (!root.presetsManager.takesFile(urls[i]))
+                refused.push(decodeURIComponent(String(urls[i]).replace(/^.*\//, "")))
+        }
+        if (refused.length > 0) {
+            root.message = qsTr("Not imported: %1 is not a .preset file.").arg(refused.join(", "))
+            return false
+        }
+        if (urls.length === 0)
+            return false
+        root.message = ""
+        root.presetsManager.importPresets(urls)
+        return true
+    }
+
+    // The folders last used, kept between runs: each dialog opens there.
     AppSettings {
         id: folders
         category: "folders"
         property string presetExport: ""
         property string presetImport: ""
     }
-    function folderOf(path) {
-        var cut = path.lastIndexOf("/")
-        return cut > 0 ? path.substring(0, cut) : ""
+
+    FileChooser {
+        id: exportChooser
+        objectName: "exportFolderChooser"
+        title: qsTr("Export the selected presets into")
+        selectFolder: true
+        startFolder: folders.presetExport
+        onChosen: {
+            folders.presetExport = String(urls[0])
+            if (!root.busy && root.selectionShown)
+                root.presetsManager.exportPresets(presetNavigator.currentPresetType,
+                                                  presetNavigator.selectedDisplayIndices, urls[0])
+        }
+    }
+    FileChooser {
+        id: importChooser
+        objectName: "importFilesChooser"
+        title: qsTr("Import presets")
+        selectMultiple: true
+        nameFilters: [qsTr("Presets (*.preset)")]
+        startFolder: folders.presetImport
+        onChosen: {
+            folders.presetImport = String(urls[0]).replace(/\/[^\/]*$/, "")
+            root.importFiles(urls)
+        }
     }
 
     RowLayout {
         Layout.fillWidth: true
-        TextField {
-            id: folder
-            objectName: "exportFolderField"
-            Layout.fillWidth: true
-            placeholderText: qsTr("Export folder")
-            enabled: !root.busy
-        }
-        FlatButton {
-            objectName: "lastExportFolderButton"
-            visible: folder.text.length === 0 && folders.presetExport.length > 0
-            text: qsTr("Last folder")
-            onClicked: folder.text = folders.presetExport
-        }
         FlatButton {
             objectName: "exportPresetsButton"
-            text: qsTr("Export selected")
-            enabled: folder.text.length > 0 && !root.busy && root.presetsManager != null
-                     && presetNavigator.selectedDisplayIndices.length > 0 && backend.device.isConnected
-            onClicked: {
-                folders.presetExport = folder.text
-                root.presetsManager.exportPresets(root.listType, presetNavigator.selectedDisplayIndices,
-                                                  backend.localFileUrl(folder.text))
-            }
-        }
-    }
-    RowLayout {
-        Layout.fillWidth: true
-        TextField {
-            id: files
-            objectName: "importFilesField"
             Layout.fillWidth: true
-            placeholderText: qsTr(".preset files, separated by ;")
-            enabled: !root.busy
-        }
-        FlatButton {
-            objectName: "lastImportFolderButton"
-            visible: files.text.length === 0 && folders.presetImport.length > 0
-            text: qsTr("Last folder")
-            onClicked: files.text = folders.presetImport + "/"
+            text: root.selectionShown ? qsTr("Export (%1)\u2026").arg(presetNavigator.selectedDisplayIndices.length)
+                                      : qsTr("Export\u2026")
+            // Nothing can be exported or imported without a device.
+            enabled: !root.busy && root.presetsManager !== null && root.selectionShown && backend.device.isConnected
+            onClicked: exportChooser.open()
         }
         FlatButton {
             objectName: "importPresetsButton"
-            text: qsTr("Import")
-            enabled: files.text.length > 0 && !root.busy && root.presetsManager != null && backend.device.isConnected
-            onClicked: {
-                var paths = files.text.split(";").filter(function(p) { return p.trim().length > 0 })
-                if (root.folderOf(paths[0]).length > 0)
-                    folders.presetImport = root.folderOf(paths[0])
-                root.presetsManager.importPresets(paths.map(function(p) { return backend.localFileUrl(p) }))
-                files.text = ""
-            }
+            Layout.fillWidth: true
+            text: qsTr("Import\u2026")
+            enabled: !root.busy && root.presetsManager !== null && backend.device.isConnected
+            onClicked: importChooser.open()
         }
     }
-    Text {
+    TransferProgress {
         objectName: "presetTransferProgress"
-        visible: root.busy
-        text: root.presetsManager ? qsTr("%1 of %2").arg(root.presetsManager.presetsProcessed)
-                                                     .arg(root.presetsManager.presetsToProcess) : ""
-        color: Theme.textDim
+        Layout.fillWidth: true
+        running: root.busy
+        done: root.presetsManager ? root.presetsManager.presetsProcessed : 0
+        total: root.presetsManager ? root.presetsManager.presetsToProcess : 0
+        unit: qsTr("presets")
+        label: root.presetsManager && root.presetsManager.exportInProgress ? qsTr("Exporting") : qsTr("Importing")
+    }
+    Text {
+        objectName: "presetTransferMessage"
+        Layout.fillWidth: true
+        visible: root.message.length > 0
+        text: root.message
+        color: Theme.warning
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontNormal
+        font.pixelSize: Theme.fontSmall
+        wrapMode: Text.WordWrap
     }
     // What went wrong in the last transfer, where it was started.
     Text {

@@ -51,22 +51,28 @@ Item {
             tryVerify(function() { return presetNavigator.selectedDisplayIndices.length === 3 }, 5000, "three chosen")
             verify(findChild(list, "presetRow_" + rows[2]).selected)
 
-            // A folder whose name holds what a URL would read as its own parts.
+            // A folder whose name holds what a URL would read as its own parts, chosen in the folder dialog.
             var folder = viewTest.makeFolder("export #1 ?%")
             verify(folder !== "")
-            mouseClick(findChild(library, "exportFolderField"))
-            typeText(folder)
             var exportButton = findChild(library, "exportPresetsButton")
             tryCompare(exportButton, "enabled", true, 5000)
+            compare(exportButton.text, "Export (3)\u2026")
             var progress = findChild(library, "presetTransferProgress")
             mouseClick(exportButton)
-            // The device has not answered yet: the progress shows.
+            var folderChooser = findChild(library, "exportFolderChooser")
+            tryCompare(folderChooser, "opened", true, 5000)
+            folderChooser.accept([backend.localFileUrl(folder)])
+            // The device has not answered yet: the progress shows, and nothing starts a second transfer.
             tryCompare(progress, "visible", true, 5000)
-            compare(progress.text, "0 of 3")
+            compare(progress.progressText, "0 of 3 presets")
+            compare(exportButton.enabled, false)
+            compare(findChild(library, "importPresetsButton").enabled, false)
             saveScreenshot(library, "preset_transfer_exporting")
             scriptedPeer.answersPresetTransfers = true
             tryCompare(backend.presetsManager, "exportInProgress", false, 20000)
             compare(progress.visible, false)
+            compare(backend.presetsManager.presetsProcessed, 3)
+            compare(backend.presetsManager.presetsToProcess, 3)
 
             var files = viewTest.fileNames(folder)
             compare(files.length, 3)
@@ -82,21 +88,65 @@ Item {
             var expected = presetNavigator.selectedDisplayIndices.slice().sort()
             compare(slots, expected)
 
-            // Back in, named by their paths.
+            // Back in: two accepted in the file dialog, then the third dropped on the list.
             scriptedPeer.answersPresetTransfers = false
-            mouseClick(findChild(library, "importFilesField"))
-            typeText(files.map(function(name) { return folder + "/" + name }).join(";"))
             var importButton = findChild(library, "importPresetsButton")
             tryCompare(importButton, "enabled", true, 5000)
             mouseClick(importButton)
+            var filesChooser = findChild(library, "importFilesChooser")
+            tryCompare(filesChooser, "opened", true, 5000)
+            filesChooser.accept([backend.localFileUrl(folder + "/" + files[0]), backend.localFileUrl(folder + "/" + files[1])])
             tryCompare(progress, "visible", true, 5000)
-            compare(progress.text, "0 of 3")
+            compare(progress.progressText, "0 of 2 presets")
             tryVerify(function() { return scriptedPeer.importedPresetDocuments().length === 1 }, 20000, "first import")
+            // A drop while the import runs starts nothing.
+            var drop = findChild(library, "presetDropArea")
+            drop.filesDropped([backend.localFileUrl(folder + "/" + files[2])])
+            compare(findChild(library, "presetTransferMessage").text, "A transfer is running: wait until it ends.")
             scriptedPeer.answersPresetTransfers = true
             tryCompare(backend.presetsManager, "importInProgress", false, 20000)
+            compare(backend.presetsManager.presetsProcessed, 2)
+            drop.filesDropped([backend.localFileUrl(folder + "/" + files[2])])
+            tryCompare(backend.presetsManager, "importInProgress", false, 20000)
+            tryVerify(function() { return scriptedPeer.importedPresetDocuments().length === 3 }, 20000, "third import")
             compare(scriptedPeer.importedPresetDocuments(), documents)
-            compare(backend.presetsManager.presetsProcessed, 3)
+            compare(findChild(library, "presetTransferMessage").visible, false)
             saveScreenshot(library, "preset_transfer_imported")
+
+            // Anything but preset files is refused with a line, and nothing reaches the device.
+            drop.filesDropped([backend.localFileUrl(folder + "/notes.txt"), backend.localFileUrl(folder + "/" + files[0])])
+            var message = findChild(library, "presetTransferMessage")
+            tryCompare(message, "visible", true, 5000)
+            compare(message.text, "Not imported: notes.txt is not a .preset file.")
+            compare(backend.presetsManager.importInProgress, false)
+            compare(scriptedPeer.importedPresetDocuments().length, 3)
+            saveScreenshot(library, "preset_transfer_drop_refused")
+        }
+
+        // The selection belongs to the loaded preset's list: with a user preset loaded and the factory
+        // presets shown, nothing is offered for export and nothing is exported.
+        function test_exportIsOfferedOnlyWhereTheSelectionIs() {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            mouseClick(findChild(library, "userTab"))
+            var list = findChild(library, "vexaList")
+            tryVerify(function() { return presetRows(list).length > 0 }, 20000, "user presets listed")
+            var row = presetRows(list)[0]
+            list.positionViewAtIndex(row, ListView.Contain)
+            mouseClick(findChild(list, "presetRow_" + row))
+            tryCompare(presetNavigator, "currentPresetType", Selection.My, 20000)
+            var exportButton = findChild(library, "exportPresetsButton")
+            tryCompare(exportButton, "enabled", true, 5000)
+
+            mouseClick(findChild(library, "factoryTab"))
+            tryCompare(exportButton, "enabled", false, 5000)
+            mouseClick(exportButton)
+            compare(findChild(library, "exportFolderChooser").opened, false)
+            // Even a folder handed over now exports nothing.
+            var folder = viewTest.makeFolder("factory")
+            findChild(library, "exportFolderChooser").accept([backend.localFileUrl(folder)])
+            compare(backend.presetsManager.exportInProgress, false)
+            compare(viewTest.fileNames(folder).length, 0)
+            saveScreenshot(library, "preset_transfer_factory_tab")
         }
     }
 }

@@ -72,6 +72,12 @@ Item {
             typeText(newName)
             compare(field.text, newName)
             mouseClick(findChild(library, "savePresetButton"))
+            // Asked first, as the stored preset is replaced.
+            var dialog = findChild(library, "savePresetDialog")
+            tryCompare(dialog, "opened", true, 5000)
+            compare(dialog.title, "Save over user preset " + displayIndex + "?")
+            saveWindowScreenshot(library, "preset_library_save_asked")
+            mouseClick(findChild(dialog.contentItem, "confirmDialogAccept"))
 
             tryCompare(backend.signalChain, "presetName", newName, 20000)
             var row = list.model.getListIndexByDisplayIndex(displayIndex)

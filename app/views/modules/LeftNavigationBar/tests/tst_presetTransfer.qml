@@ -19,23 +19,30 @@ Item {
     ViewTestCase {
         name: "PresetTransfer"
 
-        function test_theControlsAskForAFolderAndFiles() {
+        function test_theControlsOpenTheDialogs() {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
             var exportButton = findChild(transfer, "exportPresetsButton")
             var importButton = findChild(transfer, "importPresetsButton")
-            compare(exportButton.enabled, false)
-            compare(importButton.enabled, false)
-
-            mouseClick(findChild(transfer, "exportFolderField"))
-            keyClick("/"); keyClick("t")
+            tryCompare(importButton, "enabled", true, 5000)
             // The loaded preset is selected once the device reported it.
             tryVerify(function() { return presetNavigator.selectedDisplayIndices.length > 0 }, 20000)
+            tryCompare(presetNavigator, "currentPresetType", Selection.My, 20000)
             tryCompare(exportButton, "enabled", true, 5000)
 
-            mouseClick(findChild(transfer, "importFilesField"))
-            keyClick("x")
-            tryCompare(importButton, "enabled", true, 5000)
+            mouseClick(importButton)
+            var chooser = findChild(transfer, "importFilesChooser")
+            tryCompare(chooser, "opened", true, 5000)
+            compare(chooser.nameFilters, ["Presets (*.preset)"])
+            compare(chooser.selectMultiple, true)
+            // Closed without a choice: nothing starts.
+            chooser.cancel()
+            compare(backend.presetsManager.importInProgress, false)
             compare(findChild(transfer, "presetTransferProgress").visible, false)
+            mouseClick(exportButton)
+            tryCompare(findChild(transfer, "exportFolderChooser"), "opened", true, 5000)
+            compare(findChild(transfer, "exportFolderChooser").selectFolder, true)
+            findChild(transfer, "exportFolderChooser").cancel()
+            compare(backend.presetsManager.exportInProgress, false)
             saveScreenshot(transfer, "preset_transfer_bar")
         }
     }

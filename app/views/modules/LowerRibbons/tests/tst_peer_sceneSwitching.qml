@@ -7,7 +7,7 @@ import LowerRibbons 1.0
 // Switching scenes from the ribbon, with the scripted peer speaking as the device for the scenes.
 Item {
     id: scene
-    width: 900
+    width: 1000
     height: 60
 
     SceneRibbon {
@@ -24,7 +24,7 @@ Item {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
             scriptedPeer.sendSceneList(["Verse", "Chorus", "Solo"])
             tryVerify(function() { return findChild(ribbon, "sceneButton_2") !== null }, 20000, "three scenes shown")
-            compare(findChild(ribbon, "sceneButton_1").text, "Chorus")
+            tryVerify(function() { return sceneText(1) === "Chorus" }, 10000, sceneText(1))
             // The buttons grow with their names: a click before the row is laid out again can land on the
             // button that has since moved under the mouse.
             tryCompare(findChild(ribbon, "sceneButton_2"), "text", "Solo")
@@ -48,6 +48,75 @@ Item {
             tryCompare(backend.scenesManager, "currentSceneSlot", PresetSceneSlot.BaseScene, 20000)
             tryCompare(findChild(ribbon, "baseSceneButton"), "checked", true)
             compare(findChild(ribbon, "sceneButton_2").checked, false)
+        }
+
+        // The button of each scene is made again with every list the device sends.
+        function sceneText(index) {
+            var button = findChild(ribbon, "sceneButton_" + index)
+            return button ? button.text : ""
+        }
+
+        function sceneCommandsSince(count) {
+            return scriptedPeer.sceneCommands().slice(count)
+        }
+
+        function test_renameMoveAndDeleteScenes() {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            scriptedPeer.answersSceneLoads = true
+            scriptedPeer.sendSceneList(["Verse", "Chorus", "Solo"])
+            tryVerify(function() { var b = findChild(ribbon, "sceneButton_2"); return b !== null && b.text === "Solo" },
+                      20000, "three scenes shown")
+            waitForRendering(ribbon)
+            mouseClick(findChild(ribbon, "sceneButton_1"))
+            tryCompare(backend.scenesManager, "currentSceneSlot", PresetSceneSlot.Scene2, 20000)
+            compare(findChild(ribbon, "sceneLimitText").visible, false)
+
+            // Renamed in place: a double-click opens the name, Return sends it.
+            var sent = scriptedPeer.sceneCommands().length
+            var chorus = findChild(ribbon, "sceneButton_1")
+            mouseDoubleClickSequence(chorus, chorus.width / 2, chorus.height / 2)
+            var editor = findChild(ribbon, "sceneNameEditor")
+            tryCompare(editor, "visible", true, 5000)
+            compare(editor.text, "Chorus")
+            saveScreenshot(ribbon, "scene_ribbon_renaming")
+            keySequence(StandardKey.SelectAll)
+            typeText("Hook")
+            keyClick(Qt.Key_Return)
+            tryVerify(function() { return sceneCommandsSince(sent).indexOf("name 1 Hook") >= 0 }, 10000,
+                      sceneCommandsSince(sent).join(","))
+            compare(editor.visible, false)
+            scriptedPeer.sendSceneList(["Verse", "Hook", "Solo"])
+            tryVerify(function() { return sceneText(1) === "Hook" }, 10000, "renamed")
+            waitForRendering(ribbon)
+            mouseClick(findChild(ribbon, "sceneButton_1"))
+            tryCompare(backend.scenesManager, "currentSceneSlot", PresetSceneSlot.Scene2, 20000)
+
+            // Moved one place to the left.
+            sent = scriptedPeer.sceneCommands().length
+            mouseClick(findChild(ribbon, "moveSceneLeftButton"))
+            tryVerify(function() { return sceneCommandsSince(sent).indexOf("move 1 0") >= 0 }, 10000,
+                      sceneCommandsSince(sent).join(","))
+
+            // Deleted after asking: cancel sends nothing, confirm sends the delete.
+            sent = scriptedPeer.sceneCommands().length
+            mouseClick(findChild(ribbon, "deleteSceneButton"))
+            var dialog = findChild(ribbon, "deleteSceneDialog")
+            tryCompare(dialog, "opened", true, 5000)
+            compare(dialog.title, "Delete scene \u201cHook\u201d?")
+            mouseClick(findChild(dialog.contentItem, "confirmDialogCancel"))
+            tryCompare(dialog, "visible", false, 5000)
+            compare(sceneCommandsSince(sent), [])
+            mouseClick(findChild(ribbon, "deleteSceneButton"))
+            tryCompare(dialog, "opened", true, 5000)
+            mouseClick(findChild(dialog.contentItem, "confirmDialogAccept"))
+            tryVerify(function() { return sceneCommandsSince(sent).join(",") === "delete 1" }, 10000,
+                      sceneCommandsSince(sent).join(","))
+
+            // Eight scenes: the ribbon says the preset holds no more.
+            scriptedPeer.sendSceneList(["1", "2", "3", "4", "5", "6", "7", "8"])
+            tryCompare(findChild(ribbon, "sceneLimitText"), "visible", true, 10000)
+            compare(findChild(ribbon, "sceneLimitText").text, "All 8 scenes used")
+            saveScreenshot(ribbon, "scene_ribbon_limit")
         }
     }
 }

@@ -3,8 +3,9 @@ import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
 
-// The setlists: create, rename, open, reorder and remove them. With "Select" on, clicks add setlists to the
-// selection that "Remove selected" removes.
+// The setlists: create, rename, open, reorder and remove them. A click opens a setlist, Ctrl+click adds one
+// to the selection or takes it out, Shift+click selects a range; "Remove" removes exactly the selected
+// setlists after asking.
 Rectangle {
     id: root
     objectName: "setlistList"
@@ -15,6 +16,23 @@ Rectangle {
     readonly property int openRow: manager ? manager.currSetlistIndex : -1
 
     color: Theme.panel
+
+    function clickRow(row, modifiers) {
+        if (modifiers & Qt.ShiftModifier)
+            root.selection.addManyIndicesToSelection(row, root.model)
+        else if (modifiers & Qt.ControlModifier)
+            root.selection.addIndexToSelection(row)
+        else
+            root.manager.currSetlistIndex = row
+    }
+
+    function selectedNames() {
+        var names = []
+        var rows = Array.prototype.slice.call(root.selectedRows).sort(function(a, b) { return a - b })
+        for (var i = 0; i < rows.length; ++i)
+            names.push("\u201c" + root.model.getListItemName(rows[i]) + "\u201d")
+        return names
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -65,23 +83,11 @@ Rectangle {
                 secondaryText: String(model.displayIndex)
                 selected: root.selectedRows.indexOf(index) >= 0
                 marker: index === root.openRow ? Theme.accent : "transparent"
-                onClicked: {
-                    if (selectButton.checked)
-                        root.selection.addIndexToSelection(index)
-                    else
-                        root.manager.currSetlistIndex = index
-                }
+                onClicked: root.clickRow(index, clickModifiers)
             }
         }
         RowLayout {
             Layout.fillWidth: true
-            FlatButton {
-                id: selectButton
-                objectName: "selectSetlistsButton"
-                text: qsTr("Select")
-                checkable: true
-                onClicked: checked = !checked
-            }
             FlatButton {
                 objectName: "moveSetlistUpButton"
                 text: qsTr("Up")
@@ -98,10 +104,28 @@ Rectangle {
                 objectName: "removeSetlistsButton"
                 Layout.fillWidth: true
                 // Short enough for the narrow list beside its three other buttons.
-                text: qsTr("Remove (%1)").arg(root.selectedRows.length)
+                text: qsTr("Remove (%1)\u2026").arg(root.selectedRows.length)
+                danger: true
                 enabled: root.selectedRows.length > 0 && root.selectedRows[0] >= 0
-                onClicked: root.model.removeSlots(root.selectedRows.map(function(row) { return row + 1 }))
+                onClicked: {
+                    removeDialog.names = root.selectedNames().join(", ")
+                    removeDialog.rows = Array.prototype.slice.call(root.selectedRows)
+                    removeDialog.ask()
+                }
             }
         }
+    }
+
+    ConfirmDialog {
+        id: removeDialog
+        objectName: "removeSetlistsDialog"
+        // Taken when the dialog opens: what will be lost, and exactly those rows are removed.
+        property string names: ""
+        property var rows: []
+        title: rows.length === 1 ? qsTr("Remove 1 setlist?") : qsTr("Remove %1 setlists?").arg(rows.length)
+        text: qsTr("%1 will be deleted from the device. The songs stay in the song library. This cannot be undone.")
+              .arg(names)
+        confirmText: qsTr("Remove")
+        onAccepted: root.model.removeSlots(rows.map(function(row) { return row + 1 }))
     }
 }

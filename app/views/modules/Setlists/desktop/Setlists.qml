@@ -10,8 +10,10 @@ Rectangle {
     property var songsManager: backend.songsManager
 
     color: Theme.background
-    // Playing from this screen loads setlist songs, not songs of the library.
+    // Playing from this screen loads setlist songs, not songs of the library; once the screen goes, songs
+    // load as songs again.
     Component.onCompleted: if (songsManager) songsManager.setlistActive = true
+    Component.onDestruction: if (songsManager) songsManager.setlistActive = false
 
     RowLayout {
         anchors.fill: parent

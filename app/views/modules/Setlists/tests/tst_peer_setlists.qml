@@ -35,6 +35,21 @@ Item {
 
             var library = findChild(setlists, "setlistLibraryListView")
             tryCompare(library, "count", 3, 5000)
+
+            // The song played, Closer, holds presets 2 and 5: either can be auditioned from here.
+            scriptedPeer.sendSongPresets(3, [2, 5, 0, 0, 0, 0])
+            var second = null
+            tryVerify(function() { second = findChild(setlists, "auditionPresetButton_1"); return second !== null && second.visible },
+                      10000, "the song's presets offered")
+            var sent = scriptedPeer.deviceCommands().length
+            mouseClick(second)
+            var loads = []
+            tryVerify(function() {
+                loads = scriptedPeer.deviceCommands().slice(sent).filter(function(c) { return c.toLowerCase().indexOf("load") >= 0 })
+                return loads.length > 0
+            }, 10000, "the audition reached the device")
+            console.log("audition: " + loads.join(" | "))
+            verify(/=5\b/.test(loads[loads.length - 1]), loads.join(" | "))
             saveScreenshot(setlists, "setlists_screen")
         }
 
@@ -97,17 +112,89 @@ Item {
                       "Ballad moved up")
             saveScreenshot(setlists, "setlists_song_added_and_moved")
 
-            // Remove Closer, chosen by a click: exactly that one reaches the device.
-            mouseClick(findChild(setlists, "setlistSongRow_0"))
+            // [Closer, Ballad, Intro]. Intro dragged onto Closer's place: the device is asked to move position 3
+            // to 1.
+            var intro = findChild(setlists, "setlistSongRow_2")
+            var closer = findChild(setlists, "setlistSongRow_0")
+            sent = scriptedPeer.libraryCommands().length
+            mouseDrag(intro, intro.width / 2, intro.height / 2, 0, closer.y - intro.y, Qt.LeftButton)
+            expectCommands(sent, ["setlist moveSong 2 3 1"])
+            scriptedPeer.sendSetlistSongMoved(2, 3, 1)
+            tryVerify(function() { return songRowText(0) === "Intro" && songRowText(1) === "Closer" }, 10000,
+                      "Intro dragged to the top")
+            compare(findChild(setlists, "setlistDropMarker").visible, false)
+            // [Intro, Closer, Ballad]
+
+            // Closer chosen by a click, Shift+click on Ballad takes the range; asked first, cancel sends nothing.
+            mouseClick(findChild(setlists, "setlistSongRow_1"))
+            tryCompare(backend.setlistsManager.currSetlist, "currSongIndex", 1, 10000)
+            var ballad2 = findChild(setlists, "setlistSongRow_2")
+            mouseClick(ballad2, ballad2.width / 2, ballad2.height / 2, Qt.LeftButton, Qt.ShiftModifier)
             var remove = findChild(setlists, "removeSetlistSongsButton")
-            tryCompare(remove, "text", "Remove selected (1)", 5000)
+            tryCompare(remove, "text", "Remove selected (2)\u2026", 5000)
+            verify(!findChild(setlists, "setlistSongRow_0").selected)
             sent = scriptedPeer.libraryCommands().length
             mouseClick(remove)
-            expectCommands(sent, ["setlist removeSong 2 1"])
-            scriptedPeer.sendSetlistSongs(2, [2, 1])
-            tryCompare(songs, "count", 2, 10000)
-            tryCompare(findChild(setlists, "setlistSongRow_0"), "text", "Ballad", 5000)
+            var dialog = findChild(setlists, "removeSetlistSongsDialog")
+            tryCompare(dialog, "opened", true, 5000)
+            compare(dialog.text, "\u201cCloser\u201d, \u201cBallad\u201d will be taken out of \u201cRehearsal\u201d. The songs stay in the song library.")
+            saveWindowScreenshot(setlists, "setlists_remove_asked")
+            mouseClick(findChild(dialog.contentItem, "confirmDialogCancel"))
+            tryCompare(dialog, "visible", false, 5000)
+            compare(commandsSince(sent), [])
+
+            // Confirmed: exactly those two reach the device, one after the other, the last position first.
+            mouseClick(remove)
+            tryCompare(dialog, "opened", true, 5000)
+            mouseClick(findChild(dialog.contentItem, "confirmDialogAccept"))
+            expectCommands(sent, ["setlist removeSong 2 3"])
+            scriptedPeer.sendSetlistSongRemoved(2, 3)
+            expectCommands(sent, ["setlist removeSong 2 3", "setlist removeSong 2 2"])
+            scriptedPeer.sendSetlistSongRemoved(2, 2)
+            tryCompare(songs, "count", 1, 10000)
+            tryCompare(findChild(setlists, "setlistSongRow_0"), "text", "Intro", 5000)
             saveScreenshot(setlists, "setlists_song_removed")
+        }
+
+        function test_theSelectedSetlistsAreRemovedAfterAsking() {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            scriptedPeer.sendSetlistList(["Gig", "Rehearsal", "Tour", "Spare"])
+            var list = findChild(setlists, "setlistsListView")
+            tryCompare(list, "count", 4, 20000)
+            mouseClick(findChild(setlists, "setlistRow_1"))
+            scriptedPeer.sendSetlistSongs(2, [])
+            tryCompare(backend.setlistsManager, "currSetlistIndex", 1, 20000)
+            var spare = findChild(setlists, "setlistRow_3")
+            mouseClick(spare, spare.width / 2, spare.height / 2, Qt.LeftButton, Qt.ShiftModifier)
+            var gig = findChild(setlists, "setlistRow_0")
+            mouseClick(gig, gig.width / 2, gig.height / 2, Qt.LeftButton, Qt.ControlModifier)
+            mouseClick(gig, gig.width / 2, gig.height / 2, Qt.LeftButton, Qt.ControlModifier)
+            var remove = findChild(setlists, "removeSetlistsButton")
+            tryCompare(remove, "text", "Remove (3)\u2026", 5000)
+            verify(!gig.selected)
+
+            var sent = scriptedPeer.libraryCommands().length
+            mouseClick(remove)
+            var dialog = findChild(setlists, "removeSetlistsDialog")
+            tryCompare(dialog, "opened", true, 5000)
+            compare(dialog.title, "Remove 3 setlists?")
+            verify(dialog.text.indexOf("\u201cRehearsal\u201d, \u201cTour\u201d, \u201cSpare\u201d") === 0, dialog.text)
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false, 5000)
+            compare(commandsSince(sent), [])
+            mouseClick(remove)
+            tryCompare(dialog, "opened", true, 5000)
+            saveWindowScreenshot(setlists, "setlists_remove_setlists_asked")
+            mouseClick(findChild(dialog.contentItem, "confirmDialogAccept"))
+            // One at a time, the last slot first; the next goes once the device reported this one.
+            expectCommands(sent, ["setlist remove 4"])
+            scriptedPeer.sendSetlistRemoved(4)
+            expectCommands(sent, ["setlist remove 4", "setlist remove 3"])
+            scriptedPeer.sendSetlistRemoved(3)
+            expectCommands(sent, ["setlist remove 4", "setlist remove 3", "setlist remove 2"])
+            scriptedPeer.sendSetlistRemoved(2)
+            tryCompare(list, "count", 1, 10000)
+            compare(findChild(setlists, "setlistRow_0").text, "Gig")
         }
     }
 }

@@ -23,13 +23,17 @@ SettingsPageFrame {
         function onBackupStarted() { root.status = qsTr("Backing up...") }
         function onBackupFinished() { root.status = qsTr("Backup finished"); root.backups.requestListOfRestoreFilesOnSdCard() }
         function onBackupFailed() { root.status = qsTr("Backup failed") }
+        function onBackupRemoved(name, removed) {
+            root.status = removed ? qsTr("Deleted %1").arg(name) : qsTr("%1 could not be deleted").arg(name)
+            root.backups.requestListOfRestoreFilesOnSdCard()
+        }
         function onBackupNameRejected(name) { root.status = qsTr("Use a plain file name, without / or ..") }
     }
     Connections {
         target: backend.device
         function onRestoreStarted() { root.status = qsTr("Restoring...") }
-        function onRestoreFinished() { root.status = qsTr("Restore finished") }
-        function onRestoreFailed() { root.status = qsTr("Restore failed") }
+        function onRestoreFinished() { root.status = qsTr("Restore finished"); root.backups.requestListOfRestoreFilesOnSdCard() }
+        function onRestoreFailed() { root.status = qsTr("Restore failed"); root.backups.requestListOfRestoreFilesOnSdCard() }
     }
 
     SettingsGroup {
@@ -77,14 +81,32 @@ SettingsPageFrame {
                 objectName: "restoreButton"
                 text: qsTr("Restore")
                 enabled: root.chosen !== ""
-                onClicked: root.backups.requestRestoreFromSdCard(root.chosen)
+                onClicked: restoreConfirm.ask()
             }
             FlatButton {
                 objectName: "deleteBackupButton"
                 text: qsTr("Delete")
                 enabled: root.chosen !== ""
-                onClicked: { root.backups.removeBackupFromSdCard(root.chosen); root.chosen = "" }
+                onClicked: deleteConfirm.ask()
             }
         }
+    }
+
+    ConfirmDialog {
+        id: restoreConfirm
+        objectName: "restoreConfirm"
+        title: qsTr("Restore \u201c%1\u201d?").arg(root.chosen)
+        text: qsTr("The device's presets, settings and libraries are replaced by those in the backup. Whatever is on the device now and not in a backup is lost.")
+        confirmText: qsTr("Restore")
+        onAccepted: root.backups.requestRestoreFromSdCard(root.chosen)
+    }
+    ConfirmDialog {
+        id: deleteConfirm
+        objectName: "deleteBackupConfirm"
+        title: qsTr("Delete \u201c%1\u201d?").arg(root.chosen)
+        text: qsTr("The backup is removed from the SD card for good.")
+        confirmText: qsTr("Delete")
+        // The list is asked for again once the deletion has run (a request sooner would replace it).
+        onAccepted: { root.backups.removeBackupFromSdCard(root.chosen); root.chosen = "" }
     }
 }

@@ -12,6 +12,8 @@ SettingsPageFrame {
     property var bluetooth: backend.globalSettings ? backend.globalSettings.bluetoothSettings : null
     property string pairingCode: ""
     property bool unpairRefused: false
+    property bool unpairAsked: false
+    property bool unpaired: false
 
     title: qsTr("Bluetooth")
     enabled: bluetooth !== null
@@ -19,7 +21,8 @@ SettingsPageFrame {
     Connections {
         target: root.bluetooth
         function onPairingRequested(confirmationCode) { root.pairingCode = confirmationCode }
-        function onUnpairFailed() { root.unpairRefused = true }
+        function onUnpairFailed() { root.unpairAsked = false; root.unpairRefused = true }
+        function onDevicesUnpaired() { root.unpairAsked = false; root.unpaired = true }
     }
 
     SettingsGroup {
@@ -52,12 +55,17 @@ SettingsPageFrame {
         FlatButton {
             objectName: "unpairButton"
             text: qsTr("Unpair all devices")
-            onClicked: { root.unpairRefused = false; root.bluetooth.unpairDevices() }
+            onClicked: unpairConfirm.ask()
         }
         InfoLine {
             objectName: "unpairRefused"
             visible: root.unpairRefused
             label: qsTr("The device could not unpair its devices")
+        }
+        InfoLine {
+            objectName: "unpairState"
+            visible: root.unpairAsked || root.unpaired
+            label: root.unpairAsked ? qsTr("Unpairing...") : qsTr("All devices were unpaired")
         }
     }
     SettingsGroup {
@@ -79,6 +87,20 @@ SettingsPageFrame {
             objectName: "rejectPairingButton"
             text: qsTr("Reject")
             onClicked: { root.bluetooth.rejectPairRequest(); root.pairingCode = "" }
+        }
+    }
+
+    ConfirmDialog {
+        id: unpairConfirm
+        objectName: "unpairConfirm"
+        title: qsTr("Unpair all devices?")
+        text: qsTr("Every phone, tablet and computer paired with the device is forgotten; each must be paired again to connect.")
+        confirmText: qsTr("Unpair all")
+        onAccepted: {
+            root.unpairRefused = false
+            root.unpaired = false
+            root.unpairAsked = true
+            root.bluetooth.unpairDevices()
         }
     }
 }

@@ -37,7 +37,10 @@ SettingsPageFrame {
     EqBandCurve {
         objectName: "eqCurve"
         Layout.fillWidth: true
+        bands: root.bands
         levels: root.levels
+        // The curve moves with the device's report, not with the drag itself.
+        onLevelRequested: root.bands.setBandLevel(band, level)
     }
     SettingsGroup {
         title: qsTr("Bands")
@@ -45,10 +48,10 @@ SettingsPageFrame {
             model: root.bands
             delegate: Knob {
                 objectName: "eqBand_" + model.name
-                label: model.name
+                label: model.frequency
                 hasDefault: true
                 normalizedValue: model.level
-                valueText: Math.round(model.level * 100) + "%"
+                valueText: model.levelText
                 // The row shows the device's level once it reports it.
                 onNormalizedValueRequested: root.bands.setBandLevel(model.name, value)
                 onStepsRequested: root.bands.setBandLevel(model.name, model.level + steps / 100)

@@ -117,9 +117,15 @@ SettingsPageFrame {
             enabled: root.chosenSsid !== ""
             onClicked: root.wifi.forget(root.chosenSsid, root.chosenSecurity)
         }
+        InfoLine {
+            objectName: "wifiErrorText"
+            visible: root.wifi !== null && root.wifi.hasError
+            label: qsTr("The device could not connect to the network")
+        }
         FlatButton {
             objectName: "wifiDismissErrorButton"
             text: qsTr("Dismiss error")
+            enabled: root.wifi !== null && root.wifi.hasError
             onClicked: root.wifi.discardCurrentError()
         }
     }

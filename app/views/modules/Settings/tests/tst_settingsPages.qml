@@ -80,9 +80,13 @@ Item {
             saveScreenshot(page, "settings_inputs_outputs")
         }
 
+        // Renames, with the device's answer, are driven in tst_peer_settingsTasks.qml; here the page lists
+        // all sixteen channels by number even before the device names them.
         function test_midi() {
             var page = openPage(3, "midiSettingsPage")
-            tryVerify(function() { return findChild(page, "channelName_16") !== null }, 5000, "sixteen channels")
+            var last
+            tryVerify(function() { last = findChild(page, "channelName_16"); return last !== null }, 5000, "sixteen channels")
+            verify(last.text !== "" || last.placeholderText === "Channel 16", "channel 16 is named or numbered")
             saveScreenshot(page, "settings_midi")
         }
 
@@ -93,7 +97,7 @@ Item {
             mouseDoubleClickSequence(band)
             compare(band.normalizedValue, backend.globalSettings.globalEqSettings.bands.getSubset(5, 5)[0].level)
             // The response curve runs through the ten bands and is drawn before the picture is taken.
-            var curve = findChild(page, "eqCurve")
+            var curve = findChild(findChild(page, "eqCurve"), "eqResponse")
             compare(curve.points.length, 10)
             var plot = findChild(curve, "responsePlot")
             paintSpy.target = plot
@@ -110,7 +114,6 @@ Item {
             // The simulated device reports no outputs: the page says so instead of staying blank.
             compare(findChild(page, "noMixerOutputs").visible, true)
             saveScreenshot(page, "settings_output_mixer")
-            openPage(6, "tunerSettingsPage")
         }
 
         function test_tuner() {
@@ -125,11 +128,9 @@ Item {
         function test_bluetooth() {
             var page = openPage(7, "bluetoothPage")
             compare(findChild(page, "bluetoothNameField").text, backend.globalSettings.bluetoothSettings.deviceName)
-            // The device refusing to unpair is said on the page, and cleared by the next try.
-            var refused = findChild(page, "unpairRefused")
-            compare(refused.visible, false)
-            backend.globalSettings.bluetoothSettings.unpairFailed()
-            compare(refused.visible, true)
+            // Nothing refused and no pairing asked for yet (pairing and unpairing: tst_peer_settingsTasks.qml).
+            compare(findChild(page, "unpairRefused").visible, false)
+            compare(findChild(page, "pairingRequest").visible, false)
             saveScreenshot(page, "settings_bluetooth")
         }
 
@@ -158,11 +159,10 @@ Item {
             var page = openPage(10, "deviceStatusPage")
             compare(findChild(findChild(page, "requiredFirmware"), "infoValue").text,
                     backend.device.requiredFirmwareVersion)
-            var reset = findChild(page, "factoryResetResult")
-            compare(reset.visible, false)
-            backend.device.factoryResetFailed()
-            compare(reset.visible, true)
-            compare(reset.label, "The device refused the factory reset")
+            // Nothing asked of the device yet (update and reset: tst_peer_settingsTasks.qml).
+            compare(findChild(page, "factoryResetResult").visible, false)
+            compare(findChild(page, "updateState").visible, false)
+            compare(findChild(page, "factoryResetButton").enabled, true)
             saveScreenshot(page, "settings_device_status")
         }
 

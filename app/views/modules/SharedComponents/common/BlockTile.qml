@@ -1,8 +1,9 @@
 import QtQuick 2.15
 import Singletones 1.0
 
-// One block of the signal chain: its image (or its name when it has none), its category colour, its
-// on/off state and whether it is selected. Clicks, the bypass light and drags are reported to the owner.
+// One block of the signal chain: its image, or where none loads the drawing of its category, its name,
+// its category colour, its on/off state and whether it is selected. A bypassed block is drawn greyed and
+// says "Off". Clicks, the bypass light and drags are reported to the owner.
 Rectangle {
     id: root
     property string name: ""
@@ -11,6 +12,7 @@ Rectangle {
     property bool bypassed: false
     property bool hasBypass: true
     property bool selected: false
+    readonly property bool showsPicture: picture.visible
 
     signal clicked()
     signal bypassToggleRequested()
@@ -21,7 +23,7 @@ Rectangle {
     color: Theme.panelRaised
     border.width: selected ? Theme.focusWidth : Theme.borderWidth
     border.color: selected ? Theme.accent : Theme.border
-    opacity: bypassed ? 0.6 : 1
+    opacity: bypassed ? 0.75 : 1
 
     Rectangle {
         // the category band
@@ -38,18 +40,37 @@ Rectangle {
         asynchronous: true
         visible: status === Image.Ready
     }
+    BlockIcon {
+        id: icon
+        visible: !picture.visible
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.spacing + 2 }
+        width: Theme.blockIconSize
+        height: Theme.blockIconSize
+        kind: Theme.blockIconKind(root.category)
+        color: root.bypassed ? Theme.textDim : Theme.categoryColor(root.category)
+    }
+    Text {
+        objectName: "bypassedText"
+        visible: root.hasBypass && root.bypassed
+        anchors { left: parent.left; top: parent.top; margins: Theme.spacing / 2 + 2 }
+        text: qsTr("Off")
+        color: Theme.textDim
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+        font.bold: true
+    }
     Text {
         id: nameText
+        objectName: "blockName"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spacing / 2 }
         anchors.verticalCenterOffset: 0
         text: root.name
         color: root.bypassed ? Theme.textDim : Theme.text
         font.family: Theme.fontFamily
-        font.pixelSize: picture.visible ? Theme.fontSmall : Theme.fontNormal
+        font.pixelSize: Theme.fontSmall
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
-        wrapMode: picture.visible ? Text.NoWrap : Text.WordWrap
-        maximumLineCount: 2
+        wrapMode: Text.NoWrap
     }
     MouseArea {
         anchors.fill: parent

@@ -12,6 +12,7 @@ FocusScope {
     property bool checked: false
 
     signal clicked()
+    signal doubleClicked()
 
     implicitWidth: Math.max(Theme.buttonHeight * 2, label.implicitWidth + 2 * Theme.spacing)
     implicitHeight: Theme.buttonHeight
@@ -32,6 +33,10 @@ FocusScope {
     Text {
         id: label
         anchors.centerIn: parent
+        // A button squeezed by its layout elides its text rather than spilling over its neighbours.
+        width: Math.min(implicitWidth, root.width - Theme.spacing)
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
         text: root.text
         color: root.accent && !root.checked ? Theme.background : Theme.text
         font.family: Theme.fontFamily
@@ -42,5 +47,6 @@ FocusScope {
         anchors.fill: parent
         hoverEnabled: true
         onClicked: { root.forceActiveFocus(); root.clicked() }
+        onDoubleClicked: root.doubleClicked()
     }
 }

@@ -3,7 +3,9 @@ import Singletones 1.0
 
 // A row of a list: a main text, an optional second text, an optional favourite star, the selected and
 // disabled looks. Clicks on the row and on the star are reported to the owner; `clickModifiers` holds the
-// keyboard modifiers of the last click on the row.
+// keyboard modifiers of the last click on the row. With `draggable`, a press that moves further than the
+// platform's drag distance drags the row instead of clicking it: `dragMoved` and `dragDropped` give the
+// pointer in the owner's `dragSpace` item, and the owner decides where the row lands.
 Rectangle {
     id: root
     property string text: ""
@@ -14,14 +16,21 @@ Rectangle {
     property int indent: 0
     property color marker: "transparent"
     property int clickModifiers: Qt.NoModifier
+    property bool draggable: false
+    property Item dragSpace: null
+    readonly property bool dragging: area.dragging
 
     signal clicked()
     signal doubleClicked()
     signal favoriteToggleRequested()
+    signal dragMoved(real x, real y)
+    signal dragDropped(real x, real y)
 
     implicitWidth: Theme.libraryWidth
     implicitHeight: Theme.rowHeight
-    color: selected ? Theme.selection : (area.containsMouse ? Theme.controlHover : "transparent")
+    color: dragging ? Theme.panelRaised : selected ? Theme.selection : (area.containsMouse ? Theme.controlHover : "transparent")
+    border.color: dragging ? Theme.accent : "transparent"
+    border.width: dragging ? Theme.borderWidth : 0
     opacity: enabled ? 1 : Theme.disabledOpacity
 
     Rectangle {
@@ -49,9 +58,35 @@ Rectangle {
     }
     MouseArea {
         id: area
+        property bool dragging: false
+        // The press became a drag: its release is no click.
+        property bool dragged: false
+        property point pressPoint
         anchors.fill: parent
         hoverEnabled: true
+        preventStealing: root.draggable
+        onPressed: { dragging = false; dragged = false; pressPoint = Qt.point(mouse.x, mouse.y) }
+        onPositionChanged: {
+            if (!pressed || !root.draggable)
+                return
+            if (!dragging && Math.abs(mouse.y - pressPoint.y) + Math.abs(mouse.x - pressPoint.x) < Qt.styleHints.startDragDistance)
+                return
+            dragging = true
+            dragged = true
+            var p = mapToItem(root.dragSpace, mouse.x, mouse.y)
+            root.dragMoved(p.x, p.y)
+        }
+        onReleased: {
+            if (!dragging)
+                return
+            var p = mapToItem(root.dragSpace, mouse.x, mouse.y)
+            dragging = false
+            root.dragDropped(p.x, p.y)
+        }
+        onCanceled: dragging = false
         onClicked: {
+            if (dragged)
+                return
             root.clickModifiers = mouse.modifiers
             root.clicked()
         }

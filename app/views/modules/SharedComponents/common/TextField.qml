@@ -6,9 +6,12 @@ import Singletones 1.0
 C.TextField {
     id: root
     implicitHeight: Theme.fieldHeight
+    // Names and searches, not prose: a virtual keyboard types each key at once instead of guessing words.
+    inputMethodHints: Qt.ImhNoPredictiveText
     color: Theme.text
     placeholderTextColor: Theme.textDim
     selectionColor: Theme.accentDim
+    selectedTextColor: Theme.text
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontNormal
     leftPadding: Theme.spacing

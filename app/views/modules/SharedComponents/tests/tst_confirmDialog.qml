@@ -1,7 +1,9 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import ViewTests 1.0
 import SharedComponents 1.0
+import Singletones 1.0
 
 ViewTestCase {
     name: "ConfirmDialog"
@@ -10,6 +12,7 @@ ViewTestCase {
         id: page
         width: 640
         height: 400
+        Rectangle { anchors.fill: parent; color: Theme.background }
         ConfirmDialog {
             id: dialog
             title: "Delete 2 presets?"
@@ -54,7 +57,7 @@ ViewTestCase {
 
     function test_confirm() {
         openDialog()
-        saveScreenshot(page, "confirm_dialog")
+        saveWindowScreenshot(page, "confirm_dialog")
         mouseClick(findChild(dialog.contentItem, "confirmDialogAccept"))
         tryCompare(dialog, "visible", false, 5000)
         compare(accepted.count, 1)

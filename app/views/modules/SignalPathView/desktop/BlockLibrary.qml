@@ -16,6 +16,12 @@ Rectangle {
 
     signal chosen(string quarneId, string name, int irIndex, int blockIndex)
     signal closeRequested()
+    // Trying blocks on the target place: each try takes the place of the last, until the user keeps the
+    // last one (apply) or goes back to what was there before (cancel).
+    signal auditionRequested(string quarneId, string name, int irIndex, int blockIndex)
+    signal auditionApplied()
+    signal auditionCancelled()
+    property bool auditioning: false
 
     readonly property QtObject loader: backend.device.categoryNodesLoader
     readonly property bool searching: search.text.length > 0 || loader.showFavoritesOnly
@@ -35,6 +41,24 @@ Rectangle {
             currentRow = -1
             blockList.positionViewAtIndex(loader.offset, ListView.Beginning)
         }
+    }
+    function tryOut(row) {
+        var element = listModel.at(row)
+        if (!element || !element.quarneId || !restrictions.canBeSelected)
+            return
+        var blockIndex = element.nested ? listModel.blockPresetIndex(row) : -1
+        root.auditioning = true
+        root.auditionRequested(element.quarneId, element.name, element.irFileIndex, blockIndex)
+    }
+    function applyAudition() {
+        root.auditioning = false
+        root.auditionApplied()
+    }
+    function cancelAudition() {
+        if (!root.auditioning)
+            return
+        root.auditioning = false
+        root.auditionCancelled()
     }
     function choose(row) {
         var element = listModel.at(row)
@@ -86,7 +110,10 @@ Rectangle {
                 objectName: "libraryCloseButton"
                 text: "\u00d7"
                 implicitWidth: Theme.buttonHeight
-                onClicked: root.closeRequested()
+                onClicked: {
+                    root.cancelAudition()
+                    root.closeRequested()
+                }
             }
         }
         SearchField {
@@ -169,13 +196,50 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
         }
-        FlatButton {
-            objectName: "chooseBlockButton"
+        Text {
+            objectName: "auditionHint"
             Layout.fillWidth: true
-            accent: true
-            text: root.mode === "replace" ? qsTr("Replace") : qsTr("Add")
-            enabled: root.currentElement !== null && root.canChoose
-            onClicked: root.choose(root.currentRow)
+            visible: root.auditioning
+            text: qsTr("Trying blocks: keep the last one tried, or go back to what was there before.")
+            color: Theme.textDim
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            FlatButton {
+                objectName: "auditionButton"
+                Layout.fillWidth: true
+                text: qsTr("Try")
+                enabled: root.currentElement !== null && root.canChoose
+                onClicked: root.tryOut(root.currentRow)
+            }
+            FlatButton {
+                objectName: "chooseBlockButton"
+                Layout.fillWidth: true
+                accent: true
+                visible: !root.auditioning
+                text: root.mode === "replace" ? qsTr("Replace") : qsTr("Add")
+                enabled: root.currentElement !== null && root.canChoose
+                onClicked: root.choose(root.currentRow)
+            }
+            FlatButton {
+                objectName: "applyAuditionButton"
+                Layout.fillWidth: true
+                accent: true
+                visible: root.auditioning
+                text: qsTr("Keep")
+                onClicked: root.applyAudition()
+            }
+            FlatButton {
+                objectName: "cancelAuditionButton"
+                Layout.fillWidth: true
+                visible: root.auditioning
+                text: qsTr("Cancel")
+                onClicked: root.cancelAudition()
+            }
         }
     }
 }

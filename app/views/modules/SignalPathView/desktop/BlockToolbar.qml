@@ -3,8 +3,8 @@ import QtQuick.Layouts 1.15
 import SharedComponents 1.0
 import Singletones 1.0
 
-// The actions on the selected block: switch it on or off, add a block after it, replace it, remove it.
-// Split and mix points can only be selected.
+// The actions on the selected block: switch it on or off, let its settings follow the scenes or not, add
+// a block after it, replace it, remove it. Split and mix points can only be selected.
 RowLayout {
     id: root
     property QtObject node: null
@@ -33,6 +33,15 @@ RowLayout {
         checked: root.bypass !== null && !root.bypass.toggled
         enabled: root.bypass !== null
         onClicked: root.bypass.setToggledState(!root.bypass.toggled)
+    }
+    FlatButton {
+        objectName: "sceneEditButton"
+        // Shown as the device reports it: the click only asks.
+        text: checked ? qsTr("Follows scenes") : qsTr("Same in all scenes")
+        checkable: true
+        checked: root.node !== null && root.node.sceneEditEnabled
+        enabled: root.editable
+        onClicked: root.node.sceneEditEnabled = !root.node.sceneEditEnabled
     }
     FlatButton {
         objectName: "addAfterButton"

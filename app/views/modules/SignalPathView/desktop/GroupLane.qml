@@ -94,7 +94,7 @@ Item {
                     width: slot.width
                     height: slot.height
                     name: slot.node ? slot.node.shortNodeName || slot.node.nodeName : ""
-                    image: slot.node ? (slot.node.staticSeriesNodeImage || blockPlaceholderImagePath) : ""
+                    // No unit artwork ships (only generic panel images): the tile draws its category's picture.
                     category: slot.node ? slot.node.nodeCategory : ""
                     hasBypass: slot.bypass !== null
                     // the bypass control is set while the block is bypassed

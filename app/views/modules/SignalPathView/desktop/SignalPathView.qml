@@ -5,7 +5,8 @@ import SharedComponents 1.0
 import Singletones 1.0
 
 // The current preset's signal chain: the split points, the guitar and mic groups as lanes of blocks and
-// the mix points; the selected block's actions and the block library beside it. Everything is read from
+// the mix points; the selected block's actions and the block library beside it; on request, the preset's
+// template and outputs. Everything is read from
 // and asked of backend.signalChain; the selection is shared with the detailed view through BlockSelection.
 Rectangle {
     id: root
@@ -23,6 +24,10 @@ Rectangle {
     property int targetGroupType: GroupType.Guitar
     property int targetGroupIndex: 0
     property int targetPosition: 0
+    // The place an audition tries its blocks on, while one runs.
+    property var auditionPlace: null
+    // Whether the preset's template and outputs are shown above the lanes.
+    property bool showRouting: false
 
     function openLibraryForAdd(groupType, groupIndex, position) {
         targetGroupType = groupType
@@ -53,10 +58,22 @@ Rectangle {
                     Layout.fillWidth: true
                     text: root.chain.presetName.length > 0 ? root.chain.presetName : qsTr("Signal path")
                 }
+                FlatButton {
+                    objectName: "routingButton"
+                    text: qsTr("Routing")
+                    checkable: true
+                    checked: routing.visible
+                    onClicked: root.showRouting = !root.showRouting
+                }
                 ProcessorBudget {
                     objectName: "processorBudget"
                     provider: backend.processorUtilizationProvider
                 }
+            }
+            PresetRouting {
+                id: routing
+                Layout.fillWidth: true
+                visible: root.showRouting
             }
 
             BlockToolbar {
@@ -166,6 +183,16 @@ Rectangle {
                       : root.targetGroupType
             nodeToReplace: root.libraryMode === "replace" ? root.selectedNode : null
             onChosen: {
+                if (auditioning) {
+                    applyAudition()
+                    return
+                }
+                if (root.libraryMode === "replace" && blockIndex >= 0) {
+                    // A block preset goes onto the block as a try, which the user then keeps or not.
+                    auditioning = true
+                    auditionRequested(quarneId, name, irIndex, blockIndex)
+                    return
+                }
                 if (root.libraryMode === "replace") {
                     root.selectedNode.replaceWith(quarneId)
                 } else {
@@ -176,6 +203,33 @@ Rectangle {
                 root.closeLibrary()
             }
             onCloseRequested: root.closeLibrary()
+            // Every try of one audition goes to the place of the first: the block tried before stands there.
+            onAuditionRequested: {
+                if (!root.auditionPlace) {
+                    if (root.libraryMode === "replace") {
+                        var lane = laneFor(root.selectedNode)
+                        if (!lane)
+                            return
+                        root.auditionPlace = { type: lane.groupType, index: lane.groupIndex,
+                                               position: lane.indexOf(root.selectedNode), add: false }
+                    } else {
+                        root.auditionPlace = { type: root.targetGroupType, index: root.targetGroupIndex,
+                                               position: root.targetPosition, add: true }
+                    }
+                }
+                var place = root.auditionPlace
+                root.chain.auditionNode(place.type, place.index, place.position, quarneId, name, irIndex, place.add,
+                                        blockIndex)
+            }
+            onAuditionApplied: {
+                root.auditionPlace = null
+                root.chain.applyAuditionedNode()
+                root.closeLibrary()
+            }
+            onAuditionCancelled: {
+                root.auditionPlace = null
+                root.chain.cancelNodeAuditioning()
+            }
         }
     }
 

@@ -15,4 +15,11 @@ QtObject {
     readonly property int mainWindowMinimumWidth: 1100
     readonly property int mainWindowMinimumHeight: 700
     readonly property int dialogWidth: 420
+    // The device's own screen, which the hardware layout fills.
+    readonly property int hardwareScreenWidth: 1280
+    readonly property int hardwareScreenHeight: 720
+    // A phone held sideways: start-up keeps the mobile window's width 1.45 to 1.96 times its height.
+    readonly property int mobileWindowWidth: 800
+    readonly property int mobileWindowHeight: 450
+    readonly property int mobileNavigationHeight: Theme.buttonHeight + 2 * Theme.spacing
 }

@@ -69,6 +69,15 @@ QtObject {
         "2 IN 1 OUT": "#6f7680", "1 IN 2 OUT": "#6f7680", "Unknown": "#5c6168"
     })
     readonly property color categoryFallback: "#5c6168"
+    // The picture (BlockIcon) each category's blocks are drawn with.
+    readonly property var categoryIcons: ({
+        "Combo Amps": "amp", "Half Stacks": "amp", "Bass Amps": "amp", "Amp Heads": "amp",
+        "Vexabox": "drive", "Modulation": "modulation", "Delay": "delay", "Reverb": "reverb",
+        "Dynamics": "dynamics", "EQ": "eq", "Filter": "filter", "Pitch": "pitch", "Synth": "synth",
+        "Cabinets": "cabinet", "Impulse Response": "ir", "FX Loops": "loop", "2 IN 1 OUT": "mix",
+        "1 IN 2 OUT": "split", "Unknown": "unknown"
+    })
+    readonly property int blockIconSize: 30
 
     // The footswitch lights, keyed by the footswitch colour numbers (FootswitchColors): off, then each hue
     // full and dimmed. Numbers without a light of their own show as off.
@@ -90,6 +99,11 @@ QtObject {
     function categoryColor(category) {
         var c = categoryColors[category]
         return c === undefined ? categoryFallback : c
+    }
+
+    function blockIconKind(category) {
+        var kind = categoryIcons[category]
+        return kind === undefined ? "unknown" : kind
     }
 
     function footswitchLight(number) {

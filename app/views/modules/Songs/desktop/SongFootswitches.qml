@@ -29,13 +29,74 @@ Rectangle {
                 : qsTr("preset %1, scene %2").arg(footswitch.presetSlot).arg(footswitch.sceneSlot + 1)
     }
 
+    // The user presets a footswitch can load, by name, in list order: the names shown and their slots.
+    readonly property var userPresets: presetListSelector.getPresetsModel(Selection.My)
+    property var presetChoices: ({ names: [], slots: [] })
+    function listPresets() {
+        var names = [], slots = [], seen = {}
+        var model = root.userPresets
+        for (var row = 0; model && row < model.size; ++row) {
+            var slot = model.getDisplayIndex(row)
+            if (slot <= 0 || seen[slot])
+                continue
+            seen[slot] = true
+            names.push(qsTr("%1  %2").arg(slot).arg(model.getListItemName(row)))
+            slots.push(slot)
+        }
+        root.presetChoices = { names: names, slots: slots }
+    }
+    Connections {
+        target: root.userPresets
+        function onSizeChanged() { root.listPresets() }
+        function onDataChanged() { root.listPresets() }
+        function onModelReset() { root.listPresets() }
+    }
+    // The scenes offered for a preset: the preset itself, then its eight scene slots, named as the device
+    // names them when the preset is the loaded one.
+    function sceneChoices(presetSlot) {
+        var names = backend.scenesManager ? Array.prototype.slice.call(backend.scenesManager.currentScenes) : []
+        var loaded = presetNavigator.currentPresetType === Selection.My && presetNavigator.currentDisplayIndex === presetSlot
+        var choices = [qsTr("The preset itself")]
+        for (var i = 0; i < 8; ++i)
+            choices.push(loaded && i < names.length ? qsTr("Scene %1: %2").arg(i + 1).arg(names[i]) : qsTr("Scene %1").arg(i + 1))
+        return choices
+    }
+
+    // Runs `action` at once, or after asking when it replaces what the user stored.
+    function askFirst(title, text, confirmText, action) {
+        confirm.title = title
+        confirm.text = text
+        confirm.confirmText = confirmText
+        confirm.action = action
+        confirm.ask()
+    }
+    // The assignment of footswitch `fromIndex` goes to footswitch `toIndex`; asks first when that one holds
+    // an assignment of its own, which is then lost.
+    function move(from, fromIndex, to, toIndex) {
+        var act = function() { to.replacedWith(from) }
+        if (to.isEmpty)
+            act()
+        else
+            askFirst(qsTr("Replace footswitch %1?").arg(toIndex + 1),
+                     qsTr("Footswitch %1 takes the assignment of footswitch %2, which is left empty; \u201c%3\u201d on footswitch %1 is no longer assigned.")
+                        .arg(toIndex + 1).arg(fromIndex + 1).arg(to.presetName),
+                     qsTr("Replace"), act)
+    }
+
+    ConfirmDialog {
+        id: confirm
+        objectName: "songFootswitchConfirm"
+        property var action: null
+        onAccepted: if (action) action()
+    }
+
     color: Theme.panel
     onSongChanged: currentIndex = 0
     // The edit fields show the device's values again whenever another song or footswitch is shown or the
     // device reports a change; what the user typed and did not send is dropped then.
     onCurrentChanged: labelField.text = current ? current.footswitchLabel : ""
     function showNotes() { notesField.text = ready ? song.notes : "" }
-    Component.onCompleted: showNotes()
+    Component.onCompleted: { showNotes(); listPresets() }
     Connections {
         target: root.song
         function onNotesChanged() { root.showNotes() }
@@ -94,10 +155,24 @@ Rectangle {
                 text: footswitch.isEmpty ? qsTr("%1: empty").arg(index + 1)
                                          : qsTr("%1: %2 (%3)").arg(index + 1).arg(footswitch.presetName)
                                                               .arg(root.targetText(footswitch))
-                secondaryText: footswitch.footswitchLabel + (footswitch.isActive ? "  \u25cf" : "")
+                secondaryText: footswitch.footswitchLabel
                 selected: index === root.currentIndex
+                indent: Theme.spacing * 2
                 onClicked: root.currentIndex = index
                 onDoubleClicked: root.song.loadSongPreset(index)
+                // The footswitch's light as the device shows it: the active colour while its preset plays.
+                Rectangle {
+                    objectName: "songFootswitchLight_" + index
+                    readonly property int colour: row.footswitch.isActive ? row.footswitch.activeFootswitchColor
+                                                                           : row.footswitch.inactiveFootswitchColor
+                    anchors { left: parent.left; leftMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
+                    width: Theme.spacing * 1.5
+                    height: width
+                    radius: width / 2
+                    color: row.footswitch.isEmpty ? Theme.footswitchLight(0) : Theme.footswitchLight(colour)
+                    border.color: Theme.border
+                    border.width: Theme.borderWidth
+                }
             }
         }
 
@@ -115,53 +190,55 @@ Rectangle {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spacing
-                Text {
-                    text: qsTr("Preset")
-                    color: Theme.textDim
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSmall
+                ChoiceList {
+                    id: presetChoice
+                    objectName: "presetChoice"
+                    Layout.fillWidth: true
+                    label: qsTr("Preset")
+                    placeholder: qsTr("Choose a user preset")
+                    values: root.presetChoices.names
+                    property int chosen: -1
+                    currentIndex: chosen
+                    onChoiceRequested: { chosen = index; sceneChoice.chosen = 0 }
                 }
-                TextField {
-                    id: presetField
-                    objectName: "presetField"
-                    Layout.preferredWidth: Theme.buttonHeight * 3
-                    placeholderText: qsTr("Preset")
-                    validator: IntValidator { bottom: 1 }
-                }
-                Text {
-                    text: qsTr("Scene")
-                    color: Theme.textDim
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSmall
-                }
-                TextField {
-                    id: sceneField
-                    objectName: "sceneField"
-                    Layout.preferredWidth: Theme.buttonHeight * 3
-                    placeholderText: qsTr("Scene")
-                    validator: IntValidator { bottom: 1; top: 8 }
+                ChoiceList {
+                    id: sceneChoice
+                    objectName: "sceneChoice"
+                    label: qsTr("Scene")
+                    values: root.sceneChoices(presetChoice.chosen >= 0 ? root.presetChoices.slots[presetChoice.chosen] : 0)
+                    property int chosen: 0
+                    currentIndex: chosen
+                    onChoiceRequested: chosen = index
                 }
                 FlatButton {
                     objectName: "assignButton"
                     text: qsTr("Assign")
                     accent: true
-                    enabled: presetField.acceptableInput && (sceneField.text.length === 0 || sceneField.acceptableInput)
-                    // Scene numbers are shown from 1; no scene means the preset itself.
+                    Layout.alignment: Qt.AlignBottom
+                    enabled: presetChoice.chosen >= 0
+                    // The first scene choice is the preset itself.
                     onClicked: root.current.assignPresetToSong(
-                                   Number(presetField.text),
-                                   sceneField.text.length > 0 ? Number(sceneField.text) - 1 : PresetSceneSlot.BaseScene)
+                                   root.presetChoices.slots[presetChoice.chosen],
+                                   sceneChoice.chosen > 0 ? sceneChoice.chosen - 1 : PresetSceneSlot.BaseScene)
                 }
                 FlatButton {
                     objectName: "loadFootswitchButton"
+                    Layout.alignment: Qt.AlignBottom
                     text: qsTr("Load")
                     enabled: root.current !== null && !root.current.isEmpty
                     onClicked: root.song.loadSongPreset(root.currentIndex)
                 }
                 FlatButton {
                     objectName: "clearButton"
-                    text: qsTr("Clear")
+                    Layout.alignment: Qt.AlignBottom
+                    text: qsTr("Clear\u2026")
                     enabled: root.current !== null && !root.current.isEmpty
-                    onClicked: root.current.clear()
+                    onClicked: {
+                        var footswitch = root.current
+                        root.askFirst(qsTr("Clear footswitch %1?").arg(root.currentIndex + 1),
+                                      qsTr("Its preset, label and colours in this song are deleted on the device."),
+                                      qsTr("Clear"), function() { footswitch.clear() })
+                    }
                 }
                 Item { Layout.fillWidth: true }
             }
@@ -223,8 +300,20 @@ Rectangle {
                     objectName: "replaceButton"
                     Layout.alignment: Qt.AlignBottom
                     text: qsTr("Take over")
-                    enabled: otherChoice.chosen >= 0
-                    onClicked: root.current.replacedWith(root.song.getAssignment(otherChoice.chosen))
+                    enabled: otherChoice.chosen >= 0 && otherChoice.chosen !== root.currentIndex
+                    // This footswitch takes the other's assignment, which leaves the other empty.
+                    onClicked: root.move(root.song.getAssignment(otherChoice.chosen), otherChoice.chosen,
+                                         root.current, root.currentIndex)
+                }
+                FlatButton {
+                    objectName: "moveToButton"
+                    Layout.alignment: Qt.AlignBottom
+                    text: qsTr("Move to it")
+                    enabled: otherChoice.chosen >= 0 && otherChoice.chosen !== root.currentIndex
+                             && root.current !== null && !root.current.isEmpty
+                    // The other footswitch takes this one's assignment, which leaves this one empty.
+                    onClicked: root.move(root.current, root.currentIndex, root.song.getAssignment(otherChoice.chosen),
+                                         otherChoice.chosen)
                 }
                 Item { Layout.fillWidth: true }
             }

@@ -1,11 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import com.quarne.ListFilterModel 1.0
 import Singletones 1.0
 import SharedComponents 1.0
 import com.quarne.Settings 1.0
 
-// The song library: create, rename, load and remove songs. A click loads a song, control-click adds it to
-// the selection, shift-click selects a range; "Remove selected" removes exactly the selected songs.
+// The song library: create, rename, find, load and remove songs. A click loads a song, Ctrl+click adds it
+// to the selection or takes it out, Shift+click selects a range; "Remove" removes exactly the selected
+// songs after asking.
 Rectangle {
     id: root
     objectName: "songList"
@@ -17,9 +19,41 @@ Rectangle {
     color: Theme.panel
 
     // A song asked for shows in the list once the device adds it; one that never shows is said so.
+    property int listChanges: 0
+    Connections {
+        target: root.model
+        function onRowsInserted() { ++root.listChanges }
+        function onModelReset() { ++root.listChanges }
+    }
     ConfirmationWatch {
         id: addWatch
-        value: list.count
+        value: root.listChanges
+    }
+
+    function clickSong(slot, modifiers) {
+        if (modifiers & Qt.ShiftModifier)
+            root.selection.addManySongsToSelection(slot, root.model)
+        else if (modifiers & Qt.ControlModifier)
+            root.selection.addSongToSelection(slot)
+        else
+            root.songsManager.loadSong(slot)
+    }
+
+    function selectedNames() {
+        var names = []
+        for (var i = 0; i < root.selectedSlots.length; ++i) {
+            var row = root.model.getListIndexForSlot(root.selectedSlots[i])
+            if (row >= 0)
+                names.push("\u201c" + root.model.getListItemName(row) + "\u201d")
+        }
+        return names
+    }
+
+    ListFilterModel {
+        id: filtered
+        sourceModel: root.model
+        filterCaseSensitivity: Qt.CaseInsensitive
+        customFilter: search.text
     }
 
     ColumnLayout {
@@ -71,43 +105,50 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
         }
+        SearchField {
+            id: search
+            objectName: "songSearch"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Find songs")
+        }
         ListView {
             id: list
             objectName: "songsListView"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: root.model
+            model: filtered
             delegate: ListRow {
                 objectName: "songRow_" + index
                 width: list.width
                 text: model.name
                 secondaryText: String(model.songSlot)
                 selected: root.selectedSlots.indexOf(model.songSlot) >= 0
-                onClicked: {
-                    if (selectButton.checked)
-                        root.selection.addSongToSelection(model.songSlot)
-                    else
-                        root.songsManager.loadSong(model.songSlot)
-                }
+                onClicked: root.clickSong(model.songSlot, clickModifiers)
             }
         }
-        RowLayout {
+        FlatButton {
+            objectName: "removeSongsButton"
             Layout.fillWidth: true
-            FlatButton {
-                id: selectButton
-                objectName: "selectSongsButton"
-                text: qsTr("Select")
-                checkable: true
-                onClicked: checked = !checked
-            }
-            FlatButton {
-                objectName: "removeSongsButton"
-                Layout.fillWidth: true
-                text: qsTr("Remove selected (%1)").arg(root.selectedSlots.length)
-                enabled: root.selectedSlots.length > 0 && root.selectedSlots[0] > 0
-                onClicked: root.songsManager.removeSongs(root.selectedSlots)
+            text: qsTr("Remove selected (%1)\u2026").arg(root.selectedSlots.length)
+            danger: true
+            enabled: root.selectedSlots.length > 0 && root.selectedSlots[0] > 0
+            onClicked: {
+                removeDialog.names = root.selectedNames().join(", ")
+                removeDialog.ask()
             }
         }
+    }
+
+    ConfirmDialog {
+        id: removeDialog
+        objectName: "removeSongsDialog"
+        // Taken when the dialog opens: the names of what will be lost.
+        property string names: ""
+        title: root.selectedSlots.length === 1 ? qsTr("Remove 1 song?") : qsTr("Remove %1 songs?").arg(root.selectedSlots.length)
+        text: qsTr("%1 will be deleted from the device with their footswitch assignments and notes. This cannot be undone.")
+              .arg(names)
+        confirmText: qsTr("Remove")
+        onAccepted: root.songsManager.removeSongs(root.selectedSlots)
     }
 }

@@ -9,6 +9,8 @@ Rectangle {
     property var songsManager: backend.songsManager
 
     color: Theme.background
+    // A song loaded or assigned here is a song of the library, never a setlist song.
+    Component.onCompleted: if (songsManager) songsManager.setlistActive = false
 
     RowLayout {
         anchors.fill: parent

@@ -39,8 +39,15 @@ Item {
             mouseClick(add)
             tryCompare(name, "text", "", 5000)
 
-            mouseClick(findChild(songs, "selectSongsButton"))
-            compare(findChild(songs, "selectSongsButton").checked, true)
+            // The search keeps the songs whose names hold every word typed, in any letter case.
+            var search = findChild(songs, "songSearch")
+            mouseClick(search)
+            typeText("LOS")
+            tryCompare(list, "count", 1, 5000)
+            tryCompare(findChild(songs, "songRow_0"), "text", "Closer", 5000)
+            saveScreenshot(songs, "songs_screen_search")
+            mouseClick(findChild(search, "searchClear"))
+            tryCompare(list, "count", 3, 5000)
             saveScreenshot(songs, "songs_screen")
         }
 
@@ -110,8 +117,18 @@ Item {
 
             // Assign preset 3 at scene 2 to footswitch 2, in the default colours.
             mouseClick(findChild(songs, "songFootswitch_1"))
-            fillField("presetField", "3")
-            fillField("sceneField", "2")
+            // Picked by name: the user preset in slot 3, and its second scene.
+            var footswitches = findChild(songs, "songFootswitches")
+            tryVerify(function() { return footswitches.presetChoices.slots.indexOf(3) >= 0 }, 20000, "presets offered")
+            var presetChoice = findChild(songs, "presetChoice")
+            var presetRow = footswitches.presetChoices.slots.indexOf(3)
+            verify(presetChoice.values[presetRow].indexOf("3  ") === 0, presetChoice.values[presetRow])
+            presetChoice.choiceRequested(presetRow)
+            var sceneChoice = findChild(songs, "sceneChoice")
+            compare(sceneChoice.values[0], "The preset itself")
+            compare(sceneChoice.values.length, 9)
+            sceneChoice.choiceRequested(2)
+            saveScreenshot(songs, "songs_footswitch_picked_by_name")
             sent = scriptedPeer.libraryCommands().length
             mouseClick(findChild(songs, "assignButton"))
             expectCommand(sent, "song assign 1 2 3 1 20 20 ")
@@ -119,6 +136,11 @@ Item {
             tryVerify(function() { return !song.getAssignment(1).isEmpty && song.getAssignment(1).presetSlot === 3 },
                       10000, "footswitch 2 assigned")
             compare(song.getAssignment(1).sceneSlot, 1)
+            // Its light shows in the row, in the inactive colour while another preset plays.
+            var light = findChild(songs, "songFootswitchLight_1")
+            verify(light !== null && light.visible)
+            compare(light.colour, song.getAssignment(1).isActive ? song.getAssignment(1).activeFootswitchColor
+                                                                 : song.getAssignment(1).inactiveFootswitchColor)
 
             // Label and colours of footswitch 2: the same preset and scene go with them.
             sent = scriptedPeer.libraryCommands().length
@@ -145,10 +167,33 @@ Item {
                       10000, "swapped")
 
             // Footswitch 2 takes over footswitch 1's preset, which is left empty.
+            // Footswitch 2 holds an assignment of its own, which would be lost: asked first, cancel sends nothing.
             sent = scriptedPeer.libraryCommands().length
             mouseClick(findChild(songs, "replaceButton"))
+            var confirm = findChild(songs, "songFootswitchConfirm")
+            tryCompare(confirm, "opened", true, 5000)
+            compare(confirm.title, "Replace footswitch 2?")
+            saveWindowScreenshot(scene, "songs_take_over_asked")
+            mouseClick(findChild(confirm.contentItem, "confirmDialogCancel"))
+            tryCompare(confirm, "visible", false, 5000)
+            compare(commandsSince(sent), [])
+            mouseClick(findChild(songs, "replaceButton"))
+            tryCompare(confirm, "opened", true, 5000)
+            mouseClick(findChild(confirm.contentItem, "confirmDialogAccept"))
             tryVerify(function() { return commandsSince(sent).join(",") === "song swap 1 2 1,song clear 1 1" }, 10000,
                       "taken over")
+            // The device reports the swap and the cleared footswitch 1.
+            scriptedPeer.sendSongPresetSwapped(1, 2, 1)
+            scriptedPeer.sendSongPresets(1, [0, 2, 0, 0, 0, 0])
+            tryVerify(function() { return song.getAssignment(0).isEmpty && song.getAssignment(1).presetSlot === 2 },
+                      10000, "footswitch 1 empty")
+
+            // Footswitch 2's assignment moved to the empty footswitch 1: nothing is lost, so nothing is asked.
+            sent = scriptedPeer.libraryCommands().length
+            mouseClick(findChild(songs, "moveToButton"))
+            tryVerify(function() { return commandsSince(sent).join(",") === "song swap 1 1 2" }, 10000,
+                      commandsSince(sent).join(","))
+            compare(confirm.visible, false)
 
             // Notes and tempo.
             sent = scriptedPeer.libraryCommands().length
@@ -160,16 +205,26 @@ Item {
             expectCommand(sent, "song bpmActive 1 1")
             saveScreenshot(songs, "songs_footswitches_edited")
 
-            // The loaded song is selected; "Select" adds Encore (slot 4). Exactly those two are removed, one
-            // after the device reported the other, the last slot first.
-            var select = findChild(songs, "selectSongsButton")
-            mouseClick(select)
-            mouseClick(rowOf("Encore"))
+            // The loaded song is selected; Ctrl+click adds Encore (slot 4). Asked first: cancel sends nothing.
+            // Then exactly those two are removed, one after the device reported the other, the last slot first.
+            var encore = rowOf("Encore")
+            mouseClick(encore, encore.width / 2, encore.height / 2, Qt.LeftButton, Qt.ControlModifier)
             var remove = findChild(songs, "removeSongsButton")
-            tryCompare(remove, "text", "Remove selected (2)", 5000)
+            tryCompare(remove, "text", "Remove selected (2)\u2026", 5000)
             verify(rowOf("Encore").selected && rowOf("Opener").selected && !rowOf("Ballad").selected)
             sent = scriptedPeer.libraryCommands().length
             mouseClick(remove)
+            var dialog = findChild(songs, "removeSongsDialog")
+            tryCompare(dialog, "opened", true, 5000)
+            compare(dialog.title, "Remove 2 songs?")
+            verify(dialog.text.indexOf("\u201cOpener\u201d, \u201cEncore\u201d") === 0, dialog.text)
+            saveWindowScreenshot(scene, "songs_remove_asked")
+            mouseClick(findChild(dialog.contentItem, "confirmDialogCancel"))
+            tryCompare(dialog, "visible", false, 5000)
+            compare(commandsSince(sent), [])
+            mouseClick(remove)
+            tryCompare(dialog, "opened", true, 5000)
+            mouseClick(findChild(dialog.contentItem, "confirmDialogAccept"))
             tryVerify(function() { return commandsSince(sent).join(",") === "song remove 4" }, 10000, "Encore removed")
             scriptedPeer.sendSongRemoved(4)
             tryVerify(function() { return commandsSince(sent).join(",") === "song remove 4,song remove 1" }, 10000,
@@ -193,7 +248,6 @@ Item {
             // The notes typed for the removed song are not shown for this one.
             compare(findChild(songs, "songNotesField").text, "")
             saveScreenshot(songs, "songs_after_tasks")
-            mouseClick(select)
         }
     }
 }

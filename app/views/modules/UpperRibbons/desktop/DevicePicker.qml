@@ -3,26 +3,20 @@ import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
 
-// The devices that can be connected, one button each, and the connect, disconnect and rescan commands.
-// Which device is picked is view state; what is connected comes from the device manager.
+// The devices that can be connected, one button each with a lamp that is lit on the connected one, and the
+// connect, disconnect and rescan commands. Which device is picked is view state; what is connected, and
+// whether the editor is looking for the device used last time, comes from the device manager.
 RowLayout {
     id: root
     objectName: "devicePicker"
 
     readonly property var manager: backend.deviceManager
     property int pickedIndex: 0
-    // The picked device is the one connected now: there is nothing to connect.
-    // (The device's own state goes first: the list hears of a disconnection a moment later.)
-    readonly property bool pickedIsConnected: {
-        var item = backend.device.isConnected && devices.count > root.pickedIndex ? devices.itemAt(root.pickedIndex)
-                                                                                   : null
-        return item !== null && item.connected
-    }
     // What the connected device does not answer, said beside its name.
     readonly property string connectedNote: {
         for (var i = 0; backend.device.isConnected && i < devices.count; ++i) {
             var item = devices.itemAt(i)
-            if (item && item.connected)
+            if (item && item.isConnected)
                 return item.note
         }
         return ""
@@ -34,19 +28,35 @@ RowLayout {
         id: devices
         objectName: "deviceList"
         model: root.manager.availableDevices
-        delegate: FlatButton {
-            objectName: "device_" + index
-            readonly property bool connected: model.connected
+        delegate: RowLayout {
+            readonly property bool isConnected: backend.device.isConnected
+                                                && root.manager.connectedDeviceId === model.id
+            // What the device does not answer, when it answers less than the hardware.
             readonly property string note: model.note
-            text: model.name
-            checkable: true
-            checked: index === root.pickedIndex
-            onClicked: root.pickedIndex = index
+            spacing: Theme.spacing / 2
+            onIsConnectedChanged: if (isConnected) root.pickedIndex = index
+
+            StatusLight {
+                objectName: "deviceLight_" + index
+                Layout.alignment: Qt.AlignVCenter
+                lit: parent.isConnected
+            }
+            FlatButton {
+                objectName: "device_" + index
+                text: model.name
+                checkable: true
+                checked: index === root.pickedIndex
+                onClicked: root.pickedIndex = index
+            }
         }
     }
     Text {
         objectName: "connectedDeviceNote"
         visible: text !== ""
+        // The first to give way when the ribbon is short.
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
+        Layout.preferredWidth: Math.min(implicitWidth, Theme.libraryWidth * 6 / 5)
         Layout.maximumWidth: Theme.libraryWidth * 6 / 5
         text: root.connectedNote
         color: Theme.textDim
@@ -64,11 +74,21 @@ RowLayout {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
     }
+    Text {
+        objectName: "autoconnectNotice"
+        visible: root.manager.autoconnectionInProgress
+        text: qsTr("Looking for the last device\u2026")
+        color: Theme.textDim
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
     FlatButton {
         objectName: "connectButton"
         text: qsTr("Connect")
         accent: true
-        enabled: devices.count > 0 && !root.manager.connectionInProgress && !root.pickedIsConnected
+        // The device connected now is not connected again.
+        enabled: devices.count > 0 && !root.manager.connectionInProgress
+                 && !(devices.itemAt(root.pickedIndex) && devices.itemAt(root.pickedIndex).isConnected)
         onClicked: root.manager.connectTo(root.pickedIndex)
     }
     FlatButton {

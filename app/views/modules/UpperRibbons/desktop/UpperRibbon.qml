@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Singletones 1.0
 
-// The top ribbon of the desktop window: the loaded preset's name, the device list and the connection.
+// The top ribbon of the desktop window: the loaded preset's name, the tap tempo and tuner, the device list,
+// the connection and the problem report.
 Rectangle {
     id: root
     objectName: "upperRibbon"
@@ -28,12 +29,23 @@ Rectangle {
             font.bold: true
             elide: Text.ElideRight
         }
+        TempoAndTuner {
+            id: tempoAndTuner
+            Layout.alignment: Qt.AlignVCenter
+        }
         DevicePicker {
             id: devicePicker
             Layout.alignment: Qt.AlignVCenter
+            // Never wider than it needs; narrower, when the ribbon is short, by shortening its device note.
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
         }
         ConnectionStatus {
             id: connectionStatus
+            Layout.alignment: Qt.AlignVCenter
+        }
+        ReportProblem {
+            id: reportProblem
             Layout.alignment: Qt.AlignVCenter
         }
     }

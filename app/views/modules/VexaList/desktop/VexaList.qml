@@ -1,18 +1,32 @@
 import QtQuick 2.15
 import com.quarne.Enums 1.0
+import com.quarne.ListFilterModel 1.0
 import Singletones 1.0
 import SharedComponents 1.0
 
 // One preset list of the device (a PresetsModel), its loaded preset marked. A click or Return loads the
-// preset, a control-click adds it to the selection (which the export takes); the arrow keys move through
-// the list.
+// preset, Ctrl+click adds it to the selection or takes it out, Shift+click selects the range from the
+// preset the selection started at (the multi-preset actions take that selection); the arrow keys move
+// through the list. `filterText` keeps the presets whose names hold every word typed. In the user and
+// favourite lists a preset dragged onto another one moves to that place; a double-click on the loaded
+// user preset renames it in place (`renameRequested`).
 ListView {
     id: root
     objectName: "vexaList"
 
     // Selection.Choice of the list the model holds.
     property int listType: Selection.My
+    property var presets: null
+    property string filterText: ""
+    readonly property bool filtered: filterText.trim().length > 0
+    // Moves are offered where the device can move presets, and only over the whole list.
+    readonly property bool movable: !filtered && (listType === Selection.My || listType === Selection.Favorite)
+    // The row a dragged preset would land on, -1 while nothing is dragged.
+    property int dropRow: -1
 
+    signal renameRequested(int displayIndex, var row)
+
+    model: filtered ? filter : presets
     clip: true
     focus: true
     keyNavigationEnabled: true
@@ -20,17 +34,57 @@ ListView {
     highlightFollowsCurrentItem: true
     highlightMoveDuration: Theme.animationMs
 
-    function loadRow(row) {
-        var displayIndex = model.getDisplayIndex(row)
+    ListFilterModel {
+        id: filter
+        sourceModel: root.presets
+        filterCaseSensitivity: Qt.CaseInsensitive
+        customFilter: root.filterText
+    }
+
+    function loadPreset(displayIndex) {
         if (displayIndex > 0)
             presetNavigator.loadPreset(root.listType, displayIndex)
     }
 
-    Keys.onReturnPressed: loadRow(currentIndex)
-    Keys.onEnterPressed: loadRow(currentIndex)
+    function clickPreset(displayIndex, modifiers) {
+        if (modifiers & Qt.ShiftModifier)
+            presetNavigator.addManyPresetsToSelection(root.listType, displayIndex,
+                root.filtered ? root.presets.getPresetsForFilter(root.filterText) : root.presets.getAllPresets())
+        else if (modifiers & Qt.ControlModifier)
+            presetNavigator.addPresetToSelection(root.listType, displayIndex)
+        else
+            root.loadPreset(displayIndex)
+    }
+
+    function rowAt(x, y) {
+        var row = root.indexAt(root.contentX + x, root.contentY + y)
+        if (row < 0)
+            row = y < 0 ? 0 : root.count - 1
+        return row
+    }
+
+    // The preset dragged from `fromDisplayIndex` and dropped at (x, y) takes the place of the preset there.
+    function dropPreset(fromDisplayIndex, x, y) {
+        var row = rowAt(x, y)
+        root.dropRow = -1
+        var toDisplayIndex = row >= 0 ? root.presets.getDisplayIndex(row) : -1
+        if (toDisplayIndex <= 0 || toDisplayIndex === fromDisplayIndex)
+            return
+        if (presetNavigator.currentPresetType === root.listType && presetNavigator.currentDisplayIndex === fromDisplayIndex)
+            presetNavigator.presetsAboutToBeMoved()
+        if (root.listType === Selection.Favorite)
+            backend.device.moveFavoritePreset(fromDisplayIndex, toDisplayIndex)
+        else
+            backend.device.moveMyPreset(fromDisplayIndex, toDisplayIndex)
+    }
+
+    Keys.onReturnPressed: if (currentItem) loadPreset(currentItem.displayIndex)
+    Keys.onEnterPressed: if (currentItem) loadPreset(currentItem.displayIndex)
 
     delegate: ListRow {
+        id: row
         objectName: "presetRow_" + index
+        readonly property int displayIndex: model.displayIndex
         width: ListView.view ? ListView.view.width : implicitWidth
         indent: model.isScene ? Theme.spacing * 2 : 0
         text: model.isEmpty ? qsTr("<empty>") : model.name
@@ -39,16 +93,30 @@ ListView {
         selected: !model.isScene && presetNavigator.currentPresetType === root.listType
                   && (presetNavigator.currentDisplayIndex === model.displayIndex
                       || presetNavigator.selectedDisplayIndices.indexOf(model.displayIndex) >= 0)
-        // Control-click adds the preset to the selection (or takes it out), a plain click loads it.
+        draggable: root.movable && !model.isScene && !model.isEmpty
+        dragSpace: root
         onClicked: {
             root.currentIndex = index
             root.forceActiveFocus()
-            if (model.isScene)
-                return
-            if (clickModifiers & Qt.ControlModifier)
-                presetNavigator.addPresetToSelection(root.listType, model.displayIndex)
-            else
-                root.loadRow(index)
+            if (!model.isScene)
+                root.clickPreset(model.displayIndex, clickModifiers)
         }
+        onDoubleClicked: {
+            if (!model.isScene && root.listType === Selection.My && presetNavigator.currentPresetType === Selection.My
+                    && presetNavigator.currentDisplayIndex === model.displayIndex)
+                root.renameRequested(model.displayIndex, row)
+        }
+        onDragMoved: root.dropRow = root.rowAt(x, y)
+        onDragDropped: root.dropPreset(model.displayIndex, x, y)
+    }
+
+    Rectangle {
+        objectName: "presetDropMarker"
+        visible: root.dropRow >= 0
+        width: root.width
+        height: Theme.focusWidth
+        z: 2
+        color: Theme.accent
+        y: root.dropRow * Theme.rowHeight
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import QtQuick.Window 2.15
 
 // The base of every view test: runs once the test window is shown and saves screenshots of what it drove.
 TestCase {
@@ -12,7 +13,8 @@ TestCase {
             keyClick(text.charAt(i))
     }
 
-    // Saves `item` as <build dir>/screenshots/<name>.png and waits until the file is written.
+    // Saves `item` as <build dir>/screenshots/<name>.png and waits until the file is written. Popups
+    // (dialogs, menus) live in the window's overlay, not in the item: `saveWindowScreenshot` takes them too.
     function saveScreenshot(item, name) {
         var path = viewTest.screenshotPath(name)
         verify(path !== "", "a bare screenshot name: " + name)
@@ -20,5 +22,11 @@ TestCase {
         verify(item.grabToImage(function(result) { state.saved = result.saveToFile(path) }),
                "grabbing " + name)
         tryVerify(function() { return state.saved }, 10000, "screenshot " + name + " saved")
+    }
+
+    // Saves the whole test window, with the popups open above the tested item.
+    function saveWindowScreenshot(item, name) {
+        verify(item.Window.window !== null, "a shown item for " + name)
+        saveScreenshot(item.Window.window.contentItem, name)
     }
 }

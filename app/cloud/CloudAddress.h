@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QStringList>
+#include <QUrl>
+
+struct CloudConfig;
+
+// The cloud's requests carry bearer and refresh tokens and passwords, so they only go out encrypted: an
+// address is taken when it is https://, or http:// to a loopback host (the tests' own services, which
+// never leave the machine).
+namespace cloudaddress {
+
+bool isSecure(const QUrl& url);
+
+// The names of the configuration's service addresses (API, sign-in, user service, user pool) that are
+// refused, each with a log line.
+QStringList refusedServices(const CloudConfig& config);
+
+} // namespace cloudaddress
+
+// The cloud's network access: a request to an address that is not secure is refused here, so that
+// nothing, whichever part of the cloud side asks, leaves the machine in clear. The reply to a refused
+// request fails at once without touching the network. `exempt` names addresses that carry nothing
+// (the connectivity check) and may stay plain http://.
+class GuardedNetworkAccessManager : public QNetworkAccessManager
+{
+    Q_OBJECT
+
+public:
+    explicit GuardedNetworkAccessManager(QList<QUrl> exempt = {}, QObject* parent = nullptr);
+
+protected:
+    QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
+                                 QIODevice* outgoingData) override;
+
+private:
+    const QList<QUrl> mExempt;
+};

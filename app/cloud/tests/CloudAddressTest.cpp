@@ -1,0 +1,237 @@
+#include "CloudTestSupport.h"
+
+#include "cloud/CloudAddress.h"
+#include "cloud/KeychainSecretStore.h"
+#include "log/testing/LogCapture.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QTcpServer>
+
+namespace {
+
+constexpr char kPlainHost[] = "http://cloud.example.org";
+
+// Everything bound for the plain host goes through a proxy on the loopback interface, where each
+// connection is counted: a request that would have left the machine in clear is seen arriving here.
+class PlainHostSink : public QNetworkProxyFactory
+{
+public:
+    explicit PlainHostSink(quint16 port) : mPort(port) {}
+
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
+    {
+        if (query.peerHostName() == QLatin1String("cloud.example.org"))
+            return {QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), mPort)};
+        return {QNetworkProxy(QNetworkProxy::NoProxy)};
+    }
+
+private:
+    quint16 mPort;
+};
+
+class CloudAddressTest : public CloudFixture
+{
+protected:
+    void SetUp() override
+    {
+        CloudFixture::SetUp();
+        ASSERT_TRUE(sink.listen(QHostAddress::LocalHost));
+        QObject::connect(&sink, &QTcpServer::newConnection, [this] {
+            ++connections;
+            while (QTcpSocket* socket = sink.nextPendingConnection())
+                socket->close();
+        });
+        QNetworkProxyFactory::setApplicationProxyFactory(new PlainHostSink(sink.serverPort()));
+    }
+
+    void TearDown() override
+    {
+        QNetworkProxyFactory::setApplicationProxyFactory(nullptr);
+        CloudFixture::TearDown();
+    }
+
+    QTcpServer sink;
+    int connections = 0;
+};
+
+} // namespace
+
+TEST(CloudAddress, OnlyEncryptedOrLoopbackAddressesAreTaken)
+{
+    const struct
+    {
+        const char* url;
+        bool secure;
+    } cases[] = {
+        {"https://api.cloud.example.org", true},
+        {"https://api.cloud.example.org:8443/v1", true},
+        {"HTTPS://API.EXAMPLE.ORG", true},
+        {"http://127.0.0.1:8080/api", true},
+        {"http://127.1.2.3/api", true},
+        {"http://localhost:9/x", true},
+        {"http://[::1]:9/x", true},
+        {"http://api.cloud.example.org", false},
+        {"http://127.0.0.1.example.org/", false},
+        {"http://localhost.example.org/", false},
+        {"http://10.0.0.1/", false},
+        {"ftp://api.cloud.example.org", false},
+        {"https://user:pass@api.cloud.example.org", false},
+        {"api.cloud.example.org", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cloudaddress::isSecure(QUrl(QString::fromLatin1(c.url))), c.secure) << c.url;
+}
+
+// The proxy sink catches a plain request: what the guarded client does not send is really not sent.
+TEST_F(CloudAddressTest, ThePlainHostIsSeenWhenSomethingIsSent)
+{
+    QNetworkAccessManager plain;
+    QNetworkReply* reply = plain.get(QNetworkRequest(QUrl(QString::fromLatin1(kPlainHost) + "/x")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return connections > 0; }, 10000));
+    reply->abort();
+    reply->deleteLater();
+}
+
+// The connectivity check carries nothing and may stay plain; nothing else to its host goes out.
+TEST_F(CloudAddressTest, OnlyTheExemptAddressMayGoOutInClear)
+{
+    const QString plain = QString::fromLatin1(kPlainHost);
+    GuardedNetworkAccessManager manager({QUrl(plain + "/generate_204")});
+    LogCapture log;
+    QNetworkReply* refused = manager.get(QNetworkRequest(QUrl(plain + "/api/tone/featured")));
+    QSignalSpy refusedDone(refused, &QNetworkReply::finished);
+    ASSERT_TRUE(refusedDone.wait(10000));
+    EXPECT_NE(refused->error(), QNetworkReply::NoError);
+    EXPECT_EQ(log.linesContaining("Cloud request refused"), 1);
+    EXPECT_EQ(connections, 0);
+    delete refused;
+
+    QNetworkReply* exempt = manager.get(QNetworkRequest(QUrl(plain + "/generate_204?x=1")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return connections == 1; }, 10000));
+    exempt->abort();
+    delete exempt;
+    EXPECT_EQ(log.linesContaining("Cloud request refused"), 1);
+}
+
+TEST_F(CloudAddressTest, APlainAddressOfEachServiceIsRefusedAndNothingLeaves)
+{
+    struct Case
+    {
+        const char* setting;
+        std::function<void(CloudConfig&)> point;
+        std::function<void()> drive;
+    };
+    const QString plain = QString::fromLatin1(kPlainHost);
+    const Case cases[] = {
+        {"apiHost", [&](CloudConfig& c) { c.cloudApiHost = plain + "/api"; },
+         [&] {
+             signInWithPassword();
+             client->requestFeaturedPresets();
+             client->requestBackupsList();
+         }},
+        {"signInHost", [&](CloudConfig& c) { c.signInHost = plain + "/signin"; },
+         [&] {
+             EXPECT_TRUE(client->getLoginUrl().isEmpty());
+             EXPECT_TRUE(client->getGoogleLoginUrl().isEmpty());
+             QSignalSpy failed(client.get(), &CloudClient::tokensRequestFailed);
+             client->requestTokens(redirect("code", client->tokenProvider().signInAttempt().state));
+             EXPECT_TRUE(failed.wait(10000));
+             client->tokenProvider().acquire(QByteArray(kEmail), QByteArray(kPassword));
+         }},
+        {"userServiceHost", [&](CloudConfig& c) { c.userServiceHost = plain + "/users"; },
+         [&] {
+             signInHosted();
+             client->deleteUser();
+         }},
+        {"userPoolEndpoint", [&](CloudConfig& c) { c.userPool.endpoint = (plain + "/userpool").toStdString(); },
+         [&] {
+             QSignalSpy failed(client.get(), &CloudClient::loginFailed);
+             client->authenticate(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword));
+             EXPECT_TRUE(failed.wait(10000));
+             EXPECT_FALSE(client->isUserLoggedIn());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        clearNotices();
+        client.reset();
+        store->items.clear();
+        connections = 0;
+        CloudConfig config = cloud.config();
+        c.point(config);
+        LogCapture log;
+        client = std::make_unique<CloudClient>(config, store);
+        EXPECT_EQ(client->refusedServices(), QStringList{QString::fromLatin1(c.setting)});
+        EXPECT_EQ(log.linesContaining(std::string("Cloud address refused, it is not https:// (setting cloud/") +
+                                      c.setting + ")"),
+                  1)
+            << log.text();
+        EXPECT_TRUE(held(MailboxEventType::InsecureCloudAddress));
+        c.drive();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log.linesContaining("Cloud request refused") > 0; }, 10000))
+            << log.text();
+        // A plain request sent after all of them: once it has arrived, any earlier one would have too.
+        QNetworkAccessManager plainManager;
+        QNetworkReply* barrier = plainManager.get(QNetworkRequest(QUrl(plain + "/barrier")));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return connections > 0; }, 10000));
+        barrier->abort();
+        delete barrier;
+        EXPECT_EQ(connections, 1);
+    }
+}
+
+TEST_F(CloudAddressTest, LoopbackAddressesInPlainHttpAreTaken)
+{
+    LogCapture log;
+    makeClient();
+    EXPECT_TRUE(client->refusedServices().isEmpty());
+    EXPECT_FALSE(held(MailboxEventType::InsecureCloudAddress));
+    EXPECT_FALSE(client->getLoginUrl().isEmpty());
+    signInWithPassword();
+    client->requestFeaturedPresets();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !cloud.server.requestsTo("/api").empty(); }, 10000));
+    EXPECT_EQ(log.linesContaining("refused"), 0) << log.text();
+}
+
+TEST_F(CloudAddressTest, TheDisplayNameFallsBackToTheEmailAddress)
+{
+    cloud.addUser("nameless@example.org", kPassword, "", "", "user-nameless");
+    makeClient();
+    QSignalSpy names(client.get(), &CloudClient::userDisplayNameChanged);
+    client->authenticate(QStringLiteral("nameless@example.org"), QString::fromLatin1(kPassword));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client->isUserLoggedIn() && !client->userDisplayName().isEmpty(); }, 10000));
+    EXPECT_EQ(client->userDisplayName(), QStringLiteral("nameless@example.org"));
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.last().at(0).toString(), QStringLiteral("nameless@example.org"));
+
+    // A known name wins over the address.
+    client->logOut();
+    signInWithPassword();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return client->userDisplayName() == QLatin1String("Ada Lovelace"); }, 10000));
+}
+
+TEST_F(CloudAddressTest, AStoreThatKeepsNothingIsSaidSoOnce)
+{
+    store->remembers = false;
+    makeClient();
+    EXPECT_FALSE(client->isSignInRemembered());
+    client.reset();
+    store->remembers = true;
+    makeClient();
+    EXPECT_TRUE(client->isSignInRemembered());
+
+    // The desktop's store: where no keyring answers (a machine without a session bus), one line says so
+    // for all the session's items, and nothing is queued for it later.
+    LogCapture log;
+    KeychainSecretStore desktop(QStringLiteral("Calvex Vexa Editor address tests"), TokenProvider::storedItemNames());
+    if (desktop.remembersItems())
+        GTEST_SKIP() << "a keyring answers on this machine";
+    desktop.write(QStringLiteral("token"), "x");
+    desktop.flush();
+    EXPECT_EQ(log.linesContaining("Secure store"), 1) << log.text();
+    EXPECT_EQ(log.linesContaining("Secure store unreachable, sign-ins are not remembered"), 1);
+    EXPECT_EQ(desktop.read(QStringLiteral("token")), QByteArray("x"));
+}

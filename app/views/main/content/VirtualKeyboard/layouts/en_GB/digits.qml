@@ -1,0 +1,29 @@
+import QtQuick 2.0
+import QtQuick.VirtualKeyboard 2.1
+
+// Digits only, for a field that takes a whole number.
+KeyboardLayout {
+    inputMode: InputEngine.InputMode.Numeric
+    keyWeight: 160
+    KeyboardRow {
+        Key { key: Qt.Key_1; text: "1" }
+        Key { key: Qt.Key_2; text: "2" }
+        Key { key: Qt.Key_3; text: "3" }
+    }
+    KeyboardRow {
+        Key { key: Qt.Key_4; text: "4" }
+        Key { key: Qt.Key_5; text: "5" }
+        Key { key: Qt.Key_6; text: "6" }
+    }
+    KeyboardRow {
+        Key { key: Qt.Key_7; text: "7" }
+        Key { key: Qt.Key_8; text: "8" }
+        Key { key: Qt.Key_9; text: "9" }
+        BackspaceKey {}
+    }
+    KeyboardRow {
+        Key { key: Qt.Key_0; text: "0" }
+        EnterKey {}
+        HideKeyboardKey {}
+    }
+}

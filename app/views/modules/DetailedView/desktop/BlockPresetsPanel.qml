@@ -1,0 +1,169 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import SharedComponents 1.0
+import Singletones 1.0
+
+// The selected block's block presets, as the device lists them for its unit: save the block's settings
+// as a new one, or over the chosen one (update), rename, delete (after asking) and move the chosen one. A
+// block preset is loaded onto a block from the block library (Replace, then keep or cancel). The device
+// holds at most `totalBlockPresetsLimit` of them over all units: at the limit, saving says so.
+Column {
+    id: root
+    property QtObject node: null
+    readonly property QtObject creator: backend.blockPresetCreator
+    readonly property string quarneId: node ? node.quarneId : ""
+    property var names: []
+    property int selected: -1
+    readonly property bool limitReached: revision >= 0 && root.creator.blockPresetsLimitReached()
+    property int revision: 0
+    property alias removalDialog: removal
+    property alias updateDialog: overwrite
+
+    function refresh() {
+        root.names = root.quarneId !== "" ? root.creator.getPresetsForBlock(root.quarneId) : []
+        if (root.selected >= root.names.length)
+            root.selected = root.names.length - 1
+        root.revision++
+    }
+    // The library's list of the unit's category, with the unit's block presets opened below it: there its
+    // block presets are removed and moved.
+    function unitList() {
+        var loader = backend.device.categoryNodesLoader
+        var category = loader.getNodeCategoryName(root.quarneId)
+        if (category === "")
+            return null
+        loader.loadCategory(category)
+        if (!loader.isCategoryLoaded(category))
+            return null
+        loader.model.disclose(root.quarneId)
+        return loader.model
+    }
+    function move(from, to) {
+        var list = unitList()
+        if (list)
+            list.moveBlockPreset(root.quarneId, from + 1, to + 1)
+    }
+
+    onQuarneIdChanged: {
+        root.selected = -1
+        refresh()
+        if (root.quarneId !== "")
+            root.creator.requestPresetsForBlock(root.quarneId)
+    }
+    Connections {
+        target: root.creator
+        function onBlockPresetNamesReceived(quarneId, displayNames) {
+            if (quarneId === root.quarneId)
+                root.refresh()
+            else
+                root.revision++
+        }
+    }
+
+    spacing: Theme.spacing
+    visible: node !== null && !node.isSplitMix
+
+    SectionHeader { width: parent.width; text: qsTr("Block presets") }
+    Repeater {
+        model: root.names
+        delegate: ListRow {
+            objectName: "blockPreset_" + index
+            width: Math.min(root.width, Theme.libraryWidth * 1.5)
+            text: modelData
+            selected: index === root.selected
+            onClicked: {
+                root.selected = index
+                nameField.text = modelData
+            }
+        }
+    }
+    Text {
+        objectName: "noBlockPresetsText"
+        visible: root.names.length === 0
+        text: qsTr("No block presets of this block yet.")
+        color: Theme.textDim
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
+    Flow {
+        width: parent.width
+        spacing: Theme.spacing
+        TextField {
+            id: nameField
+            objectName: "blockPresetNameField"
+            width: Theme.libraryWidth * 0.75
+            placeholderText: qsTr("Block preset name")
+        }
+        FlatButton {
+            objectName: "saveBlockPresetButton"
+            text: qsTr("Save as new")
+            accent: true
+            enabled: nameField.text.trim() !== "" && !root.limitReached
+            onClicked: root.creator.saveBlockPreset(root.node.nodeId, nameField.text.trim())
+        }
+        FlatButton {
+            objectName: "updateBlockPresetButton"
+            text: qsTr("Update")
+            enabled: root.selected >= 0
+            onClicked: overwrite.ask()
+        }
+        FlatButton {
+            objectName: "renameBlockPresetButton"
+            text: qsTr("Rename")
+            enabled: root.selected >= 0 && nameField.text.trim() !== "" && nameField.text.trim() !== root.names[root.selected]
+            onClicked: root.creator.renameBlockPreset(root.quarneId, root.selected + 1, nameField.text.trim())
+        }
+        FlatButton {
+            objectName: "moveBlockPresetUpButton"
+            text: qsTr("Move up")
+            enabled: root.selected > 0
+            onClicked: { root.move(root.selected, root.selected - 1); root.selected-- }
+        }
+        FlatButton {
+            objectName: "moveBlockPresetDownButton"
+            text: qsTr("Move down")
+            enabled: root.selected >= 0 && root.selected < root.names.length - 1
+            // a place counts before the move: one past the next puts it behind the next
+            onClicked: { root.move(root.selected, root.selected + 2); root.selected++ }
+        }
+        FlatButton {
+            objectName: "deleteBlockPresetButton"
+            text: qsTr("Delete")
+            enabled: root.selected >= 0
+            onClicked: removal.ask()
+        }
+    }
+    Text {
+        objectName: "blockPresetLimitText"
+        visible: root.limitReached
+        width: parent.width
+        text: qsTr("The device holds %1 block presets, the most it can: delete one to save another.")
+              .arg(root.creator.totalBlockPresetsLimit)
+        color: Theme.warning
+        wrapMode: Text.WordWrap
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
+
+    ConfirmDialog {
+        id: removal
+        title: qsTr("Delete the block preset?")
+        text: root.selected >= 0 ? qsTr("\"%1\" will be deleted from the device. This cannot be undone.")
+                                   .arg(root.names[root.selected]) : ""
+        confirmText: qsTr("Delete")
+        onAccepted: {
+            var list = root.unitList()
+            var row = list ? list.nestedPresetListIndex(root.quarneId, root.selected + 1) : -1
+            if (row >= 0)
+                list.removePreset(row)
+        }
+    }
+    ConfirmDialog {
+        id: overwrite
+        title: qsTr("Update the block preset?")
+        text: root.selected >= 0 ? qsTr("\"%1\" will take the block's settings as they are now; its own settings are lost.")
+                                   .arg(root.names[root.selected]) : ""
+        confirmText: qsTr("Update")
+        onAccepted: root.creator.updateBlockPreset(root.node.nodeId, root.selected + 1)
+    }
+}

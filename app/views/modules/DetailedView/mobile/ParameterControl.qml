@@ -1,0 +1,77 @@
+import QtQuick 2.15
+import com.quarne.Parameters 1.0
+import SharedComponents 1.0
+import Singletones 1.0
+
+// One parameter as a finger works it: every continuous parameter (a knob or a slider on the desktop) is a
+// knob turned by a vertical drag, a switch is a row of segments and a choice a list. The control only asks
+// the parameter, which snaps, clamps, tells the device and reports the value back.
+Loader {
+    id: root
+    property QtObject parameter: null
+
+    readonly property string kind: !parameter ? ""
+                                 : parameter instanceof MeterParameter ? "meter"
+                                 : parameter instanceof KnobParameter || parameter instanceof SliderParameter ? "knob"
+                                 : parameter instanceof SwitchParameter ? "switch"
+                                 : parameter instanceof MultiParameter ? "choice"
+                                 : ""
+
+    objectName: parameter ? "parameter_" + parameter.parameterId : "parameter"
+
+    // The value texts as a script array, which the shared controls take.
+    function texts(list) {
+        var out = []
+        for (var i = 0; list && i < list.length; ++i)
+            out.push(list[i])
+        return out
+    }
+    sourceComponent: kind === "knob" ? knob
+                   : kind === "meter" ? meter
+                   : kind === "switch" ? switchControl
+                   : kind === "choice" ? choice
+                   : null
+
+    Component {
+        id: knob
+        Knob {
+            objectName: "knob"
+            label: root.parameter.shortName
+            normalizedValue: root.parameter.normalizedPosition(root.parameter.position)
+            valueText: root.parameter.value
+            hasDefault: true
+            onNormalizedValueRequested: root.parameter.setPosition(root.parameter.positionFromNormalized(value))
+            onStepsRequested: root.parameter.setPositionWithAcceleration(steps)
+            onResetRequested: root.parameter.position = root.parameter.defaultPosition
+        }
+    }
+    Component {
+        id: meter
+        Meter {
+            objectName: "meter"
+            label: root.parameter.shortName
+            normalizedValue: root.parameter.normalizedPosition(root.parameter.position)
+            valueText: root.parameter.value
+        }
+    }
+    Component {
+        id: switchControl
+        Switch {
+            objectName: "switch"
+            label: root.parameter.shortName
+            values: root.texts(root.parameter.values)
+            position: root.parameter.position
+            onPositionRequested: root.parameter.position = position
+        }
+    }
+    Component {
+        id: choice
+        ChoiceList {
+            objectName: "choice"
+            label: root.parameter.shortName
+            values: root.texts(root.parameter.values)
+            currentIndex: root.parameter.selectedIndex
+            onChoiceRequested: root.parameter.selectedIndex = index
+        }
+    }
+}

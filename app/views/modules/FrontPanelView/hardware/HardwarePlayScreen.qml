@@ -1,0 +1,123 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import com.quarne.Enums 1.0
+import Singletones 1.0
+import SharedComponents 1.0
+
+// The device's own screen while playing: the loaded preset's name (renamed and saved here, typed on the
+// virtual keyboard), the preset's scenes, and the ten footswitches with their names and lights, which the
+// device's footswitch screens and light rings show as well. A tile tapped on the screen works as its
+// footswitch does.
+Rectangle {
+    id: root
+    objectName: "hardwarePlayScreen"
+    readonly property var scenes: backend.scenesManager
+    readonly property var sceneNames: Array.prototype.slice.call(scenes.currentScenes)
+    readonly property string sceneName: scenes.currentSceneSlot === PresetSceneSlot.BaseScene ? qsTr("Base scene")
+                                      : scenes.currentSceneSlot < sceneNames.length ? sceneNames[scenes.currentSceneSlot]
+                                      : ""
+    readonly property bool userPresetLoaded: presetNavigator.currentPresetType === Selection.My
+                                             && presetNavigator.currentDisplayIndex > 0
+
+    color: Theme.background
+
+    function save() {
+        if (root.userPresetLoaded && nameField.text.length > 0)
+            backend.device.saveAsCurrentPreset(presetNavigator.currentDisplayIndex, nameField.text)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 2 * Theme.spacing
+        spacing: 2 * Theme.spacing
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            TextField {
+                id: nameField
+                objectName: "hardwarePresetNameField"
+                Layout.fillWidth: true
+                enabled: root.userPresetLoaded
+                placeholderText: qsTr("Preset name")
+                // Follows the loaded preset until the player types.
+                text: backend.signalChain.presetName
+                font.pixelSize: Theme.fontLarge
+                onAccepted: root.save()
+            }
+            FlatButton {
+                objectName: "hardwareSavePresetButton"
+                text: qsTr("Save")
+                accent: true
+                enabled: root.userPresetLoaded && nameField.text.length > 0
+                onClicked: root.save()
+            }
+        }
+
+        Flow {
+            objectName: "hardwareScenes"
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            FlatButton {
+                objectName: "hardwareBaseSceneButton"
+                text: qsTr("Base")
+                checkable: true
+                checked: root.scenes.currentSceneSlot === PresetSceneSlot.BaseScene
+                onClicked: root.scenes.loadBaseScene()
+            }
+            Repeater {
+                model: root.sceneNames
+                delegate: FlatButton {
+                    objectName: "hardwareSceneButton_" + index
+                    text: modelData
+                    checkable: true
+                    checked: root.scenes.currentSceneSlot === index
+                    onClicked: root.scenes.loadSceneByIndex(index)
+                }
+            }
+        }
+
+        // The preset and the scene in large type, as a player reads them from the floor; they give way
+        // first when the keyboard takes the lower part of the screen.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            Column {
+                anchors.centerIn: parent
+                visible: parent.height >= implicitHeight
+                spacing: Theme.spacing
+                Text {
+                    objectName: "hardwareBigPresetName"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: backend.signalChain.presetName
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 3 * Theme.fontLarge
+                    font.bold: true
+                }
+                Text {
+                    objectName: "hardwareBigSceneName"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.sceneName
+                    color: Theme.accent
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 2 * Theme.fontLarge
+                }
+            }
+        }
+
+        // The footswitches stay whole or go: while the keyboard is up there is no room for them.
+        FootswitchStrip {
+            id: strip
+            Layout.alignment: Qt.AlignHCenter
+            visible: root.height >= 2 * implicitHeight
+        }
+    }
+
+    // What the footswitches show goes to the device's own footswitch screens and lights too, while this
+    // screen has them.
+    FootswitchPanelItems {
+        enabled: root.visible
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import Singletones 1.0
+import SharedComponents 1.0
+import SettingsComponents 1.0
+
+// The tuner on the device's own screen: the note it hears in large type, how far off it is, and the
+// switches a player reaches for while tuning.
+Rectangle {
+    id: root
+    objectName: "hardwareTunerScreen"
+    readonly property var tuner: backend.globalSettings ? backend.globalSettings.tunerSettings : null
+    readonly property var noteNames: ["C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"]
+    readonly property bool hearing: tuner !== null && tuner.note >= 0
+
+    color: Theme.background
+    enabled: tuner !== null
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 4 * Theme.spacing, 6 * Theme.footswitchWidth)
+        spacing: 2 * Theme.spacing
+
+        Text {
+            objectName: "hardwareTunerNote"
+            Layout.alignment: Qt.AlignHCenter
+            text: root.hearing ? root.noteNames[root.tuner.note] : qsTr("No note")
+            color: !root.hearing ? Theme.textDim : Math.abs(root.tuner.cents) < 3 ? Theme.ok : Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: root.hearing ? 5 * Theme.fontLarge : 2 * Theme.fontLarge
+            font.bold: true
+        }
+        Meter {
+            objectName: "hardwareTunerCents"
+            Layout.fillWidth: true
+            horizontal: true
+            label: qsTr("Cents")
+            // -50 to +50 cents across the bar, in tune at its middle; empty while nothing is heard.
+            normalizedValue: root.hearing ? (root.tuner.cents + 50) / 100 : 0
+            valueText: root.hearing ? (root.tuner.cents > 0 ? "+" : "") + root.tuner.cents.toFixed(1) : ""
+            fillColor: root.hearing && Math.abs(root.tuner.cents) < 3 ? Theme.ok : Theme.warning
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 3 * Theme.spacing
+            OnOffSetting {
+                objectName: "hardwareTunerActive"
+                label: qsTr("Tuner")
+                checked: root.tuner ? root.tuner.active : false
+                onToggleRequested: root.tuner.active = checked
+            }
+            OnOffSetting {
+                objectName: "hardwareTunerMuted"
+                label: qsTr("Mute while tuning")
+                checked: root.tuner ? root.tuner.muted : false
+                onToggleRequested: root.tuner.muted = checked
+            }
+            StepperSetting {
+                objectName: "hardwareTunerReference"
+                label: qsTr("Reference")
+                valueText: root.tuner ? root.tuner.referenceFrequency + " Hz" : ""
+                onStepRequested: root.tuner.referenceFrequency = root.tuner.referenceFrequency + step
+            }
+        }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick 2.15
+import QtQuick.Dialogs 1.3
+import QtQuick.Window 2.15
+
+// The platform's file or folder dialog behind one small interface: `open()` shows it, `chosen(urls)` reports
+// what the user accepted (the chosen files, or the one chosen folder), nothing is reported on cancel.
+// `accept(urls)` ends the dialog as if the user had chosen those, which is how the view tests drive it.
+Item {
+    id: root
+    property string title: ""
+    property bool selectFolder: false
+    property bool selectMultiple: false
+    // As the platform dialog takes them: "Presets (*.preset)".
+    property var nameFilters: []
+    // Where the dialog opens (a file URL, such as the folder used last time); the home folder when empty.
+    property string startFolder: ""
+    readonly property bool opened: dialog.visible || mOpened
+
+    signal chosen(var urls)
+
+    // Set while a test stands in for the user, so that no platform dialog needs to come up to be accepted.
+    property bool mOpened: false
+
+    function open() {
+        mOpened = true
+        dialog.open()
+    }
+    // Keyboard input goes back to the window the dialog was opened from.
+    function close() {
+        mOpened = false
+        dialog.close()
+        if (root.Window.window)
+            root.Window.window.requestActivate()
+    }
+    function accept(urls) {
+        close()
+        if (urls.length > 0)
+            root.chosen(urls)
+    }
+    function cancel() {
+        close()
+    }
+
+    FileDialog {
+        id: dialog
+        title: root.title
+        selectFolder: root.selectFolder
+        selectMultiple: root.selectMultiple && !root.selectFolder
+        selectExisting: true
+        nameFilters: root.nameFilters
+        folder: root.startFolder.length > 0 ? root.startFolder : shortcuts.home
+        onAccepted: {
+            var urls = []
+            if (root.selectFolder) {
+                urls.push(dialog.fileUrl)
+            } else {
+                for (var i = 0; i < dialog.fileUrls.length; ++i)
+                    urls.push(dialog.fileUrls[i])
+            }
+            root.accept(urls)
+        }
+        onRejected: root.close()
+    }
+}

@@ -1,0 +1,332 @@
+import QtQuick 2.15
+import QtTest 1.15
+import ViewTests 1.0
+import Singletones 1.0
+import SignalPathView 1.0
+
+// Editing the chain beyond its blocks, against the scripted peer, which speaks for the device where the
+// simulated device does not: a block's scene following, trying blocks from the library (keep or cancel),
+// the preset's template and its outputs. Each case asserts what reached the device and what the view shows
+// once the device has answered.
+ViewTestCase {
+    id: testCase
+    name: "ChainEditing"
+    visible: true
+    width: 1200
+    height: 640
+
+    readonly property string amp: "ACD_KV30Brilliant"
+    readonly property string delay: "ACD_BoilerPlateMono"
+    readonly property string otherDelay: "ACD_BoilerPlateStereo"
+
+    SignalSpy {
+        id: loads
+        target: backend.signalChain
+        signalName: "signalChainLoaded"
+    }
+
+    SignalPathView {
+        id: path
+        width: testCase.width
+        height: testCase.height
+    }
+
+    function findItem(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        var kids = item.children
+        for (var i = 0; kids && i < kids.length; ++i) {
+            var found = findItem(kids[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+    function group() { return backend.signalChain.guitarGroupModelForIndex(0) }
+    function quarneIdAt(index) {
+        var g = group()
+        var node = g ? g.nodeModelForIndex(index) : null
+        return node ? node.quarneId : ""
+    }
+    function lane() { return findItem(path, "guitarLane0") }
+    function tile(nodeId) { return findItem(lane(), "block_G1$" + nodeId) }
+    function nodeJson(unit) {
+        return '{"nodeId":"' + unit + '","nodeType":"dspUnit","QuarneId":"' + unit
+                + '","dspUnitParameters":{"bypass":false,"bypassType":"Post"}}'
+    }
+    function devicePrefix(count, prefix) {
+        return scriptedPeer.deviceCommands().slice(count).filter(function (c) { return c.indexOf(prefix) === 0 })
+    }
+    function loadChain(preset) {
+        loads.clear()
+        nodePeer.sendPreset(preset)
+        // this load, not an earlier one of the same blocks
+        tryVerify(function () { return loads.count > 0 && quarneIdAt(0) === amp && quarneIdAt(1) === delay }, 20000,
+                  "the chain holds the amp and the delay")
+        tryVerify(function () { return tile(amp) !== null && tile(delay) !== null }, 10000, "both blocks shown")
+        waitForRendering(path)
+    }
+    function presetWithDelay() {
+        var preset = nodePeer.demoPreset()
+        verify(preset.indexOf('}}],"G2"') > 0, "the demo preset's first group ends where expected")
+        return preset.replace('}}],"G2"', '}},' + nodeJson(delay) + '],"G2"')
+    }
+
+    function init() {
+        tryVerify(function () { return backend.device.isConnected }, 30000, "the simulated device connects")
+        nodePeer.sendProductProfile({ "combos": [amp], "delay": [delay, otherDelay] })
+        loadChain(presetWithDelay())
+        BlockSelection.node = null
+        path.showRouting = false
+    }
+    function cleanup() {
+        var library = findItem(path, "blockLibrary")
+        if (library.auditioning)
+            mouseClick(findItem(library, "cancelAuditionButton"))
+        path.closeLibrary()
+    }
+
+    function select(unit) {
+        var block = tile(unit)
+        mouseClick(block, block.width / 2, block.height / 2 + 10)
+        tryVerify(function () { return BlockSelection.node !== null && BlockSelection.node.quarneId === unit })
+        return BlockSelection.node
+    }
+
+    // Whether a block's settings follow the scenes is asked of the device and shown as it reports it.
+    function test_blockFollowsScenes() {
+        var node = select(delay)
+        var button = findItem(path, "sceneEditButton")
+        verify(button.enabled)
+        var before = node.sceneEditEnabled
+        var sent = scriptedPeer.deviceCommands().length
+        mouseClick(button)
+        var asked = []
+        tryVerify(function () { asked = devicePrefix(sent, "setNodeSceneEdit "); return asked.length === 1 }, 10000,
+                  "the request reached the device")
+        compare(asked[0], "setNodeSceneEdit nodeId=" + delay + " groupId=G1 sceneEditEnable=" + (before ? 0 : 1))
+        compare(node.sceneEditEnabled, before, "nothing changes before the device answers")
+        nodePeer.sendNodeSceneEdit("G1", delay, !before)
+        tryCompare(node, "sceneEditEnabled", !before, 10000)
+        compare(button.checked, !before)
+        compare(button.text, before ? "Same in all scenes" : "Follows scenes")
+        saveScreenshot(path, "signal_path_scene_edit")
+        nodePeer.sendNodeSceneEdit("G1", delay, before)
+        tryCompare(button, "checked", before, 10000)
+    }
+
+    function openDelays(library) {
+        var names = backend.device.categoryNodesLoader.categoryNames
+        var category = findItem(library, "category_" + names.indexOf("Delay"))
+        tryVerify(function () { return category.height > 0 && findItem(library, "blockList").height > 0 }, 5000,
+                  "the library is laid out")
+        mouseClick(category)
+    }
+    function pick(library, unit) {
+        var row = null
+        tryVerify(function () { row = findItem(library, "libraryRow_" + unit); return row !== null }, 10000, unit)
+        mouseClick(row, row.width / 3, row.height / 2)
+        tryVerify(function () { return findItem(library, "auditionButton").enabled }, 5000, unit + " may be tried")
+    }
+
+    // Trying blocks at the end of the lane: the first try is inserted, the next replaces it, and a cancel
+    // removes the tried block; a keep leaves the last one and closes the library.
+    function test_auditionCancelAndKeep() {
+        var sent = nodePeer.nodeCommands().length
+        mouseClick(findItem(lane(), "addBlockButton"))
+        var library = findItem(path, "blockLibrary")
+        tryVerify(function () { return library.visible })
+        openDelays(library)
+        pick(library, otherDelay)
+        mouseClick(findItem(library, "auditionButton"))
+        tryVerify(function () {
+            return nodePeer.nodeCommands().slice(sent).indexOf("insert G1,," + otherDelay) >= 0
+        }, 10000, "the first try is inserted at the end")
+        verify(library.auditioning)
+        verify(findItem(library, "applyAuditionButton").visible && findItem(library, "cancelAuditionButton").visible)
+        nodePeer.sendNodeInserted("G1", "", nodeJson(otherDelay))
+        tryVerify(function () { return quarneIdAt(2) === otherDelay }, 10000, "the tried block is shown")
+        saveScreenshot(path, "signal_path_audition")
+
+        // The next try takes its place.
+        sent = nodePeer.nodeCommands().length
+        pick(library, delay)
+        mouseClick(findItem(library, "auditionButton"))
+        tryVerify(function () {
+            return nodePeer.nodeCommands().slice(sent).indexOf("replace G1," + otherDelay + "," + delay) >= 0
+        }, 10000, "the second try replaces the first")
+
+        // Cancel: the tried block goes, and the chain is what it was.
+        sent = nodePeer.nodeCommands().length
+        mouseClick(findItem(library, "cancelAuditionButton"))
+        tryVerify(function () {
+            return nodePeer.nodeCommands().slice(sent).indexOf("remove G1," + otherDelay) >= 0
+        }, 10000, "cancelling removes the tried block")
+        verify(!library.auditioning)
+        nodePeer.sendNodeRemoved("G1", otherDelay)
+        tryVerify(function () { return group().size === 2 }, 10000, "the chain is back to two blocks")
+
+        // Keep: nothing more is sent, and the library closes.
+        sent = nodePeer.nodeCommands().length
+        pick(library, otherDelay)
+        mouseClick(findItem(library, "auditionButton"))
+        tryVerify(function () {
+            return nodePeer.nodeCommands().slice(sent).indexOf("insert G1,," + otherDelay) >= 0
+        }, 10000, "tried again")
+        nodePeer.sendNodeInserted("G1", "", nodeJson(otherDelay))
+        tryVerify(function () { return quarneIdAt(2) === otherDelay }, 10000)
+        var afterTry = nodePeer.nodeCommands().length
+        mouseClick(findItem(library, "applyAuditionButton"))
+        tryVerify(function () { return !library.visible })
+        compare(nodePeer.nodeCommands().length, afterTry, "keeping sends nothing")
+        compare(quarneIdAt(2), otherDelay)
+        saveScreenshot(path, "signal_path_audition_kept")
+    }
+
+    // Trying blocks on the selected block's place: the device is asked for the block's settings first, each
+    // try replaces what stands there, and a cancel gives the device the saved settings back. A block preset
+    // chosen for the place is tried the same way and kept.
+    function test_auditionOnTheSelectedBlock() {
+        select(delay)
+        mouseClick(findItem(path, "replaceButton"))
+        var library = findItem(path, "blockLibrary")
+        tryVerify(function () { return library.visible && path.libraryMode === "replace" })
+        openDelays(library)
+        pick(library, otherDelay)
+        var sent = scriptedPeer.deviceCommands().length
+        var nodeSent = nodePeer.nodeCommands().length
+        mouseClick(findItem(library, "auditionButton"))
+        tryVerify(function () {
+            return devicePrefix(sent, "nodeJsonRequest ").indexOf("nodeJsonRequest groupId=G1 nodeId=" + delay) >= 0
+        }, 10000, "the block's settings are asked for first")
+        var saved = nodeJson(delay).replace('"bypass":false', '"bypass":true')
+        nodePeer.sendNodeJson("G1", delay, saved)
+        tryVerify(function () {
+            return nodePeer.nodeCommands().slice(nodeSent).indexOf("replace G1," + delay + "," + otherDelay) >= 0
+        }, 10000, "the try replaces the block")
+        nodePeer.sendNodeReplaced("G1", delay, nodeJson(otherDelay))
+        tryVerify(function () { return quarneIdAt(1) === otherDelay }, 10000, "the tried block is shown in its place")
+        saveScreenshot(path, "signal_path_audition_replace")
+
+        sent = scriptedPeer.deviceCommands().length
+        mouseClick(findItem(library, "cancelAuditionButton"))
+        var undo = []
+        tryVerify(function () { undo = devicePrefix(sent, "undoReplaceNode "); return undo.length === 1 }, 10000,
+                  "cancelling gives the device the block back")
+        verify(undo[0].indexOf("groupId=G1 currentNodeIdToReplace=" + otherDelay) > 0, undo[0])
+        verify(undo[0].indexOf('"bypass":true') > 0, "with the settings it had: " + undo[0])
+        nodePeer.sendNodeReplaced("G1", otherDelay, saved)
+        tryVerify(function () { return quarneIdAt(1) === delay }, 10000, "the block is back")
+
+        // A block preset of the other delay, chosen for the place: tried, then kept.
+        nodePeer.sendBlockPresets(otherDelay, ["Wide"])
+        var row = null
+        tryVerify(function () {
+            row = findItem(library, "libraryRow_" + otherDelay)
+            return row !== null && row.secondaryText === "1"
+        }, 10000, "the library counts its block preset")
+        mouseClick(row, row.width / 3, row.height / 2)
+        var nested = null
+        tryVerify(function () { nested = findItem(library, "libraryRow_" + otherDelay + "_1"); return nested !== null },
+                  10000, "the block preset is listed below its block")
+        mouseClick(nested, nested.width / 2, nested.height / 2)
+        sent = scriptedPeer.deviceCommands().length
+        tryVerify(function () { return findItem(library, "chooseBlockButton").enabled }, 5000)
+        mouseClick(findItem(library, "chooseBlockButton"))
+        tryVerify(function () { return library.auditioning }, 5000, "a block preset goes on as a try")
+        tryVerify(function () { return devicePrefix(sent, "nodeJsonRequest ").length === 1 }, 10000)
+        nodePeer.sendNodeJson("G1", delay, saved)
+        var withPreset = []
+        tryVerify(function () { withPreset = devicePrefix(sent, "replaceNodeWithBlock "); return withPreset.length === 1 },
+                  10000, "the block preset replaces the block")
+        compare(withPreset[0], "replaceNodeWithBlock destGroup=G1 nodeIdToReplace=" + delay + " quarneId=" + otherDelay
+                + " index=1")
+        sent = scriptedPeer.deviceCommands().length
+        mouseClick(findItem(library, "applyAuditionButton"))
+        tryVerify(function () { return !library.visible })
+        compare(devicePrefix(sent, "undoReplaceNode ").length, 0, "keeping gives nothing back")
+    }
+
+    // The template is asked of the device and shown once the device reports the preset on it.
+    function test_templateChooser() {
+        mouseClick(findItem(path, "routingButton"))
+        var routing = findItem(path, "presetRouting")
+        tryVerify(function () { return routing.visible })
+        waitForRendering(path)
+        var choice = findItem(routing, "templateChoice")
+        var combo = findItem(choice, "choiceCombo")
+        var current = backend.signalChain.templateType
+        compare(choice.currentIndex, routing.templateRow(current))
+        compare(combo.displayText, routing.templates[choice.currentIndex].text)
+        var sent = scriptedPeer.deviceCommands().length
+        mouseClick(combo)
+        tryVerify(function () { return combo.popup.opened })
+        // the first entry, the guitar's series template
+        for (var i = 0; i < choice.currentIndex; ++i)
+            keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Return)
+        var asked = []
+        tryVerify(function () { asked = devicePrefix(sent, "switchTemplate "); return asked.length === 1 }, 10000,
+                  "the template request reached the device")
+        compare(asked[0], "switchTemplate templateType=gtrSeries")
+        compare(backend.signalChain.templateType, current, "nothing changes before the device answers")
+        loadChain(presetWithDelay().replace('"template":"gtrMicSeries"', '"template":"gtrSeries"'))
+        tryCompare(choice, "currentIndex", 0, 10000)
+        tryCompare(combo, "displayText", "Guitar, series", 5000)
+        saveScreenshot(path, "signal_path_template")
+    }
+
+    // A ticked output goes to the device as the source's assignment; sources the template leaves out cannot
+    // be ticked.
+    function test_outputsMatrix() {
+        // The guitar's series template leaves the lower path unused.
+        loadChain(presetWithDelay().replace('"template":"gtrMicSeries"', '"template":"gtrSeries"'))
+        mouseClick(findItem(path, "routingButton"))
+        var routing = findItem(path, "presetRouting")
+        tryVerify(function () { return routing.visible })
+        waitForRendering(path)
+        var outputs = backend.signalChain.outputs
+        compare(outputs.rowCount(), 3)
+        var usedRow = -1
+        var unusedRow = -1
+        for (var r = 0; r < 3; ++r) {
+            var row = findItem(routing, "outputRow_" + r)
+            verify(row !== null)
+            if (row.used && usedRow < 0)
+                usedRow = r
+            if (!row.used && unusedRow < 0)
+                unusedRow = r
+        }
+        verify(usedRow >= 0, "the template uses a source")
+        var cell = findItem(routing, "output_" + usedRow + "_1")
+        var wasOn = cell.checked
+        var sent = scriptedPeer.deviceCommands().length
+        mouseClick(cell)
+        // The source's whole assignment goes out, one request per output; a false flag and source 0 are the
+        // messages' defaults and do not show in their text.
+        var output1 = []
+        tryVerify(function () {
+            output1 = scriptedPeer.deviceCommands().slice(sent).filter(function (c) {
+                return c === "enableOutput1" || c.indexOf("enableOutput1 ") === 0
+            })
+            return output1.length > 0
+        }, 10000, "the row's assignment reached the device")
+        compare(output1[0].indexOf("enable=1") >= 0, !wasOn, output1[0])
+        compare(output1[0].indexOf("output=") >= 0 ? Number(output1[0].split("output=")[1]) : 0, usedRow, output1[0])
+        tryCompare(cell, "checked", !wasOn, 5000)
+        compare(cell.text, wasOn ? "" : "\u2713")
+
+        compare(unusedRow, 1, "the lower path is unused")
+        compare(findItem(findItem(routing, "outputRow_1"), "outputSource").opacity, Theme.disabledOpacity)
+        {
+            var off = findItem(routing, "output_" + unusedRow + "_0")
+            verify(!off.enabled, "a source the template leaves out cannot be changed")
+            sent = scriptedPeer.deviceCommands().length
+            mouseClick(off)
+            compare(devicePrefix(sent, "enable").length, 0, "nothing is sent for it")
+        }
+        saveScreenshot(path, "signal_path_outputs")
+    }
+}

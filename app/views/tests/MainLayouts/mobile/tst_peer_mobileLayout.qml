@@ -1,0 +1,224 @@
+import QtQuick 2.15
+import QtTest 1.15
+import QtQuick.VirtualKeyboard 2.1
+import com.quarne.Enums 1.0
+import com.quarne.Parameters 1.0
+import ViewTests 1.0
+import Singletones 1.0
+
+// The phone layout over the simulated device, with the scripted peer offering the amp its presets hold:
+// a preset tapped in the library loads, a knob of the selected block turned by a drag sends the change to
+// the device, and every screen of the navigation bar is reached.
+Item {
+    id: scene
+    width: LayoutMetrics.mobileWindowWidth
+    height: LayoutMetrics.mobileWindowHeight
+
+    Item {
+        anchors.fill: parent
+        Loader {
+            id: layoutLoader
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: inputPanel.active ? inputPanel.y : parent.height
+            source: "qrc:/content/MainLayouts/MobileLayout.qml"
+        }
+        InputPanel {
+            id: inputPanel
+            z: 1
+            width: parent.width
+            y: active ? parent.height - height : parent.height
+        }
+    }
+
+    VirtualKeys {
+        id: keys
+        panel: inputPanel
+    }
+
+    SignalSpy {
+        id: loads
+        target: backend.signalChain
+        signalName: "signalChainLoaded"
+    }
+
+    ViewTestCase {
+        name: "MobileLayout"
+
+        readonly property Item layout: layoutLoader.item
+
+        function findItem(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            var kids = item.children
+            for (var i = 0; kids && i < kids.length; ++i) {
+                var found = findItem(kids[i], name)
+                if (found)
+                    return found
+            }
+            if (item.contentItem && kids.indexOf && kids.indexOf(item.contentItem) < 0)
+                return findItem(item.contentItem, name)
+            return null
+        }
+
+        function navigate(screen) {
+            mouseClick(findItem(layout, screen + "NavigationButton"))
+            compare(layout.screen, screen)
+        }
+
+        function initTestCase() {
+            compare(layoutLoader.status, Loader.Ready, "the mobile layout loads")
+            tryVerify(function() { return backend.device.isConnected }, 30000, "the simulated device connects")
+            tryCompare(findItem(layout, "connectionStatusText"), "text", "Connected", 20000)
+            // The simulated device offers no units: the peer offers the amp its presets hold.
+            nodePeer.sendProductProfile({ "combos": ["ACD_KV30Brilliant"] })
+        }
+
+        function cleanup() {
+            BlockSelection.node = null
+            Qt.inputMethod.hide()
+            navigate("presets")
+        }
+
+        // A preset tapped in the user list loads, is marked, and names the window's title line.
+        function test_1_presetTappedInTheLibraryLoads() {
+            var list = findItem(layout, "mobilePresetList")
+            tryVerify(function() { return list.count > 1 }, 20000, "the user presets are listed")
+            var row = -1
+            for (var i = 0; i < list.count && row < 0; ++i) {
+                var index = list.model.getDisplayIndex(i)
+                if (index > 0 && index !== presetNavigator.currentDisplayIndex)
+                    row = i
+            }
+            verify(row >= 0, "another preset to load")
+            list.positionViewAtIndex(row, ListView.Contain)
+            var item = null
+            tryVerify(function() { item = findItem(list, "mobilePresetRow_" + row); return item !== null })
+            var displayIndex = list.model.getDisplayIndex(row)
+            var name = item.text
+            mouseClick(item)
+            tryCompare(presetNavigator, "currentDisplayIndex", displayIndex, 20000)
+            tryCompare(backend.signalChain, "presetName", name, 20000)
+            tryCompare(findItem(layout, "presetTitle"), "text", name, 5000)
+            tryCompare(item, "selected", true, 5000)
+            saveScreenshot(scene, "mobile_preset_library")
+        }
+
+        // The signal path shows the blocks; a tapped block's knob turned by a vertical drag sends the
+        // change to the device and shows the value the parameter reports.
+        function test_2_knobDraggedSendsTheParameterChange() {
+            loads.clear()
+            nodePeer.sendPreset(nodePeer.demoPreset())
+            tryVerify(function() {
+                var second = backend.signalChain.guitarGroupModelForIndex(1)
+                return loads.count > 0 && second !== null && second.size === 0
+            }, 20000, "the demo preset is loaded")
+            navigate("signalPath")
+            var empty = findItem(layout, "mobileParametersEmpty")
+            verify(empty.visible, "without a selected block the screen says so")
+            var node = backend.signalChain.guitarGroupModelForIndex(0).nodeModelForIndex(0)
+            var block = null
+            tryVerify(function() { block = findItem(layout, "chainBlock_" + node.nodeIdAsString); return block !== null },
+                      20000, "the chain strip shows the amp")
+            mouseClick(block, block.width / 2, block.height / 2 + 10)
+            tryCompare(BlockSelection, "node", node)
+            var params = node.parametersModel.regularParameters
+            var parameter = null
+            for (var i = 0; i < params.length && !parameter; ++i) {
+                if (params[i] instanceof KnobParameter)
+                    parameter = params[i]
+            }
+            verify(parameter !== null, "the amp has a knob")
+            var control = null
+            tryVerify(function() {
+                control = findItem(layout, "parameter_" + parameter.parameterId)
+                return control !== null && control.item !== null
+            }, 10000, "the knob is shown")
+            waitForRendering(layout)
+            var knob = control.item
+            var before = parameter.position
+            var up = parameter.normalizedPosition(before) < 0.5
+            var sent = scriptedPeer.deviceCommands().length
+            var dy = up ? -60 : 60
+            mousePress(knob, knob.width / 2, knob.height / 2)
+            for (var step = 1; step <= 6; ++step)
+                mouseMove(knob, knob.width / 2, knob.height / 2 + dy * step / 6)
+            mouseRelease(knob, knob.width / 2, knob.height / 2 + dy)
+            tryVerify(function() {
+                return scriptedPeer.deviceCommands().slice(sent).some(function(c) {
+                    return c.indexOf("changeParameter") === 0 && c.indexOf("parameterId=" + parameter.parameterId) > 0
+                })
+            }, 10000, "the device is asked to change " + parameter.parameterId)
+            verify(up ? parameter.position > before : parameter.position < before, "it moved the way it was dragged")
+            saveScreenshot(scene, "mobile_signal_path")
+        }
+
+        // The scenes and the cloud library are reached from the navigation bar; the cloud search field
+        // types on the virtual keyboard.
+        function test_3_scenesAndCloudScreens() {
+            scriptedPeer.sendSceneList(["Verse", "Chorus", "Solo"])
+            navigate("scenes")
+            var chorus = null
+            tryVerify(function() { chorus = findItem(layout, "mobileScene_1"); return chorus !== null }, 10000,
+                      "the scenes are listed")
+            compare(chorus.text, "Chorus")
+            mouseClick(chorus)
+            tryVerify(function() { return scriptedPeer.sceneCommands().length > 0 }, 10000, "the scene is asked for")
+            saveScreenshot(scene, "mobile_scenes")
+
+            // The cloud library opens on its featured presets; a category and a search typed on the
+            // virtual keyboard list theirs.
+            cloudServices.addPresets("featured", 3)
+            cloudServices.addPresets("popular", 2)
+            cloudServices.addPresets("search", 4)
+            navigate("cloud")
+            var cloudList = null
+            tryVerify(function() { cloudList = findItem(layout, "mobileCloudList"); return cloudList !== null }, 10000,
+                      "the cloud screen is made")
+            tryCompare(cloudList, "count", 3, 15000)
+            tryVerify(function() { return findItem(cloudList, "mobileCloudRow_0") !== null })
+            compare(findItem(cloudList, "mobileCloudRow_0").text, "Preset 0")
+            saveScreenshot(scene, "mobile_cloud_featured")
+            mouseClick(findItem(layout, "mobileCloudCategory_popular"))
+            tryCompare(cloudList, "count", 2, 15000)
+
+            var search = findItem(layout, "mobileCloudSearch")
+            mouseClick(search)
+            tryCompare(inputPanel, "active", true, 5000)
+            keys.type(this, "Blues")
+            compare(search.text, "Blues")
+            saveScreenshot(scene, "mobile_cloud_keyboard")
+            keys.press(this, Qt.Key_Return)
+            tryCompare(cloudList, "count", 4, 15000)
+            var target = cloudServices.lastRequestTarget("/api/tone/search")
+            verify(target.indexOf("Blues") >= 0, target)
+        }
+
+        // A tapped cloud preset is downloaded to the device: its document is fetched once, and the row
+        // counts as downloaded once the device reports the new preset.
+        function test_4_cloudPresetDownloadedToTheDevice() {
+            navigate("cloud")
+            var cloudList = findItem(layout, "mobileCloudList")
+            mouseClick(findItem(layout, "mobileCloudCategory_featured"))
+            tryCompare(cloudList, "count", 3, 15000)
+            var row = null
+            tryVerify(function() { row = findItem(cloudList, "mobileCloudRow_1"); return row !== null })
+            compare(row.signalPath, "", "nothing fetched yet")
+            mouseClick(row)
+            tryCompare(row, "selected", true)
+            var download = findItem(layout, "mobileCloudDownload")
+            tryCompare(download, "enabled", true)
+            mouseClick(download)
+            tryCompare(findItem(layout, "mobileCloudMessage"), "text", "Saving the preset on the device…", 15000)
+            compare(row.downloaded, false)
+            compare(download.enabled, false, "one download at a time")
+            cloudServices.answerCloudPresetAdded("Preset 1")
+            tryCompare(row, "downloaded", true)
+            compare(findItem(layout, "mobileCloudMessage").text, "Downloaded to the device's cloud presets.")
+            compare(cloudServices.requestCount("/api/tone/preset/featured-1"), 1, "fetched once")
+            compare(download.text, "Downloaded")
+            saveScreenshot(scene, "mobile_cloud_downloaded")
+        }
+    }
+}
