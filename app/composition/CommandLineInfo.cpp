@@ -13,9 +13,11 @@ struct SwitchHelp
 SwitchHelp const kSwitches[] = {
     {"--desktop", "the desktop layout (the default when no layout is given)"},
     {"--mobile", "the mobile layout, with the on-screen keyboard (unless --desktop is also given)"},
-    {"--hardware", "the device screen's layout, with the on-screen keyboard (unless --desktop or --mobile is also given)"},
+    {"--hardware",
+     "the device screen's layout, with the on-screen keyboard (unless --desktop or --mobile is also given)"},
     {"--extended-logs", "also log the device link's warnings and errors"},
-    {"--extender <path>", "read the block images, knob layouts and labels from this file instead of the built-in one"},
+    {"--extender <path>",
+     "read the block images, knob layouts and labels from this file instead of the built-in one"},
     {"--help", "print these switches and exit"},
     {"--version", "print the version, build and commit and exit"},
 };

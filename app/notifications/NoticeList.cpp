@@ -27,8 +27,11 @@ NoticeList::NoticeList(QObject* parent) : QAbstractListModel(parent)
 {
     // A list queued from another thread may be older than a change made since on this thread: every
     // announcement only triggers a fresh look at the current list.
-    connect(&backend(), &SnackbarMessageMailboxBackend::envelopesChanged, this, [this] { processCurrentEnvelopes(); });
-    connect(&mTags, &MessageFilter::tagsChanged, this, [this] { processCurrentEnvelopes(); }, Qt::DirectConnection);
+    connect(&backend(), &SnackbarMessageMailboxBackend::envelopesChanged, this,
+            [this] { processCurrentEnvelopes(); });
+    connect(
+        &mTags, &MessageFilter::tagsChanged, this, [this] { processCurrentEnvelopes(); },
+        Qt::DirectConnection);
     processCurrentEnvelopes();
 }
 
@@ -137,7 +140,8 @@ void NoticeList::updateNewestRow()
 {
     int newest = -1;
     for (int row = 0; row < count(); ++row) {
-        if (newest < 0 || mRows[static_cast<size_t>(row)]->time() > mRows[static_cast<size_t>(newest)]->time())
+        if (newest < 0 ||
+            mRows[static_cast<size_t>(row)]->time() > mRows[static_cast<size_t>(newest)]->time())
             newest = row;
     }
     if (newest == mNewestRow)

@@ -27,8 +27,8 @@ Run runEditorWithoutDisplay(std::string const& arguments)
     QFileInfo const self(QStringLiteral("/proc/self/exe"));
     QDir const bin = self.canonicalFilePath().section(QLatin1Char('/'), 0, -2);
     auto const editor = bin.filePath(QStringLiteral("Sarvit")).toStdString();
-    auto const command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + editor + "' " + arguments +
-                         " 2>&1";
+    auto const command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + editor + "' " + arguments + " 2>&1";
     Run run;
     auto* output = ::popen(command.c_str(), "r");
     if (!output)

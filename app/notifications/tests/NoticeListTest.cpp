@@ -72,7 +72,8 @@ TEST_F(NoticeListTest, DismissesOnlyWhatMayBeDismissed)
     ASSERT_EQ(list.count(), 3);
 
     auto rowOf = [this](const QString& text) { return rows().indexOf(text); };
-    EXPECT_FALSE(list.get(rowOf(QStringLiteral("No Internet Connection Detected"))).value("discardable").toBool());
+    EXPECT_FALSE(
+        list.get(rowOf(QStringLiteral("No Internet Connection Detected"))).value("discardable").toBool());
     list.discard(rowOf(QStringLiteral("No Internet Connection Detected")));
     list.discard(-1);
     list.discard(7);
