@@ -93,7 +93,10 @@ CloudClient::CloudClient(CloudConfig config, std::shared_ptr<ISecretStore> store
     connect(&mTokenProvider, &TokenProvider::loginFailed, this, &CloudClient::loginFailed);
     // A failed code exchange is a failed sign-in; it says nothing about whether the user exists.
     connect(&mTokenProvider, &TokenProvider::tokensRequestFailed, this, [this] {
-        Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(MailboxEventType::SignInFailed);
+        // Without a network it is not the password that was wrong.
+        Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(
+            mTokenProvider.lastExchangeFailedForNetwork() ? MailboxEventType::ConnectionUnsuccessful
+                                                          : MailboxEventType::SignInFailed);
         emit tokensRequestFailed();
     });
 }

@@ -88,6 +88,8 @@ public:
     TokenProvider& tokenProvider();
 
     Q_INVOKABLE void authenticate(QString name, QString password);
+    // Why the last sign-in failed, in the player's words with what to do next.
+    Q_INVOKABLE QString signInProblem() const { return mTokenProvider.signInProblem(); }
     Q_INVOKABLE void signUp(QString firstName, QString lastName, QString name, QString pass);
     Q_INVOKABLE void changePassword(QString oldPassword, QString newPassword);
     Q_INVOKABLE void resetPassword(QString email);

@@ -283,12 +283,19 @@ void TokenProvider::refreshTokens(bool final)
 void TokenProvider::onSignInResult(const AwsRequestError& error, const AuthResult& result)
 {
     if (error) {
-        if (is(error, UserPoolError::Type::NetworkConnection))
+        if (is(error, UserPoolError::Type::NetworkConnection)) {
             notices().notify(MailboxEventType::ConnectionUnsuccessful);
-        else if (error->message == "Password attempts exceeded")
+            mSignInProblem = tr("The cloud could not be reached. Check your internet connection, then sign in again.");
+        } else if (error->message == "Password attempts exceeded") {
             notices().notify(MailboxEventType::AccountLockout);
-        else
+            mSignInProblem = tr("Too many failed attempts: your account is locked for 12 hours.");
+        } else if (is(error, UserPoolError::Type::NotAuthorized) || is(error, UserPoolError::Type::UserNotFound)) {
             notices().notify(MailboxEventType::SignInFailed);
+            mSignInProblem = tr("The e-mail address or password is incorrect. Check both, then sign in again.");
+        } else {
+            notices().notify(MailboxEventType::SignInFailed);
+            mSignInProblem = tr("The cloud could not sign you in just now. Please try again in a few minutes.");
+        }
         logServiceError(error);
         emit loginFailed();
         return;

@@ -89,6 +89,12 @@ public:
 
     static QByteArray decodeJwtPayload(const QString& token, QString* failure);
 
+    // Why the last sign-in (with a password, or the browser's code exchange) failed, in the player's words with
+    // what to do next; empty before any failure.
+    QString signInProblem() const { return mSignInProblem; }
+    // Whether the last code exchange failed for want of a network rather than by the service's answer.
+    bool lastExchangeFailedForNetwork() const { return mExchangeFailedForNetwork; }
+
 signals:
     void idTokenChanged(QByteArray token);
     void usernameChanged(QByteArray token);
@@ -169,4 +175,6 @@ private:
     QByteArray mEmail;
     std::shared_ptr<ISecretStore> mStore;
     std::function<qint64()> mNow;
+    QString mSignInProblem;
+    bool mExchangeFailedForNetwork = false;
 };

@@ -129,8 +129,16 @@ void TokenProvider::requestTokensByOAuth2Code(const QUrl& codeArray)
         releaseFromSession(reply);
         mCodeExchangeReply = nullptr;
         // An answer without usable tokens fails the exchange as a network error does: once.
-        if (!processTokenReply(reply, true))
+        if (!processTokenReply(reply, true)) {
+            // Qt's codes below 100 are those of the connection itself (no host, refused, timed out, ...).
+            const auto code = reply->error();
+            mExchangeFailedForNetwork = code != QNetworkReply::NoError && code < QNetworkReply::ProxyConnectionRefusedError;
+            mSignInProblem = mExchangeFailedForNetwork
+                                 ? tr("The cloud could not be reached. Check your internet connection, then sign in "
+                                      "again.")
+                                 : tr("The sign-in in the browser did not complete. Please sign in again.");
             emit tokensRequestFailed();
+        }
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "ResponseMaths/SpeakerImpedanceCurves.h"
 #include "cloud/SignInRedirectForwarder.h"
+#include "composition/CommandLineInfo.h"
 #include "composition/InitView.h"
 #include "dsp4-utility/QuarneDebug.h"
 #include "composition/BuildInfo.h"
@@ -24,6 +25,7 @@
 #include <QStyleHints>
 #include <QtWebView/QtWebView>
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -51,6 +53,12 @@ struct ReportingGuard
 
 int runEditor(int argc, char** argv)
 {
+    // Answered before anything of the window exists: neither needs a display.
+    if (auto const information = informationRequested(copyArguments(argc, argv))) {
+        std::fputs(information->c_str(), stdout);
+        std::fflush(stdout);
+        return 0;
+    }
     try {
         // The cabinet views' curves are built beside the start-up, which the first frame does not need.
         zorv::prepareSpeakerImpedanceCurves();

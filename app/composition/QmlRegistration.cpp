@@ -67,6 +67,8 @@
 #include "notifications/EventSeverity.h"
 #include "notifications/Mailbox.h"
 #include "notifications/MailboxEventType.h"
+#include "notifications/NoticeList.h"
+#include "shell/ConfirmationWatch.h"
 #include "notifications/MessageFilter.h"
 #include "notifications/PostalService.h"
 #include "notifications/SnackbarMessage.h"
@@ -281,6 +283,7 @@ void registerQMLTypes()
     uncreatable<ScenesManager>("com.quarne.Scenes", "ScenesManager");
 
     uncreatable<GlobalSettingsUiModel>(kSettings, "GlobalSettingsUiModel");
+    creatable<ConfirmationWatch>(kSettings, "ConfirmationWatch");
     uncreatable<GlobalEqBandsList>(kSettings, "GlobalEqBandsList");
     uncreatable<GlobalEqUiSettings>(kSettings, "GlobalEqUiSettings");
     uncreatable<GlobalEqPreset>(kSettings, "GlobalEqPreset");
@@ -317,6 +320,7 @@ void registerQMLTypes()
 
     qmlRegisterAnonymousType<MessageFilter>(kMailbox, 1);
     creatable<Mailbox>(kMailbox, "Mailbox");
+    creatable<NoticeList>(kMailbox, "NoticeList");
     qmlRegisterSingletonType<PostalService>(kMailbox, 1, 0, "PostalService", &PostalService::getInstance);
     uncreatable<SnackbarMessage>(kMailbox, "SnackbarMessage");
     uncreatable<EventSeverity>(kMailbox, "EventSeverity");

@@ -60,6 +60,12 @@ QVariant DeviceInfoList::data(const QModelIndex& index, int role) const
         return static_cast<unsigned int>(device.identifier);
     case AddressRole:
         return fromUtf8(device.address);
+    case NoteRole:
+        // The simulated device answers only the preset side of the protocol.
+        return device.transportType == zorv::TransportType::Demo
+                   ? tr("Simulated: answers presets, favourites and parameters only.\n"
+                        "No blocks, scenes, settings, songs, IRs, backups or transfers.")
+                   : QString();
     default:
         return {};
     }
@@ -72,6 +78,7 @@ QHash<int, QByteArray> DeviceInfoList::roleNames() const
         {ConnectionTypeRole, QByteArrayLiteral("connectionType")},
         {IdRole, QByteArrayLiteral("id")},
         {AddressRole, QByteArrayLiteral("address")},
+        {NoteRole, QByteArrayLiteral("note")},
     };
 }
 

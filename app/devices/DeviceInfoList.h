@@ -43,6 +43,8 @@ public:
         ConnectionTypeRole = 257,
         IdRole = 258,
         AddressRole = 259,
+        // What the device does and does not answer, when that is less than the hardware does; else empty.
+        NoteRole = 260,
     };
 
     // Shown for a device that reports no name.

@@ -87,6 +87,8 @@ void PresetsManager::setupCallbacks()
             return;
         }
         notify(MailboxEventType::PresetsImportFailed);
+        setProblem(tr("The device did not take a preset. Check that the file is a preset of this device, then "
+                      "import it again."));
         countAnswer();
     });
     mPresetsManager->callOnExportPresetResponseReceived(
@@ -121,8 +123,10 @@ void PresetsManager::importPresets(QList<QUrl> fileUrls)
         }
     }
     if (kept.isEmpty()) {
+        setProblem(tr("Only .preset files can be imported. Choose files whose names end with .preset."));
         return;
     }
+    setProblem({});
     mLastImportedSlot = -1;
     mImportInProgress.store(true);
     startOperation(static_cast<int>(kept.size()));
@@ -149,6 +153,7 @@ void PresetsManager::exportPresets(Selection::Choice presetsType, std::vector<in
         return;
     }
     mExportFolder = QDir(folderUrl.toLocalFile());
+    setProblem({});
     mExportInProgress.store(true);
     startOperation(static_cast<int>(presetSlots.size()));
     emit exportInProgressChanged(true);
@@ -199,6 +204,11 @@ void PresetsManager::importAsync(const QList<QUrl>& fileUrls)
         }
         std::string document;
         if (!readPresetFile(url, document)) {
+            gui_thread::post(this, [this, name = url.fileName()] {
+                setProblem(tr("%1 was not imported: it could not be read, or it is not a preset. Check the file "
+                              "and try again.")
+                               .arg(name));
+            });
             continue;
         }
         mHandshake.expectAnswer();
@@ -266,11 +276,15 @@ void PresetsManager::onAnswerTimedOut(bool import)
             "Preset import stopped: the device did not answer within " + waited);
         endImport();
         notify(MailboxEventType::PresetsImportFailed);
+        setProblem(tr("The device did not answer, so the import stopped. Check that it is switched on and "
+                      "connected, then import again."));
     } else if (!import && mExportInProgress.load()) {
         log(LogCategory::Backend, spdlog::level::err,
             "Preset export stopped: the device did not answer within " + waited);
         endExport();
         notify(MailboxEventType::PresetsExportFailed);
+        setProblem(tr("The device did not answer, so the export stopped. Check that it is switched on and "
+                      "connected, then export again."));
     }
 }
 
@@ -295,6 +309,9 @@ void PresetsManager::onExportAnswer(const std::string& presetJson, zorv::PresetL
     }
     if (!written) {
         notify(MailboxEventType::PresetsExportFailed);
+        setProblem(tr("A preset could not be written into %1. Check that you may write in that folder and "
+                      "that the disk is not full, then export again.")
+                       .arg(QDir::toNativeSeparators(mExportFolder.path())));
         log(LogCategory::Backend, spdlog::level::err, "Failed to export preset: " + std::to_string(slot));
     }
     countAnswer();
@@ -308,6 +325,15 @@ void PresetsManager::onDeviceConnectedChanged(bool connected)
     endImport();
     endExport();
     mHandshake.wake();
+}
+
+void PresetsManager::setProblem(const QString& problem)
+{
+    if (problem == mProblem) {
+        return;
+    }
+    mProblem = problem;
+    emit problemChanged(mProblem);
 }
 
 void PresetsManager::countAnswer()

@@ -31,6 +31,9 @@ class PresetsManager : public QObject
     Q_PROPERTY(bool exportInProgress READ isExportInProgress NOTIFY exportInProgressChanged)
     Q_PROPERTY(int presetsProcessed READ getPresetsProcessed NOTIFY processedPresetsChanged)
     Q_PROPERTY(int presetsToProcess READ getPresetsToProcess NOTIFY presetsToProcessChanged)
+    // What went wrong in the last import or export, in the player's words with what to do next; empty
+    // when nothing did. Cleared when the next one starts.
+    Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)
 
 public:
     // A preset document is at most a few hundred kilobytes; anything much larger is not one.
@@ -50,6 +53,7 @@ public:
     bool isExportInProgress() const { return mExportInProgress.load(); }
     int getPresetsProcessed() const { return mPresetsProcessed; }
     int getPresetsToProcess() const { return mPresetsToProcess; }
+    QString problem() const { return mProblem; }
 
     // Files whose URL ends with ".preset". Ignored while an import or an export runs.
     Q_INVOKABLE void importPresets(QList<QUrl> fileUrls);
@@ -64,6 +68,7 @@ signals:
     void exportInProgressChanged(bool inProgress) const;
     void processedPresetsChanged(int processed) const;
     void presetsToProcessChanged(int toProcess) const;
+    void problemChanged(const QString& problem) const;
 
 public slots:
     void onDeviceConnectedChanged(bool connected);
@@ -81,6 +86,7 @@ private:
     void onAnswerTimedOut(bool import);
     void onExportAnswer(const std::string& presetJson, zorv::PresetListType listType, unsigned int slot);
     void countAnswer();
+    void setProblem(const QString& problem);
 
     IPresetsManager* mPresetsManager;
     PresetsProvider* mPresetsProvider;
@@ -92,6 +98,7 @@ private:
     int mPresetsProcessed = 0;
     int mPresetsToProcess = 0;
     int mLastImportedSlot = -1;
+    QString mProblem;
     AnswerHandshake mHandshake;
     // Declared last: joined first, while everything the workers touch still exists.
     TransferThread mImportWorker;

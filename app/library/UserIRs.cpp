@@ -2,8 +2,6 @@
 
 #include "device-bridge/IUserIRsManager.h"
 #include "log/Logger.h"
-#include "notifications/SnackbarMessageMailboxBackend.h"
-#include "shell/Singleton.h"
 #include "shell/TaskAsEvent.h"
 
 #include <QFile>
@@ -91,6 +89,7 @@ void UserIRs::import(QList<QUrl> fileUrls)
         }
         return;
     }
+    setProblem({});
     mModel.initiateItemsLoading(static_cast<int>(kept.size()));
     mImportWorker.start([this, kept = std::move(kept)] { importAsync(kept); }, "Impulse-response import");
 }
@@ -102,6 +101,13 @@ bool UserIRs::readFile(const QUrl& url, QString& name, QByteArray& data)
     if (!file.open(QIODevice::ReadOnly)) {
         logError(LogCategory::Generic, "Failed to open file: " + path.toStdString());
         logError(LogCategory::Generic, "Error: " + file.errorString().toStdString());
+        // A file that is gone or may not be read was not imported either: the import's notice says so.
+        mImportHadFailures.store(true);
+        gui_thread::post(this, [this, name = QFileInfo(path).fileName()] {
+            setProblem(tr("%1 could not be opened. Check that the file is still there and that you may read it, "
+                          "then import it again.")
+                           .arg(name));
+        });
         return false;
     }
     data = file.read(kMaxIRFileBytes + 1);
@@ -142,6 +148,15 @@ void UserIRs::importAsync(const std::vector<QUrl>& fileUrls)
     if (mImportHadFailures.exchange(false) && !mClosing.load()) {
         mModel.addUserIRFailed();
     }
+}
+
+void UserIRs::setProblem(const QString& problem)
+{
+    if (problem == mProblem) {
+        return;
+    }
+    mProblem = problem;
+    emit problemChanged(mProblem);
 }
 
 void UserIRs::wakeWorker()
@@ -186,7 +201,9 @@ void UserIRs::onAnswerTimedOut()
     logError(LogCategory::Generic, "Impulse-response import stopped: the device did not answer within " +
                                        std::to_string(mHandshake.timeout().count()) + " ms");
     interruptImport();
-    Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(MailboxEventType::ConnectionUnsuccessful);
+    // The connection itself may be fine: no notice of the table fits, so the page says what happened.
+    setProblem(tr("The device did not answer, so the import stopped. Check that it is switched on and connected, "
+                  "then import the rest again."));
 }
 
 void UserIRs::onAdded(const std::string& name)

@@ -27,6 +27,9 @@ class UserIRs : public QObject
     Q_PROPERTY(QVector<int> indicesOfSelectedIRs READ indicesOfSelectedIRs NOTIFY indicesOfSelectedIRsChanged)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE selectIR NOTIFY currentIndexChanged)
     Q_PROPERTY(QString irQuarneId READ getUserIRQuarneId CONSTANT)
+    // What went wrong in the last import beyond the files the device does not take (those have their
+    // notice), in the player's words with what to do next; empty when nothing did. Cleared by the next one.
+    Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)
 
 public:
     // The unit id under which user impulse responses appear in the catalogue; node ids of such units carry
@@ -49,6 +52,7 @@ public:
     UserIRListModel* model() { return &mModel; }
     const QVector<int>& indicesOfSelectedIRs() const { return mSelectedRows; }
     int currentIndex() const { return mCurrentIndex; }
+    QString problem() const { return mProblem; }
 
     // Files whose URL ends with ".wav" or ".aif", in any letter case. Ignored while an import runs.
     Q_INVOKABLE void import(QList<QUrl> fileUrls);
@@ -71,6 +75,7 @@ public:
 signals:
     void currentIndexChanged(int index);
     void indicesOfSelectedIRsChanged(QVector<int> indices);
+    void problemChanged(const QString& problem);
 
 public slots:
     void onIsDeviceConnectedChanged(bool isConnected);
@@ -92,6 +97,7 @@ private:
     void countUnreadFile();
     void onAnswerTimedOut();
     void wakeWorker();
+    void setProblem(const QString& problem);
 
     void continueIRMoving(unsigned last);
     void processIndicesAndMove(unsigned source, unsigned destination);
@@ -105,6 +111,7 @@ private:
     int mPendingMoves = 0;
     int mCurrentIndex = -1;
     int mAnchor = -1;
+    QString mProblem;
     AnswerHandshake mHandshake;
     std::atomic<bool> mImportHadFailures{false};
     std::atomic<bool> mClosing{false};

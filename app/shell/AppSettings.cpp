@@ -31,10 +31,12 @@ void AppSettings::classBegin() {}
 
 void AppSettings::componentComplete()
 {
+    // A damaged or unreadable store gives what it still holds of the right kind; everything else keeps the
+    // view's own values, as on a first run.
     forEachPersistedProperty([this](const QMetaProperty& property) {
         const QVariant current = property.read(this);
         const QString key = keyOf(property);
-        const QVariant stored = mSettings.value(key, current);
+        const QVariant stored = usableValue(property, mSettings.value(key, current));
         if (!stored.isNull() && stored != current) {
             property.write(this, stored);
         }
@@ -73,12 +75,30 @@ void AppSettings::onSettingChanged(const QObject* sender, const QString& key)
         return;
     }
     const QMetaProperty property = metaObject()->property(index);
-    const QVariant stored = mSettings.value(key);
+    const QVariant stored = usableValue(property, mSettings.value(key));
+    if (stored.isNull()) {
+        return;
+    }
     // Writing only a different value ends the exchange: a property that announced even an equal write
     // would otherwise be stored and announced back and forth between the instances for ever.
     if (property.read(this) != stored) {
         property.write(this, stored);
     }
+}
+
+QVariant AppSettings::usableValue(const QMetaProperty& property, const QVariant& stored)
+{
+    // A value the property's type cannot take (text where a number belongs, from a damaged or hand-edited
+    // store) is left out rather than written as a zero.
+    const int type = property.userType();
+    if (stored.isNull() || type == QMetaType::QVariant || stored.userType() == type) {
+        return stored;
+    }
+    QVariant converted = stored;
+    if (!converted.convert(type)) {
+        return {};
+    }
+    return converted;
 }
 
 QString AppSettings::keyOf(const QMetaProperty& property) const

@@ -35,6 +35,8 @@ private:
     void onSettingChanged(const QObject* sender, const QString& key);
 
     QString keyOf(const QMetaProperty& property) const;
+    // The stored value as the property's type, or null when it cannot be one.
+    static QVariant usableValue(const QMetaProperty& property, const QVariant& stored);
     template <typename Function>
     void forEachPersistedProperty(Function function);
 

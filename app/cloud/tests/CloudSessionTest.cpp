@@ -222,6 +222,8 @@ TEST_F(CloudSession, EveryFailedCodeExchangeIsReportedOnce)
         EXPECT_EQ(failed.count(), 1);
         EXPECT_TRUE(held(MailboxEventType::SignInFailed));
         EXPECT_FALSE(held(MailboxEventType::UserExists));
+        EXPECT_EQ(client->signInProblem(),
+                  QStringLiteral("The sign-in in the browser did not complete. Please sign in again."));
         EXPECT_FALSE(client->isUserLoggedIn());
         EXPECT_TRUE(store->items.isEmpty());
     }

@@ -41,12 +41,18 @@ TEST_F(CloudSignIn, PasswordSignInFailuresPostTheirNotices)
         const char* password;
         LoopbackServer::Fault fault;
         MailboxEventType::Value notice;
+        // How the sign-in form words it: the true cause, never the password when the cloud was not reached.
+        const char* problem;
     };
     const Case cases[] = {
-        {"wrong password", "wrong", LoopbackServer::Fault::None, MailboxEventType::SignInFailed},
-        {"service fails", kPassword, LoopbackServer::Fault::Fail, MailboxEventType::SignInFailed},
-        {"answer is garbage", kPassword, LoopbackServer::Fault::Garbage, MailboxEventType::SignInFailed},
-        {"service stalls", kPassword, LoopbackServer::Fault::Stall, MailboxEventType::ConnectionUnsuccessful},
+        {"wrong password", "wrong", LoopbackServer::Fault::None, MailboxEventType::SignInFailed,
+         "The e-mail address or password is incorrect."},
+        {"service fails", kPassword, LoopbackServer::Fault::Fail, MailboxEventType::SignInFailed,
+         "The cloud could not sign you in just now."},
+        {"answer is garbage", kPassword, LoopbackServer::Fault::Garbage, MailboxEventType::SignInFailed,
+         "The cloud could not sign you in just now."},
+        {"service stalls", kPassword, LoopbackServer::Fault::Stall, MailboxEventType::ConnectionUnsuccessful,
+         "The cloud could not be reached. Check your internet connection"},
     };
     makeClient();
     for (const auto& c : cases) {
@@ -57,6 +63,8 @@ TEST_F(CloudSignIn, PasswordSignInFailuresPostTheirNotices)
         client->authenticate(QString::fromLatin1(kEmail), QString::fromLatin1(c.password));
         ASSERT_TRUE(failed.wait(10000));
         EXPECT_TRUE(held(c.notice));
+        EXPECT_TRUE(client->signInProblem().startsWith(QString::fromUtf8(c.problem)))
+            << client->signInProblem().toStdString();
         EXPECT_FALSE(client->isUserLoggedIn());
         EXPECT_TRUE(store->items.isEmpty());
     }

@@ -109,6 +109,7 @@ std::vector<Row> const kTable = {
     {"com.quarne.ParametricEq", "ParametricEqBandModel", U},
     {"com.quarne.Scenes", "ScenesManager", U},
     {"com.quarne.Settings", "GlobalSettingsUiModel", U},
+    {"com.quarne.Settings", "ConfirmationWatch", C},
     {"com.quarne.Settings", "GlobalEqBandsList", U},
     {"com.quarne.Settings", "GlobalEqUiSettings", U},
     {"com.quarne.Settings", "GlobalEqPreset", U},
@@ -142,6 +143,7 @@ std::vector<Row> const kTable = {
     {"com.quarne.TapTempoModel", "TapTempoModel", U},
     {"com.quarne.Mailbox", "MessageFilter", A},
     {"com.quarne.Mailbox", "Mailbox", C},
+    {"com.quarne.Mailbox", "NoticeList", C},
     {"com.quarne.Mailbox", "PostalService", S},
     {"com.quarne.Mailbox", "SnackbarMessage", U},
     {"com.quarne.Mailbox", "EventSeverity", U},
@@ -260,7 +262,7 @@ protected:
 
 TEST_F(QmlRegistration, EveryRowHasItsModuleNameAndKind)
 {
-    ASSERT_EQ(static_cast<int>(kTable.size()), 158);
+    ASSERT_EQ(static_cast<int>(kTable.size()), 160);
     QString const emptyReasonError = QStringLiteral("Element is not creatable.");
     for (auto const& row : kTable) {
         SCOPED_TRACE(std::string(row.module) + " " + row.name);

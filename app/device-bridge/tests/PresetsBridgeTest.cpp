@@ -346,21 +346,23 @@ TEST_F(PresetsBridgeTest, EveryListIsLoadedWithItsOwnCommandAndReportedAsTheDevi
         unsigned int slot;
         std::string request;
         std::string report;
+        // The preset lists' presets come with their name (the simulated device shows one list in every tab).
+        std::string info;
     };
     const std::vector<Case> cases = {
         {Selection::Factory, 2, "loadPreset tabEnum=4 presetSlot=2",
-         "loaded tab4 slot2 song0/0 setlist0/0 full sync1"},
+         "loaded tab4 slot2 song0/0 setlist0/0 full sync1", "info Guitar Series fav1 dirty0"},
         {Selection::Cloud, 3, "loadPreset tabEnum=3 presetSlot=3",
-         "loaded tab3 slot3 song0/0 setlist0/0 full sync1"},
+         "loaded tab3 slot3 song0/0 setlist0/0 full sync1", "info Guitar Parallel 1 fav0 dirty0"},
         {Selection::Songs, 5, "loadPreset tabEnum=5 presetSlot=5",
-         "loaded tab5 slot5 song0/0 setlist0/0 full sync1"},
+         "loaded tab5 slot5 song0/0 setlist0/0 full sync1", ""},
         {Selection::Setlists, 7, "loadPreset tabEnum=6 presetSlot=7",
-         "loaded tab6 slot7 song0/0 setlist0/0 full sync1"},
+         "loaded tab6 slot7 song0/0 setlist0/0 full sync1", ""},
     };
     for (const Case& c : cases) {
         manager->loadPreset(c.choice, c.slot, false);
         waitForRequest(c.request);
-        waitUntilHeard(c.report);
+        waitUntilHeard(c.info.empty() ? c.report : c.info);
     }
     // Lists that hold no presets load nothing, partially or not.
     for (const Selection::Choice choice : {Selection::Undefined, Selection::IRManager, Selection::Empty}) {
@@ -372,6 +374,9 @@ TEST_F(PresetsBridgeTest, EveryListIsLoadedWithItsOwnCommandAndReportedAsTheDevi
     Strings expected;
     for (const Case& c : cases) {
         expected.push_back(c.report);
+        if (!c.info.empty()) {
+            expected.push_back(c.info);
+        }
     }
     expected.push_back("loaded tab5 slot2 song0/0 setlist0/0 partial sync0");
     EXPECT_EQ(heard, expected);

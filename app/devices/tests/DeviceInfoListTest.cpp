@@ -73,7 +73,8 @@ TEST_F(DeviceInfoListTest, RowsShowNameConnectionTypeIdAndAddress)
     EXPECT_EQ(roles.value(DeviceInfoList::ConnectionTypeRole), "connectionType");
     EXPECT_EQ(roles.value(DeviceInfoList::IdRole), "id");
     EXPECT_EQ(roles.value(DeviceInfoList::AddressRole), "address");
-    EXPECT_EQ(roles.size(), 4);
+    EXPECT_EQ(roles.value(DeviceInfoList::NoteRole), "note");
+    EXPECT_EQ(roles.size(), 5);
 
     // A device without a name of its own gets the product's.
     EXPECT_EQ(cell(0, DeviceInfoList::NameRole).toString(), "Calvex Pro");
@@ -87,6 +88,10 @@ TEST_F(DeviceInfoListTest, RowsShowNameConnectionTypeIdAndAddress)
 
     EXPECT_EQ(cell(2, DeviceInfoList::NameRole).toString(), "Simulated Vexa");
     EXPECT_EQ(cell(2, DeviceInfoList::ConnectionTypeRole).toInt(), ConnectionType::Unknown);
+    // Only the simulated device says what it does not answer.
+    EXPECT_TRUE(cell(0, DeviceInfoList::NoteRole).toString().isEmpty());
+    EXPECT_TRUE(cell(1, DeviceInfoList::NoteRole).toString().isEmpty());
+    EXPECT_TRUE(cell(2, DeviceInfoList::NoteRole).toString().startsWith("Simulated: answers presets, favourites and parameters only."));
 
     // Outside the list or its roles there is nothing.
     EXPECT_FALSE(cell(0, Qt::UserRole + 50).isValid());

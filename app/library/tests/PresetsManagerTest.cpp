@@ -160,6 +160,9 @@ TEST_F(PresetsManagerTest, ExportFailuresAreNoticedAndTheExportGoesOn)
     EXPECT_EQ(heldNotices(), Strings{kExportFailed});
     EXPECT_EQ(log.linesContaining("Failed to export preset: 1"), 1);
     EXPECT_EQ(log.linesContaining("Failed to export preset: 9"), 1);
+    // The page says what to do about it, naming the folder.
+    EXPECT_TRUE(manager->problem().startsWith(QStringLiteral("A preset could not be written into ")));
+    EXPECT_TRUE(manager->problem().contains(QStringLiteral("gone"))) << manager->problem().toStdString();
 }
 
 TEST_F(PresetsManagerTest, ExportsOfOtherListsOrOfNothingStartNothing)
@@ -210,6 +213,14 @@ TEST_F(PresetsManagerTest, ImportSendsCheckedDocumentsAndLoadsTheLastOneStored)
     EXPECT_EQ(log.linesContaining("Failed to open file: "), 1);
     EXPECT_EQ(log.linesContaining("Preset file is too large to import"), 1);
     EXPECT_EQ(log.linesContaining("is not a preset document"), 2);
+    // The page names the last file that was left out.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->problem().contains(QStringLiteral("f.preset")); }, kTimeoutMs))
+        << manager->problem().toStdString();
+
+    // Files that are no presets at all start nothing, and say so.
+    manager->importPresets({url(QStringLiteral("b.txt"))});
+    EXPECT_FALSE(manager->isImportInProgress());
+    EXPECT_TRUE(manager->problem().startsWith(QStringLiteral("Only .preset files can be imported.")));
 }
 
 TEST_F(PresetsManagerTest, AFullDeviceEndsTheImportAndTheLastStoredPresetIsLoaded)
@@ -242,13 +253,17 @@ TEST_F(PresetsManagerTest, ASilentDeviceEndsEachOperationWithinItsTimeOutAndItsN
     manager->exportPresets(Selection::My, {1, 2}, QUrl::fromLocalFile(folder.path()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->isExportInProgress(); }, kTimeoutMs));
     EXPECT_EQ(heldNotices(), Strings{kExportFailed});
+    EXPECT_EQ(manager->problem(), QStringLiteral("The device did not answer, so the export stopped. Check that it "
+                                                 "is switched on and connected, then export again."));
     clearNotices();
 
     // The export's worker has left and is joined by the next start, which is accepted.
     manager->importPresets({url(QStringLiteral("a.preset")), url(QStringLiteral("b.preset"))});
     EXPECT_TRUE(manager->isImportInProgress());
+    EXPECT_TRUE(manager->problem().isEmpty()) << "a new start clears the last problem";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->isImportInProgress(); }, kTimeoutMs));
     EXPECT_EQ(heldNotices(), Strings{kImportFailed});
+    EXPECT_TRUE(manager->problem().startsWith(QStringLiteral("The device did not answer, so the import stopped.")));
     QTest::qWait(50);
     for (std::string& taken : device.take()) {
         sent.push_back(std::move(taken));

@@ -207,6 +207,7 @@ TEST_F(UserIRsTest, ImportHandsOverAudioFilesOneAtATimeAndNoticesTheOthersOnce)
     EXPECT_EQ(names(model), (Strings{"a", "room.mix"}));
     EXPECT_EQ(irs->currentIndex(), 0);
     EXPECT_EQ(heldNotices(), Strings{kIRFailed});
+    EXPECT_TRUE(irs->problem().startsWith(QStringLiteral("gone.wav could not be opened."))) << irs->problem().toStdString();
 
     // Nothing qualifies: no loading, the notice at once.
     clearNotices();
@@ -280,7 +281,8 @@ TEST_F(UserIRsTest, ASilentOrDisconnectedDeviceEndsTheImportAndTheWorkerIsJoined
     UserIRListModel& model = *irs->model();
     irs->import({file(QStringLiteral("1.wav")), file(QStringLiteral("2.wav"))});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model.getIsLoading(); }, kTimeoutMs));
-    EXPECT_EQ(heldNotices(), Strings{"Connection Unsuccessful. Please Try Again."});
+    EXPECT_TRUE(heldNotices().empty()) << "the connection may be fine: the page says what happened";
+    EXPECT_TRUE(irs->problem().startsWith(QStringLiteral("The device did not answer, so the import stopped.")));
     EXPECT_EQ(take(), Strings{"add 1 100 bytes"});
 
     // With a patient worker, a disconnection ends the import at once; then the owner goes mid-import.

@@ -1,6 +1,9 @@
 #include "shell/AppSettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
@@ -144,6 +147,47 @@ TEST_F(AppSettingsTest, ValuesSurviveTheInstance)
     auto view = create("panel", "property real width: 80; property string mode: \"compact\"");
     EXPECT_DOUBLE_EQ(view->property("width").toDouble(), 120.5);
     EXPECT_EQ(view->property("mode").toString(), "wide");
+}
+
+// A store written by hand or damaged: a value the property's type cannot take is left out, the rest loads.
+TEST_F(AppSettingsTest, AValueOfTheWrongKindIsLeftOut)
+{
+    {
+        QSettings settings;
+        settings.setValue("window/width", "banana");
+        settings.setValue("window/height", "720");
+        settings.setValue("window/open", "maybe");
+    }
+    auto view = create("window", "property int width: 1440; property int height: 900; property string screen: \"editor\"");
+    EXPECT_EQ(view->property("width").toInt(), 1440);
+    EXPECT_EQ(view->property("height").toInt(), 720);
+    EXPECT_EQ(view->property("screen").toString(), "editor");
+}
+
+// A settings file that cannot be parsed, or that is not text at all, starts the views without a crash:
+// what can still be read of the right kind, the views' own values for the rest; changes are stored again.
+TEST_F(AppSettingsTest, ADamagedStoreGivesTheDefaults)
+{
+    const QString file = QSettings().fileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    const QByteArray damaged[] = {
+        QByteArray("[window]\nheight=720\n[layout\n\"\\x\nwidth=\xff\xfe\n"),
+        QByteArray("\x00\x01\x02\xff\xfe[\x00=\x00\n\x89PNG\r\n\x1a\n", 19),
+    };
+    for (const QByteArray& bytes : damaged) {
+        {
+            QFile store(file);
+            ASSERT_TRUE(store.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            store.write(bytes);
+        }
+        auto view = create("window", "property int width: 1440; property int height: 900; property string screen: \"editor\"");
+        EXPECT_EQ(view->property("width").toInt(), 1440);
+        EXPECT_EQ(view->property("screen").toString(), "editor");
+        EXPECT_TRUE(view->property("height").toInt() == 900 || view->property("height").toInt() == 720);
+        view->setProperty("screen", "settings");
+        runQueuedWork();
+        EXPECT_EQ(stored("window/screen").toString(), "settings");
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 
 #include <cmath>
 #include <cstddef>
@@ -50,6 +51,38 @@ QString ViewTestHelper::readText(const QString& path) const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
+}
+
+QString ViewTestHelper::settingsText() const
+{
+    QSettings settings;
+    settings.sync();
+    return readText(settings.fileName());
+}
+
+bool ViewTestHelper::replaceSettingsText(const QString& text) const
+{
+    QFile file(QSettings().fileName());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+QVariant ViewTestHelper::setting(const QString& key) const
+{
+    return QSettings().value(key);
+}
+
+void ViewTestHelper::setSetting(const QString& key, const QVariant& value) const
+{
+    QSettings().setValue(key, value);
+}
+
+void ViewTestHelper::removeSettings(const QStringList& groups) const
+{
+    QSettings settings;
+    for (const auto& group : groups)
+        settings.remove(group);
 }
 
 bool ViewTestHelper::writeImpulseResponse(const QString& path) const

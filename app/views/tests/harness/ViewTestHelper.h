@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
 
 // The "viewTest" root-context property of the view tests: where a test's screenshots go, and the files a
 // test hands to the views (in a temporary folder of its own, removed with the helper).
@@ -30,6 +31,15 @@ public:
     // Writes a short impulse response (a decaying click, 48 kHz mono float WAV) to the path; false when it
     // cannot be written.
     Q_INVOKABLE bool writeImpulseResponse(const QString& path) const;
+
+    // The editor's per-user settings store, as a run before this one left it: its file, its whole text
+    // (replaced as a damaged store would be; false when it cannot be written) and single values.
+    Q_INVOKABLE QString settingsText() const;
+    Q_INVOKABLE bool replaceSettingsText(const QString& text) const;
+    Q_INVOKABLE QVariant setting(const QString& key) const;
+    Q_INVOKABLE void setSetting(const QString& key, const QVariant& value) const;
+    // Forgets the groups, as before a first run.
+    Q_INVOKABLE void removeSettings(const QStringList& groups) const;
 
 private:
     QString mScreenshotDirectory;

@@ -177,7 +177,10 @@ void DemoDevicePresetMessageHandler::handlePresetDataRequest(const PresetDataReq
 void DemoDevicePresetMessageHandler::handleLoadPreset(const LoadPreset& message)
 {
     const auto tab = static_cast<TabType>(message.tabenum());
-    const bool fromPresetList = tab == TabType::UserPresets || tab == TabType::FavoritePresets;
+    // The one list of presets stands behind every list tab (handlePresetListRequest), so a factory or cloud
+    // preset loads as the user preset of its slot, with its name and data like any other.
+    const bool fromPresetList = tab == TabType::UserPresets || tab == TabType::FavoritePresets ||
+                                tab == TabType::FactoryPresets || tab == TabType::CloudPresets;
     std::optional<PresetListEntry> entry;
     if (fromPresetList) {
         entry = readUserPreset(message.presetslot());

@@ -6,6 +6,7 @@ import LeftNavigationBar 1.0
 import LowerRibbons 1.0
 import Popups 1.0
 import SharedComponents 1.0
+import com.quarne.AppSettings 1.0
 
 // The desktop window's regions: the top ribbon, the preset library at the left, the signal path in the
 // centre with the scenes and the detailed view of the selected block below it (or one of the library, front
@@ -16,8 +17,25 @@ Rectangle {
     color: Theme.background
     // The screen beside the preset library: "editor" (signal path, scenes, detailed view) or "cloud".
     property string screen: "editor"
+    readonly property var screens: ["editor", "cloud", "songs", "setlists", "irs", "frontPanel", "settings"]
     property bool cloudVisited: false
     onScreenChanged: if (screen === "cloud") cloudVisited = true
+    // The window's title: the loaded preset's name, then the editor's.
+    readonly property string windowTitle: backend.signalChain.presetName.length > 0
+                                          ? qsTr("%1 - Calvex Vexa editor").arg(backend.signalChain.presetName)
+                                          : qsTr("Calvex Vexa editor")
+
+    // The screen last shown is shown again at the next start; a kept name of no screen gives the editor.
+    AppSettings {
+        id: kept
+        category: "layout"
+        property string screen: "editor"
+    }
+    Component.onCompleted: {
+        if (screens.indexOf(kept.screen) >= 0)
+            screen = kept.screen
+        kept.screen = Qt.binding(function() { return root.screen })
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -28,6 +46,8 @@ Rectangle {
         }
         Rectangle {
             objectName: "screenBar"
+            // Above the screens, so that the notices hanging below the bar's own one are not covered.
+            z: 1
             Layout.fillWidth: true
             implicitHeight: LayoutMetrics.sceneRibbonHeight
             color: Theme.panel

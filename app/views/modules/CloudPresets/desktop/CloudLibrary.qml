@@ -194,7 +194,10 @@ Item {
                 Layout.fillWidth: true
                 text: root.searchTracker && root.searching && !root.searchTracker.finished
                       && !root.searchTracker.failed ? qsTr("Searching…")
-                    : root.searchTracker && root.searching && root.searchTracker.failed ? qsTr("The search failed.")
+                    : root.searchTracker && root.searching && root.searchTracker.failed
+                      ? (root.cloud && !root.cloud.isInternetConnected
+                         ? qsTr("The search needs the internet: check the connection, then search again.")
+                         : qsTr("The search failed. Please search again in a moment."))
                     : !root.listModel ? ""
                     : root.listModel.totalPresets === 1 ? qsTr("1 preset")
                     : qsTr("%1 presets").arg(root.listModel.totalPresets)

@@ -5,7 +5,8 @@ import Singletones 1.0
 Text {
     property bool failure: false
     visible: text !== ""
-    wrapMode: Text.WordWrap
+    // A long web address breaks anywhere rather than running out of the form.
+    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
     color: failure ? Theme.error : Theme.textDim
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSmall

@@ -32,8 +32,14 @@ ColumnLayout {
         if (!root.cloud)
             return
         root.failure = false
-        root.message = qsTr("Continue in your browser; the editor signs you in when the browser comes back.")
-        Qt.openUrlExternally(address)
+        if (Qt.openUrlExternally(address)) {
+            root.message = qsTr("Continue in your browser; the editor signs you in when the browser comes back.")
+        } else {
+            // Without a browser the address is the way on: shown whole, to be copied into one.
+            root.failure = true
+            root.message = qsTr("No browser could be opened. Open this address in a browser to sign in:\n%1")
+                               .arg(address)
+        }
     }
 
     Connections {
@@ -41,12 +47,12 @@ ColumnLayout {
         function onLoginFailed() {
             root.busy = false
             root.failure = true
-            root.message = qsTr("Sign-in failed. Check your e-mail address and password.")
+            root.message = root.cloud.signInProblem()
         }
         function onTokensRequestFailed() {
             root.busy = false
             root.failure = true
-            root.message = qsTr("Sign-in in the browser failed. Please try again.")
+            root.message = root.cloud.signInProblem()
         }
         function onIsUserLoggedInChanged(loggedIn) {
             root.busy = false

@@ -12,6 +12,8 @@ import SettingsComponents 1.0
 // to the device as requests; the lists follow the device's reports.
 Rectangle {
     id: root
+    // All the editor needs, so that a panel smaller than this scrolls instead of cutting its buttons.
+    implicitHeight: editorColumn.implicitHeight + 2 * Theme.spacing
     objectName: "expPedalAssignmentEditor"
     property var pedals: backend.signalChain.expPedalAssignments
     property int input: ExpPedalAssignmentType.Exp1
@@ -75,6 +77,7 @@ Rectangle {
     color: Theme.panel
 
     ColumnLayout {
+        id: editorColumn
         anchors.fill: parent
         anchors.margins: Theme.spacing
         spacing: Theme.spacing

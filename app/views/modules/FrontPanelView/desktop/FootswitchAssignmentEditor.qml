@@ -14,6 +14,8 @@ import SharedComponents 1.0
 // light; pressing it switches the functions on and off as the footswitch would.
 Rectangle {
     id: root
+    // All the editor needs, so that a panel smaller than this scrolls instead of cutting its buttons.
+    implicitHeight: editorColumn.implicitHeight + 2 * Theme.spacing
     objectName: "footswitchAssignmentEditor"
     property var assignments: backend.signalChain.assignments
     property int footswitch: 0
@@ -191,6 +193,7 @@ Rectangle {
     }
 
     ColumnLayout {
+        id: editorColumn
         anchors.fill: parent
         anchors.margins: Theme.spacing
         spacing: Theme.spacing
@@ -227,6 +230,8 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // Room for a few functions and their preview before the panel scrolls.
+            Layout.preferredHeight: Theme.buttonHeight * 5
             spacing: Theme.spacing
             ListView {
                 id: functionList

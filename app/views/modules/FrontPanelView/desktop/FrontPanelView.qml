@@ -1,7 +1,9 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
+import com.quarne.Mailbox 1.0
 
 // The device's front panel on the desktop: the ten footswitches as the device shows them, and below them
 // the editors of what the current preset's footswitches and expression pedals do, the selected block's
@@ -15,58 +17,89 @@ Rectangle {
 
     color: Theme.background
 
-    ColumnLayout {
+    // Below the height everything needs (a small window) the whole panel scrolls, so that no button is cut.
+    Flickable {
+        id: flick
+        objectName: "frontPanelFlick"
         anchors.fill: parent
         anchors.margins: Theme.spacing
-        spacing: Theme.spacing
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        // Scrolls only when something is out of sight; otherwise drags belong to the footswitches.
+        interactive: contentHeight > height
+        ScrollBar.vertical: ScrollBar {}
 
-        SectionHeader {
-            Layout.fillWidth: true
-            text: qsTr("Front panel")
-        }
-        FootswitchStrip {
-            id: strip
-            Layout.alignment: Qt.AlignHCenter
-        }
-        Row {
+        ColumnLayout {
+            id: column
+            width: flick.width
+            height: flick.contentHeight
             spacing: Theme.spacing
+
+            SectionHeader {
+                Layout.fillWidth: true
+                text: qsTr("Front panel")
+            }
+            // The footswitches' own notices (how to use them), each dismissed by its close mark.
             Repeater {
-                model: [{ page: "footswitches", text: qsTr("Footswitch assignments") },
-                        { page: "pedals", text: qsTr("Expression pedals") },
-                        { page: "parameters", text: qsTr("Parameters") },
-                        { page: "looper", text: qsTr("Looper") }]
-                delegate: FlatButton {
-                    objectName: modelData.page + "PageButton"
-                    text: modelData.text
-                    checked: root.page === modelData.page
-                    onClicked: root.page = modelData.page
+                model: NoticeList {
+                    id: footswitchNotices
+                    tags.include: ["footswitch"]
+                }
+                delegate: Snackbar {
+                    objectName: "footswitchNotice_" + index
+                    Layout.fillWidth: true
+                    text: model.text
+                    critical: model.severity === EventSeverity.Critical
+                    discardable: model.discardable
+                    onDiscardRequested: footswitchNotices.discard(index)
                 }
             }
-        }
-        FootswitchAssignmentEditor {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            visible: root.page === "footswitches"
-        }
-        ExpPedalAssignmentEditor {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            visible: root.page === "pedals"
-        }
-        ParametersPage {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            visible: root.page === "parameters"
-        }
-        LooperView {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
-            visible: root.page === "looper"
-        }
-        Item {
-            // keeps the looper at the top of the page
-            Layout.fillHeight: true
-            visible: root.page === "looper"
+            FootswitchStrip {
+                id: strip
+                Layout.alignment: Qt.AlignHCenter
+            }
+            Row {
+                spacing: Theme.spacing
+                Repeater {
+                    model: [{ page: "footswitches", text: qsTr("Footswitch assignments") },
+                            { page: "pedals", text: qsTr("Expression pedals") },
+                            { page: "parameters", text: qsTr("Parameters") },
+                            { page: "looper", text: qsTr("Looper") }]
+                    delegate: FlatButton {
+                        objectName: modelData.page + "PageButton"
+                        text: modelData.text
+                        checked: root.page === modelData.page
+                        onClicked: root.page = modelData.page
+                    }
+                }
+            }
+            FootswitchAssignmentEditor {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.page === "footswitches"
+            }
+            ExpPedalAssignmentEditor {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.page === "pedals"
+            }
+            ParametersPage {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.page === "parameters"
+            }
+            LooperView {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                visible: root.page === "looper"
+            }
+            Item {
+                // keeps the looper at the top of the page
+                Layout.fillHeight: true
+                visible: root.page === "looper"
+            }
         }
     }
 }

@@ -19,7 +19,9 @@ Item {
             verify(layout !== null)
             compare(findChild(layout, "frontPanelView"), null, "the front panel loads when first shown")
             mouseClick(findChild(layout, "frontPanelScreenButton"))
-            tryVerify(function() { return findChild(layout, "frontPanelView") !== null }, 5000)
+            // Loaded, and laid out by the layout: a click lands where the panel's buttons are only then.
+            tryVerify(function() { var view = findChild(layout, "frontPanelView")
+                                   return view !== null && view.width > 0 && view.height > 0 }, 5000)
             compare(findChild(layout, "signalPathSlot").visible, false)
 
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")

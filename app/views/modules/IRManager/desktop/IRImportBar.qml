@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
+import com.quarne.AppSettings 1.0
 
 // Imports .wav and .aif files chosen in the file dialog or dropped on the list (`importFiles`) and shows
 // the import's progress. One import at a time: the device takes one file after the other.
@@ -41,13 +42,25 @@ ColumnLayout {
         return true
     }
 
+    // The folder last imported from, kept between runs: the dialog opens there.
+    AppSettings {
+        id: folders
+        category: "folders"
+        property string impulseResponses: ""
+    }
+
     FileChooser {
         id: chooser
         objectName: "irFilesChooser"
         title: qsTr("Import impulse responses")
         selectMultiple: true
         nameFilters: [qsTr("Impulse responses (*.wav *.aif)")]
-        onChosen: root.importFiles(urls)
+        startFolder: folders.impulseResponses
+        onChosen: {
+            if (urls.length > 0)
+                folders.impulseResponses = String(urls[0]).replace(/\/[^\/]*$/, "")
+            root.importFiles(urls)
+        }
     }
 
     RowLayout {

@@ -68,6 +68,17 @@ Rectangle {
             Layout.fillWidth: true
             userIRs: root.userIRs
         }
+        // What went wrong in the last import, beside where it was started.
+        Text {
+            objectName: "irImportProblem"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: root.userIRs ? root.userIRs.problem : ""
+            color: Theme.error
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true

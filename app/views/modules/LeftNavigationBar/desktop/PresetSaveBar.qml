@@ -24,7 +24,8 @@ ColumnLayout {
 
     // Asks, then saves the loaded preset under `name` into its slot `displayIndex`.
     function save(displayIndex, name) {
-        if (!root.userPresetLoaded || displayIndex !== presetNavigator.currentDisplayIndex || name.length === 0)
+        if (!root.userPresetLoaded || displayIndex !== presetNavigator.currentDisplayIndex || name.length === 0
+                || !backend.device.isConnected)
             return
         saveDialog.slot = displayIndex
         saveDialog.name = name
@@ -38,9 +39,18 @@ ColumnLayout {
         Layout.fillWidth: true
         enabled: root.userPresetLoaded
         placeholderText: qsTr("Preset name")
-        // Follows the loaded preset until the user types.
+        // Shows the loaded preset's name, again each time a preset is loaded or renamed, whatever was typed.
         text: backend.signalChain.presetName
         onAccepted: root.save(presetNavigator.currentDisplayIndex, nameField.text)
+        Connections {
+            target: backend.signalChain
+            function onPresetNameChanged() { nameField.text = backend.signalChain.presetName }
+        }
+        Connections {
+            target: presetNavigator
+            function onCurrentDisplayIndexChanged() { nameField.text = backend.signalChain.presetName }
+            function onCurrentPresetTypeChanged() { nameField.text = backend.signalChain.presetName }
+        }
     }
     RowLayout {
         Layout.fillWidth: true
@@ -49,7 +59,8 @@ ColumnLayout {
             Layout.fillWidth: true
             text: qsTr("Save\u2026")
             accent: true
-            enabled: root.userPresetLoaded && nameField.text.length > 0
+            // Nothing to save into without a device.
+            enabled: root.userPresetLoaded && nameField.text.length > 0 && backend.device.isConnected
             onClicked: root.save(presetNavigator.currentDisplayIndex, nameField.text)
         }
         FlatButton {

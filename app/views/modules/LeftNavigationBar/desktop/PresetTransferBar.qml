@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
+import com.quarne.AppSettings 1.0
 
 // Export of the selected presets into a folder chosen in the folder dialog, import of .preset files chosen
 // in the file dialog or dropped on the library (`importFiles`), with the progress of either. The selection
@@ -45,12 +46,22 @@ ColumnLayout {
         return true
     }
 
+    // The folders last used, kept between runs: each dialog opens there.
+    AppSettings {
+        id: folders
+        category: "folders"
+        property string presetExport: ""
+        property string presetImport: ""
+    }
+
     FileChooser {
         id: exportChooser
         objectName: "exportFolderChooser"
         title: qsTr("Export the selected presets into")
         selectFolder: true
+        startFolder: folders.presetExport
         onChosen: {
+            folders.presetExport = String(urls[0])
             if (!root.busy && root.selectionShown)
                 root.presetsManager.exportPresets(presetNavigator.currentPresetType,
                                                   presetNavigator.selectedDisplayIndices, urls[0])
@@ -62,7 +73,11 @@ ColumnLayout {
         title: qsTr("Import presets")
         selectMultiple: true
         nameFilters: [qsTr("Presets (*.preset)")]
-        onChosen: root.importFiles(urls)
+        startFolder: folders.presetImport
+        onChosen: {
+            folders.presetImport = String(urls[0]).replace(/\/[^\/]*$/, "")
+            root.importFiles(urls)
+        }
     }
 
     RowLayout {
@@ -72,14 +87,15 @@ ColumnLayout {
             Layout.fillWidth: true
             text: root.selectionShown ? qsTr("Export (%1)\u2026").arg(presetNavigator.selectedDisplayIndices.length)
                                       : qsTr("Export\u2026")
-            enabled: !root.busy && root.presetsManager !== null && root.selectionShown
+            // Nothing can be exported or imported without a device.
+            enabled: !root.busy && root.presetsManager !== null && root.selectionShown && backend.device.isConnected
             onClicked: exportChooser.open()
         }
         FlatButton {
             objectName: "importPresetsButton"
             Layout.fillWidth: true
             text: qsTr("Import\u2026")
-            enabled: !root.busy && root.presetsManager !== null
+            enabled: !root.busy && root.presetsManager !== null && backend.device.isConnected
             onClicked: importChooser.open()
         }
     }
@@ -101,5 +117,16 @@ ColumnLayout {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
         wrapMode: Text.WordWrap
+    }
+    // What went wrong in the last transfer, where it was started.
+    Text {
+        objectName: "presetTransferProblem"
+        Layout.fillWidth: true
+        visible: text !== ""
+        text: root.presetsManager ? root.presetsManager.problem : ""
+        color: Theme.error
+        wrapMode: Text.WordWrap
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
     }
 }

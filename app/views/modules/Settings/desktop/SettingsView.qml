@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
+import com.quarne.AppSettings 1.0
 
 // The settings screen: the list of pages on the left, the chosen page beside it. Only the chosen page is
 // built, so a page that asks the device for something (the mixer's meters) does so only while shown.
@@ -26,6 +27,18 @@ Rectangle {
     ]
 
     color: Theme.background
+
+    // The page last open opens again, also at the next start.
+    AppSettings {
+        id: kept
+        category: "settings"
+        property int page: 0
+    }
+    Component.onCompleted: {
+        if (kept.page >= 0 && kept.page < pages.length)
+            currentPage = kept.page
+        kept.page = Qt.binding(function() { return root.currentPage })
+    }
 
     RowLayout {
         anchors.fill: parent

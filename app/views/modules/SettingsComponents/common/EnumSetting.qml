@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import SharedComponents 1.0
+import com.quarne.Settings 1.0
 
 // A setting with a few named choices. `options` lists {text, value} pairs in the order shown; `value` is
-// the model's value. The choice shows what the model holds, never what was only asked for.
+// the model's value. The choice shows what the model holds, never what was only asked for; a choice the
+// device does not confirm says so beside the caption.
 ChoiceList {
     id: root
     property var options: []
@@ -18,5 +20,13 @@ ChoiceList {
         }
         return -1
     }
-    onChoiceRequested: if (index >= 0 && index < options.length) root.valueRequested(options[index].value)
+    ConfirmationWatch {
+        id: watch
+        value: root.value
+    }
+    note: watch.unconfirmed ? qsTr("Not confirmed by the device") : ""
+    onChoiceRequested: if (index >= 0 && index < options.length) {
+        watch.expect(options[index].value)
+        root.valueRequested(options[index].value)
+    }
 }

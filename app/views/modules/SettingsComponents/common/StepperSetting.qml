@@ -2,15 +2,22 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
+import com.quarne.Settings 1.0
 
 // A whole-number setting stepped one at a time: the buttons, the wheel and the arrow keys ask for a step;
-// the value shown is the model's.
+// the value shown is the model's; a step the device does not confirm says so beside the caption.
 FocusScope {
     id: root
     property string label: ""
     property string valueText: ""
 
     signal stepRequested(int step)
+    onStepRequested: watch.expectChange()
+
+    ConfirmationWatch {
+        id: watch
+        value: root.valueText
+    }
 
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight
@@ -23,11 +30,22 @@ FocusScope {
     ColumnLayout {
         id: column
         spacing: Theme.spacing / 2
-        Text {
-            text: root.label
-            color: Theme.textDim
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSmall
+        Row {
+            spacing: Theme.spacing
+            Text {
+                text: root.label
+                color: Theme.textDim
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+            }
+            Text {
+                objectName: "settingNote"
+                visible: watch.unconfirmed
+                text: qsTr("Not confirmed by the device")
+                color: Theme.error
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+            }
         }
         RowLayout {
             spacing: Theme.spacing / 2

@@ -11,6 +11,7 @@ Item {
     property string textRole: ""
     property int currentIndex: -1
     property string label: ""
+    property string note: ""
     // Shown, dimmed, while nothing is chosen.
     property string placeholder: ""
     property alias popupOpened: combo.popup.visible
@@ -18,7 +19,7 @@ Item {
     signal choiceRequested(int index)
 
     // Wide enough for its longest text (up to a limit, past which texts are elided).
-    implicitWidth: Math.max(Theme.sliderLength, caption.implicitWidth,
+    implicitWidth: Math.max(Theme.sliderLength, caption.implicitWidth + (note.visible ? Theme.spacing + note.implicitWidth : 0),
                             Math.min(widestValue + combo.indicator.width + 2 * Theme.spacing, 2.5 * Theme.sliderLength))
     readonly property real widestValue: {
         var widest = 0
@@ -38,6 +39,19 @@ Item {
         id: caption
         text: root.label
         color: Theme.textDim
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
+    // Said beside the caption, in the alarming colour: what became of the last request ("" says nothing).
+    Text {
+        id: note
+        objectName: "settingNote"
+        visible: root.note !== ""
+        anchors.left: caption.right
+        anchors.leftMargin: visible ? Theme.spacing : 0
+        anchors.baseline: caption.baseline
+        text: root.note
+        color: Theme.error
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
     }

@@ -12,6 +12,8 @@ Item {
     property bool selectMultiple: false
     // As the platform dialog takes them: "Presets (*.preset)".
     property var nameFilters: []
+    // Where the dialog opens (a file URL, such as the folder used last time); the home folder when empty.
+    property string startFolder: ""
     readonly property bool opened: dialog.visible || mOpened
 
     signal chosen(var urls)
@@ -46,7 +48,7 @@ Item {
         selectMultiple: root.selectMultiple && !root.selectFolder
         selectExisting: true
         nameFilters: root.nameFilters
-        folder: shortcuts.home
+        folder: root.startFolder.length > 0 ? root.startFolder : shortcuts.home
         onAccepted: {
             var urls = []
             if (root.selectFolder) {

@@ -8,10 +8,11 @@ FocusScope {
     property var values: []
     property int position: 0
     property string label: ""
+    property string note: ""
 
     signal positionRequested(int position)
 
-    implicitWidth: Math.max(row.implicitWidth, caption.implicitWidth)
+    implicitWidth: Math.max(row.implicitWidth, caption.implicitWidth + (note.visible ? Theme.spacing + note.implicitWidth : 0))
     implicitHeight: caption.implicitHeight + Theme.buttonHeight + Theme.spacing / 2
     activeFocusOnTab: true
     Keys.onLeftPressed: if (position > 0) root.positionRequested(position - 1)
@@ -21,6 +22,19 @@ FocusScope {
         id: caption
         text: root.label
         color: Theme.textDim
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
+    // Said beside the caption, in the alarming colour: what became of the last request ("" says nothing).
+    Text {
+        id: note
+        objectName: "settingNote"
+        visible: root.note !== ""
+        anchors.left: caption.right
+        anchors.leftMargin: visible ? Theme.spacing : 0
+        anchors.baseline: caption.baseline
+        text: root.note
+        color: Theme.error
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
     }

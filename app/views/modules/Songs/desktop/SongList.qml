@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import com.quarne.ListFilterModel 1.0
 import Singletones 1.0
 import SharedComponents 1.0
+import com.quarne.Settings 1.0
 
 // The song library: create, rename, find, load and remove songs. A click loads a song, Ctrl+click adds it
 // to the selection or takes it out, Shift+click selects a range; "Remove" removes exactly the selected
@@ -16,6 +17,18 @@ Rectangle {
     readonly property var selectedSlots: selection ? selection.selectedSongSlots : []
 
     color: Theme.panel
+
+    // A song asked for shows in the list once the device adds it; one that never shows is said so.
+    property int listChanges: 0
+    Connections {
+        target: root.model
+        function onRowsInserted() { ++root.listChanges }
+        function onModelReset() { ++root.listChanges }
+    }
+    ConfirmationWatch {
+        id: addWatch
+        value: root.listChanges
+    }
 
     function clickSong(slot, modifiers) {
         if (modifiers & Qt.ShiftModifier)
@@ -68,6 +81,7 @@ Rectangle {
                 onClicked: {
                     root.model.requestEmptySlotsCheck()
                     if (root.model.hasEmptySlots) {
+                        addWatch.expectChange()
                         root.songsManager.addSong(nameField.text)
                         nameField.text = ""
                     }
@@ -80,6 +94,16 @@ Rectangle {
                          && root.songsManager.activeSongModel.initialized
                 onClicked: root.songsManager.renameSong(root.songsManager.activeSongModel.slot, nameField.text)
             }
+        }
+        Text {
+            objectName: "songNotAdded"
+            Layout.fillWidth: true
+            visible: addWatch.unconfirmed
+            text: qsTr("The device did not add the song. Check that it is switched on and connected, then add it again.")
+            color: Theme.error
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
         }
         SearchField {
             id: search

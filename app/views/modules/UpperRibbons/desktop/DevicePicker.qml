@@ -12,6 +12,15 @@ RowLayout {
 
     readonly property var manager: backend.deviceManager
     property int pickedIndex: 0
+    // What the connected device does not answer, said beside its name.
+    readonly property string connectedNote: {
+        for (var i = 0; backend.device.isConnected && i < devices.count; ++i) {
+            var item = devices.itemAt(i)
+            if (item && item.isConnected)
+                return item.note
+        }
+        return ""
+    }
 
     spacing: Theme.spacing
 
@@ -22,6 +31,8 @@ RowLayout {
         delegate: RowLayout {
             readonly property bool isConnected: backend.device.isConnected
                                                 && root.manager.connectedDeviceId === model.id
+            // What the device does not answer, when it answers less than the hardware.
+            readonly property string note: model.note
             spacing: Theme.spacing / 2
             onIsConnectedChanged: if (isConnected) root.pickedIndex = index
 
@@ -38,6 +49,22 @@ RowLayout {
                 onClicked: root.pickedIndex = index
             }
         }
+    }
+    Text {
+        objectName: "connectedDeviceNote"
+        visible: text !== ""
+        // The first to give way when the ribbon is short.
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
+        Layout.preferredWidth: Math.min(implicitWidth, Theme.libraryWidth * 6 / 5)
+        Layout.maximumWidth: Theme.libraryWidth * 6 / 5
+        text: root.connectedNote
+        color: Theme.textDim
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
     }
     Text {
         objectName: "noDevices"

@@ -21,6 +21,7 @@ Rectangle {
             id: presetTitle
             objectName: "presetTitle"
             Layout.fillWidth: true
+            Layout.minimumWidth: Theme.libraryWidth / 2
             text: backend.signalChain.presetName + (backend.signalChain.isDirty ? " *" : "")
             color: Theme.text
             font.family: Theme.fontFamily
@@ -35,6 +36,9 @@ Rectangle {
         DevicePicker {
             id: devicePicker
             Layout.alignment: Qt.AlignVCenter
+            // Never wider than it needs; narrower, when the ribbon is short, by shortening its device note.
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
         }
         ConnectionStatus {
             id: connectionStatus

@@ -265,6 +265,12 @@ TEST_F(DemoDeviceMessages, LoadingAPreset)
               (Lines{"Loaded tab 2 slot 7 sync", "Info Mic Series clean favorite", "Data"}));
     EXPECT_EQ(currentPreset(), (Lines{"Info Mic Series clean favorite", "Loaded tab 2 slot 7"}));
 
+    // The factory tab shows the same presets: one loads with its name and data too.
+    EXPECT_EQ(exchange(Helper::getLoadPreset(TabType::FactoryPresets, 0, 0, 0, 0, 3)),
+              (Lines{"Loaded tab 4 slot 3 sync", "Info Guitar Parallel 1 clean", "Data"}));
+    EXPECT_EQ(currentPreset(), (Lines{"Info Guitar Parallel 1 clean", "Loaded tab 4 slot 3"}));
+    exchange(Helper::getLoadPreset(TabType::FavoritePresets, 0, 0, 0, 0, 7));
+
     // From a song only the echo comes back; the current preset stays.
     EXPECT_EQ(exchange(Helper::getLoadPreset(TabType::Songs, 1, 2, 3, 4, 5)),
               Lines{"Loaded tab 5 slot 5 song 1/2/3/4 sync"});

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <QVariant>
+
+// Watches one setting a view asked the device to change. The view binds `value` to what the model holds
+// (the device's word) and calls `expect` with what it asked for; when the value has not become that within
+// `timeout` milliseconds, `unconfirmed` turns true, until the value arrives or the next request. A request
+// for a step, whose outcome the view does not know, waits for any change (`expectChange`). GUI thread only.
+class ConfirmationWatch : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(int timeout READ timeout WRITE setTimeout NOTIFY timeoutChanged)
+    Q_PROPERTY(bool pending READ pending NOTIFY pendingChanged)
+    Q_PROPERTY(bool unconfirmed READ unconfirmed NOTIFY unconfirmedChanged)
+
+public:
+    static constexpr int kDefaultTimeout = 3000;
+
+    explicit ConfirmationWatch(QObject* parent = nullptr);
+
+    QVariant value() const { return mValue; }
+    void setValue(const QVariant& value);
+    int timeout() const { return mTimer.interval(); }
+    void setTimeout(int milliseconds);
+    bool pending() const { return mPending; }
+    bool unconfirmed() const { return mUnconfirmed; }
+
+    Q_INVOKABLE void expect(const QVariant& wanted);
+    Q_INVOKABLE void expectChange();
+
+signals:
+    void valueChanged(const QVariant& value);
+    void timeoutChanged(int milliseconds);
+    void pendingChanged(bool pending);
+    void unconfirmedChanged(bool unconfirmed);
+
+private:
+    void start(const QVariant& wanted, bool anyChange);
+    void setPending(bool pending);
+    void setUnconfirmed(bool unconfirmed);
+
+    QVariant mValue;
+    QVariant mWanted;
+    bool mAnyChange = false;
+    bool mPending = false;
+    bool mUnconfirmed = false;
+    QTimer mTimer;
+};

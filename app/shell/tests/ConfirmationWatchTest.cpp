@@ -1,0 +1,68 @@
+#include "shell/ConfirmationWatch.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A request the device never confirms is reported once its time is up; the device's word clears it.
+TEST(ConfirmationWatch, ARequestTheDeviceDoesNotConfirmIsReported)
+{
+    ConfirmationWatch watch;
+    watch.setTimeout(20);
+    watch.setValue(1);
+    QSignalSpy unconfirmed(&watch, &ConfirmationWatch::unconfirmedChanged);
+
+    watch.expect(2);
+    EXPECT_TRUE(watch.pending());
+    watch.setValue(3); // some other value: not what was asked for
+    EXPECT_TRUE(watch.pending());
+    ASSERT_TRUE(unconfirmed.wait(5000));
+    EXPECT_TRUE(watch.unconfirmed());
+    EXPECT_FALSE(watch.pending());
+
+    watch.setValue(2); // a late confirmation
+    EXPECT_FALSE(watch.unconfirmed());
+}
+
+TEST(ConfirmationWatch, AConfirmedRequestIsNeverReported)
+{
+    ConfirmationWatch watch;
+    watch.setTimeout(20);
+    watch.setValue(QStringLiteral("Retain"));
+    QSignalSpy unconfirmed(&watch, &ConfirmationWatch::unconfirmedChanged);
+
+    watch.expect(QStringLiteral("Retain")); // already so: nothing to wait for
+    EXPECT_FALSE(watch.pending());
+    watch.expect(QStringLiteral("Revert"));
+    watch.setValue(QStringLiteral("Revert"));
+    EXPECT_FALSE(watch.pending());
+    // A watch started later with the same time reports first: by then the first one's time was up too.
+    ConfirmationWatch later;
+    later.setTimeout(20);
+    later.expect(1);
+    QSignalSpy laterReported(&later, &ConfirmationWatch::unconfirmedChanged);
+    ASSERT_TRUE(laterReported.wait(5000));
+    EXPECT_EQ(unconfirmed.count(), 0);
+    EXPECT_FALSE(watch.unconfirmed());
+}
+
+TEST(ConfirmationWatch, AStepWaitsForAnyChangeAndANewRequestStartsAfresh)
+{
+    ConfirmationWatch watch;
+    watch.setTimeout(20);
+    watch.setValue(QStringLiteral("4"));
+    watch.expectChange();
+    QSignalSpy unconfirmed(&watch, &ConfirmationWatch::unconfirmedChanged);
+    ASSERT_TRUE(unconfirmed.wait(5000));
+    EXPECT_TRUE(watch.unconfirmed());
+
+    watch.expectChange();
+    EXPECT_FALSE(watch.unconfirmed()) << "a new request clears the old report";
+    watch.setValue(QStringLiteral("5"));
+    EXPECT_FALSE(watch.pending());
+    EXPECT_FALSE(watch.unconfirmed());
+}
+
+} // namespace
