@@ -8,6 +8,9 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QTcpServer>
+#include <QTcpSocket>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,10 +41,19 @@ protected:
     {
         CloudFixture::SetUp();
         ASSERT_TRUE(sink.listen(QHostAddress::LocalHost));
+        // Each request is recorded by its request line. Qt sends a GET again on a new connection when the
+        // first is closed before any answer, so a request may be recorded more than once.
         QObject::connect(&sink, &QTcpServer::newConnection, [this] {
             ++connections;
-            while (QTcpSocket* socket = sink.nextPendingConnection())
-                socket->close();
+            while (QTcpSocket* socket = sink.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    if (!socket->canReadLine())
+                        return;
+                    requests.append(QString::fromLatin1(socket->readLine()).trimmed());
+                    socket->close();
+                    socket->deleteLater();
+                });
+            }
         });
         QNetworkProxyFactory::setApplicationProxyFactory(new PlainHostSink(sink.serverPort()));
     }
@@ -52,8 +64,16 @@ protected:
         CloudFixture::TearDown();
     }
 
+    // True once a request for `path` has reached the sink, and no request for anything else has.
+    bool onlyRequestsFor(const QString& path) const
+    {
+        return !requests.isEmpty() &&
+               std::all_of(requests.begin(), requests.end(), [&](const QString& line) { return line.contains(path); });
+    }
+
     QTcpServer sink;
     int connections = 0;
+    QStringList requests;
 };
 
 } // namespace
@@ -110,7 +130,8 @@ TEST_F(CloudAddressTest, OnlyTheExemptAddressMayGoOutInClear)
     delete refused;
 
     QNetworkReply* exempt = manager.get(QNetworkRequest(QUrl(plain + "/generate_204?x=1")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return connections == 1; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !requests.isEmpty(); }, 10000));
+    EXPECT_TRUE(onlyRequestsFor(QStringLiteral("/generate_204?x=1"))) << requests.join(QLatin1Char('\n')).toStdString();
     exempt->abort();
     delete exempt;
     EXPECT_EQ(log.linesContaining("Cloud request refused"), 1);
@@ -160,6 +181,7 @@ TEST_F(CloudAddressTest, APlainAddressOfEachServiceIsRefusedAndNothingLeaves)
         client.reset();
         store->items.clear();
         connections = 0;
+        requests.clear();
         CloudConfig config = cloud.config();
         c.point(config);
         LogCapture log;
@@ -176,10 +198,10 @@ TEST_F(CloudAddressTest, APlainAddressOfEachServiceIsRefusedAndNothingLeaves)
         // A plain request sent after all of them: once it has arrived, any earlier one would have too.
         QNetworkAccessManager plainManager;
         QNetworkReply* barrier = plainManager.get(QNetworkRequest(QUrl(plain + "/barrier")));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return connections > 0; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !requests.isEmpty(); }, 10000));
         barrier->abort();
         delete barrier;
-        EXPECT_EQ(connections, 1);
+        EXPECT_TRUE(onlyRequestsFor(QStringLiteral("/barrier"))) << requests.join(QLatin1Char('\n')).toStdString();
     }
 }
 
