@@ -1,10 +1,10 @@
 import QtQuick 2.15
-import QtQuick.Dialogs 1.3
 import QtQuick.Window 2.15
 
 // The platform's file or folder dialog behind one small interface: `open()` shows it, `chosen(urls)` reports
 // what the user accepted (the chosen files, or the one chosen folder), nothing is reported on cancel.
 // `accept(urls)` ends the dialog as if the user had chosen those, which is how the view tests drive it.
+// The dialog itself is built when the chooser is first opened and kept from then on.
 Item {
     id: root
     property string title: ""
@@ -14,7 +14,7 @@ Item {
     property var nameFilters: []
     // Where the dialog opens (a file URL, such as the folder used last time); the home folder when empty.
     property string startFolder: ""
-    readonly property bool opened: dialog.visible || mOpened
+    readonly property bool opened: (dialog.item ? dialog.item.visible : false) || mOpened
 
     signal chosen(var urls)
 
@@ -23,12 +23,16 @@ Item {
 
     function open() {
         mOpened = true
-        dialog.open()
+        if (!dialog.item)
+            dialog.setSource(Qt.resolvedUrl("FileChooserDialog.qml"), { chooser: root })
+        if (dialog.item)
+            dialog.item.open()
     }
     // Keyboard input goes back to the window the dialog was opened from.
     function close() {
         mOpened = false
-        dialog.close()
+        if (dialog.item)
+            dialog.item.close()
         if (root.Window.window)
             root.Window.window.requestActivate()
     }
@@ -41,24 +45,7 @@ Item {
         close()
     }
 
-    FileDialog {
+    Loader {
         id: dialog
-        title: root.title
-        selectFolder: root.selectFolder
-        selectMultiple: root.selectMultiple && !root.selectFolder
-        selectExisting: true
-        nameFilters: root.nameFilters
-        folder: root.startFolder.length > 0 ? root.startFolder : shortcuts.home
-        onAccepted: {
-            var urls = []
-            if (root.selectFolder) {
-                urls.push(dialog.fileUrl)
-            } else {
-                for (var i = 0; i < dialog.fileUrls.length; ++i)
-                    urls.push(dialog.fileUrls[i])
-            }
-            root.accept(urls)
-        }
-        onRejected: root.close()
     }
 }
