@@ -49,6 +49,25 @@ struct ReportingGuard
     }
 };
 
+// Starts building the speaker impedance curves once `window` has shown its first frame, or at once when
+// there is no window to wait for.
+void prepareCurvesAfterFirstFrame(QQuickWindow* window)
+{
+    if (!window) {
+        zorv::prepareSpeakerImpedanceCurves();
+        return;
+    }
+    // The frame may be swapped on the render thread; the build starts on the GUI thread, once.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, qApp,
+        [connection] {
+            QObject::disconnect(*connection);
+            zorv::prepareSpeakerImpedanceCurves();
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 int runEditor(int argc, char** argv)
@@ -60,8 +79,6 @@ int runEditor(int argc, char** argv)
         return 0;
     }
     try {
-        // The cabinet views' curves are built beside the start-up, which the first frame does not need.
-        zorv::prepareSpeakerImpedanceCurves();
         QCoreApplication::setOrganizationName(QStringLiteral("Quarne Musical Instruments Corporation"));
         QCoreApplication::setOrganizationDomain(QString::fromUtf8(BuildInfo::kOrganizationDomain));
         QCoreApplication::setApplicationName(QStringLiteral("Sarvit"));
@@ -129,7 +146,11 @@ int runEditor(int argc, char** argv)
                          &DeviceManager::onApplicationStateChanged);
 
         auto const roots = engine->rootObjects();
-        if (auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first())) {
+        auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+        // The cabinet views' curves are built beside the running editor once its first frame is up: the
+        // start-up does not need them and shares the machine with nothing it does not need.
+        prepareCurvesAfterFirstFrame(window);
+        if (window) {
             backend.getDeviceUiModel()->setMainWindow(window);
             if (layout == LayoutInfo::Mobile) {
                 auto const screen = window->screen()->availableSize();

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QQmlApplicationEngine>
 
 void initView(QQmlApplicationEngine& engine, Application& application, UiDependencies& dependencies,
@@ -17,7 +18,9 @@ void initView(QQmlApplicationEngine& engine, Application& application, UiDepende
     QObject::connect(&engine, &QQmlApplicationEngine::quit, &application, &QCoreApplication::quit);
     engine.addImportPath(QStringLiteral(":/"));
     engine.addImportPath(QStringLiteral(":/content"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icons/mac")));
+    // The icon is a PNG under a name without a suffix: read as one, it asks neither the MIME database nor
+    // every image-format plugin what it might be.
+    QGuiApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/app_icons/mac"), "PNG")));
     auto const url = dependencies.layoutInfo->layoutUrl();
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreated, &application,
