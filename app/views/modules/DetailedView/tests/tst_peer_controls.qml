@@ -215,7 +215,10 @@ ViewTestCase {
 
     function chooseInLibrary(library, category, unit) {
         var names = backend.device.categoryNodesLoader.categoryNames
-        var categoryRow = findItem(library, "category_" + names.indexOf(category))
+        // The library is built when first opened: its category rows come with its first layout.
+        var categoryRow = null
+        tryVerify(function () { categoryRow = findItem(library, "category_" + names.indexOf(category)); return categoryRow !== null },
+                  5000, "the library lists its categories")
         tryVerify(function () { return categoryRow.height > 0 && findItem(library, "blockList").height > 0 }, 5000,
                   "the library is laid out")
         mouseClick(categoryRow)

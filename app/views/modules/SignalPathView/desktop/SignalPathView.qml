@@ -45,6 +45,8 @@ Rectangle {
         libraryMode = "replace"
     }
     function closeLibrary() { libraryMode = "" }
+    onLibraryModeChanged: if (libraryMode !== "") libraryLoader.active = true
+    onShowRoutingChanged: if (showRouting) routing.active = true
 
     RowLayout {
         anchors.fill: parent
@@ -66,7 +68,7 @@ Rectangle {
                     objectName: "routingButton"
                     text: qsTr("Routing")
                     checkable: true
-                    checked: routing.visible
+                    checked: root.showRouting
                     onClicked: root.showRouting = !root.showRouting
                 }
                 ProcessorBudget {
@@ -74,10 +76,13 @@ Rectangle {
                     provider: backend.processorUtilizationProvider
                 }
             }
-            PresetRouting {
+            // Built when first shown (the first frame has it closed) and kept from then on.
+            Loader {
                 id: routing
                 Layout.fillWidth: true
                 visible: root.showRouting
+                active: false
+                source: "PresetRouting.qml"
             }
 
             BlockToolbar {
@@ -181,26 +186,40 @@ Rectangle {
             }
         }
 
-        BlockLibrary {
-            id: library
-            objectName: "blockLibrary"
+        // Built when the library is first opened (the first frame has it closed) and kept from then on, so
+        // that a search or an opened category stays as the user left it.
+        Loader {
+            id: libraryLoader
             Layout.preferredWidth: Theme.libraryWidth
             Layout.fillHeight: true
             visible: root.libraryMode !== ""
-            mode: root.libraryMode
-            lineType: root.libraryMode === "replace" && root.selectedNode
-                      ? laneFor(root.selectedNode) ? laneFor(root.selectedNode).groupType : GroupType.Guitar
-                      : root.targetGroupType
-            nodeToReplace: root.libraryMode === "replace" ? root.selectedNode : null
-            onChosen: {
-                if (auditioning) {
-                    applyAudition()
+            active: false
+            source: "BlockLibrary.qml"
+            onLoaded: {
+                item.objectName = "blockLibrary"
+                item.mode = Qt.binding(function () { return root.libraryMode })
+                item.lineType = Qt.binding(function () {
+                    return root.libraryMode === "replace" && root.selectedNode
+                           ? laneFor(root.selectedNode) ? laneFor(root.selectedNode).groupType : GroupType.Guitar
+                           : root.targetGroupType
+                })
+                item.nodeToReplace = Qt.binding(function () {
+                    return root.libraryMode === "replace" ? root.selectedNode : null
+                })
+            }
+        }
+        Connections {
+            target: libraryLoader.item
+            function onChosen(quarneId, name, irIndex, blockIndex) {
+                var item = libraryLoader.item
+                if (item.auditioning) {
+                    item.applyAudition()
                     return
                 }
                 if (root.libraryMode === "replace" && blockIndex >= 0) {
                     // A block preset goes onto the block as a try, which the user then keeps or not.
-                    auditioning = true
-                    auditionRequested(quarneId, name, irIndex, blockIndex)
+                    item.auditioning = true
+                    item.auditionRequested(quarneId, name, irIndex, blockIndex)
                     return
                 }
                 if (root.libraryMode === "replace") {
@@ -212,9 +231,9 @@ Rectangle {
                 }
                 root.closeLibrary()
             }
-            onCloseRequested: root.closeLibrary()
+            function onCloseRequested() { root.closeLibrary() }
             // Every try of one audition goes to the place of the first: the block tried before stands there.
-            onAuditionRequested: {
+            function onAuditionRequested(quarneId, name, irIndex, blockIndex) {
                 if (!root.auditionPlace) {
                     if (root.libraryMode === "replace") {
                         var lane = laneFor(root.selectedNode)
@@ -231,12 +250,12 @@ Rectangle {
                 root.chain.auditionNode(place.type, place.index, place.position, quarneId, name, irIndex, place.add,
                                         blockIndex)
             }
-            onAuditionApplied: {
+            function onAuditionApplied() {
                 root.auditionPlace = null
                 root.chain.applyAuditionedNode()
                 root.closeLibrary()
             }
-            onAuditionCancelled: {
+            function onAuditionCancelled() {
                 root.auditionPlace = null
                 root.chain.cancelNodeAuditioning()
             }

@@ -83,7 +83,7 @@ ViewTestCase {
     }
     function cleanup() {
         var library = findItem(path, "blockLibrary")
-        if (library.auditioning)
+        if (library && library.auditioning)
             mouseClick(findItem(library, "cancelAuditionButton"))
         path.closeLibrary()
     }
@@ -119,7 +119,10 @@ ViewTestCase {
 
     function openDelays(library) {
         var names = backend.device.categoryNodesLoader.categoryNames
-        var category = findItem(library, "category_" + names.indexOf("Delay"))
+        // The library is built when first opened: its category rows come with its first layout.
+        var category = null
+        tryVerify(function () { category = findItem(library, "category_" + names.indexOf("Delay")); return category !== null },
+                  5000, "the library lists its categories")
         tryVerify(function () { return category.height > 0 && findItem(library, "blockList").height > 0 }, 5000,
                   "the library is laid out")
         mouseClick(category)

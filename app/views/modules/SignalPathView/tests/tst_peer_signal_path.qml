@@ -154,7 +154,10 @@ ViewTestCase {
         // The categories are the loader's own names.
         var names = backend.device.categoryNodesLoader.categoryNames
         verify(names.indexOf("Delay") >= 0)
-        var category = findItem(library, "category_" + names.indexOf("Delay"))
+        // The library is built when first opened: its category rows come with its first layout.
+        var category = null
+        tryVerify(function () { category = findItem(library, "category_" + names.indexOf("Delay")); return category !== null },
+                  5000, "the library lists its categories")
         compare(category.text, "Delay")
         tryVerify(function () { return category.height > 0 && findItem(library, "blockList").height > 0 }, 5000,
                   "the library is laid out")
