@@ -8,7 +8,9 @@
 #include <QJsonParseError>
 #include <QSet>
 
+#include <future>
 #include <limits>
+#include <system_error>
 #include <stdexcept>
 
 // The built-in document sits in a static library; naming its resource here keeps the linker from dropping
@@ -101,19 +103,13 @@ QByteArray readDocument(const QString& path)
 
 } // namespace
 
-AssetsProvider::AssetsProvider(std::optional<QFileInfo> file, QObject* parent) : QObject(parent)
-{
-    initAssetsResource();
-    const QFileInfo source = file ? *file : QFileInfo(kDefaultDocumentPath);
-    setDataSource(source.absoluteFilePath());
-}
+namespace {
 
-void AssetsProvider::setDataSource(const QString& path)
+// Parses a read document and says in the log how that went.
+QJsonDocument parseDocument(const QByteArray& content, const QString& path)
 {
-    const QByteArray content = readDocument(path);
-
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
+    QJsonDocument document = QJsonDocument::fromJson(content, &error);
     if (document.isNull()) {
         logAssets(spdlog::level::critical,
                   QStringLiteral("Assets json %1: %2 at offset %3")
@@ -124,7 +120,57 @@ void AssetsProvider::setDataSource(const QString& path)
     } else {
         logAssets(spdlog::level::info, QStringLiteral("QJsonDocument (%1) init success").arg(path));
     }
+    return document;
+}
 
+} // namespace
+
+AssetsProvider::AssetsProvider(std::optional<QFileInfo> file, QObject* parent) : QObject(parent)
+{
+    initAssetsResource();
+    const QFileInfo source = file ? *file : QFileInfo(kDefaultDocumentPath);
+    const QString path = source.absoluteFilePath();
+    // Read here, so that a document that cannot be read still fails the construction; parsed beside the
+    // rest of the start-up, which asks nothing of it before the first unit is drawn.
+    const QByteArray content = readDocument(path);
+    mDocumentPath = path;
+    try {
+        mParsing = std::async(std::launch::async, [content, path] {
+            try {
+                return parseDocument(content, path);
+            } catch (...) {
+                // Only the log line can fail here; the tables stay empty as for a broken document.
+                return QJsonDocument();
+            }
+        });
+    } catch (const std::system_error&) {
+        // No thread to parse on: parsed here and now.
+        applyDocument(parseDocument(content, path), path);
+    }
+}
+
+AssetsProvider::~AssetsProvider()
+{
+    awaitDocument();
+}
+
+void AssetsProvider::setDataSource(const QString& path)
+{
+    // A document still being parsed is finished first, so that this one replaces it.
+    awaitDocument();
+    const QByteArray content = readDocument(path);
+    applyDocument(parseDocument(content, path), path);
+}
+
+void AssetsProvider::awaitDocument() const
+{
+    if (mParsing.valid()) {
+        applyDocument(mParsing.get(), mDocumentPath);
+    }
+}
+
+void AssetsProvider::applyDocument(const QJsonDocument& document, const QString& path) const
+{
     const QJsonObject root = document.object();
     mModules = root.value(QStringLiteral("modules")).toObject();
     mKnobLayouts = root.value(QStringLiteral("defaultKnobLayouts")).toObject();
@@ -134,6 +180,7 @@ void AssetsProvider::setDataSource(const QString& path)
 
 QJsonValue AssetsProvider::getNode(const QString& unitId) const
 {
+    awaitDocument();
     QJsonValue node = mModules.value(unitId);
     if (node.isUndefined() && !unitId.isEmpty()) {
         logAssets(spdlog::level::warn,
@@ -144,17 +191,20 @@ QJsonValue AssetsProvider::getNode(const QString& unitId) const
 
 QJsonValue AssetsProvider::retrieveProperty(const QString& unitId, const QString& key) const
 {
+    awaitDocument();
     QJsonValue value = getNode(unitId).toObject().value(key);
     return isDefined(value) ? value : mPlaceholder.value(key);
 }
 
 QJsonValue AssetsProvider::retrieveDefaultProperty(const QString& key) const
 {
+    awaitDocument();
     return mPlaceholder.value(key);
 }
 
 QJsonValue AssetsProvider::retrieveParametersProperty(const QString& unitId, const QString& key) const
 {
+    awaitDocument();
     QJsonValue value = retrieveProperty(unitId, kParametersKey).toObject().value(key);
     return isDefined(value) ? value : mPlaceholder.value(kParametersKey).toObject().value(key);
 }
@@ -172,6 +222,7 @@ QJsonValue AssetsProvider::retrieveParametersControlProperty(const QString& unit
 
 QJsonValue AssetsProvider::retrieveParametersLabelProperty(const QString& unitId, const QString& key) const
 {
+    awaitDocument();
     QJsonValue value = retrieveParametersProperty(unitId, kLabelKey).toObject().value(key);
     return isDefined(value)
                ? value
@@ -319,6 +370,7 @@ QString AssetsProvider::parametersLayout(const QString& unitId) const
 
 std::pair<int, int> AssetsProvider::parametersLayoutData(const QString& layoutName) const
 {
+    awaitDocument();
     const QJsonObject layout = mKnobLayouts.value(layoutName).toObject();
     // An absent count means no limit; a count that is present but unusable means none at all.
     const auto count = [&layout](const QString& key) {
