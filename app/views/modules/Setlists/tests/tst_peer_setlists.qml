@@ -98,7 +98,8 @@ Item {
             expectCommands(sent, ["setlist addSong 2 2"])
             scriptedPeer.sendSetlistSongAdded(2, 2)
             tryCompare(songs, "count", 3, 10000)
-            tryCompare(findChild(setlists, "setlistSongRow_2"), "text", "Ballad", 5000)
+            // The list view makes the row's delegate after it has counted the row.
+            tryVerify(function() { return songRowText(2) === "Ballad" }, 5000, songRowText(2))
 
             // Ballad one up: the device is asked to move position 3 to 2 and reports it.
             mouseClick(findChild(setlists, "setlistSongRow_2"))
