@@ -15,7 +15,8 @@ class ConfirmationWatch : public QObject
     Q_OBJECT
     Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(int timeout READ timeout WRITE setTimeout NOTIFY timeoutChanged)
-    Q_PROPERTY(bool holdUntilTimeout READ holdUntilTimeout WRITE setHoldUntilTimeout NOTIFY holdUntilTimeoutChanged)
+    Q_PROPERTY(
+        bool holdUntilTimeout READ holdUntilTimeout WRITE setHoldUntilTimeout NOTIFY holdUntilTimeoutChanged)
     Q_PROPERTY(bool pending READ pending NOTIFY pendingChanged)
     Q_PROPERTY(bool unconfirmed READ unconfirmed NOTIFY unconfirmedChanged)
 

@@ -23,7 +23,8 @@ class CloudTestServices : public QObject
     Q_PROPERTY(QStringList openedUrls READ openedUrls NOTIFY openedUrlsChanged)
     // While true, the desktop opens no web address, as on a machine without a browser: the views' attempts
     // fail and nothing is recorded in openedUrls.
-    Q_PROPERTY(bool failOpeningUrls READ failOpeningUrls WRITE setFailOpeningUrls NOTIFY failOpeningUrlsChanged)
+    Q_PROPERTY(
+        bool failOpeningUrls READ failOpeningUrls WRITE setFailOpeningUrls NOTIFY failOpeningUrlsChanged)
     // The bytes of the last restore that reached the device bridge.
     Q_PROPERTY(QString deviceRestoreData READ deviceRestoreData NOTIFY deviceRestoreDataChanged)
 
