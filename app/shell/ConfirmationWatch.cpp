@@ -8,7 +8,7 @@ ConfirmationWatch::ConfirmationWatch(QObject* parent) : QObject(parent)
         if (!mPending)
             return;
         setPending(false);
-        setUnconfirmed(true);
+        setUnconfirmed(!(mHoldUntilTimeout && holdsRequest()));
     });
 }
 
@@ -20,6 +20,9 @@ void ConfirmationWatch::setValue(const QVariant& value)
     emit valueChanged(mValue);
     // The device's word arrives: the wanted value (or, for a step, any new value) confirms the request.
     if ((mPending || mUnconfirmed) && (mAnyChange || mValue == mWanted)) {
+        // A model that shows the request at once may still take it back: judged when the time is up.
+        if (mPending && mHoldUntilTimeout)
+            return;
         mTimer.stop();
         setPending(false);
         setUnconfirmed(false);
@@ -32,6 +35,19 @@ void ConfirmationWatch::setTimeout(int milliseconds)
         return;
     mTimer.setInterval(milliseconds);
     emit timeoutChanged(milliseconds);
+}
+
+void ConfirmationWatch::setHoldUntilTimeout(bool hold)
+{
+    if (hold == mHoldUntilTimeout)
+        return;
+    mHoldUntilTimeout = hold;
+    emit holdUntilTimeoutChanged(hold);
+}
+
+bool ConfirmationWatch::holdsRequest() const
+{
+    return mAnyChange ? mValue != mBefore : mValue == mWanted;
 }
 
 void ConfirmationWatch::expect(const QVariant& wanted)
@@ -47,6 +63,7 @@ void ConfirmationWatch::expectChange()
 void ConfirmationWatch::start(const QVariant& wanted, bool anyChange)
 {
     mWanted = wanted;
+    mBefore = mValue;
     mAnyChange = anyChange;
     setUnconfirmed(false);
     if (!anyChange && mValue == wanted) {

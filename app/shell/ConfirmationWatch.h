@@ -7,12 +7,16 @@
 // Watches one setting a view asked the device to change. The view binds `value` to what the model holds
 // (the device's word) and calls `expect` with what it asked for; when the value has not become that within
 // `timeout` milliseconds, `unconfirmed` turns true, until the value arrives or the next request. A request
-// for a step, whose outcome the view does not know, waits for any change (`expectChange`). GUI thread only.
+// for a step, whose outcome the view does not know, waits for any change (`expectChange`). A model that shows
+// a request at once and takes it back when the device reports otherwise is watched with `holdUntilTimeout`:
+// the request counts as confirmed only if the value still holds it when the time is up. GUI thread only.
 class ConfirmationWatch : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(int timeout READ timeout WRITE setTimeout NOTIFY timeoutChanged)
+    Q_PROPERTY(
+        bool holdUntilTimeout READ holdUntilTimeout WRITE setHoldUntilTimeout NOTIFY holdUntilTimeoutChanged)
     Q_PROPERTY(bool pending READ pending NOTIFY pendingChanged)
     Q_PROPERTY(bool unconfirmed READ unconfirmed NOTIFY unconfirmedChanged)
 
@@ -25,6 +29,8 @@ public:
     void setValue(const QVariant& value);
     int timeout() const { return mTimer.interval(); }
     void setTimeout(int milliseconds);
+    bool holdUntilTimeout() const { return mHoldUntilTimeout; }
+    void setHoldUntilTimeout(bool hold);
     bool pending() const { return mPending; }
     bool unconfirmed() const { return mUnconfirmed; }
 
@@ -34,6 +40,7 @@ public:
 signals:
     void valueChanged(const QVariant& value);
     void timeoutChanged(int milliseconds);
+    void holdUntilTimeoutChanged(bool hold);
     void pendingChanged(bool pending);
     void unconfirmedChanged(bool unconfirmed);
 
@@ -41,10 +48,13 @@ private:
     void start(const QVariant& wanted, bool anyChange);
     void setPending(bool pending);
     void setUnconfirmed(bool unconfirmed);
+    bool holdsRequest() const;
 
     QVariant mValue;
     QVariant mWanted;
+    QVariant mBefore;
     bool mAnyChange = false;
+    bool mHoldUntilTimeout = false;
     bool mPending = false;
     bool mUnconfirmed = false;
     QTimer mTimer;

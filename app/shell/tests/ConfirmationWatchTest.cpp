@@ -65,4 +65,40 @@ TEST(ConfirmationWatch, AStepWaitsForAnyChangeAndANewRequestStartsAfresh)
     EXPECT_FALSE(watch.unconfirmed());
 }
 
+// A model that shows a request at once: the device taking it back before the time is up is reported, a
+// request still held then is not.
+TEST(ConfirmationWatch, HeldUntilTheTimeIsUpATakenBackRequestIsReported)
+{
+    struct Case
+    {
+        const char* what;
+        QVariant deviceSays;
+        bool anyChange;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"taken back", 50, false, true},
+        {"kept", 51, false, false},
+        {"a step taken back", 50, true, true},
+        {"a step kept", 52, true, false},
+    };
+    for (const Case& c : cases) {
+        ConfirmationWatch watch;
+        watch.setTimeout(20);
+        watch.setHoldUntilTimeout(true);
+        watch.setValue(50);
+        QSignalSpy pending(&watch, &ConfirmationWatch::pendingChanged);
+        if (c.anyChange)
+            watch.expectChange();
+        else
+            watch.expect(51);
+        watch.setValue(c.anyChange ? 52 : 51); // the model shows the request
+        EXPECT_TRUE(watch.pending()) << c.what;
+        watch.setValue(c.deviceSays);
+        ASSERT_TRUE(pending.wait(5000)) << c.what;
+        EXPECT_FALSE(watch.pending()) << c.what;
+        EXPECT_EQ(watch.unconfirmed(), c.reported) << c.what;
+    }
+}
+
 } // namespace

@@ -3,9 +3,14 @@ import QtQuick.Window 2.15
 import QtTest 1.15
 import ViewTests 1.0
 import LeftNavigationBar 1.0
+import SharedComponents 1.0
+import Songs 1.0
+import Setlists 1.0
+import IRManager 1.0
+import CloudPresets 1.0
 
 // What the window keeps between runs: its size and position, the screen shown, the settings page open, the
-// preset list tab and the folders last used. Each "run" is a new main window over the same settings store.
+// preset list tab, the folders last used and where each list was left scrolled. Each "run" is a new main window over the same settings store.
 Item {
     id: scene
     width: 200
@@ -15,11 +20,34 @@ Item {
         id: libraryComponent
         LeftNavigationBar { width: 320; height: 420 }
     }
+    Component { id: songListComponent; SongList { width: 320; height: 300 } }
+    Component { id: setlistListComponent; SetlistList { width: 320; height: 300 } }
+    Component { id: irManagerComponent; IRManager { width: 600; height: 400 } }
+    Component { id: cloudLibraryComponent; CloudLibrary { width: 900; height: 500 } }
+    // A list of many rows that keeps its position as a view's list does.
+    Component {
+        id: probeComponent
+        Item {
+            property alias list: probeList
+            property alias category: keeper.category
+            width: 240
+            height: 200
+            KeptListPosition { id: keeper; listView: probeList }
+            ListView {
+                id: probeList
+                anchors.fill: parent
+                clip: true
+                model: 40
+                delegate: Text { height: 24; text: "Row " + index; color: "white" }
+            }
+        }
+    }
 
     ViewTestCase {
         id: testCase
         name: "KeptBetweenRuns"
-        readonly property var groups: ["window", "layout", "settings", "presetLibrary", "folders"]
+        readonly property var groups: ["window", "layout", "settings", "presetLibrary", "folders", "songLibrary",
+                                        "setlistLibrary", "irManager", "cloudLibrary"]
 
         function init() { viewTest.removeSettings(groups) }
         function cleanup() { viewTest.removeSettings(groups) }
@@ -105,6 +133,35 @@ Item {
             tryVerify(function() { return again.indexAt(0, again.contentY + 1) === 4 }, 5000,
                       "the list shows row 4 first again")
             saveScreenshot(second, "kept_between_runs_list_position")
+        }
+
+        // The other lists keep theirs the same way, each under its own name.
+        function test_eachListsPositionComesBack_data() {
+            return [{ tag: "songs", view: songListComponent, list: "songsListView", category: "songLibrary" },
+                    { tag: "setlists", view: setlistListComponent, list: "setlistsListView", category: "setlistLibrary" },
+                    { tag: "impulse responses", view: irManagerComponent, list: "irListView", category: "irManager" },
+                    { tag: "cloud presets", view: cloudLibraryComponent, list: "cloudPresetList", category: "cloudLibrary" }]
+        }
+        function test_eachListsPositionComesBack(data) {
+            var view = createTemporaryObject(data.view, scene)
+            verify(view !== null)
+            var keeper = findChild(view, "keptListPosition")
+            verify(keeper, "the view keeps its list's position")
+            verify(keeper.listView === findChild(view, data.list), "it keeps the position of " + data.list)
+            compare(keeper.category, data.category)
+            view.destroy()
+
+            var first = createTemporaryObject(probeComponent, scene, { category: data.category })
+            first.list.positionViewAtIndex(7, ListView.Beginning)
+            kept(data.category + "/firstShownRow", 7)
+            first.destroy()
+            var second = createTemporaryObject(probeComponent, scene, { category: data.category })
+            tryVerify(function() { return second.list.indexAt(0, second.list.contentY + 1) === 7 }, 5000,
+                      "the list shows row 7 first again")
+            saveScreenshot(second, "kept_between_runs_" + data.category)
+            // Another list's position is its own.
+            if (data.category !== "songLibrary")
+                compare(Number(viewTest.setting("songLibrary/firstShownRow") || 0), 0)
         }
 
         // A store that cannot be parsed, or that holds values of the wrong kind, starts with the defaults.

@@ -13,8 +13,7 @@
 CloudTestServices::CloudTestServices()
     : mServices(std::make_unique<FakeCloudServices>()), mStore(std::make_shared<InMemorySecretStore>())
 {
-    for (const char* scheme : {"http", "https"})
-        QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "openUrl");
+    handleUrls("openUrl");
     // Before the composition root builds its cloud client.
     CloudClient::replaceDesktopSecretStore(mStore);
 }
@@ -24,6 +23,24 @@ CloudTestServices::~CloudTestServices()
     CloudClient::replaceDesktopSecretStore(nullptr);
     for (const char* scheme : {"http", "https"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+void CloudTestServices::handleUrls(const char* method)
+{
+    for (const char* scheme : {"http", "https"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), this, method);
+}
+
+void CloudTestServices::setFailOpeningUrls(bool fail)
+{
+    if (fail == mFailOpeningUrls)
+        return;
+    mFailOpeningUrls = fail;
+    // The desktop takes a handler's word for success only by whether it could be called: one it cannot call
+    // (there is no such slot; Qt warns of it) fails the opening, and no address ever reaches the platform's
+    // browser.
+    handleUrls(fail ? "refuseUrl" : "openUrl");
+    emit failOpeningUrlsChanged();
 }
 
 int CloudTestServices::storedItemCount() const

@@ -21,6 +21,10 @@ class CloudTestServices : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QStringList openedUrls READ openedUrls NOTIFY openedUrlsChanged)
+    // While true, the desktop opens no web address, as on a machine without a browser: the views' attempts
+    // fail and nothing is recorded in openedUrls.
+    Q_PROPERTY(
+        bool failOpeningUrls READ failOpeningUrls WRITE setFailOpeningUrls NOTIFY failOpeningUrlsChanged)
     // The bytes of the last restore that reached the device bridge.
     Q_PROPERTY(QString deviceRestoreData READ deviceRestoreData NOTIFY deviceRestoreDataChanged)
 
@@ -33,6 +37,8 @@ public:
     void writeSettings() const;
 
     QStringList openedUrls() const;
+    bool failOpeningUrls() const { return mFailOpeningUrls; }
+    void setFailOpeningUrls(bool fail);
     QString deviceRestoreData() const;
     // The device side of cloud backups, which the simulated device does not answer: the harness speaks
     // for the bridge there.
@@ -70,9 +76,13 @@ public slots:
 
 signals:
     void openedUrlsChanged();
+    void failOpeningUrlsChanged();
     void deviceRestoreDataChanged();
 
 private:
+    void handleUrls(const char* method);
+
+    bool mFailOpeningUrls = false;
     std::unique_ptr<FakeCloudServices> mServices;
     std::shared_ptr<InMemorySecretStore> mStore;
     QStringList mOpenedUrls;

@@ -213,6 +213,8 @@ Item {
                 border.width: Theme.borderWidth
                 radius: Theme.radius
 
+                KeptListPosition { listView: list; category: "cloudLibrary" }
+
                 ListView {
                     id: list
                     objectName: "cloudPresetList"

@@ -148,6 +148,34 @@ Item {
             }
         }
 
+        // Without a browser the sign-in says so and leaves the whole address to open by hand.
+        function test_aBrowserThatCannotBeOpenedLeavesTheAddress() {
+            var opened = cloudServices.openedUrls.length
+            cloudServices.failOpeningUrls = true
+            click("signInBrowserButton")
+            var message = findChild(screen, "signInMessage")
+            tryVerify(function() { return message.text !== "" }, 5000, "the failure is told")
+            cloudServices.failOpeningUrls = false
+            compare(message.failure, true)
+            compare(cloudServices.openedUrls.length, opened, "nothing was opened")
+            var lines = message.text.split("\n")
+            compare(lines.length, 2, message.text)
+            compare(lines[0], "No browser could be opened. Open this address in a browser to sign in:")
+            var address = lines[1]
+            verify(address.indexOf("https://") === 0 || address.indexOf("http://") === 0, address)
+            verify(address.indexOf("/signin/login?") > 0, address)
+            verify(address.indexOf("redirect_uri=calvex://loggedin") > 0, address)
+            verify(address.indexOf("code_challenge=") > 0 && address.indexOf("state=") > 0, "PKCE and state")
+            compare(cloud.isUserLoggedIn, false)
+            saveScreenshot(screen, "cloud_sign_in_no_browser")
+
+            // Once a browser opens, the same button hands it the address and says where to go on.
+            click("signInBrowserButton")
+            tryCompare(cloudServices.openedUrls, "length", opened + 1)
+            compare(message.failure, false)
+            compare(message.text, "Continue in your browser; the editor signs you in when the browser comes back.")
+        }
+
         function test_createAccount() {
             click("showSignUpButton")
             tryCompare(findChild(screen, "signUpForm"), "visible", true)

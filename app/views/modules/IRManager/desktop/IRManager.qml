@@ -82,6 +82,7 @@ Rectangle {
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            KeptListPosition { listView: list; category: "irManager" }
             ListView {
                 id: list
                 objectName: "irListView"

@@ -69,6 +69,7 @@ Rectangle {
                 onClicked: root.model.rename(root.openRow + 1, nameField.text)
             }
         }
+        KeptListPosition { listView: list; category: "setlistLibrary" }
         ListView {
             id: list
             objectName: "setlistsListView"

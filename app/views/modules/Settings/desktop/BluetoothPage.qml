@@ -46,10 +46,17 @@ SettingsPageFrame {
                 // The typed name is only asked for: the field goes back to the device's name and shows the
                 // new one once the device confirms it.
                 onEditingFinished: {
-                    if (text !== root.bluetooth.deviceName)
+                    if (text !== root.bluetooth.deviceName) {
+                        bluetoothNameNote.expect(text)
                         root.bluetooth.deviceName = text
+                    }
                     text = Qt.binding(function() { return root.bluetooth ? root.bluetooth.deviceName : "" })
                 }
+            }
+            UnconfirmedNote {
+                id: bluetoothNameNote
+                objectName: "bluetoothNameNote"
+                value: root.bluetooth ? root.bluetooth.deviceName : ""
             }
         }
         FlatButton {

@@ -98,10 +98,18 @@ SettingsPageFrame {
                     text: names[index]
                     // Only asked for: the field shows the device's name until the device confirms the new one.
                     onEditingFinished: {
-                        if (text !== names[index])
+                        if (text !== names[index]) {
+                            userEqNameNote.expect(text)
                             root.eq.setUserEqName(index, text)
+                        }
                         text = Qt.binding(function() { return names[index] })
                     }
+                }
+                UnconfirmedNote {
+                    id: userEqNameNote
+                    objectName: "userEqNameNote_" + index
+                    value: names[index]
+                    Layout.maximumWidth: Theme.blockWidth * 1.5
                 }
                 RowLayout {
                     FlatButton {

@@ -78,10 +78,17 @@ SettingsPageFrame {
                     // The name shows again as the device reports it.
                     // Only asked for: the field shows the device's name until the device confirms the new one.
                     onEditingFinished: {
-                        if (text !== model.name)
+                        if (text !== model.name) {
+                            channelNameNote.expect(text)
                             root.channels.renameChannel(model.number, text)
+                        }
                         text = Qt.binding(function() { return model.name })
                     }
+                }
+                UnconfirmedNote {
+                    id: channelNameNote
+                    objectName: "channelNameNote_" + model.number
+                    value: model.name
                 }
             }
         }

@@ -32,13 +32,35 @@ SettingsPageFrame {
 
     SettingsGroup {
         title: qsTr("Master")
-        Knob {
-            objectName: "masterLevelKnob"
-            label: qsTr("Master level")
-            normalizedValue: root.mixer ? root.mixer.masterVolumeLevel : 0
-            valueText: root.mixer ? Math.round(root.mixer.masterVolumeLevel * 100) + "%" : ""
-            onNormalizedValueRequested: root.mixer.masterVolumeLevel = value
-            onStepsRequested: root.mixer.setMasterVolumeLevelWithAcceleration(steps)
+        ColumnLayout {
+            spacing: Theme.spacing / 2
+            Knob {
+                objectName: "masterLevelKnob"
+                Layout.alignment: Qt.AlignHCenter
+                label: qsTr("Master level")
+                normalizedValue: root.mixer ? root.mixer.masterVolumeLevel : 0
+                valueText: root.mixer ? Math.round(root.mixer.masterVolumeLevel * 100) + "%" : ""
+                onNormalizedValueRequested: {
+                    masterNote.expect(Math.round(value * 100))
+                    root.mixer.masterVolumeLevel = value
+                }
+                onStepsRequested: {
+                    // A step past either end changes nothing and is not waited for.
+                    var level = root.mixer.masterVolumeLevel
+                    if ((steps > 0 && level < 1) || (steps < 0 && level > 0))
+                        masterNote.expectChange()
+                    root.mixer.setMasterVolumeLevelWithAcceleration(steps)
+                }
+            }
+            UnconfirmedNote {
+                id: masterNote
+                objectName: "masterLevelNote"
+                // Compared as shown: the device keeps the level in whole percent. The model may show a move
+                // before the device's report takes it back.
+                holdUntilTimeout: true
+                value: root.mixer ? Math.round(root.mixer.masterVolumeLevel * 100) : -1
+                Layout.maximumWidth: Theme.blockWidth * 1.5
+            }
         }
     }
     SettingsGroup {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.quarne.Enums 1.0
+import Singletones 1.0
 import SharedComponents 1.0
 import SettingsComponents 1.0
 
@@ -69,15 +70,28 @@ SettingsPageFrame {
             checked: root.preferences ? root.preferences.brightnessAuto : false
             onToggleRequested: root.preferences.brightnessAuto = checked
         }
-        Slider {
-            objectName: "brightnessSlider"
-            label: qsTr("Brightness")
-            enabled: root.preferences && !root.preferences.brightnessAuto
-            // The model's level runs from 0 to 100.
-            normalizedValue: root.preferences ? Math.max(0, root.preferences.brightnessLevel) / 100 : 0
-            valueText: root.preferences ? Math.max(0, root.preferences.brightnessLevel) + "%" : ""
-            onNormalizedValueRequested: root.preferences.brightnessLevel = Math.round(value * 100)
-            onStepsRequested: root.preferences.brightnessLevel = root.preferences.brightnessLevel + steps
+        Column {
+            spacing: Theme.spacing / 2
+            Slider {
+                objectName: "brightnessSlider"
+                label: qsTr("Brightness")
+                enabled: root.preferences && !root.preferences.brightnessAuto
+                // The model's level runs from 0 to 100.
+                normalizedValue: root.preferences ? Math.max(0, root.preferences.brightnessLevel) / 100 : 0
+                valueText: root.preferences ? Math.max(0, root.preferences.brightnessLevel) + "%" : ""
+                function request(level) {
+                    level = Math.max(0, Math.min(100, Math.round(level)))
+                    brightnessNote.expect(level)
+                    root.preferences.brightnessLevel = level
+                }
+                onNormalizedValueRequested: request(value * 100)
+                onStepsRequested: request(Math.max(0, root.preferences.brightnessLevel) + steps)
+            }
+            UnconfirmedNote {
+                id: brightnessNote
+                objectName: "brightnessNote"
+                value: root.preferences ? root.preferences.brightnessLevel : -1
+            }
         }
     }
 }

@@ -61,8 +61,23 @@ Rectangle {
             label: qsTr("Level")
             normalizedValue: root.faderLevel
             valueText: Math.round(root.faderLevel * 100) + "%"
-            onNormalizedValueRequested: root.writeRole("faderLevel", value)
-            onStepsRequested: root.writeRole("faderLevel", root.faderLevel + steps / 100)
+            function request(level) {
+                level = Math.max(0, Math.min(1, level))
+                faderNote.expect(Math.round(level * 100))
+                root.writeRole("faderLevel", level)
+            }
+            onNormalizedValueRequested: request(value)
+            onStepsRequested: request(root.faderLevel + steps / 100)
+        }
+        UnconfirmedNote {
+            id: faderNote
+            objectName: "faderNote"
+            // Compared as shown, in whole percent, as the device reports its levels. The row shows a move at
+            // once and the device's next report takes back one it refused.
+            value: Math.round(root.faderLevel * 100)
+            holdUntilTimeout: true
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
         }
         Flow {
             Layout.fillWidth: true

@@ -111,6 +111,7 @@ Rectangle {
             Layout.fillWidth: true
             placeholderText: qsTr("Find songs")
         }
+        KeptListPosition { listView: list; category: "songLibrary" }
         ListView {
             id: list
             objectName: "songsListView"

@@ -1,0 +1,148 @@
+import QtQuick 2.15
+import QtTest 1.15
+import ViewTests 1.0
+import Settings 1.0
+
+// The settings pages' sliders, name fields and mixer faders against a scripted peer that stays silent
+// until told otherwise: a change the device never confirms says "Not confirmed by the device" beside its
+// control, and a change the device confirms says nothing.
+Item {
+    id: scene
+    width: 1100
+    height: 700
+
+    SettingsView {
+        id: view
+        anchors.fill: parent
+    }
+
+    ViewTestCase {
+        name: "SettingsPeerConfirmations"
+
+        function openPage(index, pageName) {
+            if (view.currentPage === index)
+                return findChild(view, "settingsPageLoader").item
+            var list = findChild(view, "settingsPageList")
+            list.positionViewAtIndex(index, ListView.Contain)
+            var row
+            tryVerify(function() { row = findChild(list, "settingsPageRow_" + index); return row && row.visible },
+                      5000, "row " + index)
+            mouseClick(row)
+            var loader = findChild(view, "settingsPageLoader")
+            tryVerify(function() { return loader.status === Loader.Ready && loader.item.objectName === pageName },
+                      5000, pageName)
+            return loader.item
+        }
+        function commands(prefix) {
+            return scriptedPeer.deviceCommands().filter(function(c) { return c.indexOf(prefix) === 0 })
+        }
+        function awaitCommand(prefix, before) {
+            tryVerify(function() { return commands(prefix).length > before }, 5000, prefix)
+            var found = commands(prefix)
+            return found[found.length - 1]
+        }
+        function item(parent, name) {
+            var found = findChild(parent, name)
+            verify(found, name)
+            return found
+        }
+        function typeInto(field, text) {
+            field.forceActiveFocus()
+            field.selectAll()
+            typeText(text)
+            keyClick(Qt.Key_Return)
+        }
+        // The note stays hidden while the request is pending and shows once the watch's time is up.
+        function awaitNote(note) {
+            compare(note.visible, false)
+            tryCompare(note, "visible", true, 3000 + 5000)
+            compare(note.text, "Not confirmed by the device")
+        }
+
+        function initTestCase() {
+            verify(scriptedPeer, "the scripted peer")
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+        }
+
+        function test_aSliderStepTheDeviceLeavesUnansweredIsSaidSo() {
+            var page = openPage(9, "userPreferencesPage")
+            var slider = item(page, "brightnessSlider")
+            tryCompare(slider, "enabled", true, 5000)
+            var note = item(page, "brightnessNote")
+            var preferences = backend.globalSettings.userPreferences
+
+            // A step the device confirms says nothing.
+            var sent = commands("displayBrightnessLevel").length
+            slider.forceActiveFocus()
+            keyClick(Qt.Key_Right)
+            var command = awaitCommand("displayBrightnessLevel", sent)
+            verify(scriptedPeer.confirmCommand(command), command)
+            tryVerify(function() { return preferences.brightnessLevel > 0 }, 5000, "confirmed level")
+            compare(note.pending, false)
+            compare(note.visible, false)
+
+            // A step the device leaves unanswered says so; the slider keeps the device's level.
+            var before = preferences.brightnessLevel
+            sent = commands("displayBrightnessLevel").length
+            keyClick(before < 100 ? Qt.Key_Right : Qt.Key_Left)
+            command = awaitCommand("displayBrightnessLevel", sent)
+            awaitNote(note)
+            compare(slider.valueText, before + "%")
+            saveScreenshot(page, "settings_peer_brightness_not_confirmed")
+
+            // The device's late word clears it.
+            verify(scriptedPeer.confirmCommand(command), command)
+            tryCompare(note, "visible", false, 5000)
+            verify(preferences.brightnessLevel !== before)
+        }
+
+        function test_aNameTheDeviceLeavesUnansweredIsSaidSo() {
+            var page = openPage(7, "bluetoothPage")
+            var field = item(page, "bluetoothNameField")
+            var note = item(page, "bluetoothNameNote")
+            var before = field.text
+            typeInto(field, "Silent Rig")
+            var command = awaitCommand("bluetoothDeviceName value=Silent Rig", 0)
+            awaitNote(note)
+            compare(field.text, before)
+            saveScreenshot(page, "settings_peer_bluetooth_name_not_confirmed")
+
+            typeInto(field, "Loud Rig")
+            command = awaitCommand("bluetoothDeviceName value=Loud Rig", 0)
+            // A new request starts afresh.
+            compare(note.visible, false)
+            verify(scriptedPeer.confirmCommand(command), command)
+            tryCompare(field, "text", "Loud Rig", 5000)
+            compare(note.pending, false)
+            compare(note.visible, false)
+        }
+
+        function test_aFaderMoveTheDeviceDoesNotTakeIsSaidSo() {
+            var page = openPage(5, "outputMixerPage")
+            scriptedPeer.sendMixerChannels([0.5, 0.5, 0.5, 0.5, 0.5, 0.5])
+            var strip
+            tryVerify(function() { strip = findChild(page, "mixerStrip_headphones"); return strip !== null }, 5000)
+            var fader = item(strip, "channelFader")
+            var note = item(strip, "faderNote")
+            tryCompare(fader, "valueText", "50%", 5000)
+            var sent = commands("setChannelFaderLevel").length
+            fader.forceActiveFocus()
+            keyClick(Qt.Key_Up)
+            awaitCommand("setChannelFaderLevel", sent)
+            // The device goes on reporting its own level.
+            scriptedPeer.sendMixerChannels([0.5, 0.5, 0.5, 0.5, 0.5, 0.5])
+            awaitNote(note)
+            compare(fader.valueText, "50%")
+            saveScreenshot(page, "settings_peer_mixer_fader_not_confirmed")
+
+            keyClick(Qt.Key_Up)
+            awaitCommand("setChannelFaderLevel", sent + 1)
+            compare(note.visible, false)
+            scriptedPeer.sendMixerChannels([0.51, 0.51, 0.51, 0.51, 0.51, 0.51])
+            tryCompare(fader, "valueText", "51%", 5000)
+            // The row shows a move at once, so the watch holds until its time is up.
+            tryCompare(note, "pending", false, 3000 + 5000)
+            compare(note.visible, false)
+        }
+    }
+}
