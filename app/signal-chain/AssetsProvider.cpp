@@ -8,9 +8,7 @@
 #include <QJsonParseError>
 #include <QSet>
 
-#include <future>
 #include <limits>
-#include <system_error>
 #include <stdexcept>
 
 // The built-in document sits in a static library; naming its resource here keeps the linker from dropping
@@ -103,13 +101,19 @@ QByteArray readDocument(const QString& path)
 
 } // namespace
 
-namespace {
-
-// Parses a read document and says in the log how that went.
-QJsonDocument parseDocument(const QByteArray& content, const QString& path)
+AssetsProvider::AssetsProvider(std::optional<QFileInfo> file, QObject* parent) : QObject(parent)
 {
+    initAssetsResource();
+    const QFileInfo source = file ? *file : QFileInfo(kDefaultDocumentPath);
+    setDataSource(source.absoluteFilePath());
+}
+
+void AssetsProvider::setDataSource(const QString& path)
+{
+    const QByteArray content = readDocument(path);
+
     QJsonParseError error{};
-    QJsonDocument document = QJsonDocument::fromJson(content, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
     if (document.isNull()) {
         logAssets(spdlog::level::critical,
                   QStringLiteral("Assets json %1: %2 at offset %3")
@@ -120,57 +124,7 @@ QJsonDocument parseDocument(const QByteArray& content, const QString& path)
     } else {
         logAssets(spdlog::level::info, QStringLiteral("QJsonDocument (%1) init success").arg(path));
     }
-    return document;
-}
 
-} // namespace
-
-AssetsProvider::AssetsProvider(std::optional<QFileInfo> file, QObject* parent) : QObject(parent)
-{
-    initAssetsResource();
-    const QFileInfo source = file ? *file : QFileInfo(kDefaultDocumentPath);
-    const QString path = source.absoluteFilePath();
-    // Read here, so that a document that cannot be read still fails the construction; parsed beside the
-    // rest of the start-up, which asks nothing of it before the first unit is drawn.
-    const QByteArray content = readDocument(path);
-    mDocumentPath = path;
-    try {
-        mParsing = std::async(std::launch::async, [content, path] {
-            try {
-                return parseDocument(content, path);
-            } catch (...) {
-                // Only the log line can fail here; the tables stay empty as for a broken document.
-                return QJsonDocument();
-            }
-        });
-    } catch (const std::system_error&) {
-        // No thread to parse on: parsed here and now.
-        applyDocument(parseDocument(content, path), path);
-    }
-}
-
-AssetsProvider::~AssetsProvider()
-{
-    awaitDocument();
-}
-
-void AssetsProvider::setDataSource(const QString& path)
-{
-    // A document still being parsed is finished first, so that this one replaces it.
-    awaitDocument();
-    const QByteArray content = readDocument(path);
-    applyDocument(parseDocument(content, path), path);
-}
-
-void AssetsProvider::awaitDocument() const
-{
-    if (mParsing.valid()) {
-        applyDocument(mParsing.get(), mDocumentPath);
-    }
-}
-
-void AssetsProvider::applyDocument(const QJsonDocument& document, const QString& path) const
-{
     const QJsonObject root = document.object();
     mModules = root.value(QStringLiteral("modules")).toObject();
     mKnobLayouts = root.value(QStringLiteral("defaultKnobLayouts")).toObject();
@@ -180,7 +134,6 @@ void AssetsProvider::applyDocument(const QJsonDocument& document, const QString&
 
 QJsonValue AssetsProvider::getNode(const QString& unitId) const
 {
-    awaitDocument();
     QJsonValue node = mModules.value(unitId);
     if (node.isUndefined() && !unitId.isEmpty()) {
         logAssets(spdlog::level::warn,
@@ -191,20 +144,17 @@ QJsonValue AssetsProvider::getNode(const QString& unitId) const
 
 QJsonValue AssetsProvider::retrieveProperty(const QString& unitId, const QString& key) const
 {
-    awaitDocument();
     QJsonValue value = getNode(unitId).toObject().value(key);
     return isDefined(value) ? value : mPlaceholder.value(key);
 }
 
 QJsonValue AssetsProvider::retrieveDefaultProperty(const QString& key) const
 {
-    awaitDocument();
     return mPlaceholder.value(key);
 }
 
 QJsonValue AssetsProvider::retrieveParametersProperty(const QString& unitId, const QString& key) const
 {
-    awaitDocument();
     QJsonValue value = retrieveProperty(unitId, kParametersKey).toObject().value(key);
     return isDefined(value) ? value : mPlaceholder.value(kParametersKey).toObject().value(key);
 }
@@ -222,7 +172,6 @@ QJsonValue AssetsProvider::retrieveParametersControlProperty(const QString& unit
 
 QJsonValue AssetsProvider::retrieveParametersLabelProperty(const QString& unitId, const QString& key) const
 {
-    awaitDocument();
     QJsonValue value = retrieveParametersProperty(unitId, kLabelKey).toObject().value(key);
     return isDefined(value)
                ? value
@@ -370,7 +319,6 @@ QString AssetsProvider::parametersLayout(const QString& unitId) const
 
 std::pair<int, int> AssetsProvider::parametersLayoutData(const QString& layoutName) const
 {
-    awaitDocument();
     const QJsonObject layout = mKnobLayouts.value(layoutName).toObject();
     // An absent count means no limit; a count that is present but unusable means none at all.
     const auto count = [&layout](const QString& key) {

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
@@ -10,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <future>
 #include <optional>
 #include <utility>
 
@@ -40,9 +38,7 @@ public:
 
     // Reads the given file (a relative path is taken from the working folder), or the built-in document
     // when none is given. Throws std::runtime_error when the file cannot be read.
-    // The document is read at once and parsed on a thread of its own; the first lookup waits for it.
     explicit AssetsProvider(std::optional<QFileInfo> file, QObject* parent = nullptr);
-    ~AssetsProvider() override;
 
     // Replaces every table with the content of the document at `path`. A file that cannot be read throws
     // std::runtime_error and leaves the tables as they were; a file that is not a JSON object is logged and
@@ -117,15 +113,9 @@ public:
     bool parameterLabelsMustBeInUppercase(const QString& unitId) const;
 
 private:
-    // Takes the tables from the document being parsed, once it is; nothing when none is.
-    void awaitDocument() const;
-    void applyDocument(const QJsonDocument& document, const QString& path) const;
-
-    // The tables are filled from the document on first use, hence mutable.
-    mutable QJsonObject mModules;
-    mutable QJsonObject mPlaceholder;
-    mutable QJsonObject mKnobLayouts;
+    QJsonObject mModules;
+    QJsonObject mPlaceholder;
+    QJsonObject mKnobLayouts;
     // Named in the warnings about missing records, so that a replacement document is the one blamed.
-    mutable QString mDocumentPath;
-    mutable std::future<QJsonDocument> mParsing;
+    QString mDocumentPath;
 };

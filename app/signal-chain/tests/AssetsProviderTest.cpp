@@ -84,9 +84,6 @@ protected:
         ASSERT_TRUE(mDir.isValid());
         writeFile(path("extender.json"), kFixture);
         mAssets = std::make_unique<AssetsProvider>(QFileInfo(path("extender.json")));
-        // The document is parsed beside the construction and a first lookup waits for it: so its log line
-        // is written before a test listens.
-        mAssets->retrieveDefaultProperty(QStringLiteral("image"));
     }
 
     QString path(const QString& name) const { return mDir.filePath(name); }
