@@ -54,8 +54,9 @@ function(zq_add_test name)
     # running the test through env (ctest's ENVIRONMENT property takes only one variable through
     # gtest_discover_tests).
     set(home ${CMAKE_BINARY_DIR}/test-home)
+    # Each test process gets a data folder of its own (cmake/own-data-home.sh).
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-        "env;QT_QPA_PLATFORM=offscreen;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
+        "env;QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;sh;${PROJECT_SOURCE_DIR}/cmake/own-data-home.sh;${home}/data")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

@@ -42,7 +42,10 @@ Item {
 
             tryVerify(function() { return findChild(ribbon, "device_0") !== null }, 20000, "the device is still listed")
             mouseClick(findChild(ribbon, "device_0"))
-            mouseClick(findChild(ribbon, "connectButton"))
+            // Connect is offered once the device list no longer shows the device as connected.
+            var connect = findChild(ribbon, "connectButton")
+            tryCompare(connect, "enabled", true, 20000)
+            mouseClick(connect)
             tryCompare(statusText(), "text", "Connected", 20000)
         }
 
@@ -60,7 +63,10 @@ Item {
 
             PostalService.discardMessage(MailboxEventType.ConnectionUnsuccessful)
             mouseClick(findChild(ribbon, "device_0"))
-            mouseClick(findChild(ribbon, "connectButton"))
+            // Connect is offered once the device list no longer shows the device as connected.
+            var connect = findChild(ribbon, "connectButton")
+            tryCompare(connect, "enabled", true, 20000)
+            mouseClick(connect)
             tryCompare(statusText(), "text", "Connected", 20000)
         }
     }
