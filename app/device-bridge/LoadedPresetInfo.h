@@ -22,6 +22,21 @@ struct LoadedPresetInfo
     // The device's own flag on its load report.
     bool sync = false;
 
+    // The device's load report, field by field.
+    static LoadedPresetInfo reported(zorv::TabType tab, uint32_t setlistSlot, uint32_t setlistSongSlot,
+                                     uint32_t songSlot, uint32_t songPresetSlot, uint32_t presetSlot, bool sync)
+    {
+        LoadedPresetInfo info;
+        info.tab = tab;
+        info.setlistSlot = setlistSlot;
+        info.setlistSongSlot = setlistSongSlot;
+        info.songSlot = songSlot;
+        info.songPresetSlot = songPresetSlot;
+        info.presetSlot = presetSlot;
+        info.sync = sync;
+        return info;
+    }
+
     // A selection the application announces itself: nothing was loaded, so no song or setlist applies.
     static LoadedPresetInfo simple(zorv::TabType tab, unsigned int presetSlot)
     {

@@ -111,14 +111,6 @@ void PresetsLoadingAdapter::onPresetLoaded(zorv::TabType tab, unsigned int setli
                                            unsigned int songPresetSlot, unsigned int presetSlot,
                                            bool sync) const
 {
-    LoadedPresetInfo info;
-    info.tab = tab;
-    info.setlistSlot = setlistSlot;
-    info.setlistSongSlot = setlistSongSlot;
-    info.songSlot = songSlot;
-    info.songPresetSlot = songPresetSlot;
-    info.presetSlot = presetSlot;
-    info.partially = false;
-    info.sync = sync;
-    emit presetLoaded(info);
+    emit presetLoaded(
+        LoadedPresetInfo::reported(tab, setlistSlot, setlistSongSlot, songSlot, songPresetSlot, presetSlot, sync));
 }

@@ -24,14 +24,8 @@ protected:
     void reportLoad(zorv::TabType tab, uint32_t setlistSlot, uint32_t setlistSongSlot, uint32_t songSlot,
                     uint32_t songPresetSlot, uint32_t presetSlot, bool sync = true)
     {
-        LoadedPresetInfo info;
-        info.tab = tab;
-        info.setlistSlot = setlistSlot;
-        info.setlistSongSlot = setlistSongSlot;
-        info.songSlot = songSlot;
-        info.songPresetSlot = songPresetSlot;
-        info.presetSlot = presetSlot;
-        info.sync = sync;
+        const LoadedPresetInfo info = LoadedPresetInfo::reported(tab, setlistSlot, setlistSongSlot, songSlot,
+                                                                 songPresetSlot, presetSlot, sync);
         songs.onPresetLoaded(info);
         songs.getActiveSongModel()->onPresetLoaded(info);
         setlists.onPresetLoaded(info);
