@@ -216,18 +216,14 @@ protected:
         issue();
         device->mTestInterface.loopback(marker);
         std::vector<std::unique_ptr<QuarneMessageZQV>> got;
-        bool seen = false;
+        // A heartbeat may leave the worker right behind the marker, in the same pass: the marker is looked
+        // for among everything received, and it and what came after it are dropped.
+        const auto isMarker = [&marker](const std::unique_ptr<QuarneMessageZQV>& message) {
+            return message->has_testmessage() && message->testmessage().loopbacktest().data() == marker;
+        };
         EXPECT_TRUE(pumpUntil(
-            peer, got,
-            [&] {
-                seen = !got.empty() && got.back()->has_testmessage() &&
-                       got.back()->testmessage().loopbacktest().data() == marker;
-                return seen;
-            },
-            false));
-        if (seen) {
-            got.pop_back();
-        }
+            peer, got, [&] { return std::any_of(got.begin(), got.end(), isMarker); }, false));
+        got.erase(std::find_if(got.begin(), got.end(), isMarker), got.end());
         return got;
     }
 
