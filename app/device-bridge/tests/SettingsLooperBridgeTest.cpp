@@ -500,9 +500,11 @@ TEST_F(SettingsLooperBridgeTest, ASubscriptionEndsWithItsContextOrItsConnection)
 
     tap.sendToSdk(SettingsMessageHelper::getBluetoothPairRequest(1234));
     tap.sendToSdk(PresetMessageHelper::getOutput1StateChanged(true, OutputType::ComboOutput));
-    hear(LooperMessageHelper::getLooperDataChanged(0.0f, 1.0f, 2.0f, ZQVLooperPosition::InstrumentPre,
-                                                   zorv::LooperState::S_PLAY, zorv::LooperSpeedMode::Normal,
-                                                   zorv::LooperDirectionMode::Forward));
+    tap.sendToSdk(LooperMessageHelper::getLooperDataChanged(
+        0.0f, 1.0f, 2.0f, ZQVLooperPosition::InstrumentPre, zorv::LooperState::S_PLAY,
+        zorv::LooperSpeedMode::Normal, zorv::LooperDirectionMode::Forward));
+    // The three reports may be heard one by one: wait for all of them, not for the first.
+    waitUntilHeard(3);
     EXPECT_EQ(heard, (Strings{"pair 1234", "out1 1 1", "looper 1 1 2 0 2 0 0"}));
     EXPECT_TRUE(late.empty()) << late.front();
 }
