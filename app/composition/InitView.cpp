@@ -11,6 +11,14 @@
 #include <QPixmap>
 #include <QQmlApplicationEngine>
 
+// The icon sits in this static library's own resource: naming it here keeps the linker from dropping it (and
+// the icon from being looked for under every image format's suffix). Outside any namespace, as the macro
+// needs.
+static void initCompositionResource()
+{
+    Q_INIT_RESOURCE(composition);
+}
+
 void initView(QQmlApplicationEngine& engine, Application& application, UiDependencies& dependencies,
               Portal* portal)
 {
@@ -18,6 +26,7 @@ void initView(QQmlApplicationEngine& engine, Application& application, UiDepende
     QObject::connect(&engine, &QQmlApplicationEngine::quit, &application, &QCoreApplication::quit);
     engine.addImportPath(QStringLiteral(":/"));
     engine.addImportPath(QStringLiteral(":/content"));
+    initCompositionResource();
     // The icon is a PNG under a name without a suffix: read as one, it asks neither the MIME database nor
     // every image-format plugin what it might be.
     QGuiApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/app_icons/mac"), "PNG")));

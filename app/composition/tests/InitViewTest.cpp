@@ -1,5 +1,6 @@
-// The main document failing to load ends the event loop with -1. This executable does not sit beside the
-// view bundles, so the layout's main document cannot be found.
+// The view set-up: the application's window icon, and the main document failing to load ending the event
+// loop with -1. This executable does not sit beside the view bundles, so the layout's main document cannot be
+// found.
 #include "cloud/testing/LoopbackCloudSettings.h"
 #include "composition/InitView.h"
 #include "composition/QmlRegistration.h"
@@ -8,6 +9,8 @@
 #include "shell/Application.h"
 #include "shell/Portal.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 
 #include <gtest/gtest.h>
@@ -30,6 +33,30 @@ int runWithoutBundles()
     QQmlApplicationEngine engine;
     initView(engine, application, dependencies, &portal);
     return application.exec();
+}
+
+// 0 when the view set-up gave the application its window icon.
+int iconAfterInitView()
+{
+    static char name[] = "zq_composition_view_tests";
+    static char* argv[] = {name, nullptr};
+    static int argc = 1;
+    Application application(argc, argv);
+    cloudtesting::writeSettings(cloudtesting::unreachableConfig());
+    registerMetaTypes();
+    registerQMLTypes();
+    UiDependencies dependencies(std::nullopt);
+    Portal portal(nullptr);
+    QQmlApplicationEngine engine;
+    initView(engine, application, dependencies, &portal);
+    auto const icon = QGuiApplication::windowIcon();
+    return !icon.isNull() && !icon.availableSizes().isEmpty() ? 0 : 3;
+}
+
+TEST(InitView, GivesTheApplicationItsWindowIcon)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(iconAfterInitView()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(InitView, MissingMainDocumentEndsTheLoopWithMinusOne)
