@@ -10,7 +10,7 @@ ZQ_BUILD_PACKAGES=(
     liblz4-dev
     libsqlite3-dev
     libsndfile1-dev libsoxr-dev
-    qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5webview5-dev
+    qtbase5-dev qtdeclarative5-dev qtdeclarative5-dev-tools qtquickcontrols2-5-dev libqt5webview5-dev
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2 qml-module-qtquick-layouts
     qml-module-qtquick-shapes qml-module-qtqml-models2
     qtvirtualkeyboard-plugin qml-module-qtquick-virtualkeyboard
@@ -22,7 +22,7 @@ ZQ_BUILD_PACKAGES=(
 ZQ_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    qml-module-qttest qtdeclarative5-dev-tools
+    qml-module-qttest
 )
 
 # Installs only what dpkg does not already have; a machine that has everything touches no network.

@@ -3,6 +3,7 @@
 #include "composition/BuildInfo.h"
 #include "composition/KeyboardMock.h"
 #include "log/Logger.h"
+#include "views/QmlUnitCache.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -151,6 +152,8 @@ void registerExternalResources(LayoutInfo::LayoutType layout)
         if (!registerBundle(bundle))
             ok = false;
     }
+    // The bundles' documents were compiled with the executable: the engine takes them as they are.
+    QmlUnitCache::activate(layoutSuffix(layout));
     if (ok)
         logGeneric(spdlog::level::info, "External resource registered successfully");
     else
