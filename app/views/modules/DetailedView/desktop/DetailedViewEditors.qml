@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import SharedComponents 1.0
 import Singletones 1.0
 
@@ -19,9 +18,9 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     // The parameters past the bottom are there to scroll to.
-    ScrollBar.vertical: ScrollBar {
+    ScrollBar {
         objectName: "detailScrollBar"
-        policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        flickable: flick
     }
 
     Column {

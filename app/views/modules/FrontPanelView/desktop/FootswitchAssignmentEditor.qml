@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.quarne.Enums 1.0
 import com.quarne.PresetFootswitchAssignments 1.0
@@ -297,7 +296,7 @@ Rectangle {
                     contentHeight: settings.height
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar {}
+                    ScrollBar { flickable: settingsFlick }
                     FootswitchFunctionSettings {
                         id: settings
                         objectName: "functionSettings"

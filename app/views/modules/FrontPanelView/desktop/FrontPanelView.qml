@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
@@ -29,7 +28,7 @@ Rectangle {
         clip: true
         // Scrolls only when something is out of sight; otherwise drags belong to the footswitches.
         interactive: contentHeight > height
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar { flickable: flick }
 
         ColumnLayout {
             id: column

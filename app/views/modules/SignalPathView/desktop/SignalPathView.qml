@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15 as Controls
 import QtQuick.Layouts 1.15
 import com.quarne.Enums 1.0
 import SharedComponents 1.0
@@ -126,9 +125,9 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
                 interactive: !lanes.dragging
                 // The lanes past the bottom are there to scroll to.
-                Controls.ScrollBar.vertical: Controls.ScrollBar {
+                ScrollBar {
                     objectName: "chainScrollBar"
-                    policy: flick.contentHeight > flick.height ? Controls.ScrollBar.AlwaysOn : Controls.ScrollBar.AsNeeded
+                    flickable: flick
                 }
 
                 Column {
