@@ -12,6 +12,20 @@ Item {
         id: testCase
         name: "DesktopLayout"
 
+        // The top ribbon's commands stand side by side, whatever the width, and none is squeezed below what
+        // its text needs.
+        function verifyRibbonUncrowded(layout) {
+            var order = ["device_0", "connectButton", "disconnectButton", "rescanButton", "connectionStatus",
+                         "reportProblem"]
+            for (var i = 1; i < order.length; ++i) {
+                var before = findChild(layout, order[i - 1])
+                var after = findChild(layout, order[i])
+                verify(before.mapToItem(layout, before.width, 0).x <= after.mapToItem(layout, 0, 0).x + 0.5,
+                       order[i - 1] + " ends before " + order[i] + " begins")
+                verify(after.width >= after.implicitWidth - 0.5, order[i] + " has room for its text")
+            }
+        }
+
         function test_layoutShowsEveryRegionConnected_data() {
             return [{ tag: "1280x800", width: 1280, height: 800 }, { tag: "1440x900", width: 1440, height: 900 }]
         }
@@ -45,6 +59,7 @@ Item {
             tryVerify(function() { return provider.utilization > 0 }, 5000, "the amp is counted")
             tryCompare(findChild(budget, "meterValue"), "text",
                        Math.round(provider.utilization / provider.budget * 100) + " %", 5000)
+            verifyRibbonUncrowded(layout)
             saveScreenshot(layout, "desktop_layout_" + data.tag)
 
             // The amp selected: its parameters below the signal path, scrolled to where they do not fit.
@@ -60,6 +75,7 @@ Item {
             waitForRendering(layout)
             if (flick.contentHeight > flick.height)
                 verify(findChild(flick, "detailScrollBar").visible, "the parameters' scroll bar is shown")
+            verifyRibbonUncrowded(layout)
             saveScreenshot(layout, "desktop_layout_" + data.tag + "_amp_selected")
         }
 

@@ -22,6 +22,11 @@ RowLayout {
         return ""
     }
 
+    // The width the picker needs with its device note given up: the ribbon reads it to give the picker no
+    // less. A device added to the list after the ribbon was laid out changes it.
+    readonly property real widthWithoutNote: implicitWidth
+                                             - (deviceNote.visible ? deviceNote.Layout.preferredWidth + spacing : 0)
+
     spacing: Theme.spacing
 
     Repeater {
@@ -51,6 +56,7 @@ RowLayout {
         }
     }
     Text {
+        id: deviceNote
         objectName: "connectedDeviceNote"
         visible: text !== ""
         // The first to give way when the ribbon is short.

@@ -38,6 +38,7 @@ Rectangle {
             Layout.alignment: Qt.AlignVCenter
             // Never wider than it needs; narrower, when the ribbon is short, by shortening its device note.
             Layout.fillWidth: true
+            Layout.minimumWidth: widthWithoutNote
             Layout.maximumWidth: implicitWidth
         }
         ConnectionStatus {
