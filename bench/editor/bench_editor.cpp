@@ -7,6 +7,7 @@
 //   BM_KnobDragToSdkCommand           one mouse move of a knob being dragged in the detailed view until the
 //                                     parameter change has been handed to the device SDK.
 #include "ViewTestSetup.h"
+#include "shell/Application.h"
 
 #include "signal-chain/GroupUiModel.h"
 #include "signal-chain/NodeUiModel.h"
@@ -15,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -271,7 +271,8 @@ int main(int argc, char** argv)
     int result = 1;
     {
         ViewTestSetup setup(ViewTestSetup::Peer::Scripted);
-        QGuiApplication application(argc, argv);
+        // The editor's own application object: work handed to the GUI thread runs through it.
+        Application application(argc, argv);
         setup.applicationAvailable();
         {
             QQmlEngine engine;
