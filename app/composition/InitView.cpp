@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <QQmlApplicationEngine>
 
@@ -27,9 +28,11 @@ void initView(QQmlApplicationEngine& engine, Application& application, UiDepende
     engine.addImportPath(QStringLiteral(":/"));
     engine.addImportPath(QStringLiteral(":/content"));
     initCompositionResource();
-    // The icon is a PNG under a name without a suffix: read as one, it asks neither the MIME database nor
-    // every image-format plugin what it might be.
-    QGuiApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/app_icons/mac"), "PNG")));
+    // The icon is a PNG under a name without a suffix: read as one, with its format not guessed, it asks
+    // neither the MIME database nor every image-format plugin what it might be.
+    QImageReader icon(QStringLiteral(":/app_icons/mac"), "png");
+    icon.setAutoDetectImageFormat(false);
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImageReader(&icon)));
     auto const url = dependencies.layoutInfo->layoutUrl();
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreated, &application,

@@ -28,6 +28,8 @@ FocusScope {
     property Item focusBefore: null
     // Where the owner declared it: it goes back there when it closes.
     property Item declaredParent: null
+    // Whether the question has been asked once: its panel is built then.
+    property bool asked: false
 
     function ask() { open() }
     function open() {
@@ -41,8 +43,9 @@ FocusScope {
             root.parent = window.contentItem
         }
         acceptedNow = false
+        asked = true
         visible = true
-        cancelButton.forceActiveFocus()
+        content.item.cancel.forceActiveFocus()
     }
     function close() {
         if (!visible)
@@ -84,7 +87,7 @@ FocusScope {
         id: panel
         anchors.centerIn: parent
         width: Math.min(LayoutMetrics.dialogWidth, root.width - 4 * Theme.spacing)
-        height: column.implicitHeight + 4 * Theme.spacing
+        height: (content.item ? content.item.implicitHeight : 0) + 4 * Theme.spacing
         color: Theme.panelRaised
         radius: Theme.radius
         border.color: Theme.border
@@ -92,46 +95,55 @@ FocusScope {
         // A press on the panel is not a press beside it.
         MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
 
-        Column {
-            id: column
+        Loader {
+            id: content
             x: Theme.spacing * 2
             y: Theme.spacing * 2
             width: parent.width - 4 * Theme.spacing
-            spacing: Theme.spacing * 1.5
-            Text {
-                objectName: "confirmDialogTitle"
-                width: parent.width
-                text: root.title
-                visible: text.length > 0
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontLarge
-                wrapMode: Text.WordWrap
-            }
-            Text {
-                objectName: "confirmDialogText"
-                width: parent.width
-                text: root.text
-                color: Theme.textDim
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontNormal
-                wrapMode: Text.WordWrap
-            }
-            Row {
-                anchors.right: parent.right
-                spacing: Theme.spacing
-                FlatButton {
-                    id: cancelButton
-                    objectName: "confirmDialogCancel"
-                    text: root.cancelText
-                    onClicked: root.close()
-                }
-                FlatButton {
-                    objectName: "confirmDialogAccept"
-                    text: root.confirmText
-                    accent: true
-                    danger: root.destructive
-                    onClicked: root.accept()
+            // Built when the question is first asked: a dialog nobody opens costs the window nothing.
+            active: root.asked
+            sourceComponent: Component {
+                Column {
+                    id: column
+                    // The first of the ways out: it has the keyboard when the question opens.
+                    property alias cancel: cancelButton
+                    spacing: Theme.spacing * 1.5
+                    Text {
+                        objectName: "confirmDialogTitle"
+                        width: parent.width
+                        text: root.title
+                        visible: text.length > 0
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontLarge
+                        wrapMode: Text.WordWrap
+                    }
+                    Text {
+                        objectName: "confirmDialogText"
+                        width: parent.width
+                        text: root.text
+                        color: Theme.textDim
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontNormal
+                        wrapMode: Text.WordWrap
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        spacing: Theme.spacing
+                        FlatButton {
+                            id: cancelButton
+                            objectName: "confirmDialogCancel"
+                            text: root.cancelText
+                            onClicked: root.close()
+                        }
+                        FlatButton {
+                            objectName: "confirmDialogAccept"
+                            text: root.confirmText
+                            accent: true
+                            danger: root.destructive
+                            onClicked: root.accept()
+                        }
+                    }
                 }
             }
         }
