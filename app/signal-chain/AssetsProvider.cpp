@@ -3,6 +3,7 @@
 #include "log/Logger.h"
 
 #include <QFile>
+#include <QResource>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -82,6 +83,13 @@ QByteArray readDocument(const QString& path)
     };
     if (file.size() > AssetsProvider::kMaxDocumentBytes) {
         throw tooLarge();
+    }
+    // A resource has a fixed size and its bytes are at hand: taken as they are, not copied chunk by chunk.
+    if (path.startsWith(QLatin1Char(':'))) {
+        const QResource resource(path);
+        if (resource.isValid()) {
+            return resource.uncompressedData();
+        }
     }
     // In chunks rather than by the announced size: the file may grow while it is read.
     constexpr qint64 kChunkBytes = 64 * 1024;
