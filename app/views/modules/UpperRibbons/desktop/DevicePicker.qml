@@ -24,8 +24,19 @@ RowLayout {
 
     // The width the picker needs with its device note given up: the ribbon reads it to give the picker no
     // less. A device added to the list after the ribbon was laid out changes it.
-    readonly property real widthWithoutNote: implicitWidth
-                                             - (deviceNote.visible ? deviceNote.Layout.preferredWidth + spacing : 0)
+    // Summed from the parts themselves: the note's own width follows the width it is given.
+    readonly property real widthWithoutNote: {
+        var width = 0
+        var parts = 0
+        for (var i = 0; i < children.length; ++i) {
+            var part = children[i]
+            if (part === deviceNote || part === devices || !part.visible)
+                continue
+            width += part.implicitWidth
+            ++parts
+        }
+        return width + Math.max(0, parts - 1) * spacing
+    }
 
     spacing: Theme.spacing
 

@@ -33,13 +33,21 @@ Rectangle {
             id: tempoAndTuner
             Layout.alignment: Qt.AlignVCenter
         }
-        DevicePicker {
-            id: devicePicker
+        // The picker sits in an item of its own: the ribbon takes the item's sizes as they change, which it
+        // does not do for a row nested in it when a device joins the list after the ribbon was laid out.
+        Item {
             Layout.alignment: Qt.AlignVCenter
-            // Never wider than it needs; narrower, when the ribbon is short, by shortening its device note.
+            // Never wider than it needs; narrower, when the ribbon is short, by shortening its device note,
+            // never by crowding its commands.
             Layout.fillWidth: true
-            Layout.minimumWidth: widthWithoutNote
-            Layout.maximumWidth: implicitWidth
+            Layout.minimumWidth: devicePicker.widthWithoutNote
+            Layout.preferredWidth: devicePicker.implicitWidth
+            Layout.maximumWidth: devicePicker.implicitWidth
+            implicitHeight: devicePicker.implicitHeight
+            DevicePicker {
+                id: devicePicker
+                anchors.fill: parent
+            }
         }
         ConnectionStatus {
             id: connectionStatus
