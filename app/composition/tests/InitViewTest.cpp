@@ -19,7 +19,10 @@
 
 namespace {
 
-int runWithoutBundles()
+// Runs the view set-up as start-up does, without the bundles, and returns what `then` makes of the
+// application afterwards.
+template <typename Then>
+int afterInitView(Then then)
 {
     static char name[] = "zq_composition_view_tests";
     static char* argv[] = {name, nullptr};
@@ -32,25 +35,21 @@ int runWithoutBundles()
     Portal portal(nullptr);
     QQmlApplicationEngine engine;
     initView(engine, application, dependencies, &portal);
-    return application.exec();
+    return then(application);
+}
+
+int runWithoutBundles()
+{
+    return afterInitView([](Application& application) { return application.exec(); });
 }
 
 // 0 when the view set-up gave the application its window icon.
 int iconAfterInitView()
 {
-    static char name[] = "zq_composition_view_tests";
-    static char* argv[] = {name, nullptr};
-    static int argc = 1;
-    Application application(argc, argv);
-    cloudtesting::writeSettings(cloudtesting::unreachableConfig());
-    registerMetaTypes();
-    registerQMLTypes();
-    UiDependencies dependencies(std::nullopt);
-    Portal portal(nullptr);
-    QQmlApplicationEngine engine;
-    initView(engine, application, dependencies, &portal);
-    auto const icon = QGuiApplication::windowIcon();
-    return !icon.isNull() && !icon.availableSizes().isEmpty() ? 0 : 3;
+    return afterInitView([](Application&) {
+        auto const icon = QGuiApplication::windowIcon();
+        return !icon.isNull() && !icon.availableSizes().isEmpty() ? 0 : 3;
+    });
 }
 
 TEST(InitView, GivesTheApplicationItsWindowIcon)
