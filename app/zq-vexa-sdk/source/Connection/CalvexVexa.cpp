@@ -31,14 +31,6 @@ constexpr double kHeartbeatIdleSeconds = 0.25;
 constexpr int kPacedClientId = 3;
 constexpr float kPacedFrameSeconds = 0.03f;
 
-enum BatchStatus : int32_t
-{
-    kSingleMessage = 0,
-    kBatchStart = 1,
-    kBatchContinue = 2,
-    kBatchEnd = 3,
-};
-
 } // namespace
 
 CalvexVexa::CalvexVexa(ConnectionManager& manager,
@@ -247,12 +239,12 @@ bool CalvexVexa::dispatchWaitingMessages()
             continue;
         }
         switch (message->batchstatus()) {
-        case kSingleMessage:
+        case BatchHold::kSingleMessage:
             handleMessage(std::move(message));
             break;
-        case kBatchStart:
-        case kBatchContinue:
-        case kBatchEnd:
+        case BatchHold::kBatchStart:
+        case BatchHold::kBatchContinue:
+        case BatchHold::kBatchEnd:
             handleBatchedMessage(std::move(message));
             break;
         default:
@@ -277,12 +269,7 @@ void CalvexVexa::handleMessage(std::unique_ptr<QuarneMessageZQV> message)
 
 void CalvexVexa::handleBatchedMessage(std::unique_ptr<QuarneMessageZQV> message)
 {
-    BatchHold::Outcome outcome = mBatchHold.take(std::move(message));
-    if (outcome.dropped) {
-        ZQ_ERROR("Dropped a batch that grew beyond %zu messages or %zu bytes before its end.",
-                 BatchHold::kMaxMessages, BatchHold::kMaxBytes);
-    }
-    for (std::unique_ptr<QuarneMessageZQV>& held : outcome.batch) {
+    for (std::unique_ptr<QuarneMessageZQV>& held : mBatchHold.take(std::move(message))) {
         handleMessage(std::move(held));
     }
 }
@@ -357,7 +344,9 @@ void CalvexVexa::sendDataSyncRequests()
     requests.push_back(PresetMessageHelper::getCurrentPresetDataRequest());
 
     for (size_t i = 0; i < requests.size(); ++i) {
-        const int32_t status = i == 0 ? kBatchStart : (i + 1 == requests.size() ? kBatchEnd : kBatchContinue);
+        const int32_t status = i == 0                     ? BatchHold::kBatchStart
+                               : i + 1 == requests.size() ? BatchHold::kBatchEnd
+                                                          : BatchHold::kBatchContinue;
         requests[i]->set_batchstatus(status);
         mServerComm.encodeAndSend(std::move(requests[i]));
     }

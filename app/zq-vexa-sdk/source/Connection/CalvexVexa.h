@@ -62,9 +62,6 @@ class CalvexVexa
 public:
     static constexpr const char* TAG = "CalvexVexa";
 
-    // The most a batch may hold before its end arrives (BatchHold).
-    static constexpr size_t kMaxHeldBatchMessages = BatchHold::kMaxMessages;
-    static constexpr size_t kMaxHeldBatchBytes = BatchHold::kMaxBytes;
 
     CalvexVexa(ConnectionManager& manager, std::unique_ptr<MessageManager<QuarneMessageZQV>> messageManager);
     // Stops and joins the worker: queued commands and held batch messages are dropped unhandled.

@@ -21,10 +21,6 @@ constexpr uint16_t kReceiveQueueSize = 1000;
 // The longest an idle device waits for a frame before it looks at the stop flag again.
 constexpr std::chrono::milliseconds kLongestIdleWait{20};
 
-constexpr int32_t kSingleMessage = 0;
-constexpr int32_t kBatchStart = 1;
-constexpr int32_t kBatchContinue = 2;
-constexpr int32_t kBatchEnd = 3;
 
 // Set by the SDK's caller, read on the device's own thread when a device is built.
 std::mutex& storagePathMutex()
@@ -115,12 +111,12 @@ void DemoDevice::processMessage()
         return;
     }
     switch (message->batchstatus()) {
-    case kBatchStart:
-    case kBatchContinue:
-    case kBatchEnd:
+    case BatchHold::kBatchStart:
+    case BatchHold::kBatchContinue:
+    case BatchHold::kBatchEnd:
         handleBatchedMessage(std::move(message));
         break;
-    case kSingleMessage:
+    case BatchHold::kSingleMessage:
         if (message->has_connectionmessage() && message->connectionmessage().has_connectionrequest()) {
             if (const size_t dropped = mBatchHold.clear()) {
                 ZQ_WARN("Dropped the unfinished batch of %zu messages of an earlier connection.", dropped);
@@ -143,12 +139,7 @@ void DemoDevice::handleMessage(std::unique_ptr<QuarneMessageZQV> message)
 
 void DemoDevice::handleBatchedMessage(std::unique_ptr<QuarneMessageZQV> message)
 {
-    BatchHold::Outcome outcome = mBatchHold.take(std::move(message));
-    if (outcome.dropped) {
-        ZQ_ERROR("Dropped a batch that grew beyond %zu messages or %zu bytes before its end.",
-                 BatchHold::kMaxMessages, BatchHold::kMaxBytes);
-    }
-    for (const std::unique_ptr<QuarneMessageZQV>& held : outcome.batch) {
+    for (const std::unique_ptr<QuarneMessageZQV>& held : mBatchHold.take(std::move(message))) {
         mMessageHandler.handleMessage(*held);
     }
 }

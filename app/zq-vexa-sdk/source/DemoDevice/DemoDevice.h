@@ -25,10 +25,6 @@ namespace zorv {
 class DemoDevice : public MessageManager<QuarneMessageZQV>
 {
 public:
-    // The most an unfinished batch may hold, the same caps as the SDK's device object puts on its own.
-    static constexpr size_t kMaxHeldBatchMessages = BatchHold::kMaxMessages;
-    static constexpr size_t kMaxHeldBatchBytes = BatchHold::kMaxBytes;
-
     // The database file of every simulated device built from now on; empty (the default) gives each one a
     // private temporary database.
     static void setStoragePath(const std::filesystem::path& path);

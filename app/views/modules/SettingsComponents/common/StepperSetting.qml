@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
-import com.quarne.Settings 1.0
 
 // A whole-number setting stepped one at a time: the buttons, the wheel and the arrow keys ask for a step;
 // the value shown is the model's; a step the device does not confirm says so beside the caption.
@@ -12,12 +11,7 @@ FocusScope {
     property string valueText: ""
 
     signal stepRequested(int step)
-    onStepRequested: watch.expectChange()
-
-    ConfirmationWatch {
-        id: watch
-        value: root.valueText
-    }
+    onStepRequested: note.expectChange()
 
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight
@@ -38,13 +32,9 @@ FocusScope {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall
             }
-            Text {
-                objectName: "settingNote"
-                visible: watch.unconfirmed
-                text: qsTr("Not confirmed by the device")
-                color: Theme.error
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSmall
+            UnconfirmedNote {
+                id: note
+                value: root.valueText
             }
         }
         RowLayout {

@@ -452,8 +452,8 @@ TEST_F(CalvexVexaTest, ABatchPastItsCapsIsDroppedAndTheConnectionStaysUsable)
     const size_t bigText = 60000;
     connectAndSync();
     size_t dropped = 0;
-    for (const Case& c : {Case{"count", CalvexVexa::kMaxHeldBatchMessages + 1, 1},
-                          Case{"bytes", CalvexVexa::kMaxHeldBatchBytes / bigText + 1, bigText}}) {
+    for (const Case& c : {Case{"count", BatchHold::kMaxMessages + 1, 1},
+                          Case{"bytes", BatchHold::kMaxBytes / bigText + 1, bigText}}) {
         SCOPED_TRACE(c.name);
         for (size_t i = 0; i < c.messages; ++i) {
             peer.send(loopbackWithBatchStatus(std::string(c.textBytes, 'x'), i == 0 ? 1 : 2));

@@ -73,8 +73,8 @@ TEST_F(DemoDeviceRouting, ABatchGrowingPastTheCapsIsDropped)
         size_t bytes;
     };
     const std::vector<Case> cases{
-        {"more messages than held", DemoDevice::kMaxHeldBatchMessages + 40, 10},
-        {"more bytes than held", DemoDevice::kMaxHeldBatchBytes / 60000 + 8, 60000},
+        {"more messages than held", BatchHold::kMaxMessages + 40, 10},
+        {"more bytes than held", BatchHold::kMaxBytes / 60000 + 8, 60000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,28 +1,23 @@
 #include "Shared/MessageHelpers/BatchHold.h"
 
+#include "dsp4-utility/QuarneDebug.h"
+
 #include <utility>
 
 namespace zorv {
 
-namespace {
-
-constexpr int32_t kBatchStart = 1;
-constexpr int32_t kBatchEnd = 3;
-
-} // namespace
-
-BatchHold::Outcome BatchHold::take(std::unique_ptr<QuarneMessageZQV> message)
+std::vector<std::unique_ptr<QuarneMessageZQV>> BatchHold::take(std::unique_ptr<QuarneMessageZQV> message)
 {
-    Outcome outcome;
+    std::vector<std::unique_ptr<QuarneMessageZQV>> batch;
     if (!message) {
-        return outcome;
+        return batch;
     }
     const int32_t status = message->batchstatus();
     if (mDropping) {
         // The rest of a batch that was dropped; a new start begins a batch of its own.
         if (status != kBatchStart) {
             mDropping = status != kBatchEnd;
-            return outcome;
+            return batch;
         }
         mDropping = false;
     }
@@ -30,17 +25,18 @@ BatchHold::Outcome BatchHold::take(std::unique_ptr<QuarneMessageZQV> message)
     if (mHeld.size() >= kMaxMessages || bytes > kMaxBytes - mBytes) {
         clear();
         mDropping = status != kBatchEnd;
-        outcome.dropped = true;
-        return outcome;
+        ZQ_ERROR("Dropped a batch that grew beyond %zu messages or %zu bytes before its end.", kMaxMessages,
+                 kMaxBytes);
+        return batch;
     }
     mHeld.push_back(std::move(message));
     mBytes += bytes;
     if (status == kBatchEnd) {
-        outcome.batch = std::move(mHeld);
+        batch = std::move(mHeld);
         mHeld.clear();
         mBytes = 0;
     }
-    return outcome;
+    return batch;
 }
 
 size_t BatchHold::clear()

@@ -3,6 +3,7 @@
 #include "QuarneMessageZQV.pb.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,19 +16,18 @@ namespace zorv {
 class BatchHold
 {
 public:
+    // A message's batch status, as the protocol numbers it.
+    static constexpr int32_t kSingleMessage = 0;
+    static constexpr int32_t kBatchStart = 1;
+    static constexpr int32_t kBatchContinue = 2;
+    static constexpr int32_t kBatchEnd = 3;
+
     static constexpr size_t kMaxMessages = 256;
     static constexpr size_t kMaxBytes = 2 * 1024 * 1024;
 
-    struct Outcome
-    {
-        // The whole batch in order, once its end has arrived; empty while it goes on.
-        std::vector<std::unique_ptr<QuarneMessageZQV>> batch;
-        // The batch grew past the caps and was dropped.
-        bool dropped = false;
-    };
-
-    // Takes one message whose batch status is start, continue or end.
-    Outcome take(std::unique_ptr<QuarneMessageZQV> message);
+    // Takes one message whose batch status is start, continue or end, and gives the whole batch in order
+    // once its end has arrived (empty while it goes on). A batch dropped at the caps is logged.
+    std::vector<std::unique_ptr<QuarneMessageZQV>> take(std::unique_ptr<QuarneMessageZQV> message);
     // Drops the held batch, if any; returns how many messages it held.
     size_t clear();
     size_t size() const { return mHeld.size(); }
