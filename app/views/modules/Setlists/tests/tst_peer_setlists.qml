@@ -41,15 +41,16 @@ Item {
             var second = null
             tryVerify(function() { second = findChild(setlists, "auditionPresetButton_1"); return second !== null && second.visible },
                       10000, "the song's presets offered")
+            // The song's own first preset may still be on its way when the button shows: the audition is the
+            // load of preset 5, whatever comes before it.
             var sent = scriptedPeer.deviceCommands().length
             mouseClick(second)
             var loads = []
             tryVerify(function() {
-                loads = scriptedPeer.deviceCommands().slice(sent).filter(function(c) { return c.toLowerCase().indexOf("load") >= 0 })
-                return loads.length > 0
-            }, 10000, "the audition reached the device")
-            console.log("audition: " + loads.join(" | "))
-            verify(/=5\b/.test(loads[loads.length - 1]), loads.join(" | "))
+                loads = scriptedPeer.deviceCommands().slice(sent).filter(function(c) { return c.indexOf("loadPreset ") === 0 })
+                return loads.some(function(c) { return /\bpresetSlot=5\b/.test(c) })
+            }, 10000, "the audition of preset 5 reached the device")
+            verify(loads.every(function(c) { return /\bpresetSlot=[25]\b/.test(c) }), loads.join(" | "))
             saveScreenshot(setlists, "setlists_screen")
         }
 
