@@ -15,6 +15,7 @@
 #include "shell/Application.h"
 #include "shell/Portal.h"
 #include "shell/TerminationSignals.h"
+#include "signal-chain/AssetsProvider.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -86,6 +87,9 @@ int runEditor(int argc, char** argv)
 
         auto const arguments = copyArguments(argc, argv);
         auto const options = parseStartupOptions(arguments);
+        // The unit artwork document is the largest thing start-up reads: it is parsed while the web view
+        // module and the application are set up, and the composition root takes it from there.
+        AssetsDocumentPrefetch const assetsDocument(options.extenderFile);
         if (options.extendedLogs)
             QuarneDebug::enableStandardInfoCategories();
         if (options.virtualKeyboard)

@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <limits>
+#include <mutex>
 #include <stdexcept>
 
 // The built-in document sits in a static library; naming its resource here keeps the linker from dropping
@@ -107,21 +108,79 @@ QByteArray readDocument(const QString& path)
     return content;
 }
 
+AssetsDocumentPrefetch*& currentPrefetch()
+{
+    static AssetsDocumentPrefetch* prefetch = nullptr;
+    return prefetch;
+}
+
+std::mutex& prefetchMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+QString documentPath(std::optional<QFileInfo> const& file)
+{
+    return (file ? *file : QFileInfo(AssetsProvider::kDefaultDocumentPath)).absoluteFilePath();
+}
+
 } // namespace
+
+AssetsDocumentPrefetch::AssetsDocumentPrefetch(std::optional<QFileInfo> const& file)
+    : mPath(documentPath(file))
+{
+    initAssetsResource();
+    mParsed = std::async(std::launch::async, &AssetsDocumentPrefetch::read, mPath);
+    std::lock_guard lock(prefetchMutex());
+    currentPrefetch() = this;
+}
+
+AssetsDocumentPrefetch::~AssetsDocumentPrefetch()
+{
+    {
+        std::lock_guard lock(prefetchMutex());
+        if (currentPrefetch() == this)
+            currentPrefetch() = nullptr;
+    }
+    if (mParsed.valid())
+        mParsed.wait();
+}
+
+AssetsDocumentPrefetch::Parsed AssetsDocumentPrefetch::read(QString const& path)
+{
+    Parsed parsed;
+    try {
+        parsed.document = QJsonDocument::fromJson(readDocument(path), &parsed.error);
+    } catch (...) {
+        parsed.failure = std::current_exception();
+    }
+    return parsed;
+}
+
+std::optional<AssetsDocumentPrefetch::Parsed> AssetsDocumentPrefetch::take(QString const& path)
+{
+    std::lock_guard lock(prefetchMutex());
+    auto* prefetch = currentPrefetch();
+    if (!prefetch || prefetch->mPath != path || !prefetch->mParsed.valid())
+        return std::nullopt;
+    return prefetch->mParsed.get();
+}
 
 AssetsProvider::AssetsProvider(std::optional<QFileInfo> file, QObject* parent) : QObject(parent)
 {
     initAssetsResource();
-    const QFileInfo source = file ? *file : QFileInfo(kDefaultDocumentPath);
-    setDataSource(source.absoluteFilePath());
+    setDataSource(documentPath(file));
 }
 
 void AssetsProvider::setDataSource(const QString& path)
 {
-    const QByteArray content = readDocument(path);
-
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
+    auto prefetched = AssetsDocumentPrefetch::take(path);
+    auto const parsed = prefetched ? std::move(*prefetched) : AssetsDocumentPrefetch::read(path);
+    if (parsed.failure)
+        std::rethrow_exception(parsed.failure);
+    const QJsonDocument& document = parsed.document;
+    const QJsonParseError& error = parsed.error;
     if (document.isNull()) {
         logAssets(spdlog::level::critical,
                   QStringLiteral("Assets json %1: %2 at offset %3")

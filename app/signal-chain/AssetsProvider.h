@@ -2,15 +2,49 @@
 
 #include <QColor>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QJsonValue>
 #include <QObject>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 
+#include <exception>
+#include <future>
 #include <optional>
 #include <utility>
+
+// Reads and parses a UI extender document on a thread of its own, so that the rest of start-up goes on
+// meanwhile: the first `AssetsProvider::setDataSource` for the same path takes the parsed document instead
+// of reading the file again. At most one exists at a time; its destructor waits for the thread, so a
+// document nobody took is never left being read.
+class AssetsDocumentPrefetch
+{
+public:
+    // The document an AssetsProvider built with `file` would read.
+    explicit AssetsDocumentPrefetch(std::optional<QFileInfo> const& file);
+    ~AssetsDocumentPrefetch();
+    AssetsDocumentPrefetch(AssetsDocumentPrefetch const&) = delete;
+    AssetsDocumentPrefetch& operator=(AssetsDocumentPrefetch const&) = delete;
+
+    struct Parsed
+    {
+        QJsonDocument document;
+        QJsonParseError error{};
+        // Set when the file could not be read; rethrown where the document is taken.
+        std::exception_ptr failure;
+    };
+    static Parsed read(QString const& path);
+    // The parsed document of `path` when a prefetch of that path is under way and not yet taken; waits
+    // for it. Empty otherwise.
+    static std::optional<Parsed> take(QString const& path);
+
+private:
+    QString mPath;
+    std::future<Parsed> mParsed;
+};
 
 // How units look: images in the chain and on the panel, panel furniture, knob layouts and label styles,
 // all read from the UI extender document. A unit without a record of its own, or without a key in its

@@ -352,8 +352,8 @@ void BM_ConnectAndSyncSimulatedDevice(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 
-BENCHMARK(BM_BareQmlWindowToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BM_EditorToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_BareQmlWindowToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
+BENCHMARK(BM_EditorToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
 BENCHMARK(BM_ConnectAndSyncSimulatedDevice)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_BareQmlWindowPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EditorPeakMemoryAfterTenPresetChanges)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -368,13 +368,10 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "--child-bare-peak") == 0)
         return runBarePeakWindow(1, argv);
     if (argc > 1 && std::strcmp(argv[1], "--child-editor-peak") == 0) {
-        qAddPreRoutine([] { cloudtesting::writeSettings(cloudtesting::unreachableConfig()); });
         qAddPreRoutine(tenPresetChangesThenReportPeak);
         return runEditor(1, argv);
     }
     if (argc > 1 && std::strcmp(argv[1], "--child-editor") == 0) {
-        // Nothing of the editor's cloud side may leave the machine while it is measured.
-        qAddPreRoutine([] { cloudtesting::writeSettings(cloudtesting::unreachableConfig()); });
         qAddPreRoutine(quitOnFirstFrame);
         return runEditor(1, argv);
     }
@@ -384,6 +381,12 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    // Nothing of the editor's cloud side may leave the machine while it is measured. The settings are the
+    // editor's own (its organisation and name), written once here, so that no child's start includes the
+    // write.
+    QCoreApplication::setOrganizationName(QStringLiteral("Quarne Musical Instruments Corporation"));
+    QCoreApplication::setApplicationName(QStringLiteral("Sarvit"));
+    cloudtesting::writeSettings(cloudtesting::unreachableConfig());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
