@@ -7,7 +7,6 @@ SettingsPageFrame {
     id: root
     objectName: "tunerSettingsPage"
     property var tuner: backend.globalSettings ? backend.globalSettings.tunerSettings : null
-    readonly property var noteNames: ["C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"]
 
     title: qsTr("Tuner")
     enabled: tuner !== null
@@ -54,7 +53,7 @@ SettingsPageFrame {
         InfoLine {
             objectName: "tunerNote"
             label: qsTr("Note")
-            value: root.tuner && root.tuner.note >= 0 ? root.noteNames[root.tuner.note] : "-"
+            value: root.tuner && root.tuner.noteName.length > 0 ? root.tuner.noteName : "-"
         }
         InfoLine {
             objectName: "tunerCents"

@@ -10,8 +10,7 @@ Rectangle {
     id: root
     objectName: "hardwareTunerScreen"
     readonly property var tuner: backend.globalSettings ? backend.globalSettings.tunerSettings : null
-    readonly property var noteNames: ["C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"]
-    readonly property bool hearing: tuner !== null && tuner.note >= 0
+    readonly property bool hearing: tuner !== null && tuner.noteName.length > 0
 
     color: Theme.background
     enabled: tuner !== null
@@ -24,8 +23,8 @@ Rectangle {
         Text {
             objectName: "hardwareTunerNote"
             Layout.alignment: Qt.AlignHCenter
-            text: root.hearing ? root.noteNames[root.tuner.note] : qsTr("No note")
-            color: !root.hearing ? Theme.textDim : Math.abs(root.tuner.cents) < 3 ? Theme.ok : Theme.text
+            text: root.hearing ? root.tuner.noteName : qsTr("No note")
+            color: !root.hearing ? Theme.textDim : root.tuner.inTune ? Theme.ok : Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: root.hearing ? 5 * Theme.fontLarge : 2 * Theme.fontLarge
             font.bold: true
@@ -38,7 +37,7 @@ Rectangle {
             // -50 to +50 cents across the bar, in tune at its middle; empty while nothing is heard.
             normalizedValue: root.hearing ? (root.tuner.cents + 50) / 100 : 0
             valueText: root.hearing ? (root.tuner.cents > 0 ? "+" : "") + root.tuner.cents.toFixed(1) : ""
-            fillColor: root.hearing && Math.abs(root.tuner.cents) < 3 ? Theme.ok : Theme.warning
+            fillColor: root.hearing && root.tuner.inTune ? Theme.ok : Theme.warning
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter

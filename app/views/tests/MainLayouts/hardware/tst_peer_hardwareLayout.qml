@@ -252,6 +252,22 @@ Item {
             }, 10000, "the device is asked for the name " + name)
         }
 
+        // The tuner screen shows the note the device hears by the tuner's own names and in-tune rule.
+        function test_theTunerScreenShowsTheNoteHeard() {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            showScreen("tuner")
+            var note = findItem(layout, "hardwareTunerNote")
+            verify(scriptedPeer.sendDeviceText("tunerMessage { tunerNoteStatus { midiNoteNumber: 51 midiCents: -12.5 } }"))
+            tryCompare(note, "text", "E\u266d", 10000)
+            verify(Qt.colorEqual(note.color, Theme.text))
+            // Three cents sharp is still in tune.
+            verify(scriptedPeer.sendDeviceText("tunerMessage { tunerNoteStatus { midiNoteNumber: 57 midiCents: 3 } }"))
+            tryCompare(note, "text", "A", 10000)
+            verify(Qt.colorEqual(note.color, Theme.ok))
+            waitForRendering(layout)
+            saveScreenshot(scene, "hardware_tuner_in_tune")
+        }
+
         // Every screen of the device is reachable from the screen buttons and shows its controls.
         function test_screensAreReachable_data() {
             return [{ tag: "tuner", item: "hardwareTunerNote" }, { tag: "looper", item: "looperStateText" },
