@@ -22,34 +22,13 @@ Rectangle {
         id: kept
         category: "presetLibrary"
         property int listType: Selection.My
-        property int firstShownRow: 0
     }
     Component.onCompleted: {
         if ([Selection.My, Selection.Factory, Selection.Favorite].indexOf(kept.listType) >= 0)
             listType = kept.listType
         kept.listType = Qt.binding(function() { return root.listType })
-        restoreListPosition()
     }
-    // The list fills when the device reports it: the kept row is scrolled to once it exists.
-    property bool listPositionRestored: false
-    function restoreListPosition() {
-        if (listPositionRestored || list.count === 0)
-            return
-        listPositionRestored = true
-        if (kept.firstShownRow > 0 && kept.firstShownRow < list.count)
-            list.positionViewAtIndex(kept.firstShownRow, ListView.Beginning)
-    }
-    Connections {
-        target: list
-        function onCountChanged() { root.restoreListPosition() }
-        function onContentYChanged() { if (root.listPositionRestored) keepListPosition.restart() }
-    }
-    // Kept once the list rests, not at every step of a scroll.
-    Timer {
-        id: keepListPosition
-        interval: 250
-        onTriggered: kept.firstShownRow = Math.max(0, list.indexAt(0, list.contentY + 1))
-    }
+    KeptListPosition { listView: list; category: "presetLibrary" }
     color: Theme.panel
 
     ColumnLayout {
