@@ -45,21 +45,6 @@ ViewTestCase {
         signalName: "signalChainLoaded"
     }
 
-    function findItem(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        var kids = item.children
-        for (var i = 0; kids && i < kids.length; ++i) {
-            var found = findItem(kids[i], name)
-            if (found)
-                return found
-        }
-        if (item.contentItem && item.contentItem !== item && kids.indexOf && kids.indexOf(item.contentItem) < 0)
-            return findItem(item.contentItem, name)
-        return null
-    }
     function nodeJson(unit, parameters) {
         var p = parameters || '"bypass":false,"bypassType":"Post"'
         return '{"nodeId":"' + unit + '","nodeType":"dspUnit","QuarneId":"' + unit + '","dspUnitParameters":{' + p + '}}'

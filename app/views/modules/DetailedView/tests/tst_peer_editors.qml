@@ -18,20 +18,6 @@ ViewTestCase {
         anchors.fill: parent
     }
 
-    function findItem(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        var kids = item.children
-        for (var i = 0; kids && i < kids.length; ++i) {
-            var found = findItem(kids[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function cleanup() {
         BlockSelection.node = null
     }

@@ -45,23 +45,6 @@ ViewTestCase {
         signalName: "parameterUpdateReceived"
     }
 
-    // The visual tree, delegates of repeaters and loaders included.
-    function findItem(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        var kids = item.children
-        for (var i = 0; kids && i < kids.length; ++i) {
-            var found = findItem(kids[i], name)
-            if (found)
-                return found
-        }
-        if (item.contentItem && item.contentItem !== item && kids.indexOf && kids.indexOf(item.contentItem) < 0)
-            return findItem(item.contentItem, name)
-        return null
-    }
-
     function cleanup() {
         BlockSelection.node = null
     }

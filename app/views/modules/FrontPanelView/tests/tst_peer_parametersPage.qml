@@ -45,21 +45,6 @@ ViewTestCase {
         signalName: "parameterUpdateReceived"
     }
 
-    // The visual tree, delegates of repeaters and loaders included.
-    function findItem(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        var kids = item.children
-        for (var i = 0; kids && i < kids.length; ++i) {
-            var found = findItem(kids[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function cell(row) { return findItem(view, "parameterControl_" + row) }
     function screenText(row, line) { return findItem(cell(row), line).text }
 

@@ -48,19 +48,6 @@ ViewTestCase {
         }
     }
 
-    function findItem(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = findItem(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     SignalSpy { id: toggles; signalName: "bypassToggleRequested" }
     SignalSpy { id: clicks; signalName: "clicked" }
 

@@ -23,20 +23,6 @@ ViewTestCase {
         height: testCase.height
     }
 
-    // The visual tree, delegates of repeaters and loaders included.
-    function findItem(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        var kids = item.children
-        for (var i = 0; kids && i < kids.length; ++i) {
-            var found = findItem(kids[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
     function group() { return backend.signalChain.guitarGroupModelForIndex(0) }
     function quarneIdAt(index) {
         var g = group()

@@ -33,21 +33,6 @@ ViewTestCase {
         }
     }
 
-    function findItem(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        var kids = item.children
-        for (var i = 0; kids && i < kids.length; ++i) {
-            var found = findItem(kids[i], name)
-            if (found)
-                return found
-        }
-        if (item.contentItem && item.contentItem !== item && kids.indexOf && kids.indexOf(item.contentItem) < 0)
-            return findItem(item.contentItem, name)
-        return null
-    }
     function ampNode() {
         var group = backend.signalChain.guitarGroupModelForIndex(0)
         var node = group && group.size > 0 ? group.nodeModelForIndex(0) : null

@@ -49,21 +49,6 @@ Item {
 
         readonly property Item layout: layoutLoader.item
 
-        // The visual tree, delegates of repeaters and loaders included.
-        function findItem(item, name) {
-            if (!item)
-                return null
-            if (item.objectName === name)
-                return item
-            var kids = item.children
-            for (var i = 0; kids && i < kids.length; ++i) {
-                var found = findItem(kids[i], name)
-                if (found)
-                    return found
-            }
-            return null
-        }
-
         function showScreen(name) {
             mouseClick(findItem(layout, name + "ScreenButton"))
             compare(layout.screen, name)

@@ -46,22 +46,6 @@ Item {
 
         readonly property Item layout: layoutLoader.item
 
-        function findItem(item, name) {
-            if (!item)
-                return null
-            if (item.objectName === name)
-                return item
-            var kids = item.children
-            for (var i = 0; kids && i < kids.length; ++i) {
-                var found = findItem(kids[i], name)
-                if (found)
-                    return found
-            }
-            if (item.contentItem && kids.indexOf && kids.indexOf(item.contentItem) < 0)
-                return findItem(item.contentItem, name)
-            return null
-        }
-
         function navigate(screen) {
             mouseClick(findItem(layout, screen + "NavigationButton"))
             compare(layout.screen, screen)

@@ -7,6 +7,24 @@ TestCase {
     id: testCase
     when: windowShown
 
+    // The item named `name` in the visual tree under `item`, delegates of repeaters and loaders included,
+    // and the content of items whose content is not among their children (a popup's); null when none is.
+    function findItem(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        var kids = item.children
+        for (var i = 0; kids && i < kids.length; ++i) {
+            var found = findItem(kids[i], name)
+            if (found)
+                return found
+        }
+        if (item.contentItem && item.contentItem !== item && kids.indexOf && kids.indexOf(item.contentItem) < 0)
+            return findItem(item.contentItem, name)
+        return null
+    }
+
     // Types `text` into the item that has the focus, one key at a time.
     function typeText(text) {
         for (var i = 0; i < text.length; ++i)
