@@ -156,13 +156,19 @@ void tenPresetChangesThenReportPeak()
     timer->start();
 }
 
+// The plain use of Qt Quick that the editor is measured beside: one empty window.
+void loadBareWindow(QQmlApplicationEngine& engine)
+{
+    engine.loadData("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
+                    "Window { visible: true; width: 1280; height: 800; color: \"#15171a\" }");
+}
+
 int runBareWindow(int argc, char** argv)
 {
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
     QQmlApplicationEngine engine;
-    engine.loadData("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
-                    "Window { visible: true; width: 1280; height: 800; color: \"#15171a\" }");
+    loadBareWindow(engine);
     quitOnFirstFrame();
     return application.exec();
 }
@@ -230,8 +236,7 @@ int runBarePeakWindow(int argc, char** argv)
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
     QQmlApplicationEngine engine;
-    engine.loadData("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
-                    "Window { visible: true; width: 1280; height: 800; color: \"#15171a\" }");
+    loadBareWindow(engine);
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window) {
         return 1;
