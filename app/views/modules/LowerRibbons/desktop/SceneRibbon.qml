@@ -65,10 +65,12 @@ Rectangle {
             model: root.names
             delegate: FlatButton {
                 objectName: "sceneButton_" + index
-                // Eight long names share the ribbon: the buttons give way down to a square.
+                // Eight long names share the ribbon: the buttons give way down to a square. The scene being
+                // renamed makes room for its name editor, which covers it and none of its neighbours.
+                readonly property real renameWidth: Math.max(implicitWidth, Theme.blockWidth)
                 Layout.fillWidth: true
-                Layout.minimumWidth: Theme.buttonHeight
-                Layout.maximumWidth: implicitWidth
+                Layout.minimumWidth: root.editing === index ? renameWidth : Theme.buttonHeight
+                Layout.maximumWidth: root.editing === index ? renameWidth : implicitWidth
                 text: modelData
                 checkable: true
                 checked: root.current === index
@@ -123,9 +125,9 @@ Rectangle {
         objectName: "sceneNameEditor"
         visible: root.editing >= 0
         readonly property var button: root.editing >= 0 ? sceneButtons.itemAt(root.editing) : null
-        x: button ? button.mapToItem(root, 0, 0).x : 0
-        y: button ? button.mapToItem(root, 0, 0).y : 0
-        width: button ? Math.max(button.width, Theme.blockWidth) : 0
+        x: button ? button.parent.mapToItem(root, button.x, 0).x : 0
+        y: button ? button.parent.mapToItem(root, 0, button.y).y : 0
+        width: button ? button.width : 0
         height: Theme.buttonHeight
         onAccepted: root.finishRename()
         Keys.onEscapePressed: root.editing = -1

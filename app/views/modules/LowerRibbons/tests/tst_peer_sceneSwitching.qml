@@ -3,6 +3,7 @@ import QtTest 1.15
 import com.quarne.Enums 1.0
 import ViewTests 1.0
 import LowerRibbons 1.0
+import Singletones 1.0
 
 // Switching scenes from the ribbon, with the scripted peer speaking as the device for the scenes.
 Item {
@@ -78,6 +79,14 @@ Item {
             var editor = findChild(ribbon, "sceneNameEditor")
             tryCompare(editor, "visible", true, 5000)
             compare(editor.text, "Chorus")
+            // The editor covers the scene it renames and leaves the next one whole.
+            var solo = findChild(ribbon, "sceneButton_2")
+            tryVerify(function() {
+                return editor.width >= Theme.blockWidth
+                        && editor.mapToItem(ribbon, editor.width, 0).x <= solo.mapToItem(ribbon, 0, 0).x
+            }, 5000, "the editor clears the next scene")
+            compare(editor.mapToItem(ribbon, 0, 0).x, chorus.mapToItem(ribbon, 0, 0).x)
+            waitForRendering(ribbon)
             saveScreenshot(ribbon, "scene_ribbon_renaming")
             keySequence(StandardKey.SelectAll)
             typeText("Hook")
