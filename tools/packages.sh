@@ -15,7 +15,7 @@ ZQ_BUILD_PACKAGES=(
     qml-module-qtquick-shapes qml-module-qtqml-models2
     qtvirtualkeyboard-plugin qml-module-qtquick-virtualkeyboard
     qml-module-qtquick-dialogs qml-module-qtquick-controls
-    libspdlog-dev libfmt-dev
+    libspdlog-dev libfmt-dev libfontconfig-dev
     libbotan-2-dev qtkeychain-qt5-dev
 )
 

@@ -14,6 +14,8 @@
 #include <QWindow>
 #include <QtQml>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
 #include <iostream>
 
@@ -158,6 +160,13 @@ void registerExternalResources(LayoutInfo::LayoutType layout)
         logGeneric(spdlog::level::info, "External resource registered successfully");
     else
         logGeneric(spdlog::level::critical, "External resource doesn't registered successfully");
+}
+
+std::future<void> readSystemFontConfiguration()
+{
+    // Fontconfig is safe to initialise from any thread, and a second initialisation (Qt's own, when the
+    // first font is looked up) finds it done.
+    return std::async(std::launch::async, [] { FcInit(); });
 }
 
 void loadFonts()

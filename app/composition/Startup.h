@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QtGlobal>
 
+#include <future>
 #include <optional>
 
 class QQuickWindow;
@@ -45,6 +46,10 @@ void registerExternalResources(LayoutInfo::LayoutType layout);
 // and "assets.rcc").
 QList<QString> externalResourceBundles(LayoutInfo::LayoutType layout);
 void loadFonts();
+// The system's font configuration and font caches are read the first time anything asks for a font: this
+// reads them on a thread of its own, so that the window's first text finds them ready. The future waits for
+// that thread when it is destroyed.
+std::future<void> readSystemFontConfiguration();
 void flushStandardStreams();
 
 // Installed as Qt's message handler: drops one known, harmless libpng warning and passes every other
