@@ -89,9 +89,10 @@ int runEditor(int argc, char** argv)
         auto const options = parseStartupOptions(arguments);
         // The unit artwork document is the largest thing start-up reads: it is parsed while the web view
         // module and the application are set up, and the composition root takes it from there. The system's
-        // font configuration is read meanwhile as well.
+        // font configuration and the TLS library are read meanwhile as well.
         AssetsDocumentPrefetch const assetsDocument(options.extenderFile);
         auto const fontConfiguration = readSystemFontConfiguration();
+        auto const tlsLibrary = loadTlsLibrary();
         if (options.extendedLogs)
             QuarneDebug::enableStandardInfoCategories();
         if (options.virtualKeyboard)

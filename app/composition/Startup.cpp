@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QResource>
 #include <QScreen>
+#include <QSslSocket>
 #include <QWindow>
 #include <QtQml>
 
@@ -167,6 +168,12 @@ std::future<void> readSystemFontConfiguration()
     // Fontconfig is safe to initialise from any thread, and a second initialisation (Qt's own, when the
     // first font is looked up) finds it done.
     return std::async(std::launch::async, [] { FcInit(); });
+}
+
+std::future<void> loadTlsLibrary()
+{
+    // Qt loads the library once, under a lock of its own, whichever thread asks first.
+    return std::async(std::launch::async, [] { QSslSocket::supportsSsl(); });
 }
 
 void loadFonts()

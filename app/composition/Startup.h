@@ -50,6 +50,10 @@ void loadFonts();
 // reads them on a thread of its own, so that the window's first text finds them ready. The future waits for
 // that thread when it is destroyed.
 std::future<void> readSystemFontConfiguration();
+// The cloud client checks for TLS support as soon as the composition root builds it, which loads and seeds
+// the TLS library: this does it on a thread of its own, so that the check finds it done. The future waits for
+// that thread when it is destroyed.
+std::future<void> loadTlsLibrary();
 void flushStandardStreams();
 
 // Installed as Qt's message handler: drops one known, harmless libpng warning and passes every other
