@@ -8,6 +8,7 @@
 #include "library/PresetListNavigator.h"
 #include "library/PresetListSelector.h"
 #include "log/testing/LogCapture.h"
+#include "shell/TaskAsEvent.h"
 #include "signal-chain/SignalChainUiModel.h"
 #include "signal-chain/Translator.h"
 #include "signal-chain/tests/TestAssets.h"
@@ -24,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -154,20 +157,32 @@ protected:
         heard.push_back(event);
     }
 
+    // Runs `work` on the GUI thread as a queued signal would, at the same priority and so in the same order
+    // as the models' queued slots, but through the hand-over the thread sanitizer sees: the report is copied
+    // on the emitting thread, inside `work`.
+    void onGuiThread(std::function<void()> work)
+    {
+        gui_thread::postEvent(QCoreApplication::instance(),
+                              new gui_thread::TaskAsEvent<void>(std::packaged_task<void()>(std::move(work)), &listener),
+                              Qt::NormalEventPriority);
+    }
+
     void listen()
     {
         QObject::connect(
             manager.get(), &ConnectionManager::presetLoaded, &listener,
-            [this](const LoadedPresetInfo& info) { note(describe(info)); }, Qt::QueuedConnection);
+            [this](const LoadedPresetInfo& info) { onGuiThread([this, info] { note(describe(info)); }); },
+            Qt::DirectConnection);
         QObject::connect(
             manager.get(), &ConnectionManager::currentPresetInfoChanged, &listener,
             [this](const QString& name, bool isFavorite, bool isDirty) {
-                note("info " + name.toStdString() + " fav" + flag(isFavorite) + " dirty" + flag(isDirty));
+                onGuiThread([this, line = "info " + name.toStdString() + " fav" + flag(isFavorite) + " dirty" +
+                                          flag(isDirty)] { note(line); });
             },
-            Qt::QueuedConnection);
+            Qt::DirectConnection);
         QObject::connect(
-            manager.get(), &ConnectionManager::presetLoadFailed, &listener, [this] { note("load failed"); },
-            Qt::QueuedConnection);
+            manager.get(), &ConnectionManager::presetLoadFailed, &listener,
+            [this] { onGuiThread([this] { note("load failed"); }); }, Qt::DirectConnection);
     }
 
     void connectSimulated()
