@@ -87,6 +87,11 @@ int runEditor(int argc, char** argv)
 
         auto const arguments = copyArguments(argc, argv);
         auto const options = parseStartupOptions(arguments);
+        if (options.virtualKeyboard)
+            setUpVirtualKeyboard();
+        // The environment is complete before the threads below start: Fontconfig and OpenSSL read it there,
+        // and a variable set meanwhile may move the table they are reading.
+        //
         // The unit artwork document is the largest thing start-up reads: it is parsed while the web view
         // module and the application are set up, and the composition root takes it from there. The system's
         // font configuration and the TLS library are read meanwhile as well.
@@ -95,8 +100,6 @@ int runEditor(int argc, char** argv)
         auto const tlsLibrary = loadTlsLibrary();
         if (options.extendedLogs)
             QuarneDebug::enableStandardInfoCategories();
-        if (options.virtualKeyboard)
-            setUpVirtualKeyboard();
         QtWebView::initialize();
 
         QGuiApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
