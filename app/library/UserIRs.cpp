@@ -73,9 +73,12 @@ void UserIRs::import(QList<QUrl> fileUrls)
         return;
     }
     // One import at a time: there is one hand-over and one progress count.
-    if (mModel.getIsLoading() || mImportWorker.isBusy()) {
+    if (mModel.getIsLoading()) {
         return;
     }
+    // The last import has ended and its worker was woken: it may still be leaving its body, and a user who
+    // drops files right after an import must not lose them to it.
+    mImportWorker.join();
     std::vector<QUrl> kept;
     for (const QUrl& url : fileUrls) {
         if (isImpulseResponseFile(url)) {

@@ -292,12 +292,9 @@ TEST_F(UserIRsTest, ASilentOrDisconnectedDeviceEndsTheImportAndTheWorkerIsJoined
     waitFor("add 1 100 bytes");
     irs->onIsDeviceConnectedChanged(false);
     EXPECT_FALSE(irs->model()->getIsLoading());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            irs->import({file(QStringLiteral("3.wav"))});
-            return irs->model()->getIsLoading();
-        },
-        kTimeoutMs));
+    // Files offered at once, while the woken worker may still be on its way out, are imported all the same.
+    irs->import({file(QStringLiteral("3.wav"))});
+    EXPECT_TRUE(irs->model()->getIsLoading());
     waitFor("add 3 100 bytes");
     irs.reset();
     EXPECT_EQ(take(), Strings{});
