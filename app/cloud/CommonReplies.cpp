@@ -12,6 +12,9 @@
 
 namespace {
 
+// Set on a reply that capSize aborted.
+constexpr char kCutShortProperty[] = "cloudReplyCutShort";
+
 void log(spdlog::level::level_enum level, const std::string& text)
 {
     Logger::get().write(LogCategory::Cloud, level, text);
@@ -43,13 +46,29 @@ namespace cloudreply {
 void capSize(QNetworkReply* reply, qint64 cap)
 {
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, cap](qint64 received, qint64 total) {
-        if (received > cap || total > cap)
+        if (received > cap || total > cap) {
+            reply->setProperty(kCutShortProperty, true);
             reply->abort();
+        }
     });
+}
+
+bool wasCutShort(const QNetworkReply* reply)
+{
+    return reply->property(kCutShortProperty).toBool();
+}
+
+bool failedForConnection(const QNetworkReply* reply)
+{
+    // Qt's codes below 100 are those of the connection itself.
+    const auto code = reply->error();
+    return code != QNetworkReply::NoError && code < QNetworkReply::ProxyConnectionRefusedError && !wasCutShort(reply);
 }
 
 std::optional<QByteArray> readBody(QNetworkReply* reply, qint64 cap)
 {
+    if (wasCutShort(reply))
+        return std::nullopt;
     // A reply that timed out or was aborted is closed: it has no body.
     if (!reply->isOpen())
         return QByteArray();

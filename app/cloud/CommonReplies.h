@@ -20,6 +20,10 @@ constexpr qint64 kMaxReplyBytes = 8 * 1024 * 1024;
 
 // Aborts the reply as soon as it announces or delivers more than the cap.
 void capSize(QNetworkReply* reply, qint64 cap = kMaxReplyBytes);
+// Whether `capSize` aborted the reply: its error then says "cancelled", though the connection was fine.
+bool wasCutShort(const QNetworkReply* reply);
+// Whether the reply failed for its connection (no host, refused, timed out, ...), not for its answer.
+bool failedForConnection(const QNetworkReply* reply);
 // The whole body, or nothing when it is larger than the cap.
 std::optional<QByteArray> readBody(QNetworkReply* reply, qint64 cap = kMaxReplyBytes);
 // The body as a JSON object; nothing for a body that is too large, not JSON, or no object.

@@ -130,9 +130,7 @@ void TokenProvider::requestTokensByOAuth2Code(const QUrl& codeArray)
         mCodeExchangeReply = nullptr;
         // An answer without usable tokens fails the exchange as a network error does: once.
         if (!processTokenReply(reply, true)) {
-            // Qt's codes below 100 are those of the connection itself (no host, refused, timed out, ...).
-            const auto code = reply->error();
-            mExchangeFailedForNetwork = code != QNetworkReply::NoError && code < QNetworkReply::ProxyConnectionRefusedError;
+            mExchangeFailedForNetwork = cloudreply::failedForConnection(reply);
             mSignInProblem = mExchangeFailedForNetwork
                                  ? tr("The cloud could not be reached. Check your internet connection, then sign in "
                                       "again.")

@@ -211,8 +211,11 @@ TEST_F(CloudSession, EveryFailedCodeExchangeIsReportedOnce)
 {
     makeClient();
     int codes = 0;
-    for (auto fault :
-         {LoopbackServer::Fault::Fail, LoopbackServer::Fault::Garbage, LoopbackServer::Fault::Oversized}) {
+    // An answer too large is cut short as it arrives, or found too large once it is in, as the transfer
+    // goes: either way it is the answer that failed, not the connection.
+    for (auto fault : {LoopbackServer::Fault::Fail, LoopbackServer::Fault::Garbage, LoopbackServer::Fault::Oversized,
+                       LoopbackServer::Fault::OversizedUnannounced}) {
+        SCOPED_TRACE(static_cast<int>(fault));
         clearNotices();
         cloud.server.setFault("/signin/oauth2/token", fault);
         QSignalSpy failed(client.get(), &CloudClient::tokensRequestFailed);
