@@ -96,7 +96,8 @@ protected:
         backend.reset();
     }
 
-    // Connected, with the user presets listed and the first one loaded, as the simulated device starts.
+    // Connected, with the user presets listed and the first one loaded, its chain too (the device reports
+    // the chain after the preset's name), as the simulated device starts.
     void connectAndLoad()
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return backend->getDeviceUiModel()->isConnected(); }, kTimeoutMs));
@@ -104,7 +105,8 @@ protected:
             [&] {
                 return presetLists->getPresetsList(Selection::My).size() == 10 &&
                        uiModel->getInitialPresetLoaded() &&
-                       !backend->getSignalChainUiModel()->getPresetName().isEmpty();
+                       !backend->getSignalChainUiModel()->getPresetName().isEmpty() &&
+                       currentPreset->nodeShortName(kFootswitchNode).has_value();
             },
             kTimeoutMs))
             << presetLists->getPresetsList(Selection::My).size() << " " << uiModel->getInitialPresetLoaded();
@@ -270,8 +272,9 @@ TEST_F(FootswitchBridgeTest, PresetAndEffectPressesReachTheDeviceAndTheDisplays)
     click(5);
     EXPECT_EQ(uiModel->getCurrentBankNumber(), 0);
     click(6);
+    // The slot's report and the name's arrive apart.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presetName() == "Guitar Mic Parallel"; }, kTimeoutMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return uiModel->getLoadedPresetInfo().presetSlot == 1; }, kTimeoutMs));
-    EXPECT_EQ(presetName(), "Guitar Mic Parallel");
     shown = updater->displayDataOf(6);
     EXPECT_EQ(shown.displayString2, QStringLiteral("GUITAR MIC PARALLEL"));
     EXPECT_EQ(shown.ledColor, loadedColor) << "the loaded preset's footswitch is lit alike";
