@@ -205,6 +205,9 @@ protected:
             },
             kTimeoutMs))
             << ::testing::PrintToString(heard);
+        // The looper's is the last of the requests a connection sends for the device's state: no later one
+        // is taken for a test's own.
+        waitForRequest("looperDataRequest");
     }
 
     Strings requests() const

@@ -40,7 +40,8 @@ Item {
 
         // The demo preset with a delay and a user impulse response behind the amp, the first pedal sweeping
         // the delay's low cut from `heel` to `toe` and the second footswitch changing it between `off` and `on`
-        // (wire values).
+        // (wire values). The profile sent first may load the chain once more before the preset comes: a case
+        // waits for its own assignment (told by its values) to be listed before it opens it.
         function loadPreset(heel, toe, off, on) {
             tryVerify(function () { return backend.device.isConnected }, 30000, "connected")
             nodePeer.sendProductProfile({ "combos": [amp], "delay": [delay], "IR": [userIR] })
@@ -96,6 +97,7 @@ Item {
             tryVerify(function () {
                 var row = findChild(editor, "expFunction_0")
                 return row !== null && row.fn !== null && row.fn.parameterId !== undefined
+                       && Math.abs(Number(row.fn.toe) - parameter.wireValueOfTypedValue("800")) < 1e-4
             }, 10000, "the sweep is listed")
             mouseClick(findChild(editor, "expFunction_0"))
             var heel = findChild(editor, "expHeelValue")
@@ -152,6 +154,7 @@ Item {
             tryVerify(function () {
                 var row = findChild(editor, "footswitchFunction_0")
                 return row !== null && row.fn !== null && row.fn.parameter !== undefined
+                       && Math.abs(Number(row.fn.activeValue) - parameter.wireValueOfTypedValue("600")) < 1e-4
             }, 20000, "the parameter change is listed")
             mouseClick(findChild(editor, "footswitchFunction_0"))
             var settings = findChild(editor, "functionSettings")
@@ -201,7 +204,7 @@ Item {
             mouseClick(findChild(editor, "assignmentFootswitch_1"))
             tryVerify(function () {
                 var row = findChild(editor, "footswitchFunction_0")
-                return row !== null && row.fn !== null && row.fn.parameter !== undefined
+                return row !== null && row.fn !== null && row.fn.parameter !== undefined && Number(row.fn.activeValue) === 1
             }, 20000, "the parameter change is listed")
             mouseClick(findChild(editor, "footswitchFunction_0"))
             var settings = findChild(editor, "functionSettings")
