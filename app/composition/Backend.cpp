@@ -26,6 +26,7 @@ Backend::Backend(std::optional<QFileInfo> extenderFile, QObject* parent)
 Backend::Backend(std::optional<QFileInfo> extenderFile, zorv::ConnectionManager::Options sdkOptions,
                  QObject* parent)
     : QObject(parent)
+    , mSimulatedDeviceAnswersAll(static_cast<bool>(sdkOptions.demoDeviceRunner))
     , mAssetsProvider(std::move(extenderFile))
     , mConnectionManager(std::move(sdkOptions))
     , mDeviceUiModel(mAssetsProvider, static_cast<INodeInfoProvider&>(mConnectionManager),
@@ -73,6 +74,8 @@ Backend::Backend(std::optional<QFileInfo> extenderFile, zorv::ConnectionManager:
              &mFootswitchDisplayUpdater, &mFootswitchUiModel, &mNodeCategoriesProvider, &mUserIRs, &mSongsManager, &mLooperManager, &mSetlistsManager, &mTranslator, &mBlockPresetCreator, &mLocalBackupsModel})
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
 
+    // A simulated device of the caller's own (a test's scripted peer) answers as the hardware does.
+    mDeviceManager.setSimulatedDeviceAnswersAll(mSimulatedDeviceAnswersAll);
     setupSignals();
     mConnectionManager.initDeviceConnection();
     // The device used last time is looked for at start (an attempt already under way for it runs on), and

@@ -126,6 +126,8 @@ private:
     void setupFootswitchSignals();
 
     // Declaration order is construction order; see the class comment.
+    // Read from the SDK options before they move into the connection manager.
+    bool mSimulatedDeviceAnswersAll = false;
     AssetsProvider mAssetsProvider;
     ConnectionManager mConnectionManager;
     CloudClient mCloudClient;

@@ -1,5 +1,7 @@
 #include "devices/DeviceManager.h"
 
+#include "devices/SimulatedDeviceLimits.h"
+
 #include "log/Logger.h"
 #include "notifications/MailboxEventType.h"
 #include "notifications/SnackbarMessageMailboxBackend.h"
@@ -191,6 +193,24 @@ void DeviceManager::onAvailableDevicesChanged(std::vector<zorv::DeviceInfo> devi
         return;
     }
     requestScan();
+}
+
+bool DeviceManager::simulatedDeviceConnected() const
+{
+    return mConnectedDevice.transportType == zorv::TransportType::Demo && !mSimulatedDeviceAnswersAll;
+}
+
+QString DeviceManager::unservedReason(const QString& action) const
+{
+    return simulatedDeviceConnected() ? simulated_device::unservedReason(action) : QString();
+}
+
+void DeviceManager::setSimulatedDeviceAnswersAll(bool answersAll)
+{
+    if (mSimulatedDeviceAnswersAll == answersAll)
+        return;
+    mSimulatedDeviceAnswersAll = answersAll;
+    emit connectedDeviceIdChanged();
 }
 
 void DeviceManager::onConnectedDeviceChanged(zorv::DeviceInfo device)

@@ -26,6 +26,8 @@ class DeviceManager : public QObject
     Q_PROPERTY(bool connectionInProgress READ connectionInProgress NOTIFY connectionInProgressChanged)
     Q_PROPERTY(
         bool autoconnectionInProgress READ autoconnectionInProgress NOTIFY autoconnectionInProgressChanged)
+    // The built-in simulated device is connected: it leaves most commands unanswered (see `unservedReason`).
+    Q_PROPERTY(bool simulatedDeviceConnected READ simulatedDeviceConnected NOTIFY connectedDeviceIdChanged)
 
 public:
     // Stands for "no device": none of the SDK's transports 0 to 3.
@@ -47,6 +49,16 @@ public:
     bool isApplicationActive() const;
     // Whether the device connected now is the one remembered from the last connection.
     bool isLastConnectedDeviceConnected() const;
+    bool simulatedDeviceConnected() const;
+
+    // Why the connected device leaves `action` (a key of SimulatedDeviceLimits) undone: empty unless the
+    // built-in simulated device is connected and does not serve it. A view shows it where the user acted, or
+    // disables the control with it, instead of waiting for an answer that never comes.
+    Q_INVOKABLE QString unservedReason(const QString& action) const;
+
+    // The simulated device is one of the caller's own that answers as the hardware does (a test's scripted
+    // peer), so that its limits do not apply.
+    void setSimulatedDeviceAnswersAll(bool answersAll);
 
     Q_INVOKABLE void rescan();
     // A row outside the list, or the device connected now, does nothing. The device is remembered only once
@@ -99,4 +111,5 @@ private:
     bool mConnectionInProgress = false;
     bool mAutoconnectionInProgress = false;
     bool mApplicationActive = true;
+    bool mSimulatedDeviceAnswersAll = false;
 };
