@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -144,6 +145,29 @@ void ScenesManager::moveScene(PresetSceneSlot::Slot oldSlot, PresetSceneSlot::Sl
     if (mScenesManager != nullptr && accepted("move", {oldSlot, newSlot})) {
         mScenesManager->moveScene(toSceneSlot(oldSlot), toSceneSlot(newSlot));
     }
+}
+
+void ScenesManager::createScene(QString sceneName)
+{
+    createSceneFrom(std::move(sceneName), PresetSceneSlot::BaseScene);
+}
+
+void ScenesManager::createSceneFrom(QString sceneName, PresetSceneSlot::Slot source)
+{
+    if (mScenesManager == nullptr || !accepted("create", {source})) {
+        return;
+    }
+    const QString name = sceneName.trimmed();
+    if (name.isEmpty()) {
+        ignored("creation of a scene without a name");
+        return;
+    }
+    // The device would refuse a ninth scene; the views say so before anything is asked.
+    if (scenesLimitReached()) {
+        ignored("creation of scene " + name.toStdString() + " beyond the limit");
+        return;
+    }
+    mScenesManager->createScene(name, toSceneSlot(source));
 }
 
 bool ScenesManager::scenesLimitReached() const

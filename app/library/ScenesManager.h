@@ -15,8 +15,8 @@ class IScenesManager;
 
 // The scenes of the current preset, for the views: their names in slot order, which scene is loaded, and
 // the user's scene commands. Commands go to the device unchanged; what is shown changes only when the
-// device reports the outcome, so a refused or lost command leaves everything as it was. Creating scenes
-// and per-node scene edits are left to the footswitch scene function and the node models. GUI thread only.
+// device reports the outcome, so a refused or lost command leaves everything as it was. Per-node scene
+// edits are left to the footswitch scene function and the node models. GUI thread only.
 class ScenesManager : public QObject
 {
     Q_OBJECT
@@ -42,6 +42,11 @@ public:
     Q_INVOKABLE void deleteScene(PresetSceneSlot::Slot sceneSlot);
     Q_INVOKABLE void renameScene(PresetSceneSlot::Slot sceneSlot, QString sceneName);
     Q_INVOKABLE void moveScene(PresetSceneSlot::Slot oldSlot, PresetSceneSlot::Slot newSlot);
+    // A new scene after the last one, made from the preset as it is, or as a copy of the scene in
+    // `source` (the base scene copies the preset itself). Nothing is sent for a blank name or while the
+    // preset holds as many scenes as it can; the new scene shows once the device reports it made.
+    Q_INVOKABLE void createScene(QString sceneName);
+    Q_INVOKABLE void createSceneFrom(QString sceneName, PresetSceneSlot::Slot source);
     // A preset holds at most eight scenes.
     Q_INVOKABLE bool scenesLimitReached() const;
 

@@ -328,6 +328,31 @@ TEST_F(ScenesManagerTest, CommandsGoToTheDeviceAsTheyAreAndChangeNothingHere)
     EXPECT_EQ(mLog.linesContaining("dropped rename of scene slot 42"), 1);
 }
 
+TEST_F(ScenesManagerTest, NewScenesAreAskedOfTheDeviceWithTheirSourceAndShowOnlyOnceReported)
+{
+    namesFromDevice({"Verse"});
+    mManager.createScene(QStringLiteral("  Chorus "));
+    mManager.createSceneFrom(QString::fromUtf8(kUnicodeName.c_str()), PresetSceneSlot::Scene1);
+    mManager.createSceneFrom(QStringLiteral("Solo"), PresetSceneSlot::BaseScene);
+    EXPECT_EQ(mScenes.take(), (Strings{"create Chorus from 8", "create " + kUnicodeName + " from 0",
+                                       "create Solo from 8"}));
+    // Asked for, not made: the names are the device's until it reports the new scene.
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(joined(mManager.currentScenes()), "[Verse]");
+    emit mScenes.created(SceneSlot::scene2, "Chorus");
+    EXPECT_EQ(take(), (Strings{"created 1 Chorus", "names [Verse,Chorus]"}));
+
+    // Nothing the device would refuse is sent: a blank name, a source that is no slot, a ninth scene.
+    mManager.createScene(QStringLiteral("   "));
+    mManager.createSceneFrom(QStringLiteral("X"), static_cast<PresetSceneSlot::Slot>(9));
+    namesFromDevice({"1", "2", "3", "4", "5", "6", "7", "8"});
+    mManager.createScene(QStringLiteral("Ninth"));
+    mManager.createSceneFrom(QStringLiteral("Ninth"), PresetSceneSlot::Scene2);
+    EXPECT_TRUE(mScenes.take().empty());
+    EXPECT_EQ(mLog.linesContaining("scenes: dropped create of scene slot 9"), 1);
+    EXPECT_EQ(mLog.linesContaining("beyond the limit"), 2);
+}
+
 TEST_F(ScenesManagerTest, LoadingByIndexAsksForAScenePresentInTheDevicesListAndNotAlreadyLoaded)
 {
     // The bridge's list counts, not the names held here.

@@ -3,11 +3,15 @@ import QtQuick.Layouts 1.15
 import com.quarne.Enums 1.0
 import Singletones 1.0
 import SharedComponents 1.0
+import SettingsComponents 1.0
 
 // The scenes of the loaded preset, the base scene first. A click asks the device for the scene; the
 // button lights only once the device reports the scene loaded. The loaded scene can be renamed in place
 // (double-click, or "Rename"), moved one place left or right, and deleted after asking; the ribbon says
-// when the preset holds as many scenes as it can. What is shown changes only when the device reports it.
+// when the preset holds as many scenes as it can. "New scene" makes a scene from the preset as it is, "Copy"
+// one from the loaded scene, each under the name typed in the field that opens at the end of the row; the
+// new scene is shown only once the device reports it made, and until then its name waits dimmed beside the
+// scenes. What is shown changes only when the device reports it.
 Rectangle {
     id: root
     objectName: "sceneRibbon"
@@ -19,6 +23,16 @@ Rectangle {
     readonly property bool sceneLoaded: current >= 0 && current < names.length
     // The scene whose name is being edited, -1 when none.
     property int editing: -1
+    // A new scene being named (`creating`), the scene it copies (the base scene for none), and the name
+    // last sent, kept until the device makes the scene.
+    property bool creating: false
+    property int creatingFrom: PresetSceneSlot.BaseScene
+    property string pendingName: ""
+    readonly property bool limitReached: root.names.length > 0 && root.scenes.scenesLimitReached()
+    // Why the connected device makes no scenes, empty when it does; and that reason once asked for.
+    readonly property string editReason: backend.deviceManager.simulatedDeviceConnected
+                                         ? backend.deviceManager.unservedReason("editScenes") : ""
+    property string reason: ""
 
     implicitHeight: LayoutMetrics.sceneRibbonHeight
     color: Theme.panel
@@ -37,6 +51,35 @@ Rectangle {
         root.editing = -1
         if (index >= 0 && name.length > 0 && name !== root.names[index])
             root.scenes.renameScene(index, name)
+    }
+
+    function startCreate(source) {
+        if (root.editReason.length > 0) {
+            root.reason = root.editReason
+            return
+        }
+        root.reason = ""
+        if (root.limitReached)
+            return
+        root.editing = -1
+        root.creatingFrom = source
+        // A name the device did not take is offered again.
+        newSceneEditor.text = !createNote.pending && createNote.unconfirmed && root.pendingName.length > 0
+                              ? root.pendingName
+                              : source === PresetSceneSlot.BaseScene ? qsTr("Scene %1").arg(root.names.length + 1)
+                              : qsTr("%1 copy").arg(root.names[source])
+        root.creating = true
+        newSceneEditor.selectAll()
+        newSceneEditor.forceActiveFocus()
+    }
+    function finishCreate() {
+        var name = newSceneEditor.text.trim()
+        if (name.length === 0)
+            return
+        root.creating = false
+        root.pendingName = name
+        createNote.expect(root.names.length + 1)
+        root.scenes.createSceneFrom(name, root.creatingFrom)
     }
 
     RowLayout {
@@ -79,10 +122,59 @@ Rectangle {
                 onDoubleClicked: root.startRename(index)
             }
         }
+        // The name of the scene the device is asked to make; the scene shows when the device reports it.
+        Text {
+            objectName: "pendingSceneText"
+            visible: createNote.pending && !root.creating
+            text: root.pendingName + "\u2026"
+            color: Theme.textDim
+            opacity: 0.6
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontNormal
+            font.italic: true
+        }
+        TextField {
+            id: newSceneEditor
+            objectName: "newSceneNameEditor"
+            visible: root.creating
+            Layout.preferredWidth: Theme.blockWidth
+            Layout.preferredHeight: Theme.buttonHeight
+            placeholderText: qsTr("Scene name")
+            onAccepted: root.finishCreate()
+            Keys.onEscapePressed: root.creating = false
+        }
+        FlatButton {
+            objectName: "newSceneButton"
+            text: qsTr("New scene")
+            enabled: backend.device.isConnected && !root.limitReached && !createNote.pending
+            onClicked: root.startCreate(PresetSceneSlot.BaseScene)
+        }
+        FlatButton {
+            objectName: "copySceneButton"
+            text: qsTr("Copy")
+            enabled: backend.device.isConnected && root.sceneLoaded && !root.limitReached && !createNote.pending
+            onClicked: root.startCreate(root.current)
+        }
+        UnconfirmedNote {
+            id: createNote
+            objectName: "sceneCreateNote"
+            value: root.names.length
+        }
+        Text {
+            objectName: "sceneReasonText"
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            visible: root.reason.length > 0
+            text: root.reason
+            color: Theme.warning
+            elide: Text.ElideRight
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
         Item { Layout.fillWidth: true }
         Text {
             objectName: "sceneLimitText"
-            visible: root.names.length > 0 && root.scenes.scenesLimitReached()
+            visible: root.limitReached
             text: qsTr("All %1 scenes used").arg(root.names.length)
             color: Theme.warning
             font.family: Theme.fontFamily

@@ -127,5 +127,73 @@ Item {
             compare(findChild(ribbon, "sceneLimitText").text, "All 8 scenes used")
             saveScreenshot(ribbon, "scene_ribbon_limit")
         }
+        // A new scene is named in the field that opens, asked of the device, and drawn only when the device
+        // reports it made; a copy of the loaded scene the device leaves unanswered ends in the note, and the
+        // name typed is offered again.
+        function test_createScenes() {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            scriptedPeer.answersSceneLoads = true
+            scriptedPeer.sendSceneList(["Verse"])
+            tryVerify(function() { return sceneText(0) === "Verse" && findChild(ribbon, "sceneButton_1") === null },
+                      20000, "one scene shown")
+            waitForRendering(ribbon)
+            var note = findChild(ribbon, "sceneCreateNote")
+            var pending = findChild(ribbon, "pendingSceneText")
+
+            var sent = scriptedPeer.sceneCommands().length
+            mouseClick(findChild(ribbon, "newSceneButton"))
+            var editor = findChild(ribbon, "newSceneNameEditor")
+            tryCompare(editor, "visible", true, 5000)
+            compare(editor.text, "Scene 2")
+            keySequence(StandardKey.SelectAll)
+            typeText("Bridge")
+            keyClick(Qt.Key_Return)
+            tryVerify(function() { return sceneCommandsSince(sent).indexOf("create Bridge") >= 0 }, 10000,
+                      sceneCommandsSince(sent).join(","))
+            // Asked for, not made: no button yet, the name waits dimmed.
+            compare(findChild(ribbon, "sceneButton_1"), null)
+            compare(editor.visible, false)
+            compare(pending.visible, true)
+            compare(pending.text, "Bridge\u2026")
+            compare(findChild(ribbon, "newSceneButton").enabled, false)
+            saveScreenshot(ribbon, "scene_ribbon_creating")
+            verify(scriptedPeer.sendDeviceText('presetMessage { sceneCreated { sceneSlot: 1 sceneName: "Bridge" } }'))
+            tryVerify(function() { return sceneText(1) === "Bridge" }, 10000, "the device made the scene")
+            compare(pending.visible, false)
+            compare(note.visible, false)
+            saveScreenshot(ribbon, "scene_ribbon_created")
+
+            // A copy of the loaded scene, which the device does not answer.
+            waitForRendering(ribbon)
+            mouseClick(findChild(ribbon, "sceneButton_0"))
+            tryCompare(backend.scenesManager, "currentSceneSlot", PresetSceneSlot.Scene1, 20000)
+            sent = scriptedPeer.sceneCommands().length
+            mouseClick(findChild(ribbon, "copySceneButton"))
+            tryCompare(editor, "visible", true, 5000)
+            compare(editor.text, "Verse copy")
+            keyClick(Qt.Key_Return)
+            tryVerify(function() { return sceneCommandsSince(sent).indexOf("createFrom Verse copy 0") >= 0 }, 10000,
+                      sceneCommandsSince(sent).join(","))
+            tryCompare(note, "visible", true, 10000)
+            compare(note.text, "Not confirmed by the device")
+            compare(pending.visible, false)
+            compare(findChild(ribbon, "sceneButton_2"), null)
+            saveScreenshot(ribbon, "scene_ribbon_create_unconfirmed")
+            mouseClick(findChild(ribbon, "newSceneButton"))
+            tryCompare(editor, "visible", true, 5000)
+            compare(editor.text, "Verse copy")
+            keyClick(Qt.Key_Escape)
+            tryCompare(editor, "visible", false, 5000)
+
+            // With eight scenes there is no room for another: the ribbon says so and offers none.
+            scriptedPeer.sendSceneList(["1", "2", "3", "4", "5", "6", "7", "8"])
+            tryCompare(findChild(ribbon, "sceneLimitText"), "visible", true, 10000)
+            compare(findChild(ribbon, "newSceneButton").enabled, false)
+            compare(findChild(ribbon, "copySceneButton").enabled, false)
+            sent = scriptedPeer.sceneCommands().length
+            mouseClick(findChild(ribbon, "newSceneButton"))
+            compare(editor.visible, false)
+            compare(sceneCommandsSince(sent), [])
+        }
     }
 }
