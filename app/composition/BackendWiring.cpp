@@ -99,6 +99,7 @@ void Backend::setupSignals()
     connect(device, &DeviceUiModel::cloudPresetRemoved, selector, &PresetListSelector::onCloudPresetRemoved);
 
     // The loaded preset to the library models, in this order.
+    connect(device, &DeviceUiModel::presetMoved, &mPresetListNavigator, &PresetListNavigator::onPresetMoved);
     connect(device, &DeviceUiModel::presetLoaded, &mPresetListNavigator, &PresetListNavigator::onPresetLoaded);
     connect(device, &DeviceUiModel::presetLoaded, selector, &PresetListSelector::onPresetLoaded);
     connect(device, &DeviceUiModel::presetLoaded, &mScenesManager, &ScenesManager::onPresetLoaded);
@@ -148,6 +149,7 @@ void Backend::setupSignals()
     connect(device, &DeviceUiModel::auditionCloudPreset, bridge, &ConnectionManager::onAuditionCloudPreset, queued);
     connect(device, &DeviceUiModel::clearPreset, bridge, &ConnectionManager::onClearPreset, queued);
     connect(device, &DeviceUiModel::saveAsCurrentPreset, bridge, &ConnectionManager::onSaveAsCurrentPreset, queued);
+    connect(device, &DeviceUiModel::renameCurrentPreset, bridge, &ConnectionManager::onRenameCurrentPreset, queued);
     connect(device, &DeviceUiModel::moveMyPreset, bridge, &ConnectionManager::onMoveMyPreset, queued);
     connect(device, &DeviceUiModel::moveFavoritePreset, bridge, &ConnectionManager::onMoveFavoritePreset, queued);
     connect(device, &DeviceUiModel::createPreset, bridge, &ConnectionManager::onCreatePreset, queued);

@@ -432,6 +432,7 @@ public:
     void loadPreset(Selection::Choice choice, unsigned int slot, bool partially) override;
     void getNextEmptyPresetSlot(unsigned int afterSlot) override;
     void requestUserPresetLists() override;
+    void requestFavoritePresetList() override;
     QMetaObject::Connection callOnImportPresetResponseReceived(
         const QObject* context,
         std::function<void(const std::string&, zorv::PresetListType, unsigned int)> callback) override;
@@ -452,6 +453,8 @@ public slots:
     void onClearPreset(int presetSlot);
     // Renames the current preset, then stores it in the user slot.
     void onSaveAsCurrentPreset(int presetSlot, QString ampName);
+    // Renames the current preset as it is, edits and all; nothing is stored until a save.
+    void onRenameCurrentPreset(QString presetName);
     void onMoveMyPreset(int oldSlot, int newSlot);
     void onMoveFavoritePreset(int oldSlot, int newSlot);
     void onAddFavorite(int presetSlot);

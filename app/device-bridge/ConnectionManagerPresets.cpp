@@ -148,6 +148,13 @@ void ConnectionManager::requestUserPresetLists()
     mDevice->mPresetInterface.getFavoritePresetList();
 }
 
+void ConnectionManager::requestFavoritePresetList()
+{
+    if (mDevice) {
+        mDevice->mPresetInterface.getFavoritePresetList();
+    }
+}
+
 QMetaObject::Connection ConnectionManager::callOnImportPresetResponseReceived(
     const QObject* context,
     std::function<void(const std::string&, zorv::PresetListType, unsigned int)> callback)
@@ -210,6 +217,15 @@ void ConnectionManager::onSaveAsCurrentPreset(int presetSlot, QString ampName)
         mDevice->mPresetInterface.renameCurrentPreset(toUtf8(ampName));
         mDevice->mPresetInterface.saveCurrentPreset(slotIndex(presetSlot));
     });
+}
+
+void ConnectionManager::onRenameCurrentPreset(QString presetName)
+{
+    if (!mDevice) {
+        return;
+    }
+    runCommand("Renaming the current preset",
+               [&] { mDevice->mPresetInterface.renameCurrentPreset(toUtf8(presetName)); });
 }
 
 void ConnectionManager::onMoveMyPreset(int oldSlot, int newSlot)

@@ -32,6 +32,8 @@ public:
     virtual void getNextEmptyPresetSlot(unsigned int afterSlot) = 0;
     // The user list, then the favourites; they arrive as the device's ordinary list events.
     virtual void requestUserPresetLists() = 0;
+    // The favourites alone, as the device numbers them now; they arrive as the device's list event.
+    virtual void requestFavoritePresetList() = 0;
 
     // The preset's JSON as stored, and the list and slot where the device put it.
     virtual QMetaObject::Connection callOnImportPresetResponseReceived(

@@ -69,6 +69,24 @@ bool PresetListNavigator::presetPartiallyLoaded() const
     return mPresetPartiallyLoaded;
 }
 
+int PresetListNavigator::loadedUserSlot() const
+{
+    const bool userPreset = mCurrentPresetType == Selection::My || mCurrentPresetType == Selection::Favorite;
+    return userPreset && mCurrentDisplayIndex > 0 ? mCurrentDisplayIndex : -1;
+}
+
+bool PresetListNavigator::isLoaded(Selection::Choice presetType, int displayIndex) const
+{
+    if (displayIndex <= 0) {
+        return false;
+    }
+    if (presetType == mCurrentPresetType) {
+        return displayIndex == mCurrentDisplayIndex;
+    }
+    const bool userList = presetType == Selection::My || presetType == Selection::Favorite;
+    return userList && displayIndex == loadedUserSlot();
+}
+
 Selection::Choice PresetListNavigator::tabTypeToSelection(zorv::TabType tab)
 {
     switch (tab) {
@@ -198,8 +216,42 @@ void PresetListNavigator::resetPresetSelection()
     emitSelection();
 }
 
+void PresetListNavigator::onPresetMoved(uint oldSlot, uint newSlot)
+{
+    // Favourites name user slots as well, so a selection made there follows the move too.
+    if ((mCurrentPresetType != Selection::My && mCurrentPresetType != Selection::Favorite) || oldSlot == newSlot ||
+        oldSlot == 0 || newSlot == 0) {
+        return;
+    }
+    const auto from = static_cast<int>(oldSlot);
+    const auto to = static_cast<int>(newSlot);
+    const auto follow = [from, to](int index) {
+        if (index == from) {
+            return to;
+        }
+        if (from < index && index <= to) {
+            return index - 1;
+        }
+        if (to <= index && index < from) {
+            return index + 1;
+        }
+        return index;
+    };
+    bool changed = false;
+    for (int& index : mSelectedDisplayIndices) {
+        const int followed = follow(index);
+        changed = changed || followed != index;
+        index = followed;
+    }
+    mSelectionAnchor = mSelectionAnchor > 0 ? follow(mSelectionAnchor) : mSelectionAnchor;
+    if (changed) {
+        emitSelection();
+    }
+}
+
 void PresetListNavigator::onPresetLoaded(LoadedPresetInfo loadedPresetInfo)
 {
+    const int userSlotBefore = loadedUserSlot();
     const Selection::Choice type = tabTypeToSelection(loadedPresetInfo.tab);
     const bool typeChanged = type != mCurrentPresetType;
     const uint32_t songSlot = mSongSlot;
@@ -242,6 +294,7 @@ void PresetListNavigator::onPresetLoaded(LoadedPresetInfo loadedPresetInfo)
         emit setlistSongSlotChanged(mSetlistSongSlot);
     }
 
+    emitLoadedUserSlotChange(userSlotBefore);
     emit presetLoaded(loadedPresetInfo.sync, loadedPresetInfo.partially);
     if (loadedPresetInfo.partially != mPresetPartiallyLoaded) {
         mPresetPartiallyLoaded = loadedPresetInfo.partially;
@@ -263,4 +316,12 @@ std::size_t PresetListNavigator::selectionMaximum() const
 void PresetListNavigator::emitSelection()
 {
     emit selectedDisplayIndicesChanged(mSelectedDisplayIndices);
+}
+
+void PresetListNavigator::emitLoadedUserSlotChange(int before)
+{
+    const int now = loadedUserSlot();
+    if (now != before) {
+        emit loadedUserSlotChanged(now);
+    }
 }

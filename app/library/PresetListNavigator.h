@@ -31,6 +31,9 @@ class PresetListNavigator : public QObject
     Q_PROPERTY(uint setlistSlot READ setlistSlot NOTIFY setlistSlotChanged)
     Q_PROPERTY(uint setlistSongSlot READ setlistSongSlot NOTIFY setlistSongSlotChanged)
     Q_PROPERTY(bool presetPartiallyLoaded READ presetPartiallyLoaded NOTIFY presetPartiallyLoadedChanged)
+    // The user slot of the loaded preset when it is a user preset, loaded from the user list or from the
+    // favourites (which point into it); -1 otherwise. Saving and exporting treat both alike.
+    Q_PROPERTY(int loadedUserSlot READ loadedUserSlot NOTIFY loadedUserSlotChanged)
 
 public:
     // The manager is not owned and must outlive the navigator.
@@ -44,6 +47,7 @@ public:
     uint setlistSlot() const;
     uint setlistSongSlot() const;
     bool presetPartiallyLoaded() const;
+    int loadedUserSlot() const;
 
     // Unknown tabs count as the user presets, with a log line.
     static Selection::Choice tabTypeToSelection(zorv::TabType tab);
@@ -51,6 +55,9 @@ public:
     // The next change of the loaded preset's display index (the one a move causes) keeps the selection.
     Q_INVOKABLE void presetsAboutToBeMoved();
     Q_INVOKABLE void loadPreset(Selection::Choice presetType, int displayIndex, bool partially = false);
+    // Whether the preset of that list and display index is the one loaded; a user preset loaded from the
+    // favourites is loaded in the user list too, and the other way round.
+    Q_INVOKABLE bool isLoaded(Selection::Choice presetType, int displayIndex) const;
     // A toggling click. In another list than the loaded preset's it loads the preset instead. The first
     // entry, the preset the selection started from, stays.
     Q_INVOKABLE void addPresetToSelection(Selection::Choice presetType, int displayIndex);
@@ -75,14 +82,18 @@ signals:
     void songPresetSlotChanged(uint slot);
     void setlistSlotChanged(uint slot);
     void setlistSongSlotChanged(uint slot);
+    void loadedUserSlotChanged(int userSlot);
 
 public slots:
     void onPresetLoaded(LoadedPresetInfo loadedPresetInfo);
+    // The device moved a user preset: the selected user presets keep pointing to the same presets.
+    void onPresetMoved(uint oldSlot, uint newSlot);
 
 private:
     bool isSelected(int displayIndex) const;
     std::size_t selectionMaximum() const;
     void emitSelection();
+    void emitLoadedUserSlotChange(int before);
 
     IPresetsManager& mPresetsManager;
     Selection::Choice mCurrentPresetType = Selection::Undefined;

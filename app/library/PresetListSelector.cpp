@@ -60,6 +60,10 @@ PresetListSelector::PresetListSelector(IPresetsManager& presetsManager, IScenesM
         QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
     }
 
+    // Every change of the favourites' rows ends in `updated`, a reset included.
+    connect(&mFavorites, &PresetsModel::updated, this, [this] { emit favoriteUserSlotsChanged(); });
+    connect(&mFavorites, &QAbstractItemModel::modelReset, this, [this] { emit favoriteUserSlotsChanged(); });
+
     mPresetsManager.callOnNextEmptyPresetSlotReceived(this,
                                                       [this](int slot) { emit nextEmptySlotReceived(slot); });
     mScenesManager.callOnSceneListResponse(
@@ -85,6 +89,17 @@ PresetsModel* PresetListSelector::getMyDownloadsList()
 LoadedPresetInfo PresetListSelector::getLoadedPresetInfo() const
 {
     return mLoadedPreset;
+}
+
+std::vector<int> PresetListSelector::favoriteUserSlots() const
+{
+    std::vector<int> userSlots;
+    for (const PresetListExchangeInfo& favorite : mFavorites.rows()) {
+        if (favorite.isPresetRow()) {
+            userSlots.push_back(favorite.displayIndex);
+        }
+    }
+    return userSlots;
 }
 
 void PresetListSelector::getNextEmptySlot(uint afterSlot)
@@ -163,7 +178,36 @@ void PresetListSelector::onFavoriteListEntriesChanged(std::vector<zorv::Favorite
 
 void PresetListSelector::onPresetMoved(uint oldSlot, uint newSlot)
 {
+    // Only a move between two slots of the list names presets the favourites can point to.
+    const bool between = oldSlot != newSlot && mMyPresets.getPresetByDisplayIndex(oldSlot).has_value() &&
+                         mMyPresets.getPresetByDisplayIndex(newSlot).has_value();
     mMyPresets.movePresetByDisplayIndex(oldSlot, newSlot - 1, false);
+    if (!between) {
+        return;
+    }
+    // A favourite points to a user preset, which the move gave another slot: each favourite row follows its
+    // preset at once, so that a click on it loads the preset it shows. The device's own numbers are asked
+    // for as well; they replace these when they arrive.
+    const auto from = static_cast<int32_t>(oldSlot);
+    const auto to = static_cast<int32_t>(newSlot);
+    const PresetsModel::Rows favorites = mFavorites.rows();
+    for (std::size_t row = 0; row < favorites.size(); ++row) {
+        PresetListExchangeInfo favorite = favorites[row];
+        const int32_t slot = favorite.displayIndex;
+        if (slot == from) {
+            favorite.displayIndex = to;
+        } else if (from < slot && slot <= to) {
+            favorite.displayIndex = slot - 1;
+        } else if (to <= slot && slot < from) {
+            favorite.displayIndex = slot + 1;
+        } else {
+            continue;
+        }
+        mFavorites.updateRow(static_cast<int>(row), favorite, false);
+    }
+    emit mFavorites.updated(false);
+    emit listEntriesChanged(Selection::Favorite);
+    mPresetsManager.requestFavoritePresetList();
 }
 
 void PresetListSelector::onFavoritePresetMoved(uint oldSlot, uint newSlot)

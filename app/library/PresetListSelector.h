@@ -26,6 +26,8 @@ class PresetListSelector : public QObject, public PresetsProvider
     Q_OBJECT
     Q_PROPERTY(PresetsModel* myDownloadsList READ getMyDownloadsList CONSTANT)
     Q_PROPERTY(bool revealScenesOnPresetLoad MEMBER mRevealScenesOnPresetLoad)
+    // The user slots that are favourites, in favourite order, as the device last reported them.
+    Q_PROPERTY(std::vector<int> favoriteUserSlots READ favoriteUserSlots NOTIFY favoriteUserSlotsChanged)
 
 public:
     // Neither manager is owned; both must outlive the selector.
@@ -35,6 +37,7 @@ public:
     QList<PresetListExchangeInfo> getPresetsList(Selection::Choice choice) const override;
     PresetsModel* getMyDownloadsList() override;
     LoadedPresetInfo getLoadedPresetInfo() const;
+    std::vector<int> favoriteUserSlots() const;
 
     // The answer arrives as nextEmptySlotReceived.
     Q_INVOKABLE void getNextEmptySlot(uint afterSlot = 0);
@@ -49,6 +52,7 @@ public:
 signals:
     void listEntriesChanged(Selection::Choice listType);
     void nextEmptySlotReceived(int presetSlot);
+    void favoriteUserSlotsChanged();
 
 public slots:
     // Whole lists as the device sends them: the first element stands before slot 1 and is skipped.

@@ -151,6 +151,7 @@ signals:
     void disconnect();
     void auditionCloudPreset(QString cloudPresetData);
     void saveAsCurrentPreset(int presetSlot, QString newPresetName);
+    void renameCurrentPreset(QString newPresetName);
     void moveMyPreset(int oldSlot, int newSlot);
     void moveFavoritePreset(int oldSlot, int newSlot);
     void addFavorite(int presetSlot);

@@ -317,4 +317,62 @@ TEST_F(PresetListNavigatorTest, MovesRenumberTheSelectedPresetsBetween)
     EXPECT_EQ(navigator.selectedDisplayIndices(), (Indices{8, 9, 10}));
 }
 
+TEST_F(PresetListNavigatorTest, ADeviceMoveCarriesTheSelectionWithThePresetsItNames)
+{
+    // The loaded preset 2 moved to 5 as the device reports it: the move, then the load in its new slot.
+    // Nothing stays lit in slot 2, and the presets chosen beside it follow their presets.
+    loadedFromMyPresets(2);
+    navigator.addPresetToSelection(Selection::My, 4);
+    navigator.addPresetToSelection(Selection::My, 7);
+    takeEmitted();
+    navigator.presetsAboutToBeMoved();
+    navigator.onPresetMoved(2, 5);
+    EXPECT_EQ(navigator.selectedDisplayIndices(), (Indices{5, 3, 7}));
+    navigator.onPresetLoaded(loaded(zorv::TabType::UserPresets, 5));
+    EXPECT_EQ(takeEmitted(), (Names{"selection 5 3 7", "current 5", "loaded sync"}));
+    EXPECT_TRUE(navigator.isLoaded(Selection::My, 5));
+    EXPECT_FALSE(navigator.isLoaded(Selection::My, 2));
+    // The anchor went along: a range from it starts at 7's preset, still in slot 7.
+    navigator.addManyPresetsToSelection(Selection::My, 9, numberedPresets(10));
+    EXPECT_EQ(navigator.selectedDisplayIndices(), (Indices{5, 3, 7, 8, 9}));
+
+    // Moves that leave the chosen presets where they were announce nothing.
+    takeEmitted();
+    navigator.onPresetMoved(10, 10);
+    navigator.onPresetMoved(1, 2);
+    EXPECT_TRUE(takeEmitted().empty());
+    // A factory preset's selection has nothing to do with the user slots.
+    navigator.onPresetLoaded(loaded(zorv::TabType::FactoryPresets, 3));
+    takeEmitted();
+    navigator.onPresetMoved(3, 6);
+    EXPECT_EQ(navigator.selectedDisplayIndices(), Indices{3});
+    EXPECT_TRUE(takeEmitted().empty());
+}
+
+TEST_F(PresetListNavigatorTest, AFavouriteLoadedIsTheUserPresetItPointsTo)
+{
+    QSignalSpy userSlots(&navigator, &PresetListNavigator::loadedUserSlotChanged);
+    EXPECT_EQ(navigator.loadedUserSlot(), -1);
+    navigator.onPresetLoaded(loaded(zorv::TabType::FavoritePresets, 6));
+    EXPECT_EQ(navigator.loadedUserSlot(), 6);
+    EXPECT_TRUE(navigator.isLoaded(Selection::Favorite, 6));
+    EXPECT_TRUE(navigator.isLoaded(Selection::My, 6));
+    EXPECT_FALSE(navigator.isLoaded(Selection::Factory, 6));
+    EXPECT_FALSE(navigator.isLoaded(Selection::My, 5));
+
+    // The same slot from the user list: still slot 6, nothing to announce.
+    navigator.onPresetLoaded(loaded(zorv::TabType::UserPresets, 6));
+    EXPECT_EQ(userSlots.count(), 1);
+    EXPECT_TRUE(navigator.isLoaded(Selection::Favorite, 6));
+    // A factory preset in slot 6 is no user preset.
+    navigator.onPresetLoaded(loaded(zorv::TabType::FactoryPresets, 6));
+    EXPECT_EQ(navigator.loadedUserSlot(), -1);
+    EXPECT_FALSE(navigator.isLoaded(Selection::My, 6));
+    EXPECT_TRUE(navigator.isLoaded(Selection::Factory, 6));
+    EXPECT_FALSE(navigator.isLoaded(Selection::Factory, 0));
+    ASSERT_EQ(userSlots.count(), 2);
+    EXPECT_EQ(userSlots.at(0).at(0).toInt(), 6);
+    EXPECT_EQ(userSlots.at(1).at(0).toInt(), -1);
+}
+
 } // namespace

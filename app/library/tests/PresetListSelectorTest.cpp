@@ -183,8 +183,12 @@ TEST_F(PresetListSelectorTest, MovesFollowTheDeviceSlots)
 
     selector.onPresetMoved(1, 3);
     EXPECT_EQ(shape(list(Selection::My)), (Shape{"B 0/2", "C 1/3", "A 2/1"}));
+    // The favourites point to the same presets in their new slots, and the device is asked for its own.
+    EXPECT_EQ(shape(list(Selection::Favorite)), (Shape{"A 0/3", "B 1/1", "C 2/2"}));
+    EXPECT_EQ(presets.take(), std::vector<std::string>{"request favourites"});
+    EXPECT_EQ(takeEntriesChanged(), std::vector<Selection::Choice>{Selection::Favorite});
     selector.onFavoritePresetMoved(3, 1);
-    EXPECT_EQ(shape(list(Selection::Favorite)), (Shape{"C 0/3", "A 1/1", "B 2/2"}));
+    EXPECT_EQ(shape(list(Selection::Favorite)), (Shape{"C 0/2", "A 1/3", "B 2/1"}));
 
     // Slots the lists do not hold change nothing.
     selector.onPresetMoved(1, 0);
@@ -192,8 +196,36 @@ TEST_F(PresetListSelectorTest, MovesFollowTheDeviceSlots)
     selector.onFavoritePresetMoved(0, 1);
     selector.onFavoritePresetMoved(4, 1);
     EXPECT_EQ(shape(list(Selection::My)), (Shape{"B 0/2", "C 1/3", "A 2/1"}));
-    EXPECT_EQ(shape(list(Selection::Favorite)), (Shape{"C 0/3", "A 1/1", "B 2/2"}));
+    EXPECT_EQ(shape(list(Selection::Favorite)), (Shape{"C 0/2", "A 1/3", "B 2/1"}));
     EXPECT_TRUE(takeEntriesChanged().empty());
+    EXPECT_TRUE(presets.take().empty());
+}
+
+TEST_F(PresetListSelectorTest, AFavouriteFollowsItsUserPresetThroughAMoveAndNamesTheSlotThatLoadsIt)
+{
+    // Favourites of the presets in slots 1, 2 and 4; the one in slot 2 is dragged to slot 5.
+    selector.onUserPresetListUpdated(deviceList({"Clean", "My Crunch", "Lead", "Ambient", "Blues", "Fuzz"}));
+    selector.onFavoritePresetListUpdated({0, 1, 2, 4});
+    EXPECT_EQ(selector.favoriteUserSlots(), (std::vector<int>{1, 2, 4}));
+    QSignalSpy slotsChanged(&selector, &PresetListSelector::favoriteUserSlotsChanged);
+    selector.onPresetMoved(2, 5);
+    EXPECT_GE(slotsChanged.count(), 1);
+    EXPECT_EQ(selector.favoriteUserSlots(), (std::vector<int>{1, 5, 3}));
+    selector.onPresetListEntriesChanged({{zorv::PresetListType::UserPresets, 2, {"Lead", 0, 0}},
+                                         {zorv::PresetListType::UserPresets, 3, {"Ambient", 0, 0}},
+                                         {zorv::PresetListType::UserPresets, 4, {"Blues", 0, 0}},
+                                         {zorv::PresetListType::UserPresets, 5, {"My Crunch", 0, 0}}});
+    EXPECT_EQ(shape(list(Selection::Favorite)), (Shape{"Clean 0/1", "My Crunch 1/5", "Ambient 2/3"}));
+    // Each favourite's slot holds the preset it shows.
+    for (const PresetListExchangeInfo& favorite : selector.getPresetsList(Selection::Favorite)) {
+        const auto user = list(Selection::My).getPresetByDisplayIndex(static_cast<unsigned>(favorite.displayIndex));
+        ASSERT_TRUE(user.has_value());
+        EXPECT_EQ(user->name, favorite.name);
+    }
+    // The device's own list, asked for after the move, then says the same.
+    EXPECT_EQ(presets.take(), std::vector<std::string>{"request favourites"});
+    selector.onFavoritePresetListUpdated({0, 1, 5, 3});
+    EXPECT_EQ(shape(list(Selection::Favorite)), (Shape{"Clean 0/1", "My Crunch 1/5", "Ambient 2/3"}));
 }
 
 TEST_F(PresetListSelectorTest, FavouritesAreMovedByTheirPositionNotByTheirUserSlot)

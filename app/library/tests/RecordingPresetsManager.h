@@ -27,6 +27,7 @@ public:
         record("next empty after " + std::to_string(afterSlot));
     }
     void requestUserPresetLists() override { record("request lists"); }
+    void requestFavoritePresetList() override { record("request favourites"); }
 
     QMetaObject::Connection callOnImportPresetResponseReceived(
         const QObject* context,
