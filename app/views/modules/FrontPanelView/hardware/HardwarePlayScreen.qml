@@ -7,7 +7,7 @@ import SharedComponents 1.0
 // The device's own screen while playing: the loaded preset's name (renamed and saved here, typed on the
 // virtual keyboard), the preset's scenes, and the ten footswitches with their names and lights, which the
 // device's footswitch screens and light rings show as well. A tile tapped on the screen works as its
-// footswitch does.
+// footswitch does. Save, and Return in the name, ask first: the preset stored in the slot is replaced.
 Rectangle {
     id: root
     objectName: "hardwarePlayScreen"
@@ -16,14 +16,24 @@ Rectangle {
     readonly property string sceneName: scenes.currentSceneSlot === PresetSceneSlot.BaseScene ? qsTr("Base scene")
                                       : scenes.currentSceneSlot < sceneNames.length ? sceneNames[scenes.currentSceneSlot]
                                       : ""
-    readonly property bool userPresetLoaded: presetNavigator.currentPresetType === Selection.My
-                                             && presetNavigator.currentDisplayIndex > 0
+    readonly property bool userPresetLoaded: presetNavigator.loadedUserSlot > 0
 
     color: Theme.background
 
+    function storedName(slot) {
+        var presets = presetListSelector.getPresetsModel(Selection.My)
+        var row = presets ? presets.getListIndexByDisplayIndex(slot) : -1
+        return row >= 0 ? presets.getListItemName(row) : ""
+    }
+
     function save() {
-        if (root.userPresetLoaded && nameField.text.length > 0)
-            backend.device.saveAsCurrentPreset(presetNavigator.currentDisplayIndex, nameField.text)
+        if (!root.userPresetLoaded || nameField.text.length === 0)
+            return
+        saveDialog.slot = presetNavigator.loadedUserSlot
+        saveDialog.name = nameField.text
+        saveDialog.stored = root.storedName(saveDialog.slot)
+        Qt.inputMethod.hide()
+        saveDialog.ask()
     }
 
     ColumnLayout {
@@ -113,6 +123,22 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             visible: root.height >= 2 * implicitHeight
         }
+    }
+
+    ConfirmDialog {
+        id: saveDialog
+        objectName: "hardwareSavePresetDialog"
+        property int slot: -1
+        property string name: ""
+        property string stored: ""
+        title: qsTr("Save over user preset %1?").arg(slot)
+        text: qsTr("\u201c%1\u201d as stored on the device is replaced by the preset as it is now, named \u201c%2\u201d.")
+              .arg(stored).arg(name)
+        confirmText: qsTr("Save")
+        destructive: false
+        // The preset loaded may have changed while the question was open: only the one asked about is saved.
+        onAccepted: if (slot === presetNavigator.loadedUserSlot)
+                        backend.device.saveAsCurrentPreset(slot, name)
     }
 
     // What the footswitches show goes to the device's own footswitch screens and lights too, while this

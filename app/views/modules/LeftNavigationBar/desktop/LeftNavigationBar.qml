@@ -5,10 +5,11 @@ import Singletones 1.0
 import SharedComponents 1.0
 import VexaList 1.0
 import com.quarne.AppSettings 1.0
+import SettingsComponents 1.0
 
 // The preset library at the left of the window: the list tabs, a search over the shown list, the chosen
 // list (drop .preset files on it to import them), the rename, save and clear bar of the loaded preset and
-// the transfers.
+// the transfers. A favourite star the device does not confirm in time is said so under the list.
 Rectangle {
     id: root
     objectName: "leftNavigationBar"
@@ -61,8 +62,11 @@ Rectangle {
                 presets: presetListSelector.getPresetsModel(root.listType)
                 filterText: search.text
                 onRenameRequested: renameEditor.start(displayIndex, row)
+                favouritePending: favouriteNote.pending
+                onFavouriteRequested: favouriteNote.expect(favourite)
             }
-            // The loaded user preset's name, edited where its row stands.
+            // The loaded user preset's name, edited where its row stands; Return renames the preset as it is
+            // now, edits and all, and the save bar stores it when asked.
             TextField {
                 id: renameEditor
                 objectName: "presetRenameEditor"
@@ -85,8 +89,8 @@ Rectangle {
                     var name = text.trim()
                     var index = displayIndex
                     stop()
-                    if (name.length > 0)
-                        saveBar.save(index, name)
+                    if (name.length > 0 && presetNavigator.isLoaded(Selection.My, index))
+                        saveBar.rename(name)
                 }
                 Keys.onEscapePressed: stop()
                 onActiveFocusChanged: if (!activeFocus && row !== null) row = null
@@ -98,6 +102,12 @@ Rectangle {
                 hint: qsTr("Drop .preset files to import them")
                 onFilesDropped: transfer.importFiles(urls)
             }
+        }
+        UnconfirmedNote {
+            id: favouriteNote
+            objectName: "favouriteNote"
+            Layout.fillWidth: true
+            value: list.favoriteSlots.indexOf(list.pendingFavourite) >= 0
         }
         PresetSaveBar {
             id: saveBar

@@ -3,16 +3,18 @@ import QtQuick.Layouts 1.15
 import com.quarne.Enums 1.0
 import Singletones 1.0
 import SharedComponents 1.0
+import SettingsComponents 1.0
 
 // Renames the loaded user preset and saves it into its own slot, or clears that slot; both ask first, as
 // they replace what the device stores. The device reports the new name back through the preset lists and
-// the signal chain.
+// the signal chain. A user preset loaded from the favourites is saved and cleared as one from the user list.
+// `rename` names the loaded preset without storing it; a name the device does not confirm in time stays in
+// the field, with a note.
 ColumnLayout {
     id: root
     objectName: "presetSaveBar"
 
-    readonly property bool userPresetLoaded: presetNavigator.currentPresetType === Selection.My
-                                             && presetNavigator.currentDisplayIndex > 0
+    readonly property bool userPresetLoaded: presetNavigator.loadedUserSlot > 0
     readonly property var presets: presetListSelector.getPresetsModel(Selection.My)
 
     spacing: Theme.spacing / 2
@@ -24,7 +26,7 @@ ColumnLayout {
 
     // Asks, then saves the loaded preset under `name` into its slot `displayIndex`.
     function save(displayIndex, name) {
-        if (!root.userPresetLoaded || displayIndex !== presetNavigator.currentDisplayIndex || name.length === 0
+        if (!root.userPresetLoaded || displayIndex !== presetNavigator.loadedUserSlot || name.length === 0
                 || !backend.device.isConnected)
             return
         saveDialog.slot = displayIndex
@@ -33,15 +35,27 @@ ColumnLayout {
         saveDialog.ask()
     }
 
+    // Renames the loaded preset on the device, keeping its edits; nothing is stored.
+    function rename(name) {
+        if (!root.userPresetLoaded || name.length === 0 || !backend.device.isConnected)
+            return
+        nameField.text = name
+        if (name === backend.signalChain.presetName)
+            return
+        renameNote.expect(name)
+        backend.device.renameCurrentPreset(name)
+    }
+
     TextField {
         id: nameField
         objectName: "presetNameField"
         Layout.fillWidth: true
         enabled: root.userPresetLoaded
+        opacity: renameNote.pending ? 0.6 : 1
         placeholderText: qsTr("Preset name")
         // Shows the loaded preset's name, again each time a preset is loaded or renamed, whatever was typed.
         text: backend.signalChain.presetName
-        onAccepted: root.save(presetNavigator.currentDisplayIndex, nameField.text)
+        onAccepted: root.save(presetNavigator.loadedUserSlot, nameField.text)
         Connections {
             target: backend.signalChain
             function onPresetNameChanged() { nameField.text = backend.signalChain.presetName }
@@ -52,6 +66,12 @@ ColumnLayout {
             function onCurrentPresetTypeChanged() { nameField.text = backend.signalChain.presetName }
         }
     }
+    UnconfirmedNote {
+        id: renameNote
+        objectName: "presetRenameNote"
+        Layout.fillWidth: true
+        value: backend.signalChain.presetName
+    }
     RowLayout {
         Layout.fillWidth: true
         FlatButton {
@@ -61,14 +81,14 @@ ColumnLayout {
             accent: true
             // Nothing to save into without a device.
             enabled: root.userPresetLoaded && nameField.text.length > 0 && backend.device.isConnected
-            onClicked: root.save(presetNavigator.currentDisplayIndex, nameField.text)
+            onClicked: root.save(presetNavigator.loadedUserSlot, nameField.text)
         }
         FlatButton {
             objectName: "clearPresetButton"
             text: qsTr("Clear\u2026")
             enabled: root.userPresetLoaded
             onClicked: {
-                clearDialog.slot = presetNavigator.currentDisplayIndex
+                clearDialog.slot = presetNavigator.loadedUserSlot
                 clearDialog.name = root.storedName(clearDialog.slot)
                 clearDialog.ask()
             }

@@ -1,12 +1,15 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import com.quarne.Enums 1.0
 import Singletones 1.0
 import SharedComponents 1.0
 import com.quarne.AppSettings 1.0
 
 // Export of the selected presets into a folder chosen in the folder dialog, import of .preset files chosen
 // in the file dialog or dropped on the library (`importFiles`), with the progress of either. The selection
-// belongs to the list of the loaded preset: export is offered only while that list is shown.
+// belongs to the list of the loaded preset: export is offered only while that list is shown (a user preset
+// loaded from the favourites is exported as the user preset it is, from either list). The simulated device
+// transfers no presets: there each action says so where it was asked for, and nothing starts.
 ColumnLayout {
     id: root
     objectName: "presetTransferBar"
@@ -14,10 +17,25 @@ ColumnLayout {
     property var presetsManager: backend.presetsManager
     readonly property bool busy: presetsManager ? presetsManager.importInProgress || presetsManager.exportInProgress
                                                 : false
-    readonly property bool selectionShown: presetNavigator.currentPresetType === root.listType
+    readonly property bool userPresetLoaded: presetNavigator.loadedUserSlot > 0
+    readonly property bool selectionShown: (presetNavigator.currentPresetType === root.listType
+                                            || (root.userPresetLoaded
+                                                && (root.listType === Selection.My || root.listType === Selection.Favorite)))
                                            && presetNavigator.selectedDisplayIndices.length > 0
-    // Why the last files offered were not imported; empty once files were taken.
+    // The list the selected presets are exported from: the favourites name user slots.
+    readonly property int exportedList: root.userPresetLoaded ? Selection.My : presetNavigator.currentPresetType
+    // Why the connected device cannot import or export, empty when it can.
+    readonly property string importReason: backend.deviceManager.simulatedDeviceConnected
+                                           ? backend.deviceManager.unservedReason("importPresets") : ""
+    readonly property string exportReason: backend.deviceManager.simulatedDeviceConnected
+                                           ? backend.deviceManager.unservedReason("exportPresets") : ""
+    readonly property string runningText: qsTr("A transfer is running: wait until it ends.")
+    // Why the last files offered were not imported, or why a transfer was not started; empty once files
+    // were taken.
     property string message: ""
+
+    // The line that asked to wait has done its work once the transfer is over.
+    onBusyChanged: if (!busy && root.message === root.runningText) root.message = ""
 
     spacing: Theme.spacing / 2
 
@@ -26,8 +44,12 @@ ColumnLayout {
     function importFiles(urls) {
         if (!root.presetsManager)
             return false
+        if (root.importReason.length > 0) {
+            root.message = root.importReason
+            return false
+        }
         if (root.busy) {
-            root.message = qsTr("A transfer is running: wait until it ends.")
+            root.message = root.runningText
             return false
         }
         var refused = []
@@ -63,7 +85,7 @@ ColumnLayout {
         onChosen: {
             folders.presetExport = String(urls[0])
             if (!root.busy && root.selectionShown)
-                root.presetsManager.exportPresets(presetNavigator.currentPresetType,
+                root.presetsManager.exportPresets(root.exportedList,
                                                   presetNavigator.selectedDisplayIndices, urls[0])
         }
     }
@@ -89,14 +111,27 @@ ColumnLayout {
                                       : qsTr("Export\u2026")
             // Nothing can be exported or imported without a device.
             enabled: !root.busy && root.presetsManager !== null && root.selectionShown && backend.device.isConnected
-            onClicked: exportChooser.open()
+            onClicked: {
+                if (root.exportReason.length > 0) {
+                    root.message = root.exportReason
+                    return
+                }
+                root.message = ""
+                exportChooser.open()
+            }
         }
         FlatButton {
             objectName: "importPresetsButton"
             Layout.fillWidth: true
             text: qsTr("Import\u2026")
             enabled: !root.busy && root.presetsManager !== null && backend.device.isConnected
-            onClicked: importChooser.open()
+            onClicked: {
+                if (root.importReason.length > 0) {
+                    root.message = root.importReason
+                    return
+                }
+                importChooser.open()
+            }
         }
     }
     TransferProgress {

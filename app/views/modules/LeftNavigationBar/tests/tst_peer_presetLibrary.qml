@@ -116,11 +116,32 @@ Item {
             tryCompare(list, "count", list.presets.size, 5000)
         }
 
-        function test_renameInPlaceAndClearAfterAsking() {
+        // The amp's volume as the detailed view would show it; the parameter is looked up each time, since
+        // a reload of the preset builds its blocks again.
+        function ampVolume() {
+            var group = backend.signalChain.guitarGroupModelForIndex(0)
+            var node = group ? group.nodeModelForIndex(0) : null
+            var parameter = node && node.parametersModel ? node.parametersModel.parameterById("volume") : null
+            return parameter ? parameter.value : ""
+        }
+
+        // Renaming the loaded preset in place keeps what was changed on it: the device is asked for a rename
+        // and nothing else (no load, which would bring the stored preset back), and the save stores the
+        // preset under the new name only when asked.
+        function test_renameInPlaceKeepsTheEditsAndClearAfterAsking() {
             var list = findChild(library, "vexaList")
             var four = rowOf(list, 4)
             mouseClick(four)
             tryCompare(presetNavigator, "currentDisplayIndex", 4, 20000)
+            tryVerify(function() { return ampVolume() !== "" }, 20000, "the amp's volume shown")
+            var stored = ampVolume()
+            // The volume turned up on the device, as a knob moved there reports it.
+            verify(scriptedPeer.sendDeviceText('presetMessage { parameterChanged { originatorId: 7 groupId: "G1" '
+                                               + 'nodeId: "ACD_KV30Brilliant" parameterId: "volume" floatVal: 0.85 } }'))
+            tryVerify(function() { return ampVolume() !== stored }, 10000, "the volume moved from " + stored)
+            var edited = ampVolume()
+
+            var sent = scriptedPeer.deviceCommands().length
             four = rowOf(list, 4)
             mouseDoubleClickSequence(four, four.width / 2, four.height / 2)
             var editor = findChild(library, "presetRenameEditor")
@@ -129,12 +150,26 @@ Item {
             typeText("Renamed in place")
             saveScreenshot(library, "preset_library_renaming")
             keyClick(Qt.Key_Return)
+            tryCompare(backend.signalChain, "presetName", "Renamed in place", 10000)
+            var commands = scriptedPeer.deviceCommands().slice(sent)
+            compare(commands.filter(function(c) { return c.indexOf("renameCurrentPreset") === 0 }),
+                    ["renameCurrentPreset displayName=Renamed in place"])
+            compare(commands.filter(function(c) { return /load|save/i.test(c) }), [], commands.join(" | "))
+            compare(ampVolume(), edited)
+            compare(findChild(library, "savePresetDialog").opened, false)
+            compare(findChild(library, "presetNameField").text, "Renamed in place")
+            saveScreenshot(library, "preset_library_renamed_in_place")
+
+            // Stored when the player asks, after the question.
+            mouseClick(findChild(library, "savePresetButton"))
             var save = findChild(library, "savePresetDialog")
             tryCompare(save, "opened", true, 5000)
-            var sent = scriptedPeer.deviceCommands().length
+            sent = scriptedPeer.deviceCommands().length
             mouseClick(findChild(save.contentItem, "confirmDialogAccept"))
-            tryVerify(function() { return commandsSince(sent, "renamed in place").length === 1 }, 10000,
+            tryVerify(function() { return commandsSince(sent, "savecurrentpreset").length === 1 }, 10000,
                       scriptedPeer.deviceCommands().slice(sent).join(" | "))
+            compare(commandsSince(sent, "savecurrentpreset"), ["saveCurrentPreset userSlot=4"])
+            compare(ampVolume(), edited)
 
             // Clear: cancel sends nothing, confirm sends the clear of slot 4.
             mouseClick(findChild(library, "clearPresetButton"))

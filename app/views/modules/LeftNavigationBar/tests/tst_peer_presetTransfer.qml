@@ -61,6 +61,7 @@ Item {
             mouseClick(exportButton)
             var folderChooser = findChild(library, "exportFolderChooser")
             tryCompare(folderChooser, "opened", true, 5000)
+            compare(folderChooser.selectFolder, true)
             folderChooser.accept([backend.localFileUrl(folder)])
             // The device has not answered yet: the progress shows, and nothing starts a second transfer.
             tryCompare(progress, "visible", true, 5000)
@@ -95,6 +96,8 @@ Item {
             mouseClick(importButton)
             var filesChooser = findChild(library, "importFilesChooser")
             tryCompare(filesChooser, "opened", true, 5000)
+            compare(filesChooser.nameFilters, ["Presets (*.preset)"])
+            compare(filesChooser.selectMultiple, true)
             filesChooser.accept([backend.localFileUrl(folder + "/" + files[0]), backend.localFileUrl(folder + "/" + files[1])])
             tryCompare(progress, "visible", true, 5000)
             compare(progress.progressText, "0 of 2 presets")
@@ -103,9 +106,13 @@ Item {
             var drop = findChild(library, "presetDropArea")
             drop.filesDropped([backend.localFileUrl(folder + "/" + files[2])])
             compare(findChild(library, "presetTransferMessage").text, "A transfer is running: wait until it ends.")
+            saveScreenshot(library, "preset_transfer_wait_line")
             scriptedPeer.answersPresetTransfers = true
             tryCompare(backend.presetsManager, "importInProgress", false, 20000)
             compare(backend.presetsManager.presetsProcessed, 2)
+            // The transfer it asked to wait for is over: the line has gone.
+            tryCompare(findChild(library, "presetTransferMessage"), "visible", false, 5000)
+            saveScreenshot(library, "preset_transfer_wait_line_gone")
             drop.filesDropped([backend.localFileUrl(folder + "/" + files[2])])
             tryCompare(backend.presetsManager, "importInProgress", false, 20000)
             tryVerify(function() { return scriptedPeer.importedPresetDocuments().length === 3 }, 20000, "third import")

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import com.quarne.Enums 1.0
 import ViewTests 1.0
 import LeftNavigationBar 1.0
 
@@ -101,6 +102,85 @@ Item {
             dragRow(list, 6, 2)
             tryVerify(function() { return String(rows(list)) === String(before) }, 10000,
                       "restored: " + rows(list) + " expected " + before)
+        }
+        function rowOfSlot(list, slot) {
+            var row = list.presets.getListIndexByDisplayIndex(slot)
+            return row >= 0 ? rowItem(list, row) : null
+        }
+
+        // The loaded preset in slot 2, a favourite, dragged to slot 5: the row lit is the one it moved to,
+        // the favourites point to the slots the device now keeps their presets in, and the favourite
+        // clicked loads the preset it shows, which the user list marks and which saves as a user preset.
+        function test_favouritesFollowAMovedPreset() {
+            var list = showList("userTab", 8)
+            verify(rowOfSlot(list, 2).text !== "<empty>", "slot 2 holds a preset")
+            var moved = rowOfSlot(list, 2).text
+            if (presetListSelector.favoriteUserSlots.indexOf(2) < 0) {
+                mouseClick(findChild(rowOfSlot(list, 2), "favoriteStar"))
+                tryVerify(function() { return presetListSelector.favoriteUserSlots.indexOf(2) >= 0 }, 10000,
+                          "slot 2 made a favourite")
+            }
+            mouseClick(rowOfSlot(list, 2))
+            tryCompare(presetNavigator, "currentDisplayIndex", 2, 20000)
+            tryCompare(presetNavigator, "currentPresetType", Selection.My, 20000)
+
+            dragRow(list, list.presets.getListIndexByDisplayIndex(2), list.presets.getListIndexByDisplayIndex(5))
+            tryVerify(function() { return rowOfSlot(list, 5).text === moved }, 10000, "moved to slot 5")
+            tryCompare(presetNavigator, "currentDisplayIndex", 5, 10000)
+            tryCompare(rowOfSlot(list, 5), "selected", true, 5000)
+            compare(rowOfSlot(list, 2).selected, false)
+            compare(Array.prototype.slice.call(presetNavigator.selectedDisplayIndices), [5])
+            saveScreenshot(library, "preset_drag_loaded_preset_moved")
+
+            // Every favourite shows the preset its slot holds now.
+            mouseClick(findChild(library, "favoritesTab"))
+            var favourites = findChild(library, "vexaList")
+            tryVerify(function() { return favourites.presets === presetListSelector.getPresetsModel(Selection.Favorite) },
+                      5000)
+            var users = presetListSelector.getPresetsModel(Selection.My)
+            var nameAt = function(userSlot) { return users.getListItemName(users.getListIndexByDisplayIndex(userSlot)) }
+            tryVerify(function() {
+                for (var r = 0; r < favourites.count; ++r) {
+                    var item = rowItem(favourites, r)
+                    if (!item || item.text !== nameAt(item.displayIndex))
+                        return false
+                }
+                return true
+            }, 10000, "favourites: " + rows(favourites))
+            var favourite = rowOfSlot(favourites, 5)
+            verify(favourite !== null && favourite.text === moved, "the moved favourite shows slot 5: " + rows(favourites))
+            saveScreenshot(library, "preset_drag_favourites_after_move")
+
+            // Another preset first, then the favourite: the click loads what it shows.
+            mouseClick(findChild(library, "userTab"))
+            mouseClick(rowOfSlot(list, 1))
+            tryCompare(presetNavigator, "currentDisplayIndex", 1, 20000)
+            mouseClick(findChild(library, "favoritesTab"))
+            mouseClick(rowOfSlot(favourites, 5))
+            tryCompare(presetNavigator, "currentPresetType", Selection.Favorite, 20000)
+            tryCompare(presetNavigator, "currentDisplayIndex", 5, 20000)
+            tryCompare(backend.signalChain, "presetName", moved, 20000)
+            compare(presetNavigator.loadedUserSlot, 5)
+
+            // The user list marks it; Save and Export treat it as the user preset in slot 5.
+            mouseClick(findChild(library, "userTab"))
+            tryCompare(rowOfSlot(list, 5), "selected", true, 5000)
+            compare(rowOfSlot(list, 2).selected, false)
+            var saveButton = findChild(library, "savePresetButton")
+            tryCompare(saveButton, "enabled", true, 5000)
+            compare(findChild(library, "exportPresetsButton").enabled, true)
+            compare(findChild(library, "exportPresetsButton").text, "Export (1)\u2026")
+            mouseClick(saveButton)
+            var dialog = findChild(library, "savePresetDialog")
+            tryCompare(dialog, "opened", true, 5000)
+            compare(dialog.title, "Save over user preset 5?")
+            saveWindowScreenshot(library, "preset_drag_favourite_save_asked")
+            mouseClick(findChild(dialog.contentItem, "confirmDialogCancel"))
+            tryCompare(dialog, "visible", false, 5000)
+
+            // Put back for the next run.
+            dragRow(list, list.presets.getListIndexByDisplayIndex(5), list.presets.getListIndexByDisplayIndex(2))
+            tryVerify(function() { return rowOfSlot(list, 2).text === moved }, 10000, "moved back to slot 2")
         }
     }
 }

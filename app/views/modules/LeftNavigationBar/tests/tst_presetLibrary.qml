@@ -86,5 +86,39 @@ Item {
             tryCompare(findRow(list, row), "text", newName)
             saveScreenshot(library, "preset_library_renamed")
         }
+        // The star of a user preset asks the device to make it a favourite, dimmed until the device says
+        // so; a second click takes it out again. The favourites list follows the device.
+        function test_3_starMarksAndUnmarksAFavourite() {
+            var list = findChild(library, "vexaList")
+            var favourites = presetListSelector.getPresetsModel(Selection.Favorite)
+            // A preset that is not a favourite yet, made one when every preset is.
+            var row = -1
+            for (var r = 0; r < list.model.size && row < 0; ++r) {
+                var item = findRow(list, r)
+                if (item && item.text !== "<empty>" && list.favoriteSlots.indexOf(list.model.getDisplayIndex(r)) < 0)
+                    row = r
+            }
+            verify(row >= 0, "a user preset that is no favourite")
+            var slot = list.model.getDisplayIndex(row)
+            var count = favourites.size
+            var star = findChild(findRow(list, row), "favoriteStar")
+            verify(star.visible)
+            compare(findRow(list, row).favorite, false)
+
+            mouseClick(star)
+            // Asked for: dimmed at once, filled only when the device has added it.
+            tryVerify(function() { return findRow(list, row).favorite }, 10000, "the device made it a favourite")
+            compare(findRow(list, row).favoritePending, false)
+            tryCompare(favourites, "size", count + 1, 10000)
+            verify(presetListSelector.favoriteUserSlots.indexOf(slot) >= 0)
+            compare(findChild(library, "favouriteNote").visible, false)
+            saveScreenshot(library, "preset_library_star_marked")
+
+            mouseClick(findChild(findRow(list, row), "favoriteStar"))
+            tryVerify(function() { return !findRow(list, row).favorite }, 10000, "the device took it out")
+            tryCompare(favourites, "size", count, 10000)
+            verify(presetListSelector.favoriteUserSlots.indexOf(slot) < 0)
+            saveScreenshot(library, "preset_library_star_unmarked")
+        }
     }
 }

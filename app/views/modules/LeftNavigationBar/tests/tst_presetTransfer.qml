@@ -19,30 +19,40 @@ Item {
     ViewTestCase {
         name: "PresetTransfer"
 
-        function test_theControlsOpenTheDialogs() {
+        // The simulated device transfers no presets: each way of asking says so at once, in its own words,
+        // and opens no dialog and starts nothing.
+        function test_theSimulatedDeviceSaysItTransfersNoPresets() {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            tryVerify(function() { return backend.deviceManager.simulatedDeviceConnected }, 20000, "the simulated device")
             var exportButton = findChild(transfer, "exportPresetsButton")
             var importButton = findChild(transfer, "importPresetsButton")
+            var message = findChild(transfer, "presetTransferMessage")
             tryCompare(importButton, "enabled", true, 5000)
             // The loaded preset is selected once the device reported it.
             tryVerify(function() { return presetNavigator.selectedDisplayIndices.length > 0 }, 20000)
-            tryCompare(presetNavigator, "currentPresetType", Selection.My, 20000)
+            tryVerify(function() { return presetNavigator.loadedUserSlot > 0 }, 20000, "a user preset loaded")
             tryCompare(exportButton, "enabled", true, 5000)
 
             mouseClick(importButton)
-            var chooser = findChild(transfer, "importFilesChooser")
-            tryCompare(chooser, "opened", true, 5000)
-            compare(chooser.nameFilters, ["Presets (*.preset)"])
-            compare(chooser.selectMultiple, true)
-            // Closed without a choice: nothing starts.
-            chooser.cancel()
+            tryCompare(message, "visible", true, 5000)
+            compare(message.text, "The simulated device does not import presets; connect a Vexa to import.")
+            compare(findChild(transfer, "importFilesChooser").opened, false)
             compare(backend.presetsManager.importInProgress, false)
-            compare(findChild(transfer, "presetTransferProgress").visible, false)
+            saveScreenshot(transfer, "preset_transfer_simulated_import")
+
             mouseClick(exportButton)
-            tryCompare(findChild(transfer, "exportFolderChooser"), "opened", true, 5000)
-            compare(findChild(transfer, "exportFolderChooser").selectFolder, true)
-            findChild(transfer, "exportFolderChooser").cancel()
+            tryCompare(message, "text", "The simulated device does not export presets; connect a Vexa to export.", 5000)
+            compare(findChild(transfer, "exportFolderChooser").opened, false)
             compare(backend.presetsManager.exportInProgress, false)
+
+            // Preset files dropped on the library are not sent either, and nothing waits for an answer that
+            // would never come.
+            var folder = viewTest.makeFolder("simulated import")
+            transfer.importFiles([backend.localFileUrl(folder + "/lead.preset")])
+            compare(message.text, "The simulated device does not import presets; connect a Vexa to import.")
+            compare(backend.presetsManager.importInProgress, false)
+            compare(backend.presetsManager.problem, "")
+            verify(message.text.indexOf("switched on") < 0)
             saveScreenshot(transfer, "preset_transfer_bar")
         }
     }

@@ -13,6 +13,8 @@ Rectangle {
     property bool selected: false
     property bool showFavorite: false
     property bool favorite: false
+    // The star was toggled and the device has not said so yet.
+    property bool favoritePending: false
     property int indent: 0
     property color marker: "transparent"
     property int clickModifiers: Qt.NoModifier
@@ -98,6 +100,7 @@ Rectangle {
         visible: root.showFavorite
         anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
         text: root.favorite ? "\u2605" : "\u2606"
+        opacity: root.favoritePending ? 0.4 : 1
         color: root.favorite ? Theme.accent : Theme.textDim
         font.pixelSize: Theme.fontLarge
         MouseArea {

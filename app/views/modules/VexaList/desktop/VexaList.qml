@@ -9,7 +9,10 @@ import SharedComponents 1.0
 // preset the selection started at (the multi-preset actions take that selection); the arrow keys move
 // through the list. `filterText` keeps the presets whose names hold every word typed. In the user and
 // favourite lists a preset dragged onto another one moves to that place; a double-click on the loaded
-// user preset renames it in place (`renameRequested`).
+// user preset renames it in place (`renameRequested`). A user preset loaded from the favourites is marked
+// in the user list as well, and the other way round. The star of a user preset marks it a favourite or
+// takes it out of the favourites; it shows what the device reported, dimmed while a change is on its way
+// (`favouriteRequested` lets the owner watch for the device's answer).
 ListView {
     id: root
     objectName: "vexaList"
@@ -23,8 +26,20 @@ ListView {
     readonly property bool movable: !filtered && (listType === Selection.My || listType === Selection.Favorite)
     // The row a dragged preset would land on, -1 while nothing is dragged.
     property int dropRow: -1
+    // Whether the loaded preset, and the presets chosen with it, are presets of this list.
+    readonly property bool holdsLoaded: presetNavigator.currentPresetType === root.listType
+                                        || (presetNavigator.loadedUserSlot > 0
+                                            && (root.listType === Selection.My || root.listType === Selection.Favorite))
+
+    // The user slots the device holds as favourites.
+    readonly property var favoriteSlots: Array.prototype.slice.call(presetListSelector.favoriteUserSlots)
+    readonly property bool starred: listType === Selection.My || listType === Selection.Favorite
+    // The user slot whose star was last toggled, and whether the device has yet to answer.
+    property int pendingFavourite: -1
+    property bool favouritePending: false
 
     signal renameRequested(int displayIndex, var row)
+    signal favouriteRequested(int displayIndex, bool favourite)
 
     model: filtered ? filter : presets
     clip: true
@@ -41,8 +56,9 @@ ListView {
         customFilter: root.filterText
     }
 
+    // The preset already loaded is left as it is: loading it again would drop the edits not yet saved.
     function loadPreset(displayIndex) {
-        if (displayIndex > 0)
+        if (displayIndex > 0 && !presetNavigator.isLoaded(root.listType, displayIndex))
             presetNavigator.loadPreset(root.listType, displayIndex)
     }
 
@@ -70,7 +86,7 @@ ListView {
         var toDisplayIndex = row >= 0 ? root.presets.getDisplayIndex(row) : -1
         if (toDisplayIndex <= 0 || toDisplayIndex === fromDisplayIndex)
             return
-        if (presetNavigator.currentPresetType === root.listType && presetNavigator.currentDisplayIndex === fromDisplayIndex)
+        if (presetNavigator.isLoaded(root.listType, fromDisplayIndex))
             presetNavigator.presetsAboutToBeMoved()
         // A favourite row shows the user slot it points to; the device moves favourites by position.
         if (root.listType === Selection.Favorite)
@@ -78,6 +94,18 @@ ListView {
                                               presetListSelector.favoritePosition(toDisplayIndex))
         else
             backend.device.moveMyPreset(fromDisplayIndex, toDisplayIndex)
+    }
+
+    function toggleFavourite(displayIndex) {
+        if (displayIndex <= 0)
+            return
+        var favourite = root.favoriteSlots.indexOf(displayIndex) < 0
+        root.pendingFavourite = displayIndex
+        if (favourite)
+            backend.device.addFavorite(displayIndex)
+        else
+            backend.device.removeFavorite(displayIndex)
+        root.favouriteRequested(displayIndex, favourite)
     }
 
     Keys.onReturnPressed: if (currentItem) loadPreset(currentItem.displayIndex)
@@ -92,10 +120,14 @@ ListView {
         text: model.isEmpty ? qsTr("<empty>") : model.name
         secondaryText: model.isScene ? "" : String(model.displayIndex)
         marker: ListView.isCurrentItem && root.activeFocus ? Theme.accent : "transparent"
-        selected: !model.isScene && presetNavigator.currentPresetType === root.listType
+        selected: !model.isScene && root.holdsLoaded
                   && (presetNavigator.currentDisplayIndex === model.displayIndex
                       || presetNavigator.selectedDisplayIndices.indexOf(model.displayIndex) >= 0)
         draggable: root.movable && !model.isScene && !model.isEmpty
+        showFavorite: root.starred && !model.isScene && !model.isEmpty
+        favorite: root.favoriteSlots.indexOf(model.displayIndex) >= 0
+        favoritePending: root.favouritePending && root.pendingFavourite === model.displayIndex
+        onFavoriteToggleRequested: root.toggleFavourite(model.displayIndex)
         dragSpace: root
         onClicked: {
             root.currentIndex = index
@@ -104,8 +136,7 @@ ListView {
                 root.clickPreset(model.displayIndex, clickModifiers)
         }
         onDoubleClicked: {
-            if (!model.isScene && root.listType === Selection.My && presetNavigator.currentPresetType === Selection.My
-                    && presetNavigator.currentDisplayIndex === model.displayIndex)
+            if (!model.isScene && root.listType === Selection.My && presetNavigator.isLoaded(Selection.My, model.displayIndex))
                 root.renameRequested(model.displayIndex, row)
         }
         onDragMoved: root.dropRow = root.rowAt(x, y)

@@ -178,9 +178,27 @@ Item {
             keys.type(this, newName)
             compare(field.text, newName)
             saveScreenshot(scene, "hardware_virtual_keyboard")
+            // Return asks first: the stored preset is replaced only once the player confirms.
+            var sent = scriptedPeer.deviceCommands().length
+            var dialog = findItem(layout, "hardwareSavePresetDialog")
+            verify(dialog !== null)
             keys.press(this, Qt.Key_Return)
+            tryCompare(dialog, "opened", true, 5000)
+            compare(dialog.title, "Save over user preset " + presetNavigator.currentDisplayIndex + "?")
+            compare(scriptedPeer.deviceCommands().slice(sent).filter(function(c) { return /save|rename/i.test(c) }), [])
+            saveWindowScreenshot(scene, "hardware_save_asked")
+            // Cancelled, nothing is sent; asked again from the button and confirmed, the preset is saved.
+            mouseClick(findItem(dialog.contentItem, "confirmDialogCancel"))
+            tryCompare(dialog, "visible", false, 5000)
+            compare(scriptedPeer.deviceCommands().slice(sent).filter(function(c) { return /save|rename/i.test(c) }), [])
+            compare(field.text, newName)
+            mouseClick(findItem(layout, "hardwareSavePresetButton"))
+            tryCompare(dialog, "opened", true, 5000)
+            mouseClick(findItem(dialog.contentItem, "confirmDialogAccept"))
             tryCompare(backend.signalChain, "presetName", newName, 20000)
             tryCompare(findItem(layout, "hardwarePresetName"), "text", newName, 5000)
+            compare(scriptedPeer.deviceCommands().slice(sent).filter(function(c) { return /saveCurrentPreset/.test(c) }),
+                    ["saveCurrentPreset userSlot=" + presetNavigator.currentDisplayIndex])
         }
 
         // Each looper button asks the device for its command; the state shown stays the device's.
