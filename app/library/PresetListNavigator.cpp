@@ -219,8 +219,8 @@ void PresetListNavigator::resetPresetSelection()
 void PresetListNavigator::onPresetMoved(uint oldSlot, uint newSlot)
 {
     // Favourites name user slots as well, so a selection made there follows the move too.
-    if ((mCurrentPresetType != Selection::My && mCurrentPresetType != Selection::Favorite) || oldSlot == newSlot ||
-        oldSlot == 0 || newSlot == 0) {
+    if ((mCurrentPresetType != Selection::My && mCurrentPresetType != Selection::Favorite) ||
+        oldSlot == newSlot || oldSlot == 0 || newSlot == 0) {
         return;
     }
     const auto from = static_cast<int>(oldSlot);

@@ -218,7 +218,8 @@ TEST_F(PresetListSelectorTest, AFavouriteFollowsItsUserPresetThroughAMoveAndName
     EXPECT_EQ(shape(list(Selection::Favorite)), (Shape{"Clean 0/1", "My Crunch 1/5", "Ambient 2/3"}));
     // Each favourite's slot holds the preset it shows.
     for (const PresetListExchangeInfo& favorite : selector.getPresetsList(Selection::Favorite)) {
-        const auto user = list(Selection::My).getPresetByDisplayIndex(static_cast<unsigned>(favorite.displayIndex));
+        const auto user =
+            list(Selection::My).getPresetByDisplayIndex(static_cast<unsigned>(favorite.displayIndex));
         ASSERT_TRUE(user.has_value());
         EXPECT_EQ(user->name, favorite.name);
     }

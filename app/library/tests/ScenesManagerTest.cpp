@@ -334,8 +334,8 @@ TEST_F(ScenesManagerTest, NewScenesAreAskedOfTheDeviceWithTheirSourceAndShowOnly
     mManager.createScene(QStringLiteral("  Chorus "));
     mManager.createSceneFrom(QString::fromUtf8(kUnicodeName.c_str()), PresetSceneSlot::Scene1);
     mManager.createSceneFrom(QStringLiteral("Solo"), PresetSceneSlot::BaseScene);
-    EXPECT_EQ(mScenes.take(), (Strings{"create Chorus from 8", "create " + kUnicodeName + " from 0",
-                                       "create Solo from 8"}));
+    EXPECT_EQ(mScenes.take(),
+              (Strings{"create Chorus from 8", "create " + kUnicodeName + " from 0", "create Solo from 8"}));
     // Asked for, not made: the names are the device's until it reports the new scene.
     EXPECT_TRUE(take().empty());
     EXPECT_EQ(joined(mManager.currentScenes()), "[Verse]");
