@@ -155,5 +155,47 @@ Item {
             compare(viewTest.fileNames(folder).length, 0)
             saveScreenshot(library, "preset_transfer_factory_tab")
         }
+        // A user preset loaded from the favourites is exported as the user preset it is: the device is asked
+        // for that user slot, and the file is named after it.
+        function test_aFavouriteExportsAsItsUserPreset() {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            mouseClick(findChild(library, "favoritesTab"))
+            var list = findChild(library, "vexaList")
+            if (list.presets.size < 1)
+                backend.device.addFavorite(1)
+            tryVerify(function() { return list.presets.size >= 1 && findChild(list, "presetRow_0") !== null }, 20000,
+                      "a favourite listed")
+            list.positionViewAtIndex(0, ListView.Beginning)
+            var row = findChild(list, "presetRow_0")
+            var userSlot = row.displayIndex
+            var name = row.text
+            if (presetNavigator.isLoaded(Selection.Favorite, userSlot)) {
+                // Another preset first, so that the click below loads the favourite.
+                presetNavigator.loadPreset(Selection.My, userSlot === 1 ? 2 : 1)
+                tryVerify(function() { return !presetNavigator.isLoaded(Selection.Favorite, userSlot) }, 20000)
+            }
+            list.positionViewAtIndex(0, ListView.Beginning)
+            mouseClick(findChild(list, "presetRow_0"))
+            tryCompare(presetNavigator, "currentPresetType", Selection.Favorite, 20000)
+            tryCompare(presetNavigator, "currentDisplayIndex", userSlot, 20000)
+
+            var exportButton = findChild(library, "exportPresetsButton")
+            tryCompare(exportButton, "enabled", true, 5000)
+            var folder = viewTest.makeFolder("favourite export")
+            var sent = scriptedPeer.deviceCommands().length
+            mouseClick(exportButton)
+            var chooser = findChild(library, "exportFolderChooser")
+            tryCompare(chooser, "opened", true, 5000)
+            scriptedPeer.answersPresetTransfers = true
+            chooser.accept([backend.localFileUrl(folder)])
+            tryVerify(function() { return viewTest.fileNames(folder).length === 1 }, 20000, "one file written")
+            tryCompare(backend.presetsManager, "exportInProgress", false, 20000)
+            var exports = scriptedPeer.deviceCommands().slice(sent).filter(function(c) { return c.indexOf("export") === 0 })
+            compare(exports, ["exportPresetRequest listEnum=1 presetSlot=" + userSlot])
+            compare(viewTest.fileNames(folder), [name + ".preset"])
+            compare(backend.presetsManager.problem, "")
+            saveScreenshot(library, "preset_transfer_favourite_exported")
+            scriptedPeer.answersPresetTransfers = false
+        }
     }
 }
