@@ -107,6 +107,8 @@ Item {
 
             mouseClick(star)
             // Asked for: dimmed at once, filled only when the device has added it.
+            compare(findRow(list, row).favoritePending, true)
+            compare(findRow(list, row).favorite, false)
             tryVerify(function() { return findRow(list, row).favorite }, 10000, "the device made it a favourite")
             compare(findRow(list, row).favoritePending, false)
             tryCompare(favourites, "size", count + 1, 10000)
