@@ -40,6 +40,7 @@ Rectangle {
     function startRename(index) {
         if (index < 0 || index >= root.names.length)
             return
+        root.creating = false
         root.editing = index
         nameEditor.text = root.names[index]
         nameEditor.selectAll()
@@ -142,6 +143,7 @@ Rectangle {
             placeholderText: qsTr("Scene name")
             onAccepted: root.finishCreate()
             Keys.onEscapePressed: root.creating = false
+            onActiveFocusChanged: if (!activeFocus && root.creating) root.creating = false
         }
         FlatButton {
             objectName: "newSceneButton"
