@@ -196,6 +196,9 @@ Item {
             compare(backend.presetsManager.problem, "")
             saveScreenshot(library, "preset_transfer_favourite_exported")
             scriptedPeer.answersPresetTransfers = false
+            // Left loaded from the user list, as the other cases expect to find it.
+            presetNavigator.loadPreset(Selection.My, userSlot)
+            tryCompare(presetNavigator, "currentPresetType", Selection.My, 20000)
         }
     }
 }
