@@ -90,6 +90,8 @@ public:
     Q_INVOKABLE void authenticate(QString name, QString password);
     // Why the last sign-in failed, in the player's words with what to do next.
     Q_INVOKABLE QString signInProblem() const { return mTokenProvider.signInProblem(); }
+    // Why the last password change, sign-out everywhere or ending of the session failed, in the player's words.
+    Q_INVOKABLE QString accountProblem() const { return mTokenProvider.accountProblem(); }
     Q_INVOKABLE void signUp(QString firstName, QString lastName, QString name, QString pass);
     Q_INVOKABLE void changePassword(QString oldPassword, QString newPassword);
     Q_INVOKABLE void resetPassword(QString email);
@@ -147,6 +149,8 @@ signals:
     void resetPasswordCodeWasSentToEmail();
     void passwordChanged();
     void passwordChangeFailed();
+    void globalSignOutFailed();
+    void revokeFailed();
     void loginFailed();
     void signInAddressesChanged();
 
