@@ -131,6 +131,13 @@ public:
 
 signals:
     void presetDSPReceivingError(QString sharedPresetId);
+    // The list of the category asked for last, or a search, could not be had: the list keeps what it held.
+    // The problem says why, in the player's words: a cloud that could not be reached is told apart.
+    void currentListFailed(QString problem);
+    // The answer for the category asked for last is in the current list (an unchanged list announces no
+    // reset of its own).
+    void currentListReceived();
+    void searchFailed(QString problem);
     void backupReceived(QByteArray data);
     void isUserLoggedInChanged(bool loggedIn);
     void isAwsTokenTypeChanged(bool awsTokenType);
