@@ -17,8 +17,8 @@ RowLayout {
     readonly property int connectedIndex: backend.device.isConnected ? manager.connectedDeviceIndex : -1
     // What the connected device does not answer, said beside its name.
     readonly property string connectedNote: connectedIndex >= 0 ? manager.connectedDeviceNote : ""
-    // The width the picker needs with its device note at its narrowest: the ribbon reads it to give the
-    // picker no less. A device added to the list after the ribbon was laid out changes it.
+    // The width the picker needs besides its device note: the ribbon reads it, with the note's narrowest
+    // width, to give the picker no less. A device added to the list after the ribbon was laid out changes it.
     // Summed from the parts themselves: the note's own width follows the width it is given.
     readonly property real widthWithoutNote: {
         var width = 0
@@ -32,10 +32,10 @@ RowLayout {
         }
         return width + Math.max(0, parts - 1) * spacing
     }
+    readonly property real noteMinimumWidth: noteSlot.visible ? noteSlot.Layout.minimumWidth + spacing : 0
+
     // The connected device is the one picked, until the user picks another.
     onConnectedIndexChanged: if (connectedIndex >= 0) pickedIndex = connectedIndex
-
-    readonly property real noteMinimumWidth: noteSlot.visible ? noteSlot.Layout.minimumWidth + spacing : 0
 
     spacing: Theme.spacing
 

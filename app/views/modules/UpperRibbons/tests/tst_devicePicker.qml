@@ -20,6 +20,14 @@ Item {
 
         function statusText() { return findChild(ribbon, "connectionStatusText") }
 
+        // Each test begins connected to the simulated device, however the one before it ended.
+        function init() {
+            tryVerify(function() { return findChild(ribbon, "device_0") !== null }, 20000, "the device list is filled")
+            if (!backend.device.isConnected && !backend.deviceManager.connectionInProgress)
+                backend.deviceManager.connectTo(backend.deviceManager.availableDevices.rowCount() - 1)
+            tryCompare(statusText(), "text", "Connected", 20000)
+        }
+
         function test_connectWithTheKeyboard() {
             tryCompare(statusText(), "text", "Connected", 20000)
             tryVerify(function() { return findChild(ribbon, "device_0") !== null }, 20000, "the device list is filled")
