@@ -90,6 +90,8 @@ CloudClient::CloudClient(CloudConfig config, std::shared_ptr<ISecretStore> store
             &CloudClient::resetPasswordCodeWasSentToEmail);
     connect(&mTokenProvider, &TokenProvider::passwordChanged, this, &CloudClient::passwordChanged);
     connect(&mTokenProvider, &TokenProvider::passwordChangeFailed, this, &CloudClient::passwordChangeFailed);
+    connect(&mTokenProvider, &TokenProvider::globalSignOutFailed, this, &CloudClient::globalSignOutFailed);
+    connect(&mTokenProvider, &TokenProvider::revokeFailed, this, &CloudClient::revokeFailed);
     connect(&mTokenProvider, &TokenProvider::loginFailed, this, &CloudClient::loginFailed);
     // A failed code exchange is a failed sign-in; it says nothing about whether the user exists.
     connect(&mTokenProvider, &TokenProvider::tokensRequestFailed, this, [this] {

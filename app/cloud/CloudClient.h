@@ -90,6 +90,8 @@ public:
     Q_INVOKABLE void authenticate(QString name, QString password);
     // Why the last sign-in failed, in the player's words with what to do next.
     Q_INVOKABLE QString signInProblem() const { return mTokenProvider.signInProblem(); }
+    // Why the last password change, sign-out everywhere or ending of the session failed, in the player's words.
+    Q_INVOKABLE QString accountProblem() const { return mTokenProvider.accountProblem(); }
     Q_INVOKABLE void signUp(QString firstName, QString lastName, QString name, QString pass);
     Q_INVOKABLE void changePassword(QString oldPassword, QString newPassword);
     Q_INVOKABLE void resetPassword(QString email);
@@ -129,6 +131,13 @@ public:
 
 signals:
     void presetDSPReceivingError(QString sharedPresetId);
+    // The list of the category asked for last, or a search, could not be had: the list keeps what it held.
+    // The problem says why, in the player's words: a cloud that could not be reached is told apart.
+    void currentListFailed(QString problem);
+    // The answer for the category asked for last is in the current list (an unchanged list announces no
+    // reset of its own).
+    void currentListReceived();
+    void searchFailed(QString problem);
     void backupReceived(QByteArray data);
     void isUserLoggedInChanged(bool loggedIn);
     void isAwsTokenTypeChanged(bool awsTokenType);
@@ -147,6 +156,8 @@ signals:
     void resetPasswordCodeWasSentToEmail();
     void passwordChanged();
     void passwordChangeFailed();
+    void globalSignOutFailed();
+    void revokeFailed();
     void loginFailed();
     void signInAddressesChanged();
 

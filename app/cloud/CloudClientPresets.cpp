@@ -34,6 +34,15 @@ QByteArray toIndentedJson(const QJsonObject& object)
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
+// Why a list answer could not be used. A reply without any HTTP status never reached the service.
+QString listProblem(const QNetworkReply& reply)
+{
+    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return CloudClient::tr("The cloud library could not be reached. Check your internet connection, then try "
+                               "again.");
+    return CloudClient::tr("The cloud library did not answer as expected. Please try again in a moment.");
+}
+
 } // namespace
 
 QNetworkRequest CloudClient::makePresetListRequest(const QString& category, const QByteArray& query) const
@@ -57,7 +66,10 @@ void CloudClient::requestPresetList(const QString& category, const QByteArray& q
             reply->deleteLater();
             return;
         }
-        processPresetsListReply(reply, mCurrentList, category, pageIndex, pageSize);
+        if (processPresetsListReply(reply, mCurrentList, category, pageIndex, pageSize))
+            emit currentListReceived();
+        else
+            emit currentListFailed(listProblem(*reply));
     });
 }
 
@@ -131,9 +143,11 @@ RequestTracker* CloudClient::searchPresetsRequest(QString text, size_t pageIndex
     connect(reply, &QNetworkReply::finished, this, [this, reply, guarded, text, pageIndex] {
         auto error = reply->error();
         // An answer that is not a list of presets ends the search as failed, whatever its status said.
-        if (!processPresetsListReply(reply, mGlobalSearchResults, text, pageIndex, kSearchPageSize) &&
-            error == QNetworkReply::NoError)
-            error = QNetworkReply::UnknownContentError;
+        if (!processPresetsListReply(reply, mGlobalSearchResults, text, pageIndex, kSearchPageSize)) {
+            if (error == QNetworkReply::NoError)
+                error = QNetworkReply::UnknownContentError;
+            emit searchFailed(listProblem(*reply));
+        }
         if (!guarded) {
             cloudlog::warn("Request tracker is destroyed");
             return;

@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -354,7 +355,23 @@ void TokenProvider::onRefreshTokensResult(const AwsRequestError& error, const Au
 void TokenProvider::onChangePasswordResult(const AwsRequestError& error)
 {
     if (error) {
-        notices().notify(MailboxEventType::IncorrectPassword);
+        // Only the service's own refusal says anything about the passwords.
+        if (is(error, UserPoolError::Type::NetworkConnection)) {
+            notices().notify(MailboxEventType::ConnectionUnsuccessful);
+            mAccountProblem = tr("The password was not changed: the cloud could not be reached. Check your internet "
+                                 "connection, then try again.");
+        } else if (is(error, UserPoolError::Type::InvalidPassword)) {
+            notices().notify(MailboxEventType::WeakPassword);
+            mAccountProblem = tr("The password was not changed: the new password does not meet the account's rules. "
+                                 "Choose a longer one, at least eight characters.");
+        } else if (is(error, UserPoolError::Type::NotAuthorized)) {
+            notices().notify(MailboxEventType::IncorrectPassword);
+            mAccountProblem = tr("The password was not changed: the current password is incorrect.");
+        } else {
+            notices().notify(MailboxEventType::IncorrectPassword);
+            mAccountProblem = tr("The password was not changed. Check the current password; the new one needs at "
+                                 "least eight characters.");
+        }
         logServiceError(error);
         emit passwordChangeFailed();
         return;
@@ -362,6 +379,7 @@ void TokenProvider::onChangePasswordResult(const AwsRequestError& error)
     cloudlog::debug("Password has been changed successfully!");
     notices().dispose(MailboxEventType::ConnectionUnsuccessful);
     notices().notify(MailboxEventType::PasswordChanged);
+    mSignOutAfterPasswordChange = true;
     globalSignOut();
     emit passwordChanged();
 }
@@ -391,14 +409,29 @@ void TokenProvider::onConfirmResetPasswordResult(const AwsRequestError& error)
     cloudlog::debug("Password has been successfully reseted");
     notices().dispose(MailboxEventType::ConnectionUnsuccessful);
     notices().notify(MailboxEventType::PasswordChanged);
+    mSignOutAfterPasswordChange = true;
     globalSignOut();
     emit passwordChanged();
 }
 
 void TokenProvider::onGlobalSignOutResult(const AwsRequestError& error)
 {
+    const bool afterPasswordChange = std::exchange(mSignOutAfterPasswordChange, false);
     if (error) {
+        const bool unreachable = is(error, UserPoolError::Type::NetworkConnection);
+        if (afterPasswordChange) {
+            mAccountProblem = unreachable ? tr("The password was changed, but the cloud could not be reached to sign "
+                                               "out the other devices: they stay signed in until their sessions end.")
+                                          : tr("The password was changed, but the cloud did not sign out the other "
+                                               "devices: they stay signed in until their sessions end.");
+        } else {
+            mAccountProblem = unreachable ? tr("Not signed out everywhere: the cloud could not be reached. You are "
+                                               "still signed in; check your internet connection, then try again.")
+                                          : tr("Not signed out everywhere: the cloud refused. You are still signed "
+                                               "in; please try again in a few minutes.");
+        }
         logServiceError(error);
+        emit globalSignOutFailed();
         return;
     }
     forgetTokens();
@@ -419,7 +452,23 @@ void TokenProvider::onDeleteUserResult(const AwsRequestError& error)
 void TokenProvider::onRevokeTokenResult(const AwsRequestError& error)
 {
     if (error) {
+        const bool unreachable = is(error, UserPoolError::Type::NetworkConnection);
+        if (mTokenType == TokenType::None) {
+            mAccountProblem = unreachable
+                                  ? tr("You are signed out on this computer, but the cloud could not be reached to "
+                                       "end the session: it may stay open until it expires. To end it now, sign in "
+                                       "and sign out everywhere.")
+                                  : tr("You are signed out on this computer, but the cloud did not end the session: "
+                                       "it may stay open until it expires. To end it now, sign in and sign out "
+                                       "everywhere.");
+        } else {
+            mAccountProblem = unreachable ? tr("The session was not ended: the cloud could not be reached. Check your "
+                                               "internet connection, then try again.")
+                                          : tr("The session was not ended: the cloud refused. Please try again in a "
+                                               "few minutes.");
+        }
         logServiceError(error);
+        emit revokeFailed();
         return;
     }
     cloudlog::debug("Refresh token has been successfully revoked!");

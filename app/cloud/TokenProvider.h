@@ -92,6 +92,10 @@ public:
     // Why the last sign-in (with a password, or the browser's code exchange) failed, in the player's words with
     // what to do next; empty before any failure.
     QString signInProblem() const { return mSignInProblem; }
+    // Why the last account operation (a password change, a sign-out everywhere, ending this session at the
+    // service) failed, in the player's words with what to do next; empty before any failure. The cause is
+    // told apart: a cloud that could not be reached is never blamed on the password.
+    QString accountProblem() const { return mAccountProblem; }
     // Whether the last code exchange failed for want of a network rather than by the service's answer.
     bool lastExchangeFailedForNetwork() const { return mExchangeFailedForNetwork; }
 
@@ -106,8 +110,12 @@ signals:
     void tokensRequestFailed();
     void resetPasswordCodeSentToEmail();
     void passwordChanged();
-    // The service refused the change (a wrong current password, a weak new one, no connection).
+    // The service refused the change (a wrong current password, a weak new one) or could not be reached.
     void passwordChangeFailed();
+    // Signing out everywhere failed: this session and the others stay signed in.
+    void globalSignOutFailed();
+    // The service did not withdraw the refresh token: a session signed out here may still be open there.
+    void revokeFailed();
     void loginFailed();
     void userDataUpdated();
     // A new hosted sign-in attempt (new challenge and state) replaced the previous one.
@@ -176,5 +184,8 @@ private:
     std::shared_ptr<ISecretStore> mStore;
     std::function<qint64()> mNow;
     QString mSignInProblem;
+    QString mAccountProblem;
+    // The sign-out everywhere under way follows a changed password.
+    bool mSignOutAfterPasswordChange = false;
     bool mExchangeFailedForNetwork = false;
 };

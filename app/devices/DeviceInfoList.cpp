@@ -61,10 +61,12 @@ QVariant DeviceInfoList::data(const QModelIndex& index, int role) const
     case AddressRole:
         return fromUtf8(device.address);
     case NoteRole:
-        // The simulated device answers only the preset side of the protocol.
+        // The simulated device answers only the preset side of the protocol: it shows the blocks of its one
+        // demo preset, whichever preset is loaded, and takes parameter changes without a word back.
         return device.transportType == zorv::TransportType::Demo
-                   ? tr("Simulated: answers presets, favourites and parameters only.\n"
-                        "No blocks, scenes, settings, songs, IRs, backups or transfers.")
+                   ? tr("Simulated device: presets and favourites only.\n"
+                        "It shows its demo preset's blocks but does not edit them, and parameter changes get no "
+                        "answer. No scenes, settings, songs, setlists, IRs, tuner, looper, backups or transfers.")
                    : QString();
     default:
         return {};

@@ -44,6 +44,7 @@ public:
         IdRole = 258,
         AddressRole = 259,
         // What the device does and does not answer, when that is less than the hardware does; else empty.
+        // Its first line is a summary that can stand alone where there is no room for the rest.
         NoteRole = 260,
     };
 

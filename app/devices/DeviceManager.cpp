@@ -171,6 +171,7 @@ void DeviceManager::onAvailableDevicesChanged(std::vector<zorv::DeviceInfo> devi
     if (isDeviceValid(mConnectedDevice) && !mAvailableDevices.contains(mConnectedDevice)) {
         mAvailableDevices.prepend(mConnectedDevice);
     }
+    updateConnectedDeviceIndex();
     setRescanInProgress(false);
 
     if (!mAutoconnectionInProgress) {
@@ -213,18 +214,44 @@ void DeviceManager::setSimulatedDeviceAnswersAll(bool answersAll)
     emit connectedDeviceIdChanged();
 }
 
+int DeviceManager::connectedDeviceIndex() const
+{
+    return mConnectedDeviceIndex;
+}
+
+QString DeviceManager::connectedDeviceNote() const
+{
+    if (mConnectedDeviceIndex < 0)
+        return {};
+    return mAvailableDevices.data(mAvailableDevices.index(mConnectedDeviceIndex), DeviceInfoList::NoteRole).toString();
+}
+
+void DeviceManager::updateConnectedDeviceIndex()
+{
+    int index = -1;
+    for (int row = 0; isDeviceValid(mConnectedDevice) && row < mAvailableDevices.rowCount(); ++row) {
+        if (equal(mAvailableDevices.at(row), mConnectedDevice)) {
+            index = row;
+            break;
+        }
+    }
+    // Announced also when the row number stays: the rows behind it may be new ones.
+    mConnectedDeviceIndex = index;
+    emit connectedDeviceIndexChanged();
+}
+
 void DeviceManager::onConnectedDeviceChanged(zorv::DeviceInfo device)
 {
     mConnectedDevice = device;
     emit connectedDeviceIdChanged();
     // A disconnection arrives as "no device": the remembered device stays.
-    if (!isDeviceValid(device)) {
-        return;
+    if (isDeviceValid(device)) {
+        storeLastConnectedDevice(device);
+        if (!mAvailableDevices.contains(device)) {
+            mAvailableDevices.prepend(device);
+        }
     }
-    storeLastConnectedDevice(device);
-    if (!mAvailableDevices.contains(device)) {
-        mAvailableDevices.prepend(device);
-    }
+    updateConnectedDeviceIndex();
 }
 
 void DeviceManager::onConnectionRequestSucceed()

@@ -28,6 +28,12 @@ class DeviceManager : public QObject
         bool autoconnectionInProgress READ autoconnectionInProgress NOTIFY autoconnectionInProgressChanged)
     // The built-in simulated device is connected: it leaves most commands unanswered (see `unservedReason`).
     Q_PROPERTY(bool simulatedDeviceConnected READ simulatedDeviceConnected NOTIFY connectedDeviceIdChanged)
+    // The row of the connected device in `availableDevices`, -1 without one. A scan replaces the rows, so the
+    // views ask here instead of holding on to a row they once found.
+    Q_PROPERTY(int connectedDeviceIndex READ connectedDeviceIndex NOTIFY connectedDeviceIndexChanged)
+    // What the connected device leaves unanswered, when it answers less than the hardware; else empty. It
+    // describes the device: the simulated device has it also while a test answers in its place.
+    Q_PROPERTY(QString connectedDeviceNote READ connectedDeviceNote NOTIFY connectedDeviceIndexChanged)
 
 public:
     // Stands for "no device": none of the SDK's transports 0 to 3.
@@ -50,6 +56,8 @@ public:
     // Whether the device connected now is the one remembered from the last connection.
     bool isLastConnectedDeviceConnected() const;
     bool simulatedDeviceConnected() const;
+    int connectedDeviceIndex() const;
+    QString connectedDeviceNote() const;
 
     // Why the connected device leaves `action` (a key of SimulatedDeviceLimits) undone: empty unless the
     // built-in simulated device is connected and does not serve it. A view shows it where the user acted, or
@@ -78,6 +86,7 @@ signals:
     void rescanInProgressChanged(bool inProgress);
     void connectionInProgressChanged(bool inProgress);
     void autoconnectionInProgressChanged(bool inProgress);
+    void connectedDeviceIndexChanged();
 
 public slots:
     // From the bridge. A scan that nobody asked for is dropped.
@@ -98,6 +107,8 @@ private:
     void setRescanInProgress(bool inProgress);
     void setConnectionInProgress(bool inProgress);
     void setAutoconnectionInProgress(bool inProgress);
+    // After every change of the rows or of the connected device.
+    void updateConnectedDeviceIndex();
     // Starts a scan unless one is already under way.
     void requestScan();
 
@@ -105,6 +116,7 @@ private:
     zorv::DeviceInfo mLastConnectedDevice = noDevice();
     zorv::DeviceInfo mConnectedDevice = noDevice();
     DeviceInfoList mAvailableDevices;
+    int mConnectedDeviceIndex = -1;
     uint64_t mFailedConnectionAttempts = 0;
     uint64_t mAutoconnectScans = 0;
     bool mRescanInProgress = false;

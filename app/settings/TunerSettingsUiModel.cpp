@@ -30,8 +30,12 @@ TunerSettingsUiModel::TunerSettingsUiModel(ITunerSettingsManager* manager) : mMa
     if (!mManager) {
         return;
     }
-    mManager->callOnTunerActiveChanged(
-        this, [this](bool on) { storeIfChanged(mActive, on, [this](bool v) { emit activeChanged(v); }); });
+    mManager->callOnTunerActiveChanged(this, [this](bool on) {
+        storeIfChanged(mActive, on, [this](bool v) { emit activeChanged(v); });
+        // What the tuner heard belongs to that tuning: switched on again, it has heard nothing yet.
+        if (!on)
+            setNote(MusicalNote::Unknown);
+    });
     mManager->callOnTunerMutedChanged(
         this, [this](bool on) { storeIfChanged(mMuted, on, [this](bool v) { emit mutedChanged(v); }); });
     mManager->callOnTunerInputsChanged(this, [this](bool instrument, bool micLine) {

@@ -104,6 +104,46 @@ TEST_F(CloudLibrary, FailedOrGarbledListsLeaveTheListAndNextPagesNeedAPageSize)
     EXPECT_EQ(cloud.server.requests().size(), before);
 }
 
+// A list or search that cannot be had is reported with its cause, never as an empty answer; a list that
+// arrives is no failure.
+TEST_F(CloudLibrary, ListsThatCannotBeHadSayWhy)
+{
+    const QString unreachable = QStringLiteral("The cloud library could not be reached.");
+    const QString refused = QStringLiteral("The cloud library did not answer as expected.");
+    struct Case
+    {
+        const char* name;
+        LoopbackServer::Fault fault;
+        const QString& problem;
+    };
+    const Case cases[] = {
+        {"cloud out of reach", LoopbackServer::Fault::Unreachable, unreachable},
+        {"server failure", LoopbackServer::Fault::Fail, refused},
+        {"no list in the answer", LoopbackServer::Fault::Garbage, refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cloud.server.setFault("/api/tone/", c.fault);
+        QSignalSpy listFailed(client.get(), &CloudClient::currentListFailed);
+        client->requestPopularPresets();
+        ASSERT_TRUE(listFailed.wait(10000));
+        EXPECT_TRUE(listFailed.at(0).at(0).toString().startsWith(c.problem)) << listFailed.at(0).at(0).toString().toStdString();
+
+        QSignalSpy searchFailed(client.get(), &CloudClient::searchFailed);
+        std::unique_ptr<RequestTracker> tracker(client->searchPresetsRequest(QStringLiteral("blues")));
+        ASSERT_TRUE(searchFailed.wait(10000));
+        EXPECT_TRUE(searchFailed.at(0).at(0).toString().startsWith(c.problem));
+        QTRY_VERIFY_WITH_TIMEOUT(tracker->failed(), 10000);
+    }
+    cloud.server.setFault("/api/tone/", LoopbackServer::Fault::None);
+    QSignalSpy listFailed(client.get(), &CloudClient::currentListFailed);
+    QSignalSpy received(client.get(), &CloudClient::currentListReceived);
+    client->requestRecentPresets();
+    ASSERT_TRUE(received.wait(10000)) << "an empty list is an answer too";
+    EXPECT_EQ(current().rowCount(), 0);
+    EXPECT_EQ(listFailed.count(), 0);
+}
+
 TEST_F(CloudLibrary, SearchTextIsPercentEncodedAndTrackedToItsEnd)
 {
     cloud.addPresets("search", 2);

@@ -335,6 +335,85 @@ TEST_F(CloudSession, PasswordChangeAndTokenRevocationReachThePool)
     }
 }
 
+// A failed account operation says why, and a cloud that cannot be reached is never taken for a wrong
+// password; a failed sign-out everywhere or ending of the session is told, and leaves the session as it was.
+TEST_F(CloudSession, FailedAccountOperationsTellTheirCause)
+{
+    makeClient();
+    const auto noNotice = static_cast<MailboxEventType::Value>(-1);
+    struct Case
+    {
+        const char* name;
+        LoopbackServer::Fault fault;
+        std::function<void()> action;
+        void (CloudClient::*failure)();
+        MailboxEventType::Value notice;
+        const char* problem;
+        bool signedInAfter;
+    };
+    const Case cases[] = {
+        {"password change without a network", LoopbackServer::Fault::Unreachable,
+         [&] { client->changePassword(QString::fromLatin1(kPassword), QStringLiteral("N3w&pass")); },
+         &CloudClient::passwordChangeFailed, MailboxEventType::ConnectionUnsuccessful,
+         "The password was not changed: the cloud could not be reached.", true},
+        {"password change with a wrong password", LoopbackServer::Fault::None,
+         [&] { client->changePassword(QStringLiteral("wrong"), QStringLiteral("N3w&pass")); },
+         &CloudClient::passwordChangeFailed, MailboxEventType::IncorrectPassword,
+         "The password was not changed: the current password is incorrect.", true},
+        {"sign-out everywhere without a network", LoopbackServer::Fault::Unreachable,
+         [&] { client->globalSignOut(); }, &CloudClient::globalSignOutFailed, noNotice,
+         "Not signed out everywhere: the cloud could not be reached.", true},
+        {"sign-out everywhere refused", LoopbackServer::Fault::Fail, [&] { client->globalSignOut(); },
+         &CloudClient::globalSignOutFailed, noNotice, "Not signed out everywhere: the cloud refused.", true},
+        {"ending the session while signed in", LoopbackServer::Fault::Fail, [&] { client->revokeToken(); },
+         &CloudClient::revokeFailed, noNotice, "The session was not ended: the cloud refused.", true},
+        {"ending the session and signing out here", LoopbackServer::Fault::Unreachable,
+         [&] {
+             client->revokeToken();
+             client->logOut();
+         },
+         &CloudClient::revokeFailed, noNotice,
+         "You are signed out on this computer, but the cloud could not be reached to end the session", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!client->isUserLoggedIn())
+            signInWithPassword();
+        clearNotices();
+        QSignalSpy failed(client.get(), c.failure);
+        QSignalSpy changed(client.get(), &CloudClient::passwordChanged);
+        cloud.server.setFault("/userpool", c.fault);
+        c.action();
+        ASSERT_TRUE(failed.wait(10000));
+        cloud.server.setFault("/userpool", LoopbackServer::Fault::None);
+        EXPECT_TRUE(client->accountProblem().startsWith(QString::fromLatin1(c.problem)))
+            << client->accountProblem().toStdString();
+        if (c.notice != noNotice) {
+            EXPECT_TRUE(held(c.notice));
+        }
+        if (c.notice != MailboxEventType::IncorrectPassword) {
+            EXPECT_FALSE(held(MailboxEventType::IncorrectPassword)) << "the password is not to blame";
+        }
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(client->isUserLoggedIn(), c.signedInAfter);
+        EXPECT_EQ(store->items.isEmpty(), !c.signedInAfter);
+    }
+
+    // A changed password whose sign-out everywhere fails says that the other devices stay signed in.
+    if (!client->isUserLoggedIn())
+        signInWithPassword();
+    QSignalSpy changed(client.get(), &CloudClient::passwordChanged);
+    QSignalSpy signOutFailed(client.get(), &CloudClient::globalSignOutFailed);
+    client->changePassword(QString::fromLatin1(kPassword), QStringLiteral("N3w&pass"));
+    ASSERT_TRUE(changed.wait(10000));
+    cloud.server.setFault("/userpool", LoopbackServer::Fault::Unreachable);
+    ASSERT_TRUE(signOutFailed.wait(10000));
+    cloud.server.setFault("/userpool", LoopbackServer::Fault::None);
+    EXPECT_TRUE(client->accountProblem().startsWith("The password was changed, but the cloud could not be reached"))
+        << client->accountProblem().toStdString();
+    EXPECT_TRUE(client->isUserLoggedIn());
+}
+
 TEST_F(CloudSession, AChallengeLackingAParameterFailsTheSignIn)
 {
     makeClient();

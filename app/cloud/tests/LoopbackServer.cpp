@@ -1,6 +1,7 @@
 #include "LoopbackServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -167,6 +168,10 @@ void LoopbackServer::answer(QTcpSocket* socket, const Request& request)
         send(socket, response, fault == Fault::Oversized);
         return;
     }
+    case Fault::Unreachable:
+        // Later: the request's bytes are still being read from this socket's buffer.
+        QTimer::singleShot(0, socket, [socket] { socket->abort(); });
+        return;
     case Fault::None:
         send(socket, routed(request));
         return;

@@ -16,7 +16,8 @@ class QTcpSocket;
 
 // A small HTTP/1.1 server on the loopback interface that speaks as the cloud services in the tests. Each
 // route answers by its handler; a route can be told to fail (500), stall (answer only when released),
-// answer garbage or answer more than any client takes. Every request is recorded. GUI thread.
+// answer garbage, answer more than any client takes or drop the connection unanswered. Every request is
+// recorded. GUI thread.
 class LoopbackServer : public QObject
 {
     Q_OBJECT
@@ -52,6 +53,8 @@ public:
         Oversized,
         // The same body, its length never announced: the client learns the size only as it arrives.
         OversizedUnannounced,
+        // The connection is dropped unanswered, as by a service that cannot be reached: no status at all.
+        Unreachable,
     };
     using Handler = std::function<Response(const Request&)>;
 

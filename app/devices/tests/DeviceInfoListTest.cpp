@@ -91,7 +91,13 @@ TEST_F(DeviceInfoListTest, RowsShowNameConnectionTypeIdAndAddress)
     // Only the simulated device says what it does not answer.
     EXPECT_TRUE(cell(0, DeviceInfoList::NoteRole).toString().isEmpty());
     EXPECT_TRUE(cell(1, DeviceInfoList::NoteRole).toString().isEmpty());
-    EXPECT_TRUE(cell(2, DeviceInfoList::NoteRole).toString().startsWith("Simulated: answers presets, favourites and parameters only."));
+    // It says what the simulated device does: its demo preset's blocks are shown, only not edited, and a
+    // parameter change is taken without an answer. Its first line stands alone where room is short.
+    const QString note = cell(2, DeviceInfoList::NoteRole).toString();
+    EXPECT_EQ(note.section(QLatin1Char('\n'), 0, 0), "Simulated device: presets and favourites only.");
+    EXPECT_FALSE(note.contains("No blocks")) << note.toStdString();
+    EXPECT_TRUE(note.contains("shows its demo preset's blocks but does not edit them")) << note.toStdString();
+    EXPECT_TRUE(note.contains("parameter changes get no answer")) << note.toStdString();
 
     // Outside the list or its roles there is nothing.
     EXPECT_FALSE(cell(0, Qt::UserRole + 50).isValid());

@@ -180,6 +180,43 @@ TEST_F(DeviceManagerTest, TheConnectedDeviceStaysListedAndADisconnectionKeepsThe
     EXPECT_EQ(QSettings().value("lastConnectedDevice/address").toString(), "AA:BB:CC");
 }
 
+// The views find the connected device's row here: every replacement of the rows is announced, also one
+// that leaves the row number as it was, since the rows the views held are gone.
+TEST_F(DeviceManagerTest, TheConnectedRowIsAnnouncedAfterEveryScanAndConnection)
+{
+    start();
+    QSignalSpy indexChanged(manager.get(), &DeviceManager::connectedDeviceIndexChanged);
+    EXPECT_EQ(manager->connectedDeviceIndex(), -1);
+    manager->rescan();
+    manager->onAvailableDevicesChanged({kSimulated, kUsbA});
+    EXPECT_EQ(manager->connectedDeviceIndex(), -1);
+    EXPECT_TRUE(manager->connectedDeviceNote().isEmpty());
+
+    connected(kSimulated);
+    EXPECT_EQ(manager->connectedDeviceIndex(), 1) << "USB devices are listed first";
+    EXPECT_TRUE(manager->connectedDeviceNote().startsWith("Simulated device: presets and favourites only."))
+        << manager->connectedDeviceNote().toStdString();
+
+    const int before = indexChanged.count();
+    manager->rescan();
+    manager->onAvailableDevicesChanged({kUsbA, kSimulated});
+    EXPECT_EQ(manager->connectedDeviceIndex(), 1);
+    EXPECT_GT(indexChanged.count(), before) << "new rows, announced though the number stayed";
+
+    manager->rescan();
+    manager->onAvailableDevicesChanged({kUsbB, kUsbA, kSimulated});
+    EXPECT_EQ(manager->connectedDeviceIndex(), 2);
+
+    manager->onConnectedDeviceChanged(kNoDevice);
+    EXPECT_EQ(manager->connectedDeviceIndex(), -1);
+    EXPECT_TRUE(manager->connectedDeviceNote().isEmpty());
+
+    // A device connected that no scan listed is put first.
+    connected(kPedal);
+    EXPECT_EQ(manager->connectedDeviceIndex(), 0);
+    EXPECT_TRUE(manager->connectedDeviceNote().isEmpty()) << "the hardware answers everything";
+}
+
 TEST_F(DeviceManagerTest, TheLastConnectedDeviceOutlivesARestartUntilDisconnected)
 {
     start();

@@ -336,6 +336,28 @@ TEST(TunerSettingsUiModel, TheMeasuredMidiNoteShowsAsItsNoteAndTheCentsSayWhethe
     EXPECT_EQ(status.count(), before + 2);
 }
 
+TEST(TunerSettingsUiModel, TheNoteHeardIsForgottenWhenTheTunerGoesOff)
+{
+    RecordingSettingsManager device;
+    TunerSettingsUiModel model(&device);
+    device.report<void(bool)>("callOnTunerActiveChanged", true);
+    device.report<void(int, float)>("callOnTunerNoteStatusUpdated", 57, -12.5f);
+    ASSERT_EQ(model.noteName(), "A");
+
+    QSignalSpy note(&model, &TunerSettingsUiModel::noteChanged);
+    device.report<void(bool)>("callOnTunerActiveChanged", false);
+    EXPECT_FALSE(model.active());
+    EXPECT_EQ(model.note(), MusicalNote::Unknown);
+    EXPECT_EQ(note.count(), 1);
+
+    // On again, the same note heard again is news.
+    device.report<void(bool)>("callOnTunerActiveChanged", true);
+    EXPECT_TRUE(model.noteName().isEmpty());
+    device.report<void(int, float)>("callOnTunerNoteStatusUpdated", 57, -12.5f);
+    EXPECT_EQ(model.noteName(), "A");
+    EXPECT_EQ(note.count(), 2);
+}
+
 class InputOutputUiSettingsTest : public ::testing::Test
 {
 protected:

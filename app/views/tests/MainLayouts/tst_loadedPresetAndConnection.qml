@@ -61,7 +61,7 @@ Item {
             compare(connect.enabled, false, "the picked device is the connected one")
             var note = findChild(layout, "connectedDeviceNote")
             verify(note.visible)
-            verify(note.text.indexOf("Simulated: answers presets, favourites and parameters only.") === 0, note.text)
+            verify(note.text.indexOf("Simulated device: presets and favourites only.") === 0, note.text)
             saveScreenshot(findChild(layout, "upperRibbon"), "upper_ribbon_connected_device")
         }
 

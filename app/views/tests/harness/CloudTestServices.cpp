@@ -112,6 +112,16 @@ int CloudTestServices::userPoolCalls(const QString& operation) const
     return calls;
 }
 
+void CloudTestServices::setServiceFault(const QString& pathPrefix, const QString& fault)
+{
+    using Fault = LoopbackServer::Fault;
+    const Fault kind = fault == QLatin1String("unreachable") ? Fault::Unreachable
+                       : fault == QLatin1String("fail")      ? Fault::Fail
+                       : fault == QLatin1String("garbage")   ? Fault::Garbage
+                                                             : Fault::None;
+    mServices->server.setFault(pathPrefix.toUtf8(), kind);
+}
+
 QString CloudTestServices::lastRequestBody(const QString& pathPrefix) const
 {
     const auto requests = mServices->server.requestsTo(pathPrefix.toUtf8());

@@ -53,6 +53,10 @@ public:
     // How many calls of the user pool's operation ("ChangePassword", "GlobalSignOut", ...) reached it.
     Q_INVOKABLE int userPoolCalls(const QString& operation) const;
     Q_INVOKABLE QString lastRequestBody(const QString& pathPrefix) const;
+    // Until changed, the services whose path begins with the prefix ("/userpool", "/api/tone/", "" for all)
+    // answer as `fault` says: "unreachable" (the connection is dropped unanswered, as when the cloud cannot
+    // be reached), "fail" (a server error), "garbage" or "none".
+    Q_INVOKABLE void setServiceFault(const QString& pathPrefix, const QString& fault);
     Q_INVOKABLE QString lastRequestTarget(const QString& pathPrefix) const;
     Q_INVOKABLE QStringList backupTitles() const;
     // How many items of the session the editor's secret store holds.

@@ -14,6 +14,8 @@ ColumnLayout {
     property string message: ""
     property bool failure: false
     property bool changingPassword: false
+    // A sign-out everywhere asked for (by the user, or after a changed password) whose answer is awaited.
+    property bool signingOutEverywhere: false
 
     function changePassword() {
         if (!root.cloud || currentPassword.length === 0 || newPassword.length === 0
@@ -35,16 +37,31 @@ ColumnLayout {
         function onIsUserLoggedInChanged(loggedIn) {
             root.confirmingDeletion = false
             root.changingPassword = false
+            root.signingOutEverywhere = false
         }
+        // The cloud client says why, telling a cloud it could not reach from a refused password.
         function onPasswordChangeFailed() {
             root.changingPassword = false
             root.failure = true
-            root.message = qsTr("The password was not changed. Check the current password; the new one needs at least eight characters.")
+            root.message = root.cloud.accountProblem()
         }
         function onPasswordChanged() {
             root.changingPassword = false
+            root.signingOutEverywhere = true
             root.failure = false
-            root.message = qsTr("Password changed. Every device signed in to the account is signed out.")
+            root.message = qsTr("Password changed. Signing out every device signed in to the account…")
+        }
+        function onGlobalSignOutFailed() {
+            root.signingOutEverywhere = false
+            root.failure = true
+            root.message = root.cloud.accountProblem()
+        }
+        // Ending this session while still signed in here; signed out, the sign-in form tells it.
+        function onRevokeFailed() {
+            if (!root.cloud.isUserLoggedIn)
+                return
+            root.failure = true
+            root.message = root.cloud.accountProblem()
         }
     }
 
@@ -143,7 +160,8 @@ ColumnLayout {
         objectName: "globalSignOutButton"
         Layout.fillWidth: true
         visible: root.cloud !== null && root.cloud.isAwsTokenType
-        text: qsTr("Sign out everywhere…")
+        text: root.signingOutEverywhere ? qsTr("Signing out everywhere…") : qsTr("Sign out everywhere…")
+        enabled: !root.signingOutEverywhere
         onClicked: globalSignOutConfirm.ask()
     }
     FlatButton {
@@ -193,6 +211,7 @@ ColumnLayout {
         destructive: false
         onAccepted: {
             root.failure = false
+            root.signingOutEverywhere = true
             root.message = qsTr("Signing out everywhere…")
             root.cloud.globalSignOut()
         }

@@ -61,6 +61,14 @@ ColumnLayout {
                 root.message = ""
             }
         }
+        // Signed out here while the session was being ended at the service, which failed: it may still be
+        // open, and the form is where the user now is.
+        function onRevokeFailed() {
+            if (root.cloud.isUserLoggedIn)
+                return
+            root.failure = true
+            root.message = root.cloud.accountProblem()
+        }
     }
 
     SectionHeader {

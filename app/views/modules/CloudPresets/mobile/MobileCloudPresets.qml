@@ -22,14 +22,22 @@ Item {
     property bool documentPending: false
     property var awaitedRow: null
     property string message: ""
+    // The message tells of a failure.
+    property bool messageFailure: false
     // How long a download waits for the device to report the new preset.
     property int downloadAnswerTimeoutMs: 15000
+    // Where the list shown stands: "loading" until the cloud answers, "loaded", or "failed" with the
+    // cloud client's word on why. A cloud out of reach is no empty list.
+    property string listState: "loading"
+    property string listProblem: ""
+    property var searchTracker: null
 
     function download() {
         if (!root.chosen || root.awaitedRow)
             return
         if (root.chosen.signalPath === "") {
             root.documentPending = true
+            root.messageFailure = false
             root.message = qsTr("Fetching the preset…")
             root.cloud.requestPresetDSP(root.chosen.presetId)
             return
@@ -40,6 +48,7 @@ Item {
     function send() {
         root.documentPending = false
         root.awaitedRow = root.chosen
+        root.messageFailure = false
         root.message = qsTr("Saving the preset on the device…")
         answerTimer.restart()
         backend.device.saveDownloadedPreset(root.chosen.signalPath)
@@ -52,7 +61,17 @@ Item {
         if (success)
             root.awaitedRow.markDownloaded(true)
         root.awaitedRow = null
+        root.messageFailure = !success
         root.message = text
+    }
+
+    function listArrived() {
+        if (root.listState === "loading")
+            root.listState = "loaded"
+    }
+    function listFailed(problem) {
+        root.listState = "failed"
+        root.listProblem = problem
     }
 
     onChosenChanged: {
@@ -81,12 +100,33 @@ Item {
                 root.send()
         }
     }
+    Connections {
+        target: root.cloud
+        // The fetch of the chosen preset's document ended without it: the download ends here, with why.
+        function onPresetDSPReceivingError(sharedPresetId) {
+            if (!root.documentPending || !root.chosen || root.chosen.presetId !== sharedPresetId)
+                return
+            root.documentPending = false
+            root.messageFailure = true
+            root.message = root.cloud.isInternetConnected
+                ? qsTr("The preset could not be fetched from the cloud. Please try again in a moment.")
+                : qsTr("The preset could not be fetched: the cloud could not be reached. Check your internet connection, then try again.")
+        }
+        function onCurrentListFailed(problem) { if (!root.searching) root.listFailed(problem) }
+        function onCurrentListReceived() { if (!root.searching) root.listArrived() }
+        function onSearchFailed(problem) { if (root.searching) root.listFailed(problem) }
+    }
+    Connections {
+        target: root.searchTracker
+        function onFinishedChanged() { if (root.searching) root.listArrived() }
+    }
 
     // The screen is made when first shown: only then does it ask the cloud for anything.
     Component.onCompleted: if (cloud) browse("featured")
 
     function browse(key) {
         root.category = key
+        root.listState = "loading"
         if (key === "featured") root.cloud.requestFeaturedPresets()
         else if (key === "popular") root.cloud.requestPopularPresets()
         else root.cloud.requestRecentPresets()
@@ -121,7 +161,8 @@ Item {
                     if (text.length === 0)
                         return
                     root.category = ""
-                    root.cloud.searchPresetsRequest(text)
+                    root.listState = "loading"
+                    root.searchTracker = root.cloud.searchPresetsRequest(text)
                 }
             }
             StatusLight {
@@ -149,6 +190,8 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: root.listModel
+            // A list that could not be had is not shown as if it were the one asked for.
+            visible: root.listState !== "failed"
             currentIndex: -1
             delegate: ListRow {
                 readonly property string presetId: model.id
@@ -165,22 +208,37 @@ Item {
                 onClicked: list.currentIndex = index
             }
             EmptyState {
+                objectName: "mobileCloudEmpty"
                 anchors.centerIn: parent
                 width: parent.width - 4 * Theme.spacing
-                visible: list.count === 0
-                title: root.searching ? qsTr("Nothing found yet") : qsTr("No presets here yet")
-                detail: qsTr("Choose a category or search the cloud library.")
+                visible: list.count === 0 && root.listState !== "failed"
+                title: root.listState === "loading" ? qsTr("Looking in the cloud library…")
+                     : root.searching ? qsTr("Nothing found") : qsTr("No presets here yet")
+                detail: root.listState === "loading" ? "" : qsTr("Choose a category or search the cloud library.")
+            }
+        }
+        // In the list's place, which is hidden while it failed.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.listState === "failed"
+            EmptyState {
+                objectName: "mobileCloudFailed"
+                anchors.centerIn: parent
+                title: root.searching ? qsTr("The search failed") : qsTr("The presets could not be fetched")
+                detail: root.listProblem
             }
         }
         RowLayout {
             Layout.fillWidth: true
-            visible: root.chosen !== null
+            // No preset is offered from a list that is not shown.
+            visible: root.chosen !== null && root.listState !== "failed"
             spacing: Theme.spacing
             Text {
                 objectName: "mobileCloudMessage"
                 Layout.fillWidth: true
                 text: root.message !== "" ? root.message : root.chosen ? root.chosen.text : ""
-                color: Theme.textDim
+                color: root.message !== "" && root.messageFailure ? Theme.error : Theme.textDim
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall
                 elide: Text.ElideRight

@@ -30,11 +30,16 @@ Item {
         }
 
         function init() {
+            cloudServices.setServiceFault("", "none")
             if (cloud.isUserLoggedIn)
                 cloud.logOut()
             tryCompare(cloud, "isUserLoggedIn", false)
             mouseClick(findChild(screen, "cloudAccountTab"))
             tryCompare(screen, "page", "account")
+        }
+
+        function cleanup() {
+            cloudServices.setServiceFault("", "none")
         }
 
         function cleanupTestCase() {
@@ -318,6 +323,89 @@ Item {
             tryCompare(cloud, "isUserLoggedIn", false, 5000)
             compare(cloudServices.storedItemCount(), 0)
             saveScreenshot(screen, "cloud_session_ended")
+        }
+    
+        // Signed in, with the user's names from the account: nothing of the sign-in is still on its way.
+        function signedInAndSettled() {
+            signInWithPassword()
+            tryCompare(findChild(screen, "accountName"), "text", "Ada Lovelace", 15000)
+        }
+
+        // Account operations that fail say why where the user acted, and a cloud that cannot be reached is
+        // not a wrong password.
+        function test_aPasswordChangeWithoutTheCloudDoesNotBlameThePassword() {
+            signedInAndSettled()
+            var changes = cloudServices.userPoolCalls("ChangePassword")
+            cloudServices.setServiceFault("/userpool", "unreachable")
+            typeInto("currentPassword", password)
+            typeInto("newPassword", "N3w&pass1")
+            typeInto("repeatedPassword", "N3w&pass1")
+            click("changePasswordButton")
+            var message = findChild(screen, "accountMessage")
+            tryCompare(message, "failure", true, 15000)
+            compare(message.text, "The password was not changed: the cloud could not be reached. Check your internet "
+                                  + "connection, then try again.")
+            verify(message.text.indexOf("current password") < 0, "the password is not blamed")
+            compare(findChild(screen, "changePasswordButton").text, "Change password")
+            // The network layer tries a dropped request once more by itself.
+            verify(cloudServices.userPoolCalls("ChangePassword") > changes, "the change was tried")
+            compare(cloud.isUserLoggedIn, true)
+            saveScreenshot(screen, "cloud_change_password_unreachable")
+        }
+
+        function test_aFailedSignOutEverywhereIsTold() {
+            signedInAndSettled()
+            var signOuts = cloudServices.userPoolCalls("GlobalSignOut")
+            cloudServices.setServiceFault("/userpool", "unreachable")
+            click("globalSignOutButton")
+            var dialog = findChild(screen, "globalSignOutConfirm")
+            tryCompare(dialog, "opened", true, 5000)
+            mouseClick(findChild(dialog.contentItem, "confirmDialogAccept"))
+            var button = findChild(screen, "globalSignOutButton")
+            var message = findChild(screen, "accountMessage")
+            tryCompare(button, "text", "Signing out everywhere…", 5000)
+            compare(button.enabled, false, "asked once at a time")
+            tryCompare(message, "failure", true, 15000)
+            verify(message.text.indexOf("Not signed out everywhere: the cloud could not be reached.") === 0, message.text)
+            compare(button.text, "Sign out everywhere…")
+            compare(button.enabled, true, "it can be asked again")
+            verify(cloudServices.userPoolCalls("GlobalSignOut") > signOuts)
+            compare(cloud.isUserLoggedIn, true, "still signed in, as the message says")
+            saveScreenshot(screen, "cloud_global_sign_out_failed")
+
+            // Asked again once the cloud answers: signed out.
+            cloudServices.setServiceFault("/userpool", "none")
+            click("globalSignOutButton")
+            tryCompare(dialog, "opened", true, 5000)
+            signOuts = cloudServices.userPoolCalls("GlobalSignOut")
+            mouseClick(findChild(dialog.contentItem, "confirmDialogAccept"))
+            tryCompare(cloud, "isUserLoggedIn", false, 15000)
+            compare(cloudServices.userPoolCalls("GlobalSignOut"), signOuts + 1)
+        }
+
+        function test_aFailedEndOfTheSessionIsTold() {
+            signedInAndSettled()
+            var revocations = cloudServices.userPoolCalls("RevokeToken")
+            cloudServices.setServiceFault("/userpool", "unreachable")
+            click("revokeSessionButton")
+            // Signed out here at once; the session at the service could not be ended.
+            tryCompare(cloud, "isUserLoggedIn", false, 5000)
+            compare(cloudServices.storedItemCount(), 0)
+            tryCompare(findChild(screen, "signInForm"), "visible", true)
+            var message = findChild(screen, "signInMessage")
+            tryCompare(message, "failure", true, 15000)
+            verify(message.text.indexOf("You are signed out on this computer, but the cloud could not be reached to end "
+                                        + "the session") === 0, message.text)
+            verify(message.text.indexOf("sign in and sign out everywhere") > 0, message.text)
+            verify(cloudServices.userPoolCalls("RevokeToken") > revocations)
+            saveScreenshot(screen, "cloud_session_not_ended")
+
+            // The next sign-in puts the note away.
+            cloudServices.setServiceFault("/userpool", "none")
+            signInWithPassword()
+            cloud.logOut()
+            tryCompare(findChild(screen, "signInForm"), "visible", true)
+            compare(message.text, "")
         }
     }
 }

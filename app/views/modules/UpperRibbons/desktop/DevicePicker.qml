@@ -12,31 +12,30 @@ RowLayout {
 
     readonly property var manager: backend.deviceManager
     property int pickedIndex: 0
+    // The connected device's row. A scan makes the rows anew, so it is asked of the manager every time rather
+    // than read off a row that may be gone.
+    readonly property int connectedIndex: backend.device.isConnected ? manager.connectedDeviceIndex : -1
     // What the connected device does not answer, said beside its name.
-    readonly property string connectedNote: {
-        for (var i = 0; backend.device.isConnected && i < devices.count; ++i) {
-            var item = devices.itemAt(i)
-            if (item && item.isConnected)
-                return item.note
-        }
-        return ""
-    }
-
-    // The width the picker needs with its device note given up: the ribbon reads it to give the picker no
-    // less. A device added to the list after the ribbon was laid out changes it.
+    readonly property string connectedNote: connectedIndex >= 0 ? manager.connectedDeviceNote : ""
+    // The width the picker needs besides its device note: the ribbon reads it, with the note's narrowest
+    // width, to give the picker no less. A device added to the list after the ribbon was laid out changes it.
     // Summed from the parts themselves: the note's own width follows the width it is given.
     readonly property real widthWithoutNote: {
         var width = 0
         var parts = 0
         for (var i = 0; i < children.length; ++i) {
             var part = children[i]
-            if (part === deviceNote || part === devices || !part.visible)
+            if (part === noteSlot || part === devices || !part.visible)
                 continue
             width += part.implicitWidth
             ++parts
         }
         return width + Math.max(0, parts - 1) * spacing
     }
+    readonly property real noteMinimumWidth: noteSlot.visible ? noteSlot.Layout.minimumWidth + spacing : 0
+
+    // The connected device is the one picked, until the user picks another.
+    onConnectedIndexChanged: if (connectedIndex >= 0) pickedIndex = connectedIndex
 
     spacing: Theme.spacing
 
@@ -45,12 +44,8 @@ RowLayout {
         objectName: "deviceList"
         model: root.manager.availableDevices
         delegate: RowLayout {
-            readonly property bool isConnected: backend.device.isConnected
-                                                && root.manager.connectedDeviceId === model.id
-            // What the device does not answer, when it answers less than the hardware.
-            readonly property string note: model.note
+            readonly property bool isConnected: index === root.connectedIndex
             spacing: Theme.spacing / 2
-            onIsConnectedChanged: if (isConnected) root.pickedIndex = index
 
             StatusLight {
                 objectName: "deviceLight_" + index
@@ -66,22 +61,68 @@ RowLayout {
             }
         }
     }
-    Text {
-        id: deviceNote
-        objectName: "connectedDeviceNote"
-        visible: text !== ""
-        // The first to give way when the ribbon is short.
+    // The note in full where it fits, else its first line, which stands alone; the whole of it shows below
+    // on hover or on a click.
+    Item {
+        id: noteSlot
+        objectName: "connectedDeviceNoteSlot"
+        readonly property string summary: root.connectedNote.split("\n")[0]
+        readonly property bool whole: !fullText.truncated
+        visible: root.connectedNote !== ""
+        Layout.alignment: Qt.AlignVCenter
         Layout.fillWidth: true
-        Layout.minimumWidth: 0
-        Layout.preferredWidth: Math.min(implicitWidth, Theme.libraryWidth * 6 / 5)
-        Layout.maximumWidth: Theme.libraryWidth * 6 / 5
-        text: root.connectedNote
-        color: Theme.textDim
-        wrapMode: Text.WordWrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSmall
+        // At its narrowest the first line still fits, on three lines at most.
+        Layout.minimumWidth: Math.ceil(summaryText.implicitWidth / 2.5)
+        Layout.preferredWidth: Math.min(summaryText.implicitWidth, Theme.libraryWidth)
+        Layout.maximumWidth: Theme.libraryWidth
+        implicitHeight: deviceNote.implicitHeight
+
+        // Measures whether the whole note fits in the lines the ribbon has room for.
+        Text {
+            id: fullText
+            visible: false
+            width: noteSlot.width
+            text: root.connectedNote
+            wrapMode: Text.WordWrap
+            maximumLineCount: 3
+            font: deviceNote.font
+        }
+        Text {
+            id: summaryText
+            visible: false
+            text: noteSlot.summary
+            font: deviceNote.font
+        }
+        Text {
+            id: deviceNote
+            objectName: "connectedDeviceNote"
+            width: parent.width
+            anchors.verticalCenter: parent.verticalCenter
+            readonly property string fullText: root.connectedNote
+            text: noteSlot.whole ? root.connectedNote : noteSlot.summary
+            color: Theme.textDim
+            wrapMode: Text.WordWrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            font.underline: !noteSlot.whole && noteArea.containsMouse
+        }
+        MouseArea {
+            id: noteArea
+            objectName: "connectedDeviceNoteArea"
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: noteBubble.pinned = !noteBubble.pinned
+        }
+        RibbonNote {
+            id: noteBubble
+            objectName: "connectedDeviceNoteBubble"
+            property bool pinned: false
+            text: root.connectedNote
+            visible: noteSlot.visible && (noteArea.containsMouse || pinned)
+            onClosed: pinned = false
+        }
     }
     Text {
         objectName: "noDevices"
@@ -104,8 +145,8 @@ RowLayout {
         text: qsTr("Connect")
         accent: true
         // The device connected now is not connected again.
-        enabled: devices.count > 0 && !root.manager.connectionInProgress
-                 && !(devices.itemAt(root.pickedIndex) && devices.itemAt(root.pickedIndex).isConnected)
+        enabled: devices.count > 0 && !root.manager.connectionInProgress && root.pickedIndex < devices.count
+                 && root.pickedIndex !== root.connectedIndex
         onClicked: root.manager.connectTo(root.pickedIndex)
     }
     FlatButton {

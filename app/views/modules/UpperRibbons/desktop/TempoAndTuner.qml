@@ -2,10 +2,14 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
+import com.quarne.Settings 1.0
 
 // The device's tap tempo (tap the button in time; the device reports the tempo, which shows beside it)
 // and whether its tuner is on, which a click changes. While it is on, the note the tuner hears and how far
-// off it is, in cents, show beside it, with a light that turns green when the string is in tune.
+// off it is, in cents, take the tempo's place, with a light that turns green when the string is in tune.
+// Both share one slot of a fixed width, so that nothing in the ribbon moves when the tuner comes on.
+// A click on the tuner that the device does not follow is said below the button once the device has had
+// its time; on a device without a tuner the reason is said there at once and nothing is sent.
 RowLayout {
     id: root
     objectName: "tempoAndTuner"
@@ -15,64 +19,144 @@ RowLayout {
     readonly property real bpm: tempo ? tempo.tapTempoBpm : 0
     readonly property bool tuning: tuner !== null && tuner.active
     readonly property bool noteHeard: tuning && tuner.noteName.length > 0
+    // What the tuner button last asked for.
+    property bool tunerWanted: false
+    // Said below the tuner button: why a click did nothing, or that the device did not follow it.
+    readonly property string tunerNote: refusal !== "" ? refusal
+        : tunerWatch.unconfirmed ? (tunerWanted ? qsTr("The device did not turn the tuner on.")
+                                                : qsTr("The device did not turn the tuner off."))
+        : ""
+    property string refusal: ""
+    // A click on the tuner waits for the device's word.
+    readonly property alias tunerPending: tunerWatch.pending
+
+    function toggleTuner() {
+        // Read in the handler, so that the reason follows the device connected now.
+        var reason = backend.deviceManager.simulatedDeviceConnected ? backend.deviceManager.unservedReason("tuner")
+                                                                    : ""
+        if (reason !== "") {
+            root.refusal = reason
+            return
+        }
+        root.refusal = ""
+        root.tunerWanted = !root.tuner.active
+        tunerWatch.expect(root.tunerWanted)
+        root.tuner.active = root.tunerWanted
+    }
 
     spacing: Theme.spacing
 
-    FlatButton {
-        objectName: "tapTempoButton"
-        Layout.alignment: Qt.AlignVCenter
-        text: qsTr("Tap")
-        enabled: root.tempo !== null && backend.device.isConnected
-        onClicked: root.tempo.tempoButtonTap()
+    ConfirmationWatch {
+        id: tunerWatch
+        value: root.tuner !== null && root.tuner.active
     }
-    Text {
-        objectName: "tapTempoBpmText"
+    Connections {
+        target: backend.device
+        // A refusal belongs to the device that refused.
+        function onIsConnectedChanged() { root.refusal = "" }
+    }
+    TextMetrics { id: widestTempo; font: tempoText.font; text: qsTr("%1 BPM").arg("888.8") }
+    TextMetrics { id: widestNote; font: noteText.font; text: "G\u266d" }
+    TextMetrics { id: widestCents; font: centsText.font; text: "+88.8 ct," }
+    TextMetrics { id: tunerOffLabel; font: tempoText.font; text: qsTr("Tuner off") }
+    TextMetrics { id: tunerOnLabel; font: tempoText.font; text: qsTr("Tuner on") }
+
+    // The tempo, or while the tuner is on, what the tuner hears.
+    Item {
+        id: slot
+        objectName: "tempoOrTunerSlot"
         Layout.alignment: Qt.AlignVCenter
-        Layout.minimumWidth: Theme.blockWidth
-        // A tempo the device has not reported yet is shown as a dash.
-        text: root.bpm > 0 ? qsTr("%1 BPM").arg(Number(root.bpm).toFixed(1)) : qsTr("\u2013 BPM")
-        color: root.bpm > 0 ? Theme.text : Theme.textDim
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontNormal
+        implicitWidth: Math.max(tempoRow.implicitWidth, tunerRow.implicitWidth)
+        implicitHeight: Math.max(tempoRow.implicitHeight, tunerRow.implicitHeight)
+
+        RowLayout {
+            id: tempoRow
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !root.tuning
+            spacing: Theme.spacing
+
+            FlatButton {
+                objectName: "tapTempoButton"
+                Layout.alignment: Qt.AlignVCenter
+                text: qsTr("Tap")
+                enabled: root.tempo !== null && backend.device.isConnected
+                onClicked: root.tempo.tempoButtonTap()
+            }
+            Text {
+                id: tempoText
+                objectName: "tapTempoBpmText"
+                Layout.alignment: Qt.AlignVCenter
+                Layout.preferredWidth: Math.ceil(widestTempo.advanceWidth)
+                // A tempo the device has not reported yet is shown as a dash.
+                text: root.bpm > 0 ? qsTr("%1 BPM").arg(Number(root.bpm).toFixed(1)) : qsTr("\u2013 BPM")
+                color: root.bpm > 0 ? Theme.text : Theme.textDim
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontNormal
+            }
+        }
+        RowLayout {
+            id: tunerRow
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.tuning
+            spacing: Theme.spacing / 2
+
+            StatusLight {
+                objectName: "tunerInTuneLight"
+                Layout.alignment: Qt.AlignVCenter
+                lit: root.noteHeard
+                litColor: root.noteHeard && root.tuner.inTune ? Theme.ok : Theme.warning
+            }
+            Text {
+                id: noteText
+                objectName: "tunerNoteText"
+                Layout.alignment: Qt.AlignVCenter
+                Layout.preferredWidth: Math.ceil(widestNote.advanceWidth)
+                horizontalAlignment: Text.AlignHCenter
+                // No note heard yet: a dash.
+                text: root.noteHeard ? root.tuner.noteName : "\u2013"
+                color: root.noteHeard && root.tuner.inTune ? Theme.ok : Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontLarge
+                font.bold: true
+            }
+            Text {
+                id: centsText
+                objectName: "tunerCentsText"
+                Layout.alignment: Qt.AlignVCenter
+                // The words "in tune" go on a line of their own rather than widen the slot.
+                Layout.preferredWidth: Math.ceil(widestCents.advanceWidth)
+                readonly property real value: root.tuner ? root.tuner.cents : 0
+                readonly property string cents: (value > 0 ? "+" : "") + Number(value).toFixed(1)
+                text: !root.noteHeard ? "" : root.tuner.inTune ? qsTr("%1 ct, in tune").arg(cents) : qsTr("%1 ct").arg(cents)
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                color: root.noteHeard && root.tuner.inTune ? Theme.ok : Theme.textDim
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+            }
+        }
     }
     FlatButton {
+        id: tunerButton
         objectName: "tunerButton"
         Layout.alignment: Qt.AlignVCenter
+        // As wide in either state: the ribbon does not shift when it changes.
+        Layout.preferredWidth: Math.ceil(Math.max(tunerOffLabel.advanceWidth, tunerOnLabel.advanceWidth)) + 2 * Theme.spacing + 1
         checkable: true
         checked: root.tuner !== null && root.tuner.active
+        // A change asked for and not yet reported shows dimmed.
+        opacity: !enabled ? Theme.disabledOpacity : tunerWatch.pending ? 0.7 : 1
         text: checked ? qsTr("Tuner on") : qsTr("Tuner off")
         enabled: root.tuner !== null && backend.device.isConnected
-        onClicked: root.tuner.active = !root.tuner.active
-    }
-    StatusLight {
-        objectName: "tunerInTuneLight"
-        Layout.alignment: Qt.AlignVCenter
-        visible: root.tuning
-        lit: root.noteHeard
-        litColor: root.noteHeard && root.tuner.inTune ? Theme.ok : Theme.warning
-    }
-    Text {
-        objectName: "tunerNoteText"
-        Layout.alignment: Qt.AlignVCenter
-        Layout.minimumWidth: Theme.fontLarge * 2
-        visible: root.tuning
-        // No note heard yet: a dash.
-        text: root.noteHeard ? root.tuner.noteName : "\u2013"
-        color: root.noteHeard && root.tuner.inTune ? Theme.ok : Theme.text
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontLarge
-        font.bold: true
-    }
-    Text {
-        objectName: "tunerCentsText"
-        Layout.alignment: Qt.AlignVCenter
-        Layout.minimumWidth: Theme.blockWidth
-        visible: root.tuning
-        readonly property real value: root.tuner ? root.tuner.cents : 0
-        readonly property string cents: (value > 0 ? "+" : "") + Number(value).toFixed(1)
-        text: !root.noteHeard ? "" : root.tuner.inTune ? qsTr("%1 ct, in tune").arg(cents) : qsTr("%1 ct").arg(cents)
-        color: root.noteHeard && root.tuner.inTune ? Theme.ok : Theme.textDim
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontNormal
+        onClicked: root.toggleTuner()
+
+        RibbonNote {
+            objectName: "tunerNote"
+            failure: true
+            text: root.tunerNote
+            visible: root.tunerNote !== ""
+            // Closed by a click elsewhere: it shows again with the next outcome.
+            onClosed: root.refusal = ""
+        }
     }
 }

@@ -3,7 +3,9 @@ import QtQuick.Layouts 1.15
 import Singletones 1.0
 
 // The top ribbon of the desktop window: the loaded preset's name, the tap tempo and tuner, the device list,
-// the connection and the problem report.
+// the connection and the problem report. Every part keeps the width it needs at the window's smallest size;
+// the preset's name and the device's note share what is left, and neither takes its width from its text,
+// so that a longer name moves nothing.
 Rectangle {
     id: root
     objectName: "upperRibbon"
@@ -15,13 +17,14 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: Theme.spacing * 2
         anchors.rightMargin: Theme.spacing * 2
-        spacing: Theme.spacing * 2
+        spacing: Theme.spacing
 
         Text {
             id: presetTitle
             objectName: "presetTitle"
             Layout.fillWidth: true
-            Layout.minimumWidth: Theme.libraryWidth / 2
+            Layout.minimumWidth: Theme.blockWidth
+            Layout.preferredWidth: Theme.libraryWidth
             text: backend.signalChain.presetName + (backend.signalChain.isDirty ? " *" : "")
             color: Theme.text
             font.family: Theme.fontFamily
@@ -37,10 +40,10 @@ Rectangle {
         // does not do for a row nested in it when a device joins the list after the ribbon was laid out.
         Item {
             Layout.alignment: Qt.AlignVCenter
-            // Never wider than it needs; narrower, when the ribbon is short, by shortening its device note,
+            // Never wider than it needs; narrower, when the ribbon is short, by narrowing its device note,
             // never by crowding its commands.
             Layout.fillWidth: true
-            Layout.minimumWidth: devicePicker.widthWithoutNote
+            Layout.minimumWidth: devicePicker.widthWithoutNote + devicePicker.noteMinimumWidth
             Layout.preferredWidth: devicePicker.implicitWidth
             Layout.maximumWidth: devicePicker.implicitWidth
             implicitHeight: devicePicker.implicitHeight

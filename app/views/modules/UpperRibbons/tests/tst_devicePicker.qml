@@ -20,6 +20,14 @@ Item {
 
         function statusText() { return findChild(ribbon, "connectionStatusText") }
 
+        // Each test begins connected to the simulated device, however the one before it ended.
+        function init() {
+            tryVerify(function() { return findChild(ribbon, "device_0") !== null }, 20000, "the device list is filled")
+            if (!backend.device.isConnected && !backend.deviceManager.connectionInProgress)
+                backend.deviceManager.connectTo(backend.deviceManager.availableDevices.rowCount() - 1)
+            tryCompare(statusText(), "text", "Connected", 20000)
+        }
+
         function test_connectWithTheKeyboard() {
             tryCompare(statusText(), "text", "Connected", 20000)
             tryVerify(function() { return findChild(ribbon, "device_0") !== null }, 20000, "the device list is filled")
@@ -53,6 +61,53 @@ Item {
             tryCompare(backend.deviceManager, "connectionInProgress", false, 20000)
             tryCompare(findChild(ribbon, "deviceLight_0"), "lit", true)
             compare(findChild(ribbon, "autoconnectNotice").visible, false)
+        }
+
+        // Connect is offered again after a disconnection, however often the list was scanned meanwhile: a
+        // scan gives the list new rows, and the picker must follow them rather than the rows it had.
+        function test_connectAgainAfterDisconnecting_data() {
+            return [{ tag: "without a scan", scanConnected: false, scanDisconnected: false },
+                    { tag: "scanned while connected", scanConnected: true, scanDisconnected: false },
+                    { tag: "scanned while disconnected", scanConnected: false, scanDisconnected: true },
+                    { tag: "scanned both ways", scanConnected: true, scanDisconnected: true }]
+        }
+
+        function test_connectAgainAfterDisconnecting(data) {
+            var connect = findChild(ribbon, "connectButton")
+            var disconnect = findChild(ribbon, "disconnectButton")
+            var rescan = findChild(ribbon, "rescanButton")
+            var rescanned = function() {
+                mouseClick(rescan)
+                tryCompare(backend.deviceManager, "rescanInProgress", false, 20000)
+                tryVerify(function() { return findChild(ribbon, "device_0") !== null }, 20000, "the device is listed")
+            }
+            tryCompare(statusText(), "text", "Connected", 20000)
+            tryVerify(function() { return findChild(ribbon, "device_0") !== null }, 20000, "the device list is filled")
+            // Twice round, so that a second connection is proven to leave the picker as the first did.
+            for (var round = 0; round < 2; ++round) {
+                if (data.scanConnected)
+                    rescanned()
+                compare(connect.enabled, false, "the connected device is not offered again")
+                tryCompare(findChild(ribbon, "deviceLight_0"), "lit", true)
+                tryCompare(findChild(ribbon, "connectedDeviceNote"), "visible", true)
+
+                mouseClick(disconnect)
+                tryCompare(statusText(), "text", "Not connected", 20000)
+                if (data.scanDisconnected)
+                    rescanned()
+                tryCompare(connect, "enabled", true, 5000)
+                compare(findChild(ribbon, "deviceLight_0").lit, false)
+                compare(findChild(ribbon, "connectedDeviceNote").visible, false)
+                if (round === 0)
+                    saveScreenshot(ribbon, "device_picker_disconnected_" + data.tag.replace(/ /g, "_"))
+
+                mouseClick(findChild(ribbon, "device_0"))
+                mouseClick(connect)
+                tryCompare(statusText(), "text", "Connected", 20000)
+                tryCompare(backend.deviceManager, "connectionInProgress", false, 20000)
+                tryCompare(connect, "enabled", false, 5000)
+            }
+            tryCompare(findChild(ribbon, "deviceLight_0"), "lit", true)
         }
     }
 }

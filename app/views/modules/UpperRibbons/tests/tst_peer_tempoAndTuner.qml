@@ -8,7 +8,8 @@ import UpperRibbons 1.0
 Item {
     id: scene
     width: 1100
-    height: 60
+    // Room below the ribbon for the notes that float under it.
+    height: 200
 
     UpperRibbon {
         id: ribbon
@@ -17,6 +18,13 @@ Item {
 
     ViewTestCase {
         name: "TempoAndTuner"
+
+        // Each test begins with the tuner off, as the device reports it.
+        function init() {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            verify(scriptedPeer.sendDeviceText("tunerMessage { tunerActivated { isActive: false } }"))
+            tryCompare(backend.globalSettings.tunerSettings, "active", false, 10000)
+        }
 
         function test_tapFourTimesAndTheTempoShows() {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
@@ -53,6 +61,36 @@ Item {
             saveScreenshot(ribbon, "upper_ribbon_tuner")
         }
     
+        // The device takes the command and says nothing: once its time is up, the button says so, and the
+        // button still shows what the device reported.
+        function test_aClickTheDeviceDoesNotFollowIsSaidAtTheButton() {
+            var tuner = findChild(ribbon, "tunerButton")
+            var note = findChild(ribbon, "tunerNote")
+            var tempoAndTuner = findChild(ribbon, "tempoAndTuner")
+            tryCompare(tuner, "enabled", true, 5000)
+            compare(note.visible, false)
+            var sent = scriptedPeer.deviceCommands().length
+            mouseClick(tuner)
+            var asked = function() {
+                return scriptedPeer.deviceCommands().slice(sent).filter(function(c) { return c.indexOf("activateTuner ") === 0 })
+            }
+            tryVerify(function() { return asked().length === 1 }, 10000, scriptedPeer.deviceCommands().slice(sent).join(" | "))
+            compare(asked()[0], "activateTuner isActive=1")
+            compare(tempoAndTuner.tunerPending, true, "the click waits for the device")
+            compare(tuner.text, "Tuner off", "the device has not said it is on")
+            tryCompare(note, "visible", true, 10000)
+            compare(note.text, "The device did not turn the tuner on.")
+            compare(tempoAndTuner.tunerPending, false)
+            compare(tuner.text, "Tuner off")
+            saveWindowScreenshot(ribbon, "upper_ribbon_tuner_not_confirmed")
+
+            // The device's word, when it comes late, is shown and ends the note.
+            verify(scriptedPeer.sendDeviceText("tunerMessage { tunerActivated { isActive: true } }"))
+            tryCompare(tuner, "text", "Tuner on", 10000)
+            tryCompare(note, "visible", false, 5000)
+            compare(asked().length, 1, "asked once")
+        }
+
         function test_theTunerShowsTheNoteItHearsAndHowFarOffItIs() {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
             var tuner = findChild(ribbon, "tunerButton")
