@@ -75,8 +75,9 @@ Item {
         }
         background: Rectangle {
             color: combo.hovered ? Theme.controlHover : Theme.panelRaised
-            border.color: combo.activeFocus ? Theme.accent : Theme.border
+            border.color: Theme.border
             radius: Theme.radius
+            FocusRing { shown: combo.activeFocus }
         }
         contentItem: Text {
             leftPadding: Theme.spacing

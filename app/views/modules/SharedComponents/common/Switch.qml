@@ -38,6 +38,10 @@ FocusScope {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
     }
+    FocusRing {
+        target: row
+        shown: root.activeFocus
+    }
     Row {
         id: row
         anchors.bottom: parent.bottom
@@ -48,7 +52,7 @@ FocusScope {
                 width: Math.max(Theme.switchSegmentWidth, segmentText.implicitWidth + Theme.spacing)
                 height: Theme.buttonHeight
                 color: index === root.position ? Theme.accentDim : Theme.panelRaised
-                border.color: root.activeFocus ? Theme.accent : Theme.border
+                border.color: Theme.border
                 border.width: Theme.borderWidth
                 Text {
                     id: segmentText
