@@ -142,8 +142,8 @@ TEST_F(DemoDeviceMessages, AnswersTheDataSyncRequestsFromASeededStore)
     EXPECT_EQ(exchange(Helper::getCurrentPresetDataRequest()), Lines{"Data"});
 }
 
-// The device offers the whole catalogue, under the category words the editor knows, each unit once; the
-// preset it keeps is among them.
+// The device offers the units of the catalogue that the editor can show, under the category words the editor
+// knows, each unit once; the preset it keeps is among them.
 TEST_F(DemoDeviceMessages, TheProductProfileOffersTheCatalogue)
 {
     LogCapture log;
@@ -188,7 +188,8 @@ TEST_F(DemoDeviceMessages, TheProductProfileOffersTheCatalogue)
         EXPECT_EQ(categoryOf.count(entry.quarneId), offered ? 1u : 0u) << entry.quarneId;
         shown += offered ? 1 : 0;
     }
-    for (const char* nameless : {"ACD_AcousticSimJVR", "ACD_BoilerPlateTapeLite", "ACD_Passthru", "ACD_SICZQV"}) {
+    for (const char* nameless :
+         {"ACD_AcousticSimJVR", "ACD_BoilerPlateTapeLite", "ACD_Passthru", "ACD_SICZQV"}) {
         EXPECT_EQ(categoryOf.count(nameless), 0u) << nameless;
     }
     EXPECT_EQ(categoryOf.size(), shown + 3);
