@@ -534,4 +534,21 @@ TEST(AssetsProviderEmbedded, ShippedUnitsDescribeTheirArtwork)
     EXPECT_EQ(a.nodePanelStyle("split2"), "WidePedal");
 }
 
+// The two effects loops that every device with loops offers are no unit of the catalogue; they have records
+// of their own all the same, so the block library and the chain look them up without a warning and draw them
+// with their footswitch.
+TEST(AssetsProviderEmbedded, TheDevicesOwnEffectsLoopsHaveRecords)
+{
+    const AssetsProvider a(std::nullopt);
+    for (const char* loopId : {"ACD_FxLoop1", "ACD_FxLoop2"}) {
+        const QString loop = QString::fromLatin1(loopId);
+        LogCapture log;
+        EXPECT_TRUE(a.getNode(loop).isObject()) << loop.toStdString();
+        EXPECT_TRUE(a.hasFootswitch(loop)) << loop.toStdString();
+        EXPECT_TRUE(AssetsProvider::assetExists(a.staticNodeImagePath(loop))) << loop.toStdString();
+        EXPECT_TRUE(a.parametersList(loop).isEmpty()) << loop.toStdString();
+        EXPECT_EQ(log.take(), Lines()) << loop.toStdString();
+    }
+}
+
 } // namespace

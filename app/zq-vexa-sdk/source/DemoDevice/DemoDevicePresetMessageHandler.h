@@ -43,7 +43,7 @@ public:
     void handleAddFavorite(const AddFavorite& message);
     void handleMoveFavorite(const MoveFavorite& message);
     void handleRemoveFavorite(const RemoveFavorite& message);
-    // The whole catalogue of units, as a device reports what it offers during the data sync.
+    // The catalogue's units that the editor can show, as a device reports what it offers in the data sync.
     void handleProductProfileRequest(const ProductProfileRequest& message);
 
     // Queues one reply; false (with a warning) when the pipeline refuses it.

@@ -73,6 +73,9 @@ std::string buildProfile()
         }
     };
     for (const AcdDefinitionText& entry : kListedAcdTexts) {
+        if (!offersUnit(entry.quarneId)) {
+            continue;
+        }
         file(entry.quarneId, catalogueCategoryOf(entry.quarneId, entry.text));
     }
     // Of the built-in units only the effects loops are blocks; the split and mix points belong to every
@@ -101,6 +104,11 @@ std::string buildProfile()
 }
 
 } // namespace
+
+bool offersUnit(std::string_view quarneId)
+{
+    return cddDefinitionText(quarneId) != nullptr;
+}
 
 std::optional<std::string> productProfileCategory(std::string_view catalogueCategory,
                                                   std::string_view quarneId)

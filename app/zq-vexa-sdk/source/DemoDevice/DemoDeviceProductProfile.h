@@ -6,9 +6,14 @@
 
 namespace zorv {
 
-// The product profile of the simulated device: every unit model of the catalogue that the SDK embeds,
-// filed under the block category a device reports it in. The device offers the whole catalogue, so the
-// editor can show and edit the blocks of any preset it keeps.
+// The product profile of the simulated device: the unit models of the catalogue that the editor can show,
+// filed under the block category a device reports it in, so the editor can show and edit the blocks of any
+// preset it keeps.
+
+// Whether the device offers a unit model of the catalogue. Only a model with a control definition has a
+// name and controls to show; one without it would stand in the block library as a nameless row that can
+// be neither shown nor edited.
+bool offersUnit(std::string_view quarneId);
 
 // The profile category a unit of the catalogue is offered in, from the category of its unit definition
 // ("amp", "delay", ...); empty for a unit that is no block of its own (the pass-through, the speaker

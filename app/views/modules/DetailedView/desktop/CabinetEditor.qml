@@ -33,7 +33,8 @@ Column {
 
         BlockTile {
             objectName: "cabinetTile"
-            name: root.cabinet ? root.cabinet.currentCabinetNameShort : ""
+            name: root.cabinet ? root.cabinet.currentCabinetNameLong : ""
+            shortName: root.cabinet ? root.cabinet.currentCabinetNameShort : ""
             category: "Cabinets"
             hasBypass: false
         }

@@ -236,7 +236,11 @@ ViewTestCase {
         waitForChange(sent, cabAmp, "cabsimid")
         tryVerify(function () { return cabinet.currentCabinetId !== before }, 5000, "the cabinet changed")
         compare(combo.currentIndex, cabinet.supportedCabinets.blockListIndex(cabinet.currentCabinetId))
-        compare(findItem(findItem(editors[0], "cabinetTile"), "blockName").text, cabinet.currentCabinetNameShort)
+        // The tile names the cabinet: by its whole name where that fits, else by its short one.
+        var tileName = findItem(findItem(editors[0], "cabinetTile"), "blockName")
+        verify(tileName.text === cabinet.currentCabinetNameLong || tileName.text === cabinet.currentCabinetNameShort,
+               "the tile names the chosen cabinet: " + tileName.text)
+        verify(tileName.text !== "" && tileName.text !== "?")
 
         // Its microphone.
         var mic = findItem(editors[0], "parameter_" + cab1.microphone.parameterId)

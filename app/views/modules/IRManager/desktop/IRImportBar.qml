@@ -89,6 +89,7 @@ ColumnLayout {
         done: root.model ? root.model.loadedItemsCount : 0
         total: root.model ? root.model.itemsCountToLoad : 0
         unit: qsTr("files")
+        unitOne: qsTr("file")
         label: qsTr("Importing")
     }
     Text {

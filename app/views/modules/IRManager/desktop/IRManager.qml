@@ -26,8 +26,9 @@ Rectangle {
             root.userIRs.selectIR(row)
     }
 
-    // The row a dragged impulse response would land on, -1 while nothing is dragged.
+    // The row a dragged impulse response would land on, -1 while nothing is dragged, and the dragged one's.
     property int dropRow: -1
+    property int dragRow: -1
 
     function rowAt(x, y) {
         var row = list.indexAt(list.contentX + x, list.contentY + y)
@@ -41,6 +42,7 @@ Rectangle {
     function dropIR(fromRow, x, y) {
         var toRow = rowAt(x, y)
         root.dropRow = -1
+        root.dragRow = -1
         if (toRow < 0 || toRow === fromRow)
             return
         root.userIRs.move(fromRow + 1, toRow < fromRow ? toRow : toRow + 1)
@@ -99,17 +101,15 @@ Rectangle {
                     draggable: !importBar.loading
                     dragSpace: list
                     onClicked: root.clickRow(index, clickModifiers)
-                    onDragMoved: root.dropRow = root.rowAt(x, y)
+                    onDragMoved: { root.dragRow = index; root.dropRow = root.rowAt(x, y) }
                     onDragDropped: root.dropIR(index, x, y)
                 }
-                Rectangle {
+                DropMarker {
                     objectName: "irDropMarker"
-                    visible: root.dropRow >= 0
-                    width: list.width
-                    height: Theme.focusWidth
-                    z: 2
-                    color: Theme.accent
-                    y: root.dropRow * Theme.rowHeight
+                    list: list
+                    row: root.dropRow
+                    from: root.dragRow
+                    after: root.dropRow > root.dragRow
                 }
             }
             EmptyState {

@@ -141,6 +141,7 @@ ColumnLayout {
         done: root.presetsManager ? root.presetsManager.presetsProcessed : 0
         total: root.presetsManager ? root.presetsManager.presetsToProcess : 0
         unit: qsTr("presets")
+        unitOne: qsTr("preset")
         label: root.presetsManager && root.presetsManager.exportInProgress ? qsTr("Exporting") : qsTr("Importing")
     }
     Text {

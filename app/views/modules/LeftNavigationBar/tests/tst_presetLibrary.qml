@@ -53,7 +53,7 @@ Item {
             tryCompare(presetNavigator, "currentDisplayIndex", displayIndex, 20000)
             compare(presetNavigator.currentPresetType, Selection.My)
             tryCompare(backend.signalChain, "presetName", presetName, 20000)
-            tryCompare(findRow(list, row), "selected", true)
+            tryCompare(findRow(list, row), "loaded", true, 5000, "the loaded preset is marked as loaded")
             saveScreenshot(library, "preset_library_loaded")
         }
 

@@ -18,8 +18,9 @@ Rectangle {
 
     color: Theme.panel
 
-    // The row a dragged song would land on, -1 while nothing is dragged.
+    // The row a dragged song would land on, -1 while nothing is dragged, and the dragged one's row.
     property int dropRow: -1
+    property int dragRow: -1
 
     function clickRow(row, modifiers) {
         if (modifiers & Qt.ShiftModifier)
@@ -41,6 +42,7 @@ Rectangle {
     function dropSong(fromRow, x, y) {
         var toRow = rowAt(x, y)
         root.dropRow = -1
+        root.dragRow = -1
         if (toRow >= 0 && toRow !== fromRow)
             root.setlist.move(fromRow + 1, toRow + 1)
     }
@@ -79,17 +81,15 @@ Rectangle {
                 draggable: true
                 dragSpace: songs
                 onClicked: root.clickRow(index, clickModifiers)
-                onDragMoved: root.dropRow = root.rowAt(x, y)
+                onDragMoved: { root.dragRow = index; root.dropRow = root.rowAt(x, y) }
                 onDragDropped: root.dropSong(index, x, y)
             }
-            Rectangle {
+            DropMarker {
                 objectName: "setlistDropMarker"
-                visible: root.dropRow >= 0
-                width: songs.width
-                height: Theme.focusWidth
-                color: Theme.accent
-                z: 2
-                y: root.dropRow * Theme.rowHeight
+                list: songs
+                row: root.dropRow
+                from: root.dragRow
+                after: root.dropRow > root.dragRow
             }
         }
         RowLayout {

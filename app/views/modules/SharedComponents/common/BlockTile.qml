@@ -23,7 +23,7 @@ Rectangle {
     radius: Theme.radius
     color: Theme.panelRaised
     border.width: selected ? Theme.focusWidth : Theme.borderWidth
-    border.color: selected ? Theme.accent : Theme.border
+    border.color: selected ? Theme.selectionBorder : Theme.border
     opacity: bypassed ? 0.75 : 1
 
     Rectangle {

@@ -75,8 +75,9 @@ Item {
         }
         background: Rectangle {
             color: combo.hovered ? Theme.controlHover : Theme.panelRaised
-            border.color: combo.activeFocus ? Theme.accent : Theme.border
+            border.color: Theme.border
             radius: Theme.radius
+            FocusRing { shown: combo.activeFocus }
         }
         contentItem: Text {
             leftPadding: Theme.spacing
@@ -92,11 +93,14 @@ Item {
             highlighted: combo.highlightedIndex === index
             contentItem: Text {
                 text: root.textRole !== "" ? model[root.textRole] : modelData
-                color: index === root.currentIndex ? Theme.accent : Theme.text
+                color: Theme.text
                 font: combo.font
                 elide: Text.ElideRight
             }
-            background: Rectangle { color: highlighted ? Theme.controlHover : Theme.panel }
+            // The chosen entry looks picked, as a picked row does.
+            background: Rectangle {
+                color: highlighted ? Theme.controlHover : index === root.currentIndex ? Theme.selection : Theme.panel
+            }
         }
         popup.background: Rectangle { color: Theme.panel; border.color: Theme.border }
     }

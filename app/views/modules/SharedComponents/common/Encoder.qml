@@ -39,6 +39,8 @@ FocusScope {
 
         FlatButton {
             objectName: "encoderDown"
+            // the arrow keys turn the encoder itself; its buttons are for the mouse
+            activeFocusOnTab: false
             width: Theme.buttonHeight
             anchors.verticalCenter: parent.verticalCenter
             text: "\u2212"
@@ -51,8 +53,12 @@ FocusScope {
             height: width
             radius: width / 2
             color: dialArea.pressed ? Theme.accentDim : dialArea.containsMouse ? Theme.controlHover : Theme.panelRaised
-            border.width: root.activeFocus ? Theme.focusWidth : Theme.borderWidth
-            border.color: root.activeFocus ? Theme.accent : Theme.border
+            border.width: Theme.borderWidth
+            border.color: Theme.border
+            FocusRing {
+                shown: root.activeFocus
+                radius: width / 2
+            }
             Rectangle {
                 width: Theme.knobTrackWidth / 2 + 1
                 height: parent.height / 2 - Theme.knobTrackWidth
@@ -97,6 +103,7 @@ FocusScope {
         }
         FlatButton {
             objectName: "encoderUp"
+            activeFocusOnTab: false
             width: Theme.buttonHeight
             anchors.verticalCenter: parent.verticalCenter
             text: "+"

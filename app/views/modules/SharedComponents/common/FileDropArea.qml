@@ -21,23 +21,41 @@ DropArea {
         root.filesDropped(urls)
     }
 
+    // While files are over it: a frame around the area, and the hint in a banner along the area's top edge,
+    // outside it, so that neither covers the rows or the text the area shows. Only where the window leaves
+    // no room above does the banner come inside, at the top.
     Rectangle {
         objectName: "fileDropHighlight"
         anchors.fill: parent
         visible: root.containsDrag
-        color: Theme.scrim
-        border.color: Theme.accent
+        color: "transparent"
+        border.color: Theme.dropMarker
         border.width: Theme.focusWidth
         radius: Theme.radius
+    }
+    Rectangle {
+        id: banner
+        objectName: "fileDropHint"
+        readonly property bool roomAbove: root.containsDrag && root.mapToItem(null, 0, 0).y >= height + Theme.spacing / 2
+        visible: root.containsDrag && root.hint !== ""
+        x: 0
+        y: roomAbove ? -height - Theme.spacing / 2 : Theme.focusWidth
+        width: Math.min(root.width, hintText.implicitWidth + 2 * Theme.spacing)
+        height: hintText.implicitHeight + Theme.spacing
+        radius: Theme.radius
+        color: Theme.panelRaised
+        border.color: Theme.dropMarker
+        border.width: Theme.borderWidth
         Text {
+            id: hintText
+            objectName: "fileDropHintText"
             anchors.centerIn: parent
-            width: parent.width - 4 * Theme.spacing
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
+            width: Math.min(implicitWidth, root.width - 2 * Theme.spacing)
+            elide: Text.ElideRight
             text: root.hint
             color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontNormal
+            font.pixelSize: Theme.fontSmall
         }
     }
 }

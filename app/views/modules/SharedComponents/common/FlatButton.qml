@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import Singletones 1.0
 
-// A flat text button; `accent` marks the main action, `checked` a toggled state.
+// A flat text button; `accent` marks the main action, `checked` a toggled state. A disabled button is
+// drawn flat and grey whatever its kind, so that it never passes for one that can be pressed.
 FocusScope {
     id: root
     property string text: ""
@@ -17,19 +18,23 @@ FocusScope {
     implicitWidth: Math.max(Theme.buttonHeight * 2, label.implicitWidth + 2 * Theme.spacing)
     implicitHeight: Theme.buttonHeight
     activeFocusOnTab: true
-    opacity: enabled ? 1 : Theme.disabledOpacity
     Keys.onSpacePressed: root.clicked()
     Keys.onReturnPressed: root.clicked()
 
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
-        color: root.checked || area.pressed ? Theme.accentDim
+        objectName: "buttonFace"
+        // Toggled on, a button looks picked, as a picked row does; the accent stays for the main action.
+        color: !root.enabled ? Theme.controlDisabled
+             : area.pressed ? Theme.accentDim
+             : root.checked ? Theme.selection
              : root.accent ? (root.danger ? Theme.error : Theme.accent)
              : area.containsMouse ? Theme.controlHover : Theme.panelRaised
-        border.color: root.activeFocus ? Theme.accent : Theme.border
+        border.color: root.enabled && root.checked ? Theme.selectionBorder : Theme.border
         border.width: Theme.borderWidth
     }
+    FocusRing { shown: root.activeFocus }
     Text {
         id: label
         anchors.centerIn: parent
@@ -38,7 +43,7 @@ FocusScope {
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         text: root.text
-        color: root.accent && !root.checked ? Theme.background : Theme.text
+        color: !root.enabled ? Theme.textDisabled : root.accent && !root.checked ? Theme.background : Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontNormal
     }

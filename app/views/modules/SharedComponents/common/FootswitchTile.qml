@@ -21,7 +21,7 @@ Rectangle {
     radius: Theme.radius
     color: area.pressed ? Theme.controlHover : Theme.panelRaised
     border.width: Theme.borderWidth
-    border.color: area.containsMouse || activeFocus ? Theme.accent : Theme.border
+    border.color: area.containsMouse ? Theme.textDim : Theme.border
     activeFocusOnTab: true
     Keys.onPressed: if (event.key === Qt.Key_Space && !event.isAutoRepeat) { root.pressed(); event.accepted = true }
     Keys.onReleased: if (event.key === Qt.Key_Space && !event.isAutoRepeat) { root.released(); event.accepted = true }
@@ -79,6 +79,7 @@ Rectangle {
             onRunningChanged: light.blinkOn = true
         }
     }
+    FocusRing { shown: root.activeFocus }
     MouseArea {
         id: area
         anchors.fill: parent

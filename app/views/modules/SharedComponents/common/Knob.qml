@@ -55,7 +55,7 @@ FocusScope {
             id: arcs
             anchors.fill: parent
             readonly property real level: Math.max(0, Math.min(1, root.normalizedValue))
-            readonly property color fill: root.activeFocus ? Theme.accent : Theme.controlFill
+            readonly property color fill: Theme.controlFill
             onLevelChanged: requestPaint()
             onFillChanged: requestPaint()
             onPaint: {
@@ -96,6 +96,10 @@ FocusScope {
             }
         }
 
+        FocusRing {
+            shown: root.activeFocus
+            radius: width / 2
+        }
         MouseArea {
             id: dragArea
             objectName: "knobMouseArea"

@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import Singletones 1.0
 
-// A row of a list: a main text, an optional second text, an optional favourite star, the selected and
-// disabled looks. Clicks on the row and on the star are reported to the owner; `clickModifiers` holds the
+// A row of a list: a main text, an optional second text, an optional favourite star, and the looks of a
+// row that is loaded on the device (`loaded`: the accent bar and text), picked by the user (`selected`:
+// the selection colour), the keyboard's current row of a focused list (`current`: the focus ring) and a
+// disabled one. Each look stays apart from the others, so a row can be loaded and picked at once. Clicks on the row and on the star are reported to the owner; `clickModifiers` holds the
 // keyboard modifiers of the last click on the row. With `draggable`, a press that moves further than the
 // platform's drag distance drags the row instead of clicking it: `dragMoved` and `dragDropped` give the
 // pointer in the owner's `dragSpace` item, and the owner decides where the row lands.
@@ -11,6 +13,8 @@ Rectangle {
     property string text: ""
     property string secondaryText: ""
     property bool selected: false
+    property bool loaded: false
+    property bool current: false
     property bool showFavorite: false
     property bool favorite: false
     // The star was toggled and the device has not said so yet.
@@ -31,23 +35,31 @@ Rectangle {
     implicitWidth: Theme.libraryWidth
     implicitHeight: Theme.rowHeight
     color: dragging ? Theme.panelRaised : selected ? Theme.selection : (area.containsMouse ? Theme.controlHover : "transparent")
-    border.color: dragging ? Theme.accent : "transparent"
+    border.color: dragging ? Theme.dropMarker : "transparent"
     border.width: dragging ? Theme.borderWidth : 0
     opacity: enabled ? 1 : Theme.disabledOpacity
 
     Rectangle {
+        objectName: "rowMarker"
         width: Theme.spacing / 2
         height: parent.height
-        color: root.marker
+        color: root.loaded ? Theme.loaded : root.marker
+    }
+    FocusRing {
+        shown: root.current
+        // inside the row: the rows above and below would cover a ring outside it
+        outset: -Theme.focusWidth / 2
     }
     Text {
         id: mainText
         anchors { left: parent.left; leftMargin: Theme.spacing * 1.5 + root.indent; verticalCenter: parent.verticalCenter }
         width: parent.width - anchors.leftMargin - (star.visible ? star.width : 0) - secondary.implicitWidth - 2 * Theme.spacing
         text: root.text
-        color: root.selected ? Theme.accent : Theme.text
+        objectName: "rowText"
+        color: root.loaded ? Theme.loaded : Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontNormal
+        font.bold: root.loaded
         elide: Text.ElideRight
     }
     Text {
@@ -101,7 +113,7 @@ Rectangle {
         anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
         text: root.favorite ? "\u2605" : "\u2606"
         opacity: root.favoritePending ? 0.4 : 1
-        color: root.favorite ? Theme.accent : Theme.textDim
+        color: root.favorite ? Theme.favorite : Theme.textDim
         font.pixelSize: Theme.fontLarge
         MouseArea {
             anchors.fill: parent

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import Singletones 1.0
 
-// The title of a section, with a rule below it.
+// The title of a section, with a rule below it. The title reads as it is written, in sentence case like
+// every other text of the editor, and a name in it (a preset's, a setlist's) keeps its own letters.
 Item {
     id: root
     property string text: ""
@@ -13,7 +14,6 @@ Item {
         color: Theme.textDim
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
-        font.capitalization: Font.AllUppercase
         font.bold: true
     }
     Rectangle {

@@ -64,10 +64,11 @@ FocusScope {
             height: Theme.handleSize
             radius: width / 2
             color: Theme.controlHandle
-            border.color: root.activeFocus ? Theme.accent : Theme.border
-            border.width: Theme.focusWidth
+            border.color: Theme.border
+            border.width: Theme.borderWidth
             x: (track.width - width) * Math.max(0, Math.min(1, root.normalizedValue))
         }
+        FocusRing { shown: root.activeFocus }
         MouseArea {
             id: area
             objectName: "sliderMouseArea"

@@ -38,6 +38,10 @@ FocusScope {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
     }
+    FocusRing {
+        target: row
+        shown: root.activeFocus
+    }
     Row {
         id: row
         anchors.bottom: parent.bottom
@@ -47,8 +51,9 @@ FocusScope {
                 objectName: "switchSegment" + index
                 width: Math.max(Theme.switchSegmentWidth, segmentText.implicitWidth + Theme.spacing)
                 height: Theme.buttonHeight
-                color: index === root.position ? Theme.accentDim : Theme.panelRaised
-                border.color: root.activeFocus ? Theme.accent : Theme.border
+                // The chosen position looks as a toggled button does.
+                color: index === root.position ? Theme.selection : Theme.panelRaised
+                border.color: index === root.position ? Theme.selectionBorder : Theme.border
                 border.width: Theme.borderWidth
                 Text {
                     id: segmentText

@@ -37,8 +37,9 @@ TextInput {
         z: -1
         radius: Theme.radius
         color: Theme.controlTrack
-        border.color: root.activeFocus ? Theme.accent : Theme.border
+        border.color: Theme.border
         border.width: Theme.borderWidth
+        FocusRing { shown: root.activeFocus }
     }
 
     Text {

@@ -68,6 +68,7 @@ ViewTestCase {
         compare(findItem(off, "bypassedText").text, "Off")
         compare(String(findItem(off, "blockIcon").color), String(Theme.textDim))
         compare(findItem(off, "blockName").text, "Stereo Delay", "the whole name where it fits")
+        compare(String(off.border.color), String(Theme.selectionBorder), "a selected block looks picked, not loaded")
         var wordy = findItem(tiles.itemAt(categories.length + 1), "blockName")
         compare(wordy.text, "BusComp", "the short name where the whole one does not fit")
         compare(wordy.truncated, false)

@@ -170,7 +170,9 @@ Rectangle {
                     objectName: "libraryRow_" + model.quarneId + (model.nested ? "_" + model.presetIndex : "")
                     width: blockList.width
                     text: model.nodeName
-                    secondaryText: !model.nested && model.presetsCount > 0 ? String(model.presetsCount) : ""
+                    secondaryText: model.nested || model.presetsCount <= 0 ? ""
+                                   : model.presetsCount === 1 ? qsTr("1 preset")
+                                   : qsTr("%1 presets").arg(model.presetsCount)
                     indent: model.nested ? Theme.spacing * 2 : 0
                     selected: index === root.currentRow
                     showFavorite: true

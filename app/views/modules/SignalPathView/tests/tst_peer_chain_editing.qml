@@ -215,7 +215,7 @@ ViewTestCase {
         var row = null
         tryVerify(function () {
             row = findItem(library, "libraryRow_" + otherDelay)
-            return row !== null && row.secondaryText === "1"
+            return row !== null && row.secondaryText === "1 preset"
         }, 10000, "the library counts its block preset")
         mouseClick(row, row.width / 3, row.height / 2)
         var nested = null

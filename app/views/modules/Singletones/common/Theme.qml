@@ -28,7 +28,18 @@ QtObject {
     readonly property color controlFill: accent
     readonly property color controlHandle: "#d9dce0"
     readonly property color controlHover: "#31363c"
-    readonly property color selection: "#3a2a18"
+    // Each look means one thing: the accent (orange) is the main action and what is live on the device,
+    // such as the loaded preset; rows the user picked are blue-grey; keyboard focus is a light blue ring.
+    readonly property color selection: "#263a52"
+    readonly property color selectionBorder: "#5f8bbf"
+    readonly property color loaded: accent
+    readonly property color focusRing: "#6cb4ff"
+    // Where something dragged will land: a row between rows, files on the area that takes them.
+    readonly property color dropMarker: focusRing
+    // A control that cannot be used: flat, its text grey, none of the accent left.
+    readonly property color controlDisabled: panel
+    readonly property color textDisabled: "#626973"
+    readonly property color favorite: warning
     readonly property color bypassed: "#55595f"
     readonly property color curve: accent
     readonly property color curveFill: "#33f08a24"

@@ -24,8 +24,9 @@ ListView {
     readonly property bool filtered: filterText.trim().length > 0
     // Moves are offered where the device can move presets, and only over the whole list.
     readonly property bool movable: !filtered && (listType === Selection.My || listType === Selection.Favorite)
-    // The row a dragged preset would land on, -1 while nothing is dragged.
+    // The row a dragged preset would land on, -1 while nothing is dragged, and the dragged one's row.
     property int dropRow: -1
+    property int dragRow: -1
     // Whether the loaded preset, and the presets chosen with it, are presets of this list.
     readonly property bool holdsLoaded: presetNavigator.currentPresetType === root.listType
                                         || (presetNavigator.loadedUserSlot > 0
@@ -83,6 +84,7 @@ ListView {
     function dropPreset(fromDisplayIndex, x, y) {
         var row = rowAt(x, y)
         root.dropRow = -1
+        root.dragRow = -1
         var toDisplayIndex = row >= 0 ? root.presets.getDisplayIndex(row) : -1
         if (toDisplayIndex <= 0 || toDisplayIndex === fromDisplayIndex)
             return
@@ -119,10 +121,12 @@ ListView {
         indent: model.isScene ? Theme.spacing * 2 : 0
         text: model.isEmpty ? qsTr("<empty>") : model.name
         secondaryText: model.isScene ? "" : String(model.displayIndex)
-        marker: ListView.isCurrentItem && root.activeFocus ? Theme.accent : "transparent"
+        current: ListView.isCurrentItem && root.activeFocus
+        loaded: !model.isScene && root.holdsLoaded && presetNavigator.currentDisplayIndex === model.displayIndex
+        // The selection always holds the loaded preset; it is marked as picked only beside others.
         selected: !model.isScene && root.holdsLoaded
-                  && (presetNavigator.currentDisplayIndex === model.displayIndex
-                      || presetNavigator.selectedDisplayIndices.indexOf(model.displayIndex) >= 0)
+                  && presetNavigator.selectedDisplayIndices.indexOf(model.displayIndex) >= 0
+                  && (!loaded || presetNavigator.selectedDisplayIndices.length > 1)
         draggable: root.movable && !model.isScene && !model.isEmpty
         showFavorite: root.starred && !model.isScene && !model.isEmpty
         favorite: root.favoriteSlots.indexOf(model.displayIndex) >= 0
@@ -139,17 +143,16 @@ ListView {
             if (!model.isScene && root.listType === Selection.My && presetNavigator.isLoaded(Selection.My, model.displayIndex))
                 root.renameRequested(model.displayIndex, row)
         }
-        onDragMoved: root.dropRow = root.rowAt(x, y)
+        onDragMoved: { root.dragRow = index; root.dropRow = root.rowAt(x, y) }
         onDragDropped: root.dropPreset(model.displayIndex, x, y)
     }
 
-    Rectangle {
+    // A preset dragged down lands below the row it is dropped on, one dragged up above it.
+    DropMarker {
         objectName: "presetDropMarker"
-        visible: root.dropRow >= 0
-        width: root.width
-        height: Theme.focusWidth
-        z: 2
-        color: Theme.accent
-        y: root.dropRow * Theme.rowHeight
+        list: root
+        row: root.dropRow
+        from: root.dragRow
+        after: root.dropRow > root.dragRow
     }
 }

@@ -142,8 +142,8 @@ TEST_F(DemoDeviceMessages, AnswersTheDataSyncRequestsFromASeededStore)
     EXPECT_EQ(exchange(Helper::getCurrentPresetDataRequest()), Lines{"Data"});
 }
 
-// The device offers the whole catalogue, under the category words the editor knows, each unit once; the
-// preset it keeps is among them.
+// The device offers the units of the catalogue that the editor can show, under the category words the editor
+// knows, each unit once; the preset it keeps is among them.
 TEST_F(DemoDeviceMessages, TheProductProfileOffersTheCatalogue)
 {
     LogCapture log;
@@ -177,13 +177,23 @@ TEST_F(DemoDeviceMessages, TheProductProfileOffersTheCatalogue)
     EXPECT_EQ(categoryOf["ACD_BoilerPlateMono"], "delay");
     EXPECT_EQ(categoryOf["ACD_UserIRZQV"], "IR");
     EXPECT_EQ(categoryOf["ACD_FxLoop3_4"], "fxLoops");
-    // Every listed unit but the three that are no block of their own.
-    const std::set<std::string> internal{"ACD_Passthru", "ACD_SICZQV", "PLOV_Unknown"};
+    // Every listed unit that the editor can show (it has a control definition), but the placeholder
+    // unit, which is no block of its own. A unit without a control definition would stand nameless in the
+    // block library.
+    std::size_t shown = 0;
     for (const AcdDefinitionText& entry : kListedAcdTexts) {
-        EXPECT_EQ(categoryOf.count(entry.quarneId), internal.count(entry.quarneId) ? 0u : 1u)
-            << entry.quarneId;
+        const bool described = cddDefinitionText(entry.quarneId) != nullptr;
+        EXPECT_EQ(offersUnit(entry.quarneId), described) << entry.quarneId;
+        const bool offered = described && std::string(entry.quarneId) != "PLOV_Unknown";
+        EXPECT_EQ(categoryOf.count(entry.quarneId), offered ? 1u : 0u) << entry.quarneId;
+        shown += offered ? 1 : 0;
     }
-    EXPECT_EQ(categoryOf.size(), kListedAcdTextCount - internal.size() + 3);
+    for (const char* nameless :
+         {"ACD_AcousticSimJVR", "ACD_BoilerPlateTapeLite", "ACD_Passthru", "ACD_SICZQV"}) {
+        EXPECT_EQ(categoryOf.count(nameless), 0u) << nameless;
+    }
+    EXPECT_EQ(categoryOf.size(), shown + 3);
+    EXPECT_EQ(categoryOf.size(), 374u);
     // It fits one message with room to spare, and a second request gets the same text.
     EXPECT_LT(text.size(), 48000u);
     EXPECT_EQ(exchange(Helper::getProductProfileRequest()), Lines{"Profile"});
