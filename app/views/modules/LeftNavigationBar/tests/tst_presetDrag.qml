@@ -127,8 +127,8 @@ Item {
             dragRow(list, list.presets.getListIndexByDisplayIndex(2), list.presets.getListIndexByDisplayIndex(5))
             tryVerify(function() { return rowOfSlot(list, 5).text === moved }, 10000, "moved to slot 5")
             tryCompare(presetNavigator, "currentDisplayIndex", 5, 10000)
-            tryCompare(rowOfSlot(list, 5), "selected", true, 5000)
-            compare(rowOfSlot(list, 2).selected, false)
+            tryCompare(rowOfSlot(list, 5), "loaded", true, 5000)
+            verify(!rowOfSlot(list, 2).loaded && !rowOfSlot(list, 2).selected, "slot 2 is no longer lit")
             compare(Array.prototype.slice.call(presetNavigator.selectedDisplayIndices), [5])
             saveScreenshot(library, "preset_drag_loaded_preset_moved")
 
@@ -164,8 +164,8 @@ Item {
 
             // The user list marks it; Save and Export treat it as the user preset in slot 5.
             mouseClick(findChild(library, "userTab"))
-            tryCompare(rowOfSlot(list, 5), "selected", true, 5000)
-            compare(rowOfSlot(list, 2).selected, false)
+            tryCompare(rowOfSlot(list, 5), "loaded", true, 5000)
+            verify(!rowOfSlot(list, 2).loaded && !rowOfSlot(list, 2).selected, "slot 2 is no longer lit")
             var saveButton = findChild(library, "savePresetButton")
             tryCompare(saveButton, "enabled", true, 5000)
             compare(findChild(library, "exportPresetsButton").enabled, true)
