@@ -227,6 +227,11 @@ void GlobalEqUiSettings::setUserEqName(int slot, const QString& name) const
     }
 }
 
+void GlobalEqUiSettings::onDeviceConnectedChanged(bool /*connected*/)
+{
+    mGainKnown = false;
+}
+
 void GlobalEqUiSettings::onBandLevelChanged(GlobalEqBandsList::Bands band, float level)
 {
     if (band == GlobalEqBandsList::OverallGain) {

@@ -197,6 +197,26 @@ TEST_F(GlobalEqTest, TouchingABandBeforeTheDeviceReportedKeepsTheVolume)
     EXPECT_FLOAT_EQ(shownLevel(10), 0.3f);
 }
 
+// Every connection has a device link of its own whose echo starts again with a gain of 0.
+TEST_F(GlobalEqTest, TheVolumeIsKeptOnEveryNewConnectionUntilItsDeviceReports)
+{
+    model.onDeviceConnectedChanged(true);
+    model.bands()->setBandLevel("VOL", 0.8f);
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", Levels{}, 0.8f);
+    ASSERT_FLOAT_EQ(shownLevel(10), 0.8f);
+
+    model.onDeviceConnectedChanged(false);
+    model.onDeviceConnectedChanged(true);
+    model.bands()->setBandLevel("1k", 0.6f);
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", Levels{{Band::_1kHz, 0.6f}}, 0.0f);
+    EXPECT_FLOAT_EQ(shownLevel(5), 0.6f);
+    EXPECT_FLOAT_EQ(shownLevel(10), 0.8f) << "the second connection's echo does not know the volume";
+
+    // That connection's device reporting its EQ is the truth again, whatever the volume.
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", flatLevels(), 0.25f);
+    EXPECT_FLOAT_EQ(shownLevel(10), 0.25f);
+}
+
 TEST_F(GlobalEqTest, TheDevicesFullReportSetsTheVolumeEvenToNothing)
 {
     device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", flatLevels(0.4f), 0.0f);
