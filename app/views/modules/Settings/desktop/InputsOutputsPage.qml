@@ -15,6 +15,7 @@ SettingsPageFrame {
                                             { text: qsTr("Reverse"), value: ExpPolarity.Reverse }]
 
     title: qsTr("Inputs and outputs")
+    unservedAction: "changeSettings"
     enabled: io !== null
 
     SettingsGroup {
