@@ -200,6 +200,18 @@ Item {
             compare(knob.normalizedValue.toFixed(2), "0.40")
         }
 
+        function test_theGainsReadUnknownUntilTheDeviceReportsThem() {
+            var page = openPage(2, "inputsOutputsPage")
+            var line = item(item(page, "lineGainSetting"), "stepperValue")
+            var mic = item(item(page, "micGainSetting"), "stepperValue")
+            compare(line.text, "\u2014")
+            compare(mic.text, "\u2014")
+            device("settingsMessage { lineInputGain { value: 0 } }")
+            tryCompare(line, "text", "0", 5000)
+            compare(mic.text, "\u2014", "one gain's report says nothing of the other")
+            saveScreenshot(page, "settings_unanswered_gains")
+        }
+
         function test_aSwitchNoteTakesRoomItKept() {
             var page = openPage(2, "inputsOutputsPage")
             var pad = item(page, "padSetting")
