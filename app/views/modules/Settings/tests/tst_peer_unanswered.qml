@@ -187,6 +187,26 @@ Item {
             device("backupMessage { backupRestoreState { state: SD_BACKUP_STARTED progressSize: 0 progressTicks: 0 } }")
             device("backupMessage { backupRestoreState { state: BACKUP_SUCCESS progressSize: 0 progressTicks: 0 } }")
             tryCompare(status, "text", "Backup finished", 5000)
+
+            // The list asked for after the backup comes; a restore from it is then never answered.
+            awaitCommand("isSdCardMountedRequest", asked + 1)
+            var listed = commands("sdBackupFileListRequest").length
+            scriptedPeer.sendSdCardMounted(true)
+            awaitCommand("sdBackupFileListRequest", listed)
+            scriptedPeer.sendSdBackupFiles(["Night"])
+            var row
+            tryVerify(function() { row = findChild(page, "backupRow_0"); return row !== null }, 5000, "listed")
+            mouseClick(row)
+            var restores = commands("sdRestoreRequest").length
+            asked = commands("isSdCardMountedRequest").length
+            click(page, "restoreButton")
+            confirm(page, "restoreConfirm")
+            awaitCommand("isSdCardMountedRequest", asked)
+            tryCompare(status, "text", "The device did not answer the restore request. Check that it is switched on and connected, then restore again.",
+                       page.answerTimeout + 5000)
+            compare(commands("sdRestoreRequest").length, restores, "no restore without the card's answer")
+            compare(item(page, "restoreButton").enabled, true, "it can be asked for again")
+            saveScreenshot(page, "settings_unanswered_sd_restore")
         }
 
         function test_theMasterLevelReadsUnknownUntilTheDeviceReportsIt() {
