@@ -147,7 +147,8 @@ public:
 
 public slots:
     // Each connection's device link starts with an EQ it knows nothing of, so the volume shown is kept
-    // again until that connection's device reports its own.
+    // again until that connection's device reports its own; the levels of a device that went read as
+    // unknown.
     void onDeviceConnectedChanged(bool connected);
 
 signals:

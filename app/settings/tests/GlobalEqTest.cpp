@@ -217,6 +217,37 @@ TEST_F(GlobalEqTest, TheVolumeIsKeptOnEveryNewConnectionUntilItsDeviceReports)
     EXPECT_FLOAT_EQ(shownLevel(10), 0.25f);
 }
 
+// A level nobody reported is not shown as one: the start levels, and the last device's after it went.
+TEST_F(GlobalEqTest, LevelsReadUnknownUntilReportedAndAgainOnceTheDeviceWent)
+{
+    GlobalEqBandsList* bands = model.bands();
+    const auto text = [bands](int row) {
+        return bands->data(bands->index(row), GlobalEqBandsList::LevelTextRole).toString();
+    };
+    const QString unknown = QStringLiteral("\u2014");
+    for (int row = 0; row < 11; ++row) {
+        EXPECT_EQ(text(row), unknown) << row;
+    }
+
+    // The link's echo of a touched band: that band only; its gain of 0 is nobody's.
+    model.bands()->setBandLevel("1k", 0.75f);
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", Levels{{Band::_1kHz, 0.75f}}, 0.0f);
+    EXPECT_EQ(text(5), QStringLiteral("+50%"));
+    EXPECT_EQ(text(4), unknown);
+    EXPECT_EQ(text(10), unknown);
+
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", flatLevels(), 0.3f);
+    EXPECT_EQ(text(4), QStringLiteral("0%"));
+    EXPECT_EQ(text(10), QStringLiteral("30%"));
+
+    QSignalSpy changed(bands, &QAbstractItemModel::dataChanged);
+    model.onDeviceConnectedChanged(false);
+    EXPECT_EQ(changed.count(), 1);
+    for (int row = 0; row < 11; ++row) {
+        EXPECT_EQ(text(row), unknown) << row;
+    }
+}
+
 TEST_F(GlobalEqTest, TheDevicesFullReportSetsTheVolumeEvenToNothing)
 {
     device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", flatLevels(0.4f), 0.0f);

@@ -105,6 +105,9 @@ Item {
             var page = openPage(4, "globalEqPage")
             tryVerify(function() { return findChild(page, "eqBand_VOL") !== null }, 5000, "eleven bands")
             var band = findChild(page, "eqBand_1k")
+            // The simulated device never reports its EQ.
+            compare(findChild(page, "eqBand_VOL").valueText, "\u2014")
+            compare(band.valueText, "\u2014")
             mouseDoubleClickSequence(band)
             compare(band.normalizedValue, backend.globalSettings.globalEqSettings.bands.getSubset(5, 5)[0].level)
             // The response curve runs through the ten bands and is drawn before the picture is taken.
