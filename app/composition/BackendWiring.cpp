@@ -202,6 +202,8 @@ void Backend::setupSignals()
     connect(bridge, &ConnectionManager::outputMixerChannelDataChanged, mixer, &OutputMixerUiSettings::handleDataUpdate,
             queued);
     connect(device, &DeviceUiModel::isConnectedChanged, mixer, &OutputMixerUiSettings::onDeviceConnectedChanged, queued);
+    connect(device, &DeviceUiModel::isConnectedChanged, mGlobalSettings.globalEqSettings(),
+            &GlobalEqUiSettings::onDeviceConnectedChanged);
 
     // Device discovery.
     auto* const devices = &mDeviceManager;

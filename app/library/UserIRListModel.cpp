@@ -65,6 +65,18 @@ void UserIRListModel::reset(const std::vector<zorv::UserIRListEntry>& entries)
         mNames.push_back(QString::fromStdString(entry.name));
     }
     endResetModel();
+    if (!mListReceived) {
+        mListReceived = true;
+        emit listReceivedChanged(true);
+    }
+}
+
+void UserIRListModel::forgetListReceived()
+{
+    if (mListReceived) {
+        mListReceived = false;
+        emit listReceivedChanged(false);
+    }
 }
 
 void UserIRListModel::append(const std::string& name)

@@ -19,6 +19,8 @@ class UserIRListModel : public VexaListModel
     Q_PROPERTY(bool isLoading READ getIsLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(int itemsCountToLoad READ getItemsCountToLoad NOTIFY itemsCountToLoadChanged)
     Q_PROPERTY(int loadedItemsCount READ getLoadedItemsCount NOTIFY loadedItemsCountChanged)
+    // Whether the connected device has sent its list; until then no row says what the device holds.
+    Q_PROPERTY(bool listReceived READ listReceived NOTIFY listReceivedChanged)
 
 public:
     // The device holds this many.
@@ -44,6 +46,9 @@ public:
 
     // The device's reports. Slots outside the list change nothing.
     void reset(const std::vector<zorv::UserIRListEntry>& entries);
+    // The device that sent the list has gone.
+    void forgetListReceived();
+    bool listReceived() const { return mListReceived; }
     void append(const std::string& name);
     void remove(unsigned int slot);
     // The views see a reset, not a row move.
@@ -66,10 +71,12 @@ signals:
     void isLoadingChanged(bool isLoading);
     void itemsCountToLoadChanged(int count);
     void loadedItemsCountChanged(int count);
+    void listReceivedChanged(bool received);
 
 private:
     std::vector<QString> mNames;
     std::atomic<bool> mIsLoading{false};
     int mItemsCountToLoad = 0;
     int mLoadedItemsCount = 0;
+    bool mListReceived = false;
 };

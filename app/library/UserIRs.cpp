@@ -239,6 +239,9 @@ void UserIRs::onIsDeviceConnectedChanged(bool isConnected)
     if (!isConnected && mModel.getIsLoading()) {
         interruptImport();
     }
+    if (!isConnected) {
+        mModel.forgetListReceived();
+    }
 }
 
 // --- The device's list ----------------------------------------------------------------------------------

@@ -82,7 +82,7 @@ QVariant GlobalEqBandsList::data(const QModelIndex& index, int role) const
     case FrequencyRole:
         return frequencyLabel(index.row());
     case LevelTextRole:
-        return levelText(index.row(), level(index.row()));
+        return levelKnown(index.row()) ? levelText(index.row(), level(index.row())) : QStringLiteral("\u2014");
     default:
         return {};
     }
@@ -163,9 +163,24 @@ void GlobalEqBandsList::setBandLevel(const QString& bandName, float level)
     emit levelChanged(static_cast<Bands>(row), clamped);
 }
 
-void GlobalEqBandsList::update(const std::map<zorv::ZQVGlobalEQBands, float>& bandLevels, float overallGain)
+bool GlobalEqBandsList::levelKnown(int row) const
+{
+    return row >= 0 && row < static_cast<int>(mKnown.size()) && mKnown[static_cast<size_t>(row)];
+}
+
+void GlobalEqBandsList::forgetLevels()
+{
+    mKnown.fill(false);
+    emit dataChanged(index(0), index(rowCount() - 1), {LevelTextRole});
+}
+
+void GlobalEqBandsList::update(const std::map<zorv::ZQVGlobalEQBands, float>& bandLevels, float overallGain,
+                               bool gainReported)
 {
     mLevels[OverallGain] = overallGain;
+    if (gainReported) {
+        mKnown[OverallGain] = true;
+    }
     for (const auto& [band, bandLevel] : bandLevels) {
         const auto row = static_cast<uint32_t>(band);
         if (row >= static_cast<uint32_t>(kBandCount)) {
@@ -174,6 +189,7 @@ void GlobalEqBandsList::update(const std::map<zorv::ZQVGlobalEQBands, float>& ba
             continue;
         }
         mLevels[static_cast<int>(row)] = bandLevel;
+        mKnown[row] = true;
     }
     emit dataChanged(index(0), index(rowCount() - 1), {LevelRole, LevelTextRole});
 }

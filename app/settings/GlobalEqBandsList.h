@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QVariantList>
 
+#include <array>
 #include <map>
 
 // The global EQ's ten band levels and its overall gain ("VOL") as eleven rows, each with a level from 0 to
@@ -36,7 +37,7 @@ public:
         NameRole = Qt::UserRole + 1,
         LevelRole,
         FrequencyRole, // "31 Hz" ... "16 kHz", "Volume"
-        LevelTextRole, // the level as a player reads it (levelText)
+        LevelTextRole, // the level as a player reads it (levelText); "\u2014" until the device reported it
     };
 
     explicit GlobalEqBandsList(QObject* parent = nullptr);
@@ -66,8 +67,13 @@ public:
     Q_INVOKABLE void setBandLevel(const QString& bandName, float level);
 
     // The device's levels. Only bands 0-9 are taken: a report naming any other band is logged and that
-    // entry dropped, so the overall gain is set by `overallGain` alone.
-    void update(const std::map<zorv::ZQVGlobalEQBands, float>& bandLevels, float overallGain);
+    // entry dropped, so the overall gain is set by `overallGain` alone. The bands named, and the gain when
+    // `gainReported`, read as known from then on.
+    void update(const std::map<zorv::ZQVGlobalEQBands, float>& bandLevels, float overallGain,
+                bool gainReported = true);
+    // The device that reported the levels has gone: they read as unknown until the next one reports.
+    void forgetLevels();
+    bool levelKnown(int row) const;
 
 signals:
     void levelChanged(GlobalEqBandsList::Bands band, float level);
@@ -76,4 +82,5 @@ private:
     bool isRow(const QModelIndex& index) const;
 
     std::map<int, float> mLevels;
+    std::array<bool, OverallGain + 1> mKnown{};
 };

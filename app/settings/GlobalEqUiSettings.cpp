@@ -227,6 +227,14 @@ void GlobalEqUiSettings::setUserEqName(int slot, const QString& name) const
     }
 }
 
+void GlobalEqUiSettings::onDeviceConnectedChanged(bool connected)
+{
+    mGainKnown = false;
+    if (!connected) {
+        mBands.forgetLevels();
+    }
+}
+
 void GlobalEqUiSettings::onBandLevelChanged(GlobalEqBandsList::Bands band, float level)
 {
     if (band == GlobalEqBandsList::OverallGain) {
@@ -250,7 +258,7 @@ void GlobalEqUiSettings::onDisplayInfo(const std::map<zorv::ZQVGlobalEQBands, fl
         mGainKnown = true;
     }
     mUserSlots.reset();
-    mBands.update(bandLevels, mGainKnown ? overallGain : mBands.level(GlobalEqBandsList::OverallGain));
+    mBands.update(bandLevels, mGainKnown ? overallGain : mBands.level(GlobalEqBandsList::OverallGain), mGainKnown);
     storeIfChanged(mPresetType, recogniseCurve(bandLevels),
                    [this](EqPresetType type) { emit presetTypeChanged(type); });
 }

@@ -145,6 +145,12 @@ public:
     // Sends a new name for slot 0-3; the shown name follows the device's report. Other slots do nothing.
     Q_INVOKABLE void setUserEqName(int slot, const QString& name) const;
 
+public slots:
+    // Each connection's device link starts with an EQ it knows nothing of, so the volume shown is kept
+    // again until that connection's device reports its own; the levels of a device that went read as
+    // unknown.
+    void onDeviceConnectedChanged(bool connected);
+
 signals:
     void presetTypeChanged(GlobalEqUiSettings::EqPresetType presetType);
     void output1Changed(bool output1);
@@ -163,8 +169,8 @@ private:
     EqPresetType mPresetType = EqCustom;
     bool mOutput1 = false;
     bool mOutput2 = false;
-    // Whether the overall gain in a report is the device's: once the device reported all ten bands, or
-    // once the views set the gain themselves.
+    // Whether the overall gain in a report is the device's: once the device of the current connection
+    // reported all ten bands, or once the views set the gain themselves over it.
     bool mGainKnown = false;
     std::array<QString, 4> mUserEqNames{QStringLiteral("USER 1"), QStringLiteral("USER 2"),
                                         QStringLiteral("USER 3"), QStringLiteral("USER 4")};

@@ -27,10 +27,12 @@ void InputOutputUiSettings::subscribe()
     });
     mManager->callOnLineInputGainChanged(this, [this](int value) {
         mLineInputGain = value;
+        mLineInputGainKnown = true;
         emit lineInputGainChanged(value);
     });
     mManager->callOnMicInputGainChanged(this, [this](int value) {
         mMicInputGain = value;
+        mMicInputGainKnown = true;
         emit micInputGainChanged(value);
     });
     mManager->callOnPlus45PhantomPowerChanged(this, [this](bool value) {

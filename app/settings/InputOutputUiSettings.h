@@ -18,6 +18,9 @@ class InputOutputUiSettings : public QObject
                    instrumentInputPadChanged)
     Q_PROPERTY(int lineInputGain READ lineInputGain WRITE setLineInputGain NOTIFY lineInputGainChanged)
     Q_PROPERTY(int micInputGain READ micInputGain WRITE setMicInputGain NOTIFY micInputGainChanged)
+    // Whether the device has reported the gain at all; until then its 0 is no level of the device's.
+    Q_PROPERTY(bool lineInputGainKnown READ lineInputGainKnown NOTIFY lineInputGainChanged)
+    Q_PROPERTY(bool micInputGainKnown READ micInputGainKnown NOTIFY micInputGainChanged)
     Q_PROPERTY(bool plus45PhantomPower READ plus45PhantomPower WRITE setPlus45PhantomPower NOTIFY
                    plus45PhantomPowerChanged)
     Q_PROPERTY(IOLevel::Level loop3level READ loop3level WRITE setLoop3level NOTIFY loop3levelChanged)
@@ -75,6 +78,8 @@ public:
     bool instrumentInputPad() const { return mInstrumentInputPad; }
     int lineInputGain() const { return mLineInputGain; }
     int micInputGain() const { return mMicInputGain; }
+    bool lineInputGainKnown() const { return mLineInputGainKnown; }
+    bool micInputGainKnown() const { return mMicInputGainKnown; }
     bool plus45PhantomPower() const { return mPlus45PhantomPower; }
     IOLevel::Level loop3level() const { return mLoop3level; }
     IOLevel::Level loop4level() const { return mLoop4level; }
@@ -158,6 +163,8 @@ private:
     bool mInstrumentInputPad = false;
     int mLineInputGain = 0;
     int mMicInputGain = 0;
+    bool mLineInputGainKnown = false;
+    bool mMicInputGainKnown = false;
     bool mPlus45PhantomPower = false;
     IOLevel::Level mLoop3level = {};
     IOLevel::Level mLoop4level = {};

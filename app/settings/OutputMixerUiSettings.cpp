@@ -20,6 +20,7 @@ OutputMixerUiSettings::OutputMixerUiSettings(IOutputMixerManager* manager, Clock
         mManager->callOnMasterVolumeLevelChanged(this, [this](float level) {
             mMasterVolumeLevel = level;
             emit masterVolumeLevelChanged(level);
+            setMasterVolumeKnown(true);
         });
     }
 }
@@ -99,6 +100,16 @@ void OutputMixerUiSettings::onDeviceConnectedChanged(bool connected)
 {
     if (connected) {
         mModel.resetTimestamps();
+    } else {
+        setMasterVolumeKnown(false);
+    }
+}
+
+void OutputMixerUiSettings::setMasterVolumeKnown(bool known)
+{
+    if (known != mMasterVolumeKnown) {
+        mMasterVolumeKnown = known;
+        emit masterVolumeKnownChanged(known);
     }
 }
 

@@ -21,6 +21,9 @@ class OutputMixerUiSettings : public QObject
     Q_PROPERTY(OutputList* model READ model CONSTANT)
     Q_PROPERTY(float masterVolumeLevel READ masterVolumeLevel WRITE setMasterVolumeLevel NOTIFY
                    masterVolumeLevelChanged)
+    // Whether the device of this connection has reported its master level; until then the level is not
+    // the device's and is shown as unknown.
+    Q_PROPERTY(bool masterVolumeKnown READ masterVolumeKnown NOTIFY masterVolumeKnownChanged)
 
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -31,6 +34,7 @@ public:
 
     OutputList* model() { return &mModel; }
     float masterVolumeLevel() const { return mMasterVolumeLevel; }
+    bool masterVolumeKnown() const { return mMasterVolumeKnown; }
     // Sent when it differs from the device's last level, which stays shown until the device reports.
     void setMasterVolumeLevel(float level);
 
@@ -45,7 +49,8 @@ public:
 public slots:
     void handleStateUpdate(zorv::MixerOutputID id, OutputChannelState state);
     void handleDataUpdate(zorv::MixerOutputID id, OutputChannelData data);
-    // A new connection's first meter reading counts whatever its timestamp.
+    // A new connection's first meter reading counts whatever its timestamp; the level of the device that went is
+    // no longer known.
     void onDeviceConnectedChanged(bool connected);
 
 signals:
@@ -55,12 +60,15 @@ signals:
     void channelLinkToMasterChanged(zorv::MixerOutputID id, bool value);
     void channelSrcStateChanged(zorv::MixerOutputID id, zorv::StereoOutputChannelSource src, bool value);
     void masterVolumeLevelChanged(float level);
+    void masterVolumeKnownChanged(bool known);
     void channelPreEnabledChanged(zorv::MixerOutputID id, bool value);
 
 private slots:
     void handleChannelDataUpdate(zorv::MixerOutputID id, OutputList::Roles role, const QVariant& value);
 
 private:
+    void setMasterVolumeKnown(bool known);
+
     IOutputMixerManager* mManager;
     Clock mClock;
     OutputList mModel;
@@ -68,4 +76,5 @@ private:
     static constexpr std::array<int, 10> kAccelerationSteps{0, 1, 1, 2, 2, 3, 3, 4, 4, 5};
     int mAccelerationIndex = 0;
     float mMasterVolumeLevel = 0.0f;
+    bool mMasterVolumeKnown = false;
 };

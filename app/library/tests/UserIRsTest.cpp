@@ -151,6 +151,29 @@ TEST_F(UserIRsTest, TheListFollowsTheDeviceAndAnnouncesItsChanges)
     EXPECT_EQ(model.getFileName(model.rowCount()), QString());
 }
 
+// An empty list is a fact only once the connected device has sent it.
+TEST_F(UserIRsTest, TheListIsKnownFromTheDevicesListToItsDisconnection)
+{
+    make();
+    UserIRListModel& model = *irs->model();
+    QSignalSpy received(&model, &UserIRListModel::listReceivedChanged);
+    EXPECT_FALSE(model.listReceived());
+    device.added.report("Cave");
+    deliverPosted();
+    EXPECT_FALSE(model.listReceived()) << "one added entry says nothing of the rest";
+
+    listArrives({});
+    EXPECT_TRUE(model.listReceived());
+    listArrives({"A"});
+    EXPECT_EQ(received.count(), 1);
+
+    irs->onIsDeviceConnectedChanged(true);
+    EXPECT_TRUE(model.listReceived());
+    irs->onIsDeviceConnectedChanged(false);
+    EXPECT_FALSE(model.listReceived());
+    EXPECT_EQ(received.count(), 2);
+}
+
 TEST_F(UserIRsTest, TheCategoryModelShowsEveryIRAsABlockOfTheIRUnit)
 {
     make();

@@ -197,6 +197,57 @@ TEST_F(GlobalEqTest, TouchingABandBeforeTheDeviceReportedKeepsTheVolume)
     EXPECT_FLOAT_EQ(shownLevel(10), 0.3f);
 }
 
+// Every connection has a device link of its own whose echo starts again with a gain of 0.
+TEST_F(GlobalEqTest, TheVolumeIsKeptOnEveryNewConnectionUntilItsDeviceReports)
+{
+    model.onDeviceConnectedChanged(true);
+    model.bands()->setBandLevel("VOL", 0.8f);
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", Levels{}, 0.8f);
+    ASSERT_FLOAT_EQ(shownLevel(10), 0.8f);
+
+    model.onDeviceConnectedChanged(false);
+    model.onDeviceConnectedChanged(true);
+    model.bands()->setBandLevel("1k", 0.6f);
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", Levels{{Band::_1kHz, 0.6f}}, 0.0f);
+    EXPECT_FLOAT_EQ(shownLevel(5), 0.6f);
+    EXPECT_FLOAT_EQ(shownLevel(10), 0.8f) << "the second connection's echo does not know the volume";
+
+    // That connection's device reporting its EQ is the truth again, whatever the volume.
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", flatLevels(), 0.25f);
+    EXPECT_FLOAT_EQ(shownLevel(10), 0.25f);
+}
+
+// A level nobody reported is not shown as one: the start levels, and the last device's after it went.
+TEST_F(GlobalEqTest, LevelsReadUnknownUntilReportedAndAgainOnceTheDeviceWent)
+{
+    GlobalEqBandsList* bands = model.bands();
+    const auto text = [bands](int row) {
+        return bands->data(bands->index(row), GlobalEqBandsList::LevelTextRole).toString();
+    };
+    const QString unknown = QStringLiteral("\u2014");
+    for (int row = 0; row < 11; ++row) {
+        EXPECT_EQ(text(row), unknown) << row;
+    }
+
+    // The link's echo of a touched band: that band only; its gain of 0 is nobody's.
+    model.bands()->setBandLevel("1k", 0.75f);
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", Levels{{Band::_1kHz, 0.75f}}, 0.0f);
+    EXPECT_EQ(text(5), QStringLiteral("+50%"));
+    EXPECT_EQ(text(4), unknown);
+    EXPECT_EQ(text(10), unknown);
+
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", flatLevels(), 0.3f);
+    EXPECT_EQ(text(4), QStringLiteral("0%"));
+    EXPECT_EQ(text(10), QStringLiteral("30%"));
+
+    QSignalSpy changed(bands, &QAbstractItemModel::dataChanged);
+    model.onDeviceConnectedChanged(false);
+    EXPECT_EQ(changed.count(), 1);
+    for (int row = 0; row < 11; ++row) {
+        EXPECT_EQ(text(row), unknown) << row;
+    }
+}
+
 TEST_F(GlobalEqTest, TheDevicesFullReportSetsTheVolumeEvenToNothing)
 {
     device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", flatLevels(0.4f), 0.0f);

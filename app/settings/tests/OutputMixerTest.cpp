@@ -200,6 +200,28 @@ TEST_F(OutputMixerTest, TheMasterLevelFollowsTheDeviceAndQuickTurnsAccelerate)
     EXPECT_TRUE(device.take().empty());
 }
 
+// The level the model starts with, or the last device's, is not the connected device's word.
+TEST_F(OutputMixerTest, TheMasterLevelIsKnownOnlyOnceTheConnectedDeviceReportsIt)
+{
+    QSignalSpy known(&model, &OutputMixerUiSettings::masterVolumeKnownChanged);
+    EXPECT_FALSE(model.masterVolumeKnown());
+    model.onDeviceConnectedChanged(true);
+    EXPECT_FALSE(model.masterVolumeKnown());
+
+    device.report<void(float)>("callOnMasterVolumeLevelChanged", 0.0f);
+    EXPECT_TRUE(model.masterVolumeKnown()) << "a reported 0 is a level";
+    device.report<void(float)>("callOnMasterVolumeLevelChanged", 0.4f);
+    EXPECT_EQ(known.count(), 1);
+
+    model.onDeviceConnectedChanged(false);
+    EXPECT_FALSE(model.masterVolumeKnown());
+    model.onDeviceConnectedChanged(true);
+    EXPECT_FALSE(model.masterVolumeKnown());
+    device.report<void(float)>("callOnMasterVolumeLevelChanged", 0.4f);
+    EXPECT_TRUE(model.masterVolumeKnown());
+    EXPECT_EQ(known.count(), 3);
+}
+
 TEST_F(OutputMixerTest, MetersArePolledOnlyBetweenStartAndStop)
 {
     model.startRequestingMixerChannelsData();

@@ -413,7 +413,12 @@ TEST_F(InputOutputUiSettingsTest, ReportsAreShownOnChangeExceptTheGainsWhichAreA
     QSignalSpy gain(&model, &InputOutputUiSettings::lineInputGainChanged);
     QSignalSpy pad(&model, &InputOutputUiSettings::instrumentInputPadChanged);
     QSignalSpy rate(&model, &InputOutputUiSettings::sampleRateChanged);
+    // The start value 0 is not the device's: only a report makes it a level.
+    EXPECT_FALSE(model.lineInputGainKnown());
+    EXPECT_FALSE(model.micInputGainKnown());
     device.report<void(int)>("callOnLineInputGainChanged", 0);
+    EXPECT_TRUE(model.lineInputGainKnown());
+    EXPECT_FALSE(model.micInputGainKnown());
     device.report<void(int)>("callOnLineInputGainChanged", 0);
     device.report<void(bool)>("callOnInstrumentInputPadChanged", false);
     device.report<void(GS::SampleRate)>("callOnSampleRateChanged", GS::SampleRate::_192000Hz);

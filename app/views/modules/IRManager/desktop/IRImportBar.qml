@@ -14,6 +14,9 @@ ColumnLayout {
     readonly property bool loading: model ? model.isLoading : false
     // Why the last files offered were not imported; empty once files were taken.
     property string message: ""
+    // Why the connected device cannot take impulse responses at all; empty when it can.
+    readonly property string unservedReason: backend.deviceManager.simulatedDeviceConnected
+                                             ? backend.deviceManager.unservedReason("impulseResponses") : ""
 
     spacing: Theme.spacing / 2
 
@@ -21,6 +24,9 @@ ColumnLayout {
     // otherwise says why and sends nothing. Returns whether the import started.
     function importFiles(urls) {
         if (!root.userIRs)
+            return false
+        // The bar already says why, in place of its hint.
+        if (root.unservedReason !== "")
             return false
         if (root.loading) {
             root.message = qsTr("An import is running: wait until it ends.")
@@ -67,9 +73,12 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: Theme.spacing
         Text {
+            objectName: "irImportHint"
             Layout.fillWidth: true
-            text: qsTr("Choose .wav or .aif files, or drop them on the list.")
-            color: Theme.textDim
+            text: root.unservedReason !== "" ? root.unservedReason
+                                             : qsTr("Choose .wav or .aif files, or drop them on the list.")
+            color: root.unservedReason !== "" ? Theme.warning : Theme.textDim
+            wrapMode: Text.WordWrap
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
             elide: Text.ElideRight
@@ -78,7 +87,7 @@ ColumnLayout {
             objectName: "importIRsButton"
             text: qsTr("Import\u2026")
             accent: true
-            enabled: !root.loading && root.userIRs !== null
+            enabled: !root.loading && root.userIRs !== null && root.unservedReason === ""
             onClicked: chooser.open()
         }
     }

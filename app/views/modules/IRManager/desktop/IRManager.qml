@@ -116,8 +116,12 @@ Rectangle {
                 objectName: "noIRsState"
                 anchors.centerIn: parent
                 visible: list.count === 0
-                title: qsTr("No impulse responses on the device")
-                detail: qsTr("Import .wav or .aif files, or drop them here.")
+                // Nothing is said of the device's list before the device has sent it.
+                readonly property bool known: root.model !== null && root.model.listReceived
+                title: known ? qsTr("No impulse responses on the device")
+                             : qsTr("Impulse responses on the device: \u2014")
+                detail: known ? qsTr("Import .wav or .aif files, or drop them here.")
+                              : qsTr("The device has not listed its impulse responses yet.")
             }
             FileDropArea {
                 objectName: "irDropArea"

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
+import com.quarne.Settings 1.0
 
 // The setlists: create, rename, open, reorder and remove them. A click opens a setlist, Ctrl+click adds one
 // to the selection or takes it out, Shift+click selects a range; "Remove" removes exactly the selected
@@ -16,6 +17,30 @@ Rectangle {
     readonly property int openRow: manager ? manager.currSetlistIndex : -1
 
     color: Theme.panel
+
+    // Why the connected device keeps no setlists; empty when it does.
+    readonly property string unservedReason: backend.deviceManager.simulatedDeviceConnected
+                                             ? backend.deviceManager.unservedReason("setlists") : ""
+
+    // A setlist asked for shows in the list once the device adds it; one that never shows is said so, and
+    // its name stays in the field to add it again.
+    property int listChanges: 0
+    property string addedName: ""
+    Connections {
+        target: root.model
+        function onRowsInserted() { root.listChanged() }
+        function onModelReset() { root.listChanged() }
+    }
+    function listChanged() {
+        ++root.listChanges
+        if (root.addedName !== "" && nameField.text === root.addedName)
+            nameField.text = ""
+        root.addedName = ""
+    }
+    ConfirmationWatch {
+        id: addWatch
+        value: root.listChanges
+    }
 
     function clickRow(row, modifiers) {
         if (modifiers & Qt.ShiftModifier)
@@ -55,19 +80,34 @@ Rectangle {
                 objectName: "addSetlistButton"
                 text: qsTr("Add")
                 accent: true
-                enabled: nameField.text.length > 0 && root.model !== null
+                enabled: nameField.text.length > 0 && root.model !== null && !addWatch.pending
+                         && root.unservedReason === ""
                 onClicked: {
                     root.model.requestEmptySlotsCheck()
-                    root.model.add(nameField.text)
-                    nameField.text = ""
+                    if (root.model.hasEmptySlots) {
+                        root.addedName = nameField.text
+                        addWatch.expectChange()
+                        root.model.add(nameField.text)
+                    }
                 }
             }
             FlatButton {
                 objectName: "renameSetlistButton"
                 text: qsTr("Rename")
-                enabled: nameField.text.length > 0 && root.openRow >= 0
+                enabled: nameField.text.length > 0 && root.openRow >= 0 && root.unservedReason === ""
                 onClicked: root.model.rename(root.openRow + 1, nameField.text)
             }
+        }
+        Text {
+            objectName: "setlistNotAdded"
+            Layout.fillWidth: true
+            visible: addWatch.unconfirmed || root.unservedReason !== ""
+            text: root.unservedReason !== "" ? root.unservedReason
+                  : qsTr("The device did not add the setlist. Check that it is switched on and connected, then add it again.")
+            color: root.unservedReason !== "" ? Theme.warning : Theme.error
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
         }
         KeptListPosition { listView: list; category: "setlistLibrary" }
         ListView {

@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
 import SettingsComponents 1.0
+import com.quarne.Settings 1.0
 
 // Backups on the device's SD card: back up under a name, and restore or delete a listed backup. Names are
 // bare file names; the model refuses any other. Restores report through the device model. While the device
@@ -15,28 +16,89 @@ SettingsPageFrame {
     property string status: ""
     readonly property var progress: backups ? backups.progress : null
     readonly property bool transferRunning: progress !== null && progress.running
+    // How long the device has to say whether a card is in before the page says it did not answer.
+    property int answerTimeout: 5000
+    // What was last asked of the device and waits for the card's answer: "backup", "restore", "list",
+    // "delete" or "".
+    property string asked: ""
+    property int cardAnswers: 0
+    // A backup or restore asked for here that the device has not started yet: given up without a word from
+    // the device, it is said so.
+    property bool awaitingStart: false
 
     title: qsTr("SD card backups")
+    unservedAction: "backups"
     enabled: backups !== null
-    Component.onCompleted: if (backups) backups.requestListOfRestoreFilesOnSdCard()
+    Component.onCompleted: if (backups && unservedReason === "") ask("list")
+
+    function ask(what) {
+        root.asked = what
+        cardWatch.expectChange()
+        if (what === "backup")
+            root.backups.requestBackupToSdCard(nameField.text)
+        else if (what === "restore")
+            root.backups.requestRestoreFromSdCard(root.chosen)
+        else if (what === "delete")
+            root.backups.removeBackupFromSdCard(root.chosen)
+        else
+            root.backups.requestListOfRestoreFilesOnSdCard()
+        if (what !== "list")
+            root.status = qsTr("Asking the device for its SD card...")
+    }
+
+    ConfirmationWatch {
+        id: cardWatch
+        value: root.cardAnswers
+        timeout: root.answerTimeout
+        onUnconfirmedChanged: if (unconfirmed && root.asked !== "") {
+            var what = root.asked
+            root.asked = ""
+            root.status = what === "backup"
+                    ? qsTr("The device did not answer the backup request. Check that it is switched on and connected, then back up again.")
+                    : what === "restore"
+                      ? qsTr("The device did not answer the restore request. Check that it is switched on and connected, then restore again.")
+                      : what === "delete"
+                        ? qsTr("The device did not answer, so the backup was not deleted. Check that it is switched on and connected, then delete it again.")
+                        : qsTr("The device did not list the backups on its SD card. Check that it is switched on and connected, then refresh.")
+        }
+    }
+    onTransferRunningChanged: if (!transferRunning && awaitingStart) {
+        awaitingStart = false
+        status = progress && progress.restoring
+                    ? qsTr("The device did not start the restore. Check that it is switched on and connected, then restore again.")
+                    : qsTr("The device did not start the backup. Check that it is switched on and connected, then back up again.")
+    }
 
     Connections {
+        target: root.progress
+        // The device counting the transfer has started it.
+        function onChanged() { if (root.progress.total > 0) root.awaitingStart = false }
+    }
+    Connections {
         target: root.backups
-        function onSdCardStatusReceived(isMounted) { if (!isMounted) root.status = qsTr("No SD card inserted") }
-        function onBackupStarted() { root.status = qsTr("Backing up...") }
-        function onBackupFinished() { root.status = qsTr("Backup finished"); root.backups.requestListOfRestoreFilesOnSdCard() }
-        function onBackupFailed() { root.status = qsTr("Backup failed") }
+        function onSdCardStatusReceived(isMounted) {
+            ++root.cardAnswers
+            if (!isMounted)
+                root.status = qsTr("No SD card inserted")
+            else if (root.asked !== "list" && root.status === qsTr("Asking the device for its SD card..."))
+                root.status = ""
+            root.awaitingStart = isMounted && (root.asked === "backup" || root.asked === "restore")
+            root.asked = ""
+        }
+        function onBackupStarted() { root.awaitingStart = false; root.status = qsTr("Backing up...") }
+        function onBackupFinished() { root.awaitingStart = false; root.status = qsTr("Backup finished"); root.ask("list") }
+        function onBackupFailed() { root.awaitingStart = false; root.status = qsTr("Backup failed") }
         function onBackupRemoved(name, removed) {
             root.status = removed ? qsTr("Deleted %1").arg(name) : qsTr("%1 could not be deleted").arg(name)
-            root.backups.requestListOfRestoreFilesOnSdCard()
+            root.ask("list")
         }
         function onBackupNameRejected(name) { root.status = qsTr("Use a plain file name, without / or ..") }
     }
     Connections {
         target: backend.device
-        function onRestoreStarted() { root.status = qsTr("Restoring...") }
-        function onRestoreFinished() { root.status = qsTr("Restore finished"); root.backups.requestListOfRestoreFilesOnSdCard() }
-        function onRestoreFailed() { root.status = qsTr("Restore failed"); root.backups.requestListOfRestoreFilesOnSdCard() }
+        function onRestoreStarted() { root.awaitingStart = false; root.status = qsTr("Restoring...") }
+        function onRestoreFinished() { root.awaitingStart = false; root.status = qsTr("Restore finished"); root.ask("list") }
+        function onRestoreFailed() { root.awaitingStart = false; root.status = qsTr("Restore failed"); root.ask("list") }
     }
 
     SettingsGroup {
@@ -53,7 +115,7 @@ SettingsPageFrame {
             accent: true
             text: qsTr("Back up")
             enabled: root.backups !== null && !root.transferRunning && root.backups.isValidBackupName(nameField.text)
-            onClicked: root.backups.requestBackupToSdCard(nameField.text)
+            onClicked: root.ask("backup")
         }
         InfoLine { objectName: "backupStatus"; label: qsTr("Status"); value: root.status }
         TransferProgress {
@@ -86,7 +148,7 @@ SettingsPageFrame {
             FlatButton {
                 objectName: "refreshBackupsButton"
                 text: qsTr("Refresh")
-                onClicked: root.backups.requestListOfRestoreFilesOnSdCard()
+                onClicked: root.ask("list")
             }
             FlatButton {
                 objectName: "restoreButton"
@@ -110,7 +172,7 @@ SettingsPageFrame {
         title: qsTr("Restore \u201c%1\u201d?").arg(root.chosen)
         text: qsTr("The device's presets, settings and libraries are replaced by those in the backup. Whatever is on the device now and not in a backup is lost.")
         confirmText: qsTr("Restore")
-        onAccepted: root.backups.requestRestoreFromSdCard(root.chosen)
+        onAccepted: root.ask("restore")
     }
     ConfirmDialog {
         id: deleteConfirm
@@ -119,6 +181,6 @@ SettingsPageFrame {
         text: qsTr("The backup is removed from the SD card for good.")
         confirmText: qsTr("Delete")
         // The list is asked for again once the deletion has run (a request sooner would replace it).
-        onAccepted: { root.backups.removeBackupFromSdCard(root.chosen); root.chosen = "" }
+        onAccepted: { root.ask("delete"); root.chosen = "" }
     }
 }

@@ -16,6 +16,7 @@ SettingsPageFrame {
     property bool unpaired: false
 
     title: qsTr("Bluetooth")
+    unservedAction: "changeSettings"
     enabled: bluetooth !== null
 
     Connections {

@@ -9,6 +9,7 @@ SettingsPageFrame {
     property var footswitches: backend.globalSettings ? backend.globalSettings.footswitchSettings : null
 
     title: qsTr("Footswitch layouts")
+    unservedAction: "changeSettings"
     enabled: footswitches !== null
 
     SettingsGroup {

@@ -27,6 +27,7 @@ SettingsPageFrame {
     }
 
     title: qsTr("Global EQ")
+    unservedAction: "changeSettings"
     enabled: eq !== null
     Component.onCompleted: readLevels()
     Connections {

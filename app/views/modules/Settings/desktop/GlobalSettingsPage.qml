@@ -13,6 +13,7 @@ SettingsPageFrame {
         [FootswitchColors.Off, FootswitchColors.Dim].concat(FootswitchColourNames.fullColours))
 
     title: qsTr("Global settings")
+    unservedAction: "changeSettings"
     enabled: footswitches !== null
 
     SettingsGroup {

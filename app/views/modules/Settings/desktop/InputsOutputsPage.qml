@@ -15,6 +15,7 @@ SettingsPageFrame {
                                             { text: qsTr("Reverse"), value: ExpPolarity.Reverse }]
 
     title: qsTr("Inputs and outputs")
+    unservedAction: "changeSettings"
     enabled: io !== null
 
     SettingsGroup {
@@ -34,13 +35,13 @@ SettingsPageFrame {
         StepperSetting {
             objectName: "lineGainSetting"
             label: qsTr("Line gain")
-            valueText: root.io ? String(root.io.lineInputGain) : ""
+            valueText: root.io && root.io.lineInputGainKnown ? String(root.io.lineInputGain) : "\u2014"
             onStepRequested: root.io.lineInputGain = root.io.lineInputGain + step
         }
         StepperSetting {
             objectName: "micGainSetting"
             label: qsTr("Mic gain")
-            valueText: root.io ? String(root.io.micInputGain) : ""
+            valueText: root.io && root.io.micInputGainKnown ? String(root.io.micInputGain) : "\u2014"
             onStepRequested: root.io.micInputGain = root.io.micInputGain + step
         }
         OnOffSetting {

@@ -16,6 +16,7 @@ SettingsPageFrame {
                                           { text: "USB", value: MidiOptions.Usb }, { text: "MIDI + USB", value: MidiOptions.Midi_Usb }]
 
     title: qsTr("MIDI")
+    unservedAction: "changeSettings"
     enabled: io !== null
 
     SettingsGroup {

@@ -25,6 +25,7 @@ SettingsPageFrame {
     }
 
     title: qsTr("Output mixer")
+    unservedAction: "changeSettings"
     enabled: mixer !== null
     onVisibleChanged: updatePolling()
     Component.onCompleted: updatePolling()
@@ -38,8 +39,10 @@ SettingsPageFrame {
                 objectName: "masterLevelKnob"
                 Layout.alignment: Qt.AlignHCenter
                 label: qsTr("Master level")
-                normalizedValue: root.mixer ? root.mixer.masterVolumeLevel : 0
-                valueText: root.mixer ? Math.round(root.mixer.masterVolumeLevel * 100) + "%" : ""
+                // Until the device reports its level the knob shows none.
+                readonly property bool known: root.mixer !== null && root.mixer.masterVolumeKnown
+                normalizedValue: known ? root.mixer.masterVolumeLevel : 0
+                valueText: known ? Math.round(root.mixer.masterVolumeLevel * 100) + "%" : "\u2014"
                 onNormalizedValueRequested: {
                     masterNote.expect(Math.round(value * 100))
                     root.mixer.masterVolumeLevel = value

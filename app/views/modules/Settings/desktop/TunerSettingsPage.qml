@@ -9,6 +9,7 @@ SettingsPageFrame {
     property var tuner: backend.globalSettings ? backend.globalSettings.tunerSettings : null
 
     title: qsTr("Tuner")
+    unservedAction: "changeSettings"
     enabled: tuner !== null
 
     SettingsGroup {

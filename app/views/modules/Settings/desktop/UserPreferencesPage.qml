@@ -12,6 +12,7 @@ SettingsPageFrame {
     property var preferences: backend.globalSettings ? backend.globalSettings.userPreferences : null
 
     title: qsTr("Preferences")
+    unservedAction: "changeSettings"
     enabled: preferences !== null
 
     SettingsGroup {
@@ -78,7 +79,9 @@ SettingsPageFrame {
                 enabled: root.preferences && !root.preferences.brightnessAuto
                 // The model's level runs from 0 to 100.
                 normalizedValue: root.preferences ? Math.max(0, root.preferences.brightnessLevel) / 100 : 0
-                valueText: root.preferences ? Math.max(0, root.preferences.brightnessLevel) + "%" : ""
+                // The model holds -1 until the device reports its level.
+                valueText: root.preferences && root.preferences.brightnessLevel >= 0
+                           ? root.preferences.brightnessLevel + "%" : "\u2014"
                 function request(level) {
                     level = Math.max(0, Math.min(100, Math.round(level)))
                     brightnessNote.expect(level)

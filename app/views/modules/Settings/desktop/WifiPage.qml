@@ -17,6 +17,7 @@ SettingsPageFrame {
     WifiSecurity { id: securityKinds }
 
     title: qsTr("Wi-Fi")
+    unservedAction: "changeSettings"
     enabled: wifi !== null
 
     function connectChosen() {

@@ -52,11 +52,23 @@ Item {
             typeText(text)
             keyClick(Qt.Key_Return)
         }
-        // The note stays hidden while the request is pending and shows once the watch's time is up.
-        function awaitNote(note) {
-            compare(note.visible, false)
-            tryCompare(note, "visible", true, 3000 + 5000)
+        function placeOf(control) {
+            var point = control.mapToItem(scene, 0, 0)
+            return { x: point.x, y: point.y, width: control.width, height: control.height }
+        }
+        // The note stays hidden while the request is pending and shows once the watch's time is up, in room
+        // it held all along: the controls beside and below it (`steady`) stay where they were.
+        function awaitNote(note, steady) {
+            compare(note.shown, false)
+            var before = (steady || []).map(placeOf)
+            var noteBefore = placeOf(note)
+            tryCompare(note, "shown", true, 3000 + 5000)
             compare(note.text, "Not confirmed by the device")
+            compare(note.visible, true)
+            compare(JSON.stringify(placeOf(note)), JSON.stringify(noteBefore), "the note takes the room it kept")
+            for (var i = 0; i < before.length; ++i)
+                compare(JSON.stringify(placeOf(steady[i])), JSON.stringify(before[i]),
+                        "control " + steady[i].objectName + " stays in place")
         }
 
         function initTestCase() {
@@ -79,20 +91,20 @@ Item {
             verify(scriptedPeer.confirmCommand(command), command)
             tryVerify(function() { return preferences.brightnessLevel > 0 }, 5000, "confirmed level")
             compare(note.pending, false)
-            compare(note.visible, false)
+            compare(note.shown, false)
 
             // A step the device leaves unanswered says so; the slider keeps the device's level.
             var before = preferences.brightnessLevel
             sent = commands("displayBrightnessLevel").length
             keyClick(before < 100 ? Qt.Key_Right : Qt.Key_Left)
             command = awaitCommand("displayBrightnessLevel", sent)
-            awaitNote(note)
+            awaitNote(note, [slider])
             compare(slider.valueText, before + "%")
             saveScreenshot(page, "settings_peer_brightness_not_confirmed")
 
             // The device's late word clears it.
             verify(scriptedPeer.confirmCommand(command), command)
-            tryCompare(note, "visible", false, 5000)
+            tryCompare(note, "shown", false, 5000)
             verify(preferences.brightnessLevel !== before)
         }
 
@@ -103,18 +115,18 @@ Item {
             var before = field.text
             typeInto(field, "Silent Rig")
             var command = awaitCommand("bluetoothDeviceName value=Silent Rig", 0)
-            awaitNote(note)
+            awaitNote(note, [field, item(page, "unpairButton")])
             compare(field.text, before)
             saveScreenshot(page, "settings_peer_bluetooth_name_not_confirmed")
 
             typeInto(field, "Loud Rig")
             command = awaitCommand("bluetoothDeviceName value=Loud Rig", 0)
             // A new request starts afresh.
-            compare(note.visible, false)
+            compare(note.shown, false)
             verify(scriptedPeer.confirmCommand(command), command)
             tryCompare(field, "text", "Loud Rig", 5000)
             compare(note.pending, false)
-            compare(note.visible, false)
+            compare(note.shown, false)
         }
 
         function test_aFaderMoveTheDeviceDoesNotTakeIsSaidSo() {
@@ -131,18 +143,18 @@ Item {
             awaitCommand("setChannelFaderLevel", sent)
             // The device goes on reporting its own level.
             scriptedPeer.sendMixerChannels([0.5, 0.5, 0.5, 0.5, 0.5, 0.5])
-            awaitNote(note)
+            awaitNote(note, [fader, item(strip, "muteButton"), findChild(page, "mixerStrip_output_1")])
             compare(fader.valueText, "50%")
             saveScreenshot(page, "settings_peer_mixer_fader_not_confirmed")
 
             keyClick(Qt.Key_Up)
             awaitCommand("setChannelFaderLevel", sent + 1)
-            compare(note.visible, false)
+            compare(note.shown, false)
             scriptedPeer.sendMixerChannels([0.51, 0.51, 0.51, 0.51, 0.51, 0.51])
             tryCompare(fader, "valueText", "51%", 5000)
             // The row shows a move at once, so the watch holds until its time is up.
             tryCompare(note, "pending", false, 3000 + 5000)
-            compare(note.visible, false)
+            compare(note.shown, false)
         }
     }
 }

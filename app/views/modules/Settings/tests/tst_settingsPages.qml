@@ -4,8 +4,8 @@ import ViewTests 1.0
 import Settings 1.0
 
 // Every settings page over the real models and the simulated device, which answers no settings command:
-// a change asked for from a page reaches the device and is never shown unconfirmed, so each control
-// keeps the model's value.
+// each page says so under its title and its controls are disabled, so each control keeps the model's
+// value and nothing waits for an answer that cannot come.
 Item {
     id: scene
     width: 1100
@@ -46,8 +46,18 @@ Item {
             verify(backend.globalSettings, "the global settings model")
         }
 
+        function unservedLine(page) {
+            var line = findChild(page, "pageUnservedReason")
+            verify(line !== null, "the page's reason line")
+            return line
+        }
+
         function test_globalSettings() {
             var page = openPage(0, "globalSettingsPage")
+            var reason = unservedLine(page)
+            compare(reason.visible, true)
+            compare(reason.text, "The simulated device does not change settings; connect a Vexa to change them.")
+            compare(findChild(page, "settingsPageContent").enabled, false)
             var closeTuner = findChild(page, "closeTunerSetting")
             compare(closeTuner.position, 1)
             mouseClick(segment(closeTuner, 0))
@@ -76,7 +86,8 @@ Item {
             compare(pad.position, backend.globalSettings.ioSettings.instrumentInputPad ? 1 : 0)
             var gain = findChild(page, "lineGainSetting")
             mouseClick(findChild(gain, "stepUp"))
-            compare(findChild(gain, "stepperValue").text, String(backend.globalSettings.ioSettings.lineInputGain))
+            // The simulated device never reports its gains.
+            compare(findChild(gain, "stepperValue").text, "\u2014")
             saveScreenshot(page, "settings_inputs_outputs")
         }
 
@@ -94,6 +105,9 @@ Item {
             var page = openPage(4, "globalEqPage")
             tryVerify(function() { return findChild(page, "eqBand_VOL") !== null }, 5000, "eleven bands")
             var band = findChild(page, "eqBand_1k")
+            // The simulated device never reports its EQ.
+            compare(findChild(page, "eqBand_VOL").valueText, "\u2014")
+            compare(band.valueText, "\u2014")
             mouseDoubleClickSequence(band)
             compare(band.normalizedValue, backend.globalSettings.globalEqSettings.bands.getSubset(5, 5)[0].level)
             // The response curve runs through the ten bands and is drawn before the picture is taken.
@@ -162,7 +176,17 @@ Item {
             // Nothing asked of the device yet (update and reset: tst_peer_settingsTasks.qml).
             compare(findChild(page, "factoryResetResult").visible, false)
             compare(findChild(page, "updateState").visible, false)
-            compare(findChild(page, "factoryResetButton").enabled, true)
+            // Neither is served by the simulated device: each says why beside its button.
+            compare(findChild(page, "factoryResetButton").enabled, false)
+            compare(findChild(page, "resetUnserved").visible, true)
+            compare(findChild(page, "resetUnserved").label,
+                    "The simulated device cannot be reset to its factory state; connect a Vexa to reset it.")
+            compare(findChild(page, "requestUpdateButton").enabled, false)
+            compare(findChild(page, "updateUnserved").label,
+                    "The simulated device has no firmware to update; connect a Vexa to update it.")
+            // Nothing has been asked of the device, so no outcome is shown, and the firmware it reports is shown.
+            compare(findChild(page, "updateOutcome").visible, false)
+            compare(unservedLine(page).visible, false)
             saveScreenshot(page, "settings_device_status")
         }
 
@@ -170,11 +194,13 @@ Item {
             var page = openPage(11, "backupsPage")
             var name = findChild(page, "backupNameField")
             var button = findChild(page, "backupButton")
-            mouseClick(name)
-            keyClick("."); keyClick(".")
-            compare(button.enabled, false)
+            compare(unservedLine(page).text,
+                    "The simulated device does not make or restore backups; connect a Vexa to back it up.")
             name.text = "Gig"
-            compare(button.enabled, true)
+            compare(button.enabled, false, "a valid name, but the simulated device makes no backups")
+            mouseClick(button)
+            // Nothing was asked for, so nothing waits for an answer.
+            compare(findChild(findChild(page, "backupStatus"), "infoValue").text, "")
             saveScreenshot(page, "settings_backups")
         }
 

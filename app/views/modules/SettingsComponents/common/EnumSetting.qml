@@ -24,7 +24,8 @@ ChoiceList {
         id: watch
         value: root.value
     }
-    note: watch.unconfirmed ? qsTr("Not confirmed by the device") : ""
+    noteRoom: qsTr("Not confirmed by the device")
+    note: watch.unconfirmed ? noteRoom : ""
     onChoiceRequested: if (index >= 0 && index < options.length) {
         watch.expect(options[index].value)
         root.valueRequested(options[index].value)

@@ -7,21 +7,27 @@ RowLayout {
     id: root
     property string label: ""
     property string value: ""
+    // A message that needs the user's attention: why something was not done or cannot be.
+    property bool alert: false
 
     // A line to itself, also among the settings that a group lays out side by side.
     width: parent ? parent.width : implicitWidth
     spacing: Theme.spacing
     Text {
         text: root.label
-        color: Theme.textDim
+        color: root.alert ? Theme.warning : Theme.textDim
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
+        // A message in place of a caption wraps within the line.
+        wrapMode: Text.WordWrap
         Layout.preferredWidth: Math.max(Theme.sliderLength, implicitWidth)
+        Layout.maximumWidth: root.value === "" ? root.width : Math.max(Theme.sliderLength, root.width / 2)
     }
     Text {
         objectName: "infoValue"
         Layout.fillWidth: true
         text: root.value
+        wrapMode: Text.WordWrap
         color: Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontNormal

@@ -19,7 +19,8 @@ Switch {
         id: watch
         value: root.checked
     }
-    note: watch.unconfirmed ? qsTr("Not confirmed by the device") : ""
+    noteRoom: qsTr("Not confirmed by the device")
+    note: watch.unconfirmed ? noteRoom : ""
     onPositionRequested: if ((position === 1) !== root.checked) {
         watch.expect(position === 1)
         root.toggleRequested(position === 1)

@@ -3,10 +3,15 @@ import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
 
-// A settings page: its title and a scrolling column that holds the page's groups.
+// A settings page: its title and a scrolling column that holds the page's groups. A page whose commands
+// the connected device does not serve (`unservedAction`, a key of the device manager's table) says why
+// under its title, and its controls are disabled.
 Rectangle {
     id: root
     property string title: ""
+    property string unservedAction: ""
+    readonly property string unservedReason: backend.deviceManager.simulatedDeviceConnected && unservedAction !== ""
+                                             ? backend.deviceManager.unservedReason(unservedAction) : ""
     default property alias content: column.data
 
     color: Theme.background
@@ -16,17 +21,31 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacing }
         text: root.title
     }
+    Text {
+        id: unserved
+        objectName: "pageUnservedReason"
+        anchors { left: parent.left; right: parent.right; top: header.bottom; margins: Theme.spacing }
+        visible: root.unservedReason !== ""
+        height: visible ? implicitHeight : 0
+        text: root.unservedReason
+        color: Theme.warning
+        wrapMode: Text.WordWrap
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontNormal
+    }
     Flickable {
         id: flick
-        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: Theme.spacing }
+        anchors { left: parent.left; right: parent.right; top: unserved.bottom; bottom: parent.bottom; margins: Theme.spacing }
         contentHeight: column.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar { flickable: flick }
         ColumnLayout {
             id: column
+            objectName: "settingsPageContent"
             width: flick.width
             spacing: Theme.spacing * 2
+            enabled: root.unservedReason === ""
         }
     }
 }

@@ -4,7 +4,7 @@ import com.quarne.Settings 1.0
 
 // "Not confirmed by the device" beside a control whose change was only asked for: `value` is bound to what
 // the model holds (the device's word); `expect` (or, for a step of unknown outcome, `expectChange`) is called
-// with each request, and the line shows once the device has not answered with it in time.
+// with each request, and the line shows (`shown`) once the device has not answered with it in time.
 Text {
     id: root
     property alias value: watch.value
@@ -16,8 +16,11 @@ Text {
     function expect(wanted) { watch.expect(wanted) }
     function expectChange() { watch.expectChange() }
 
+    // Shown or not, the note keeps its room, so that the controls beside and below it never move.
+    readonly property bool shown: watch.unconfirmed
+
     objectName: "settingNote"
-    visible: watch.unconfirmed
+    opacity: shown ? 1 : 0
     text: qsTr("Not confirmed by the device")
     wrapMode: Text.WordWrap
     color: Theme.error

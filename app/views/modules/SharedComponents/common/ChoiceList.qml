@@ -12,6 +12,11 @@ Item {
     property int currentIndex: -1
     property string label: ""
     property string note: ""
+    // The longest note this control may show: its room beside the caption is kept from the start, so that
+    // the control does not widen, and push what stands beside it, when the note shows.
+    property string noteRoom: ""
+    readonly property real noteWidth: Math.max(note.visible ? Theme.spacing + note.implicitWidth : 0,
+                                               noteRoom !== "" ? Theme.spacing + noteRoomMetrics.advanceWidth : 0)
     // Shown, dimmed, while nothing is chosen.
     property string placeholder: ""
     property alias popupOpened: combo.popup.visible
@@ -19,7 +24,7 @@ Item {
     signal choiceRequested(int index)
 
     // Wide enough for its longest text (up to a limit, past which texts are elided).
-    implicitWidth: Math.max(Theme.sliderLength, caption.implicitWidth + (note.visible ? Theme.spacing + note.implicitWidth : 0),
+    implicitWidth: Math.max(Theme.sliderLength, caption.implicitWidth + noteWidth,
                             Math.min(widestValue + combo.indicator.width + 2 * Theme.spacing, 2.5 * Theme.sliderLength))
     readonly property real widestValue: {
         var widest = 0
@@ -39,6 +44,12 @@ Item {
         id: caption
         text: root.label
         color: Theme.textDim
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
+    TextMetrics {
+        id: noteRoomMetrics
+        text: root.noteRoom
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
     }

@@ -9,10 +9,15 @@ FocusScope {
     property int position: 0
     property string label: ""
     property string note: ""
+    // The longest note this control may show: its room beside the caption is kept from the start, so that
+    // the control does not widen, and push what stands beside it, when the note shows.
+    property string noteRoom: ""
+    readonly property real noteWidth: Math.max(note.visible ? Theme.spacing + note.implicitWidth : 0,
+                                               noteRoom !== "" ? Theme.spacing + noteRoomMetrics.advanceWidth : 0)
 
     signal positionRequested(int position)
 
-    implicitWidth: Math.max(row.implicitWidth, caption.implicitWidth + (note.visible ? Theme.spacing + note.implicitWidth : 0))
+    implicitWidth: Math.max(row.implicitWidth, caption.implicitWidth + noteWidth)
     implicitHeight: caption.implicitHeight + Theme.buttonHeight + Theme.spacing / 2
     activeFocusOnTab: true
     Keys.onLeftPressed: if (position > 0) root.positionRequested(position - 1)
@@ -22,6 +27,12 @@ FocusScope {
         id: caption
         text: root.label
         color: Theme.textDim
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
+    TextMetrics {
+        id: noteRoomMetrics
+        text: root.noteRoom
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
     }

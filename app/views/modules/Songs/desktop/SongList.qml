@@ -19,12 +19,23 @@ Rectangle {
     color: Theme.panel
 
     // A song asked for shows in the list once the device adds it; one that never shows is said so.
+    // The name stays in its field until then, to add it again.
     property int listChanges: 0
+    property string addedName: ""
     Connections {
         target: root.model
-        function onRowsInserted() { ++root.listChanges }
-        function onModelReset() { ++root.listChanges }
+        function onRowsInserted() { root.listChanged() }
+        function onModelReset() { root.listChanged() }
     }
+    function listChanged() {
+        ++root.listChanges
+        if (root.addedName !== "" && nameField.text === root.addedName)
+            nameField.text = ""
+        root.addedName = ""
+    }
+    // Why the connected device keeps no songs; empty when it does.
+    readonly property string unservedReason: backend.deviceManager.simulatedDeviceConnected
+                                             ? backend.deviceManager.unservedReason("songs") : ""
     ConfirmationWatch {
         id: addWatch
         value: root.listChanges
@@ -77,13 +88,14 @@ Rectangle {
                 objectName: "addSongButton"
                 text: qsTr("Add")
                 accent: true
-                enabled: nameField.text.length > 0 && root.model !== null
+                enabled: nameField.text.length > 0 && root.model !== null && !addWatch.pending
+                         && root.unservedReason === ""
                 onClicked: {
                     root.model.requestEmptySlotsCheck()
                     if (root.model.hasEmptySlots) {
+                        root.addedName = nameField.text
                         addWatch.expectChange()
                         root.songsManager.addSong(nameField.text)
-                        nameField.text = ""
                     }
                 }
             }
@@ -91,16 +103,17 @@ Rectangle {
                 objectName: "renameSongButton"
                 text: qsTr("Rename")
                 enabled: nameField.text.length > 0 && root.songsManager !== null
-                         && root.songsManager.activeSongModel.initialized
+                         && root.songsManager.activeSongModel.initialized && root.unservedReason === ""
                 onClicked: root.songsManager.renameSong(root.songsManager.activeSongModel.slot, nameField.text)
             }
         }
         Text {
             objectName: "songNotAdded"
             Layout.fillWidth: true
-            visible: addWatch.unconfirmed
-            text: qsTr("The device did not add the song. Check that it is switched on and connected, then add it again.")
-            color: Theme.error
+            visible: addWatch.unconfirmed || root.unservedReason !== ""
+            text: root.unservedReason !== "" ? root.unservedReason
+                  : qsTr("The device did not add the song. Check that it is switched on and connected, then add it again.")
+            color: root.unservedReason !== "" ? Theme.warning : Theme.error
             wrapMode: Text.WordWrap
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall

@@ -3,7 +3,8 @@ import QtTest 1.15
 import ViewTests 1.0
 import Songs 1.0
 
-// A song the device never adds is said so on the songs screen; once the device lists it, that goes.
+// A song the device never adds is said so on the songs screen, and its name stays in the field; once the
+// device lists it, the note goes and the field empties.
 Item {
     id: scene
     width: 900
@@ -30,13 +31,18 @@ Item {
             tryVerify(function() { return scriptedPeer.libraryCommands().slice(sent).indexOf("song add Encore") >= 0 },
                       5000, "the request reached the device")
             var note = findChild(songs, "songNotAdded")
+            var field = findChild(songs, "songNameField")
+            compare(field.text, "Encore", "kept while the device is asked")
             tryCompare(note, "visible", true, 10000)
             compare(list.count, 2)
+            compare(field.text, "Encore", "the name stays to add it again")
+            compare(findChild(songs, "addSongButton").enabled, true, "it can be asked for again")
             saveScreenshot(songs, "songs_not_added")
 
             scriptedPeer.sendSongList(["Intro", "Closer", "Encore"])
             tryCompare(list, "count", 3, 10000)
             tryCompare(note, "visible", false, 5000)
+            tryCompare(field, "text", "", 5000)
         }
     }
 }

@@ -33,10 +33,15 @@ Item {
 
             var name = findChild(songs, "songNameField")
             mouseClick(name)
+            name.selectAll()
             keyClick("E"); keyClick("n"); keyClick("d")
             var add = findChild(songs, "addSongButton")
             verify(add.enabled)
             mouseClick(add)
+            // The name stays until the device has added the song.
+            compare(name.text, "End")
+            compare(add.enabled, false, "not added twice while the device is asked")
+            scriptedPeer.sendSongList(["Intro", "ballad", "Closer", "End"])
             tryCompare(name, "text", "", 5000)
 
             // The search keeps the songs whose names hold every word typed, in any letter case.
@@ -47,7 +52,7 @@ Item {
             tryCompare(findChild(songs, "songRow_0"), "text", "Closer", 5000)
             saveScreenshot(songs, "songs_screen_search")
             mouseClick(findChild(search, "searchClear"))
-            tryCompare(list, "count", 3, 5000)
+            tryCompare(list, "count", 4, 5000)
             saveScreenshot(songs, "songs_screen")
         }
 

@@ -1,0 +1,57 @@
+import QtQuick 2.15
+import QtTest 1.15
+import ViewTests 1.0
+import Setlists 1.0
+
+// A setlist the device never adds is said so beside the field, whose name stays to add it again; once the
+// device lists it, the note goes and the field empties.
+Item {
+    id: scene
+    width: 900
+    height: 600
+
+    Setlists {
+        id: setlists
+        anchors.fill: parent
+    }
+
+    ViewTestCase {
+        name: "SetlistNotAdded"
+
+        function test_aSetlistTheDeviceNeverAdds() {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            scriptedPeer.sendSetlistList(["Gig", "Rehearsal"])
+            var list = findChild(setlists, "setlistsListView")
+            tryCompare(list, "count", 2, 20000)
+
+            var field = findChild(setlists, "setlistNameField")
+            var add = findChild(setlists, "addSetlistButton")
+            var note = findChild(setlists, "setlistNotAdded")
+            compare(note.visible, false)
+            var sent = scriptedPeer.libraryCommands().length
+            mouseClick(field)
+            typeText("Festival")
+            mouseClick(add)
+            tryVerify(function() { return scriptedPeer.libraryCommands().slice(sent).indexOf("setlist add Festival") >= 0 },
+                      5000, "the request reached the device")
+            compare(add.enabled, false, "not asked for twice while the device is asked")
+            tryCompare(note, "visible", true, 10000)
+            compare(note.text, "The device did not add the setlist. Check that it is switched on and connected, then add it again.")
+            compare(field.text, "Festival", "the name stays to add it again")
+            compare(list.count, 2)
+            compare(add.enabled, true, "it can be asked for again")
+            saveScreenshot(setlists, "setlists_not_added")
+
+            // Asked again, and this time the device adds it.
+            sent = scriptedPeer.libraryCommands().length
+            mouseClick(add)
+            tryVerify(function() { return scriptedPeer.libraryCommands().slice(sent).indexOf("setlist add Festival") >= 0 },
+                      5000, "asked again")
+            compare(note.visible, false, "a new request starts afresh")
+            scriptedPeer.sendSetlistList(["Gig", "Rehearsal", "Festival"])
+            tryCompare(list, "count", 3, 10000)
+            tryCompare(field, "text", "", 5000)
+            compare(note.visible, false)
+        }
+    }
+}
