@@ -73,6 +73,12 @@ void UserIRListModel::reset(const std::vector<zorv::UserIRListEntry>& entries)
 
 void UserIRListModel::forgetListReceived()
 {
+    // The names were that device's word; without it they are not known, and are not shown as if they were.
+    if (!mNames.empty()) {
+        beginResetModel();
+        mNames.clear();
+        endResetModel();
+    }
     if (mListReceived) {
         mListReceived = false;
         emit listReceivedChanged(false);

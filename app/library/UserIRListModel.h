@@ -46,7 +46,7 @@ public:
 
     // The device's reports. Slots outside the list change nothing.
     void reset(const std::vector<zorv::UserIRListEntry>& entries);
-    // The device that sent the list has gone.
+    // The device that sent the list has gone: its names go with it.
     void forgetListReceived();
     bool listReceived() const { return mListReceived; }
     void append(const std::string& name);

@@ -241,6 +241,9 @@ void UserIRs::onIsDeviceConnectedChanged(bool isConnected)
     }
     if (!isConnected) {
         mModel.forgetListReceived();
+        mCurrentIndex = -1;
+        resetSelectedIRs();
+        emit currentIndexChanged(mCurrentIndex);
     }
 }
 

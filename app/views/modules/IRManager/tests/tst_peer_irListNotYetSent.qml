@@ -17,8 +17,18 @@ Item {
     ViewTestCase {
         name: "IRListNotYetSent"
 
-        function test_theListIsUnknownUntilTheDeviceSendsIt() {
+        // A connection of its own: the list an earlier test had the device send goes with that connection.
+        function reconnect() {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            backend.deviceManager.disconnect()
+            tryVerify(function() { return !backend.device.isConnected }, 20000, "disconnected")
+            compare(findChild(irs, "irListView").count, 0, "the names went with the device")
+            backend.deviceManager.connectTo(backend.deviceManager.availableDevices.rowCount() - 1)
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected again")
+        }
+
+        function test_theListIsUnknownUntilTheDeviceSendsIt() {
+            reconnect()
             var state = findChild(irs, "noIRsState")
             compare(findChild(irs, "irListView").count, 0)
             compare(state.visible, true)

@@ -113,7 +113,7 @@ Item {
             compare(findRow(list, row).favoritePending, false)
             tryCompare(favourites, "size", count + 1, 10000)
             verify(presetListSelector.favoriteUserSlots.indexOf(slot) >= 0)
-            compare(findChild(library, "favouriteNote").visible, false)
+            compare(findChild(library, "favouriteNote").shown, false)
             saveScreenshot(library, "preset_library_star_marked")
 
             mouseClick(findChild(findRow(list, row), "favoriteStar"))

@@ -160,7 +160,7 @@ Item {
             verify(scriptedPeer.sendDeviceText('presetMessage { sceneCreated { sceneSlot: 1 sceneName: "Bridge" } }'))
             tryVerify(function() { return sceneText(1) === "Bridge" }, 10000, "the device made the scene")
             compare(pending.visible, false)
-            compare(note.visible, false)
+            compare(note.shown, false)
             saveScreenshot(ribbon, "scene_ribbon_created")
 
             // A copy of the loaded scene, which the device does not answer.
@@ -174,7 +174,7 @@ Item {
             keyClick(Qt.Key_Return)
             tryVerify(function() { return sceneCommandsSince(sent).indexOf("createFrom Verse copy 0") >= 0 }, 10000,
                       sceneCommandsSince(sent).join(","))
-            tryCompare(note, "visible", true, 10000)
+            tryCompare(note, "shown", true, 10000)
             compare(note.text, "Not confirmed by the device")
             compare(pending.visible, false)
             compare(findChild(ribbon, "sceneButton_2"), null)
