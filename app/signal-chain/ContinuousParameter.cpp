@@ -1,6 +1,7 @@
 #include "signal-chain/ContinuousParameter.h"
 
 #include "device-bridge/ISignalChainManager.h"
+#include "dsp4-core/CddAcdTranslator/DisplayText.h"
 #include "log/Logger.h"
 #include "signal-chain/DisplayValueCheck.h"
 #include "signal-chain/KnobParameter.h"
@@ -60,6 +61,11 @@ float ContinuousParameter::getStep() const
 QString ContinuousParameter::getUnits() const
 {
     return mUnits;
+}
+
+QString ContinuousParameter::getDisplayText() const
+{
+    return QString::fromStdString(zorv::displayText(mValue.toStdString(), mUnits.toStdString()));
 }
 
 float ContinuousParameter::getDefaultPosition() const

@@ -39,6 +39,7 @@ public:
     float getMaxPosition() const;
     float getStep() const;
     QString getUnits() const;
+    QString getDisplayText() const override;
     // The position a freshly inserted unit starts from: the middle of the range the unit itself stores, as
     // the catalogue shows it. A unit's range is not always its display range (a frequency on a log taper
     // starts far from the middle of its knob), so the middle is taken on the stored values. The range

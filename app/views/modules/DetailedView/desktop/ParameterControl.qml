@@ -43,7 +43,7 @@ Loader {
             objectName: "knob"
             label: root.parameter.shortName
             normalizedValue: root.parameter.normalizedPosition(root.parameter.position)
-            valueText: root.parameter.value
+            valueText: root.parameter.displayText
             hasDefault: true
             onNormalizedValueRequested: root.parameter.setPosition(root.parameter.positionFromNormalized(value))
             onStepsRequested: root.parameter.setPositionWithAcceleration(steps)
@@ -56,7 +56,7 @@ Loader {
             objectName: "slider"
             label: root.parameter.shortName
             normalizedValue: root.parameter.normalizedPosition(root.parameter.position)
-            valueText: root.parameter.value
+            valueText: root.parameter.displayText
             hasDefault: true
             onNormalizedValueRequested: root.parameter.setPosition(root.parameter.positionFromNormalized(value))
             onStepsRequested: root.parameter.setPositionWithAcceleration(steps)
@@ -69,7 +69,7 @@ Loader {
             objectName: "meter"
             label: root.parameter.shortName
             normalizedValue: root.parameter.normalizedPosition(root.parameter.position)
-            valueText: root.parameter.value
+            valueText: root.parameter.displayText
         }
     }
     Component {

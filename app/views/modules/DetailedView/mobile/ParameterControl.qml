@@ -38,7 +38,7 @@ Loader {
             objectName: "knob"
             label: root.parameter.shortName
             normalizedValue: root.parameter.normalizedPosition(root.parameter.position)
-            valueText: root.parameter.value
+            valueText: root.parameter.displayText
             hasDefault: true
             onNormalizedValueRequested: root.parameter.setPosition(root.parameter.positionFromNormalized(value))
             onStepsRequested: root.parameter.setPositionWithAcceleration(steps)
@@ -51,7 +51,7 @@ Loader {
             objectName: "meter"
             label: root.parameter.shortName
             normalizedValue: root.parameter.normalizedPosition(root.parameter.position)
-            valueText: root.parameter.value
+            valueText: root.parameter.displayText
         }
     }
     Component {
