@@ -82,7 +82,7 @@ Rectangle {
                     objectName: "mobileRegularParameters"
                     width: parent.width
                     // The EQ's band controls sit with their bands above.
-                    parameters: root.parameters && !root.node.isParametricEq ? root.parameters.regularParameters : []
+                    parameters: root.node && root.parameters && !root.node.isParametricEq ? root.parameters.regularParameters : []
                 }
                 ParameterGrid {
                     objectName: "mobileSliderParameters"

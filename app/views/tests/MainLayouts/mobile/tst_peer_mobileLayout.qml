@@ -141,7 +141,8 @@ Item {
         // Loads a first guitar group of the one unit and selects its tile on the signal path screen.
         function loadAndSelect(unit) {
             nodePeer.sendProductProfile({ "combos": ["ACD_KV30Brilliant", "ACD_KV30BrilliantCabIR"],
-                                          "eq": [backend.signalChain.parametricEq5QuarneId] })
+                                          "eq": [backend.signalChain.parametricEq5QuarneId],
+                                          "IR": ["ACD_UserIRZQV"] })
             var preset = nodePeer.demoPreset()
             var start = preset.indexOf('"G1":[')
             var end = preset.indexOf('],"G2"')
@@ -187,6 +188,10 @@ Item {
                     add([cab.microphone, cab.micAxis, cab.micPosition, cab.micDistance, cab.lowCutFilter,
                          cab.highCutFilter, cab.pan, c === 1 ? cab.blend : null])
             }
+            if (node.isIR) {
+                add([p.irParametersModel.sicId])
+                add(p.irParametersModel.typeBoundParameters)
+            }
             if (node.isParametricEq) {
                 for (var b = 0; b < node.parametricEqModel.rowCount(); ++b) {
                     var handle = findItem(layout, "eqHandle" + b)
@@ -205,7 +210,8 @@ Item {
             return [{ tag: "amp", unit: "ACD_KV30Brilliant", editors: ["mobileLevelParameters"] },
                     { tag: "cabinet", unit: "ACD_KV30BrilliantCabIR",
                       editors: ["mobileCabinetEditor1", "mobileCabinetEditor2", "mobileLevelParameters"] },
-                    { tag: "eq", unit: "", editors: ["eqCurve", "mobileLevelParameters"] }]
+                    { tag: "eq", unit: "", editors: ["eqCurve", "mobileLevelParameters"] },
+                    { tag: "impulseResponse", unit: "ACD_UserIRZQV", editors: ["irCurve"] }]
         }
 
         function test_5_blockParametersAreComplete(data) {
@@ -224,7 +230,9 @@ Item {
                 var parameter = expected[i]
                 var control = null
                 tryVerify(function() {
+                    // The impulse response's curve choice is named for what it is.
                     control = findItem(column, "parameter_" + parameter.parameterId)
+                              || (parameter.parameterId === "sicid" ? findItem(column, "sicChoice") : null)
                     return control !== null && control.item !== null
                 }, 10000, "the phone shows " + parameter.parameterId)
                 verify(control.visible, parameter.parameterId + " is visible")
