@@ -525,6 +525,24 @@ TEST_F(ParameterWithDeviceTest, AUsersTurnShowsAtOnceAndRequestsTheNormalizedPos
     EXPECT_EQ(*events, Strings());
 }
 
+// The text beside a control is the value with its unit; a value without a unit stays the bare number, and
+// one not placed keeps its "?". (The views' tests follow it through turns and the device's reports.)
+TEST_F(ParameterTest, TheDisplayTextCarriesTheUnit)
+{
+    zorv::KnobDisplayData cut = knobDisplay("260", 0.5f);
+    cut.units = "Hz";
+    const auto lowCut = knob(knobControl(20, 500, 1, {"Low Cut", "LCUT"}, cut), "hpf");
+    EXPECT_EQ(lowCut->getValue(), QStringLiteral("260"));
+    EXPECT_EQ(lowCut->property("displayText").toString(), QStringLiteral("260 Hz"));
+
+    const auto volume = knob(knobControl(0, 10, 0.5f, {"Volume", "VOL"}, knobDisplay("5.0", 0.5f)));
+    EXPECT_EQ(volume->property("displayText").toString(), QStringLiteral("5.0"));
+    const auto level = slider(sliderControl(-60, 0, 1));
+    EXPECT_EQ(level->property("displayText").toString(), QStringLiteral("0.0 dB"));
+    const auto unknown = knob(knobControl(0, 10, 0.5f, {"Volume", "VOL"}, zorv::KnobDisplayData{{"?", "?"}, 0.0f, "dB"}));
+    EXPECT_EQ(unknown->property("displayText").toString(), QStringLiteral("?"));
+}
+
 // A reset puts a control where a freshly inserted unit starts: the middle of the range the unit stores, in
 // the display's numbers. A tone stored in Hz from 500 to 8000 starts at 4250 Hz, which its knob's taper
 // puts well away from the middle of the knob's travel.
