@@ -86,7 +86,7 @@ Rectangle {
             enabled: root.unservedReason === ""
             opacity: enabled ? 1 : Theme.disabledOpacity
             label: qsTr("Volume")
-            normalizedValue: root.looper.volume
+            normalizedValue: root.unservedReason !== "" ? 0 : root.looper.volume
             valueText: root.unservedReason !== "" ? "\u2014" : Math.round(root.looper.volumePct) + "%"
             onNormalizedValueRequested: root.looper.setVolume(value)
             onStepsRequested: steps > 0 ? root.looper.incrementVolume() : root.looper.decrementVolume()

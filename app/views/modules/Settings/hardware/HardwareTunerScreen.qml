@@ -72,7 +72,9 @@ Rectangle {
             StepperSetting {
                 objectName: "hardwareTunerReference"
                 label: qsTr("Reference")
-                valueText: root.tuner ? root.tuner.referenceFrequency + " Hz" : ""
+                // A device without a tuner reports no reference.
+                valueText: root.unservedReason !== "" ? "\u2014"
+                           : root.tuner ? root.tuner.referenceFrequency + " Hz" : ""
                 onStepRequested: root.tuner.referenceFrequency = root.tuner.referenceFrequency + step
             }
         }

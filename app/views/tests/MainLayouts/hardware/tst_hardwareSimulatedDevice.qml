@@ -46,6 +46,9 @@ Item {
             var control = findItem(layout, data.control)
             verify(control !== null)
             compare(control.enabled, false, data.control + " waits for nothing")
+            if (data.tag === "tuner")
+                compare(findItem(findItem(layout, "hardwareTunerReference"), "stepperValue").text, "\u2014",
+                        "no reference is made up")
             if (data.tag === "looper")
                 compare(findItem(layout, "looperStateText").text, "\u2014", "no looper state is made up")
             waitForRendering(layout)
