@@ -39,7 +39,7 @@ function(zq_add_resource_bundle target)
         foreach(file ${files})
             if(file MATCHES "\\.(qml|js)$")
                 file(RELATIVE_PATH alias ${A_ROOT} ${file})
-                set_property(GLOBAL APPEND PROPERTY ZQ_QML_UNITS "${A_UNITS}|${prefix}/${alias}|${file}")
+                set_property(GLOBAL APPEND PROPERTY ZQ_QML_UNITS "${A_UNITS}|${prefix}/${alias}|${file}|${A_OUTPUT}")
             endif()
         endforeach()
     endif()
@@ -49,7 +49,7 @@ endfunction()
 
 # zq_add_qml_units(<library>)
 # A static library of the compiled form of every document the bundles declared with UNITS: qmlcachegen
-# compiles each one as the resource path it has in its bundle, and a table lists them by layout. Start-up
+# compiles each one as the resource path it has in its bundle, and a table lists them by layout and bundle. Start-up
 # hands the table to the QML engine (QmlUnitCache), which then takes a document's compiled form in place of
 # compiling its source; a compiled form that no longer fits the running Qt is passed over and the source is
 # compiled as before.
@@ -69,6 +69,7 @@ function(zq_add_qml_units library)
         list(GET parts 0 layout)
         list(GET parts 1 path)
         list(GET parts 2 file)
+        list(GET parts 3 bundle)
         set(symbol zq_unit_${index})
         set(output ${CMAKE_CURRENT_BINARY_DIR}/units/${symbol}.cpp)
         add_custom_command(OUTPUT ${output}
@@ -79,7 +80,7 @@ function(zq_add_qml_units library)
             VERBATIM)
         list(APPEND sources ${output})
         string(APPEND declarations "namespace QmlCacheGeneratedCode::${symbol} { extern const unsigned char qmlData[]; }\n")
-        string(APPEND entries "    {\"${layout}\", \"${path}\", QmlCacheGeneratedCode::${symbol}::qmlData},\n")
+        string(APPEND entries "    {\"${layout}\", \"${path}\", QmlCacheGeneratedCode::${symbol}::qmlData, \"${bundle}\"},\n")
         math(EXPR index "${index} + 1")
     endforeach()
     set(table ${CMAKE_CURRENT_BINARY_DIR}/units/QmlUnitTable.cpp)
@@ -88,7 +89,7 @@ function(zq_add_qml_units library)
 
 ${declarations}
 const QmlUnitEntry kQmlUnitEntries[] = {
-${entries}    {nullptr, nullptr, nullptr},
+${entries}    {nullptr, nullptr, nullptr, nullptr},
 };
 ")
     add_library(${library} STATIC ${sources} ${table})

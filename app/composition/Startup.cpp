@@ -150,13 +150,18 @@ void registerExternalResources(LayoutInfo::LayoutType layout)
     auto const resources = QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources");
     QDir::setSearchPaths(QStringLiteral("res"), {resources, resources + QStringLiteral("/qml/")});
 
-    bool ok = registerBundle(QStringLiteral("qml/qml.rcc")) && registerBundle(QStringLiteral("assets.rcc"));
-    for (auto const& bundle : externalResourceBundles(layout)) {
-        if (!registerBundle(bundle))
+    bool ok = true;
+    QStringList registered;
+    for (auto const& bundle : QStringList{QStringLiteral("qml/qml.rcc"), QStringLiteral("assets.rcc")} +
+                                  externalResourceBundles(layout)) {
+        if (registerBundle(bundle))
+            registered.append(bundle);
+        else
             ok = false;
     }
-    // The bundles' documents were compiled with the executable: the engine takes them as they are.
-    QmlUnitCache::activate(layoutSuffix(layout));
+    // The bundles' documents were compiled with the executable: the engine takes those of the bundles
+    // that registered as they are.
+    QmlUnitCache::activate(layoutSuffix(layout), registered);
     if (ok)
         logGeneric(spdlog::level::info, "External resource registered successfully");
     else

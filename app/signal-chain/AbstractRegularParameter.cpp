@@ -51,6 +51,11 @@ QString AbstractRegularParameter::getValue() const
     return mValue;
 }
 
+QString AbstractRegularParameter::getDisplayText() const
+{
+    return mValue;
+}
+
 QString AbstractRegularParameter::getShortValue() const
 {
     return mShortValue;

@@ -13,6 +13,9 @@ class AbstractRegularParameter : public AbstractParameter
     Q_PROPERTY(QString name READ getName CONSTANT)
     Q_PROPERTY(QString shortName READ getShortName CONSTANT)
     Q_PROPERTY(QString value READ getValue NOTIFY valueChanged)
+    // The value as a player reads it, with its unit where it has one ("1000 Hz", "-6.0 dB"): what a view
+    // shows beside its control. `value` stays the bare number, which the entry fields read and compare.
+    Q_PROPERTY(QString displayText READ getDisplayText NOTIFY valueChanged)
     Q_PROPERTY(QString shortValue READ getShortValue NOTIFY shortValueChanged)
     Q_PROPERTY(QString quarneId READ getQuarneId CONSTANT)
     Q_PROPERTY(QString parameterId READ getParameterId CONSTANT)
@@ -29,6 +32,7 @@ public:
     QString getName() const;
     QString getShortName() const;
     QString getValue() const;
+    virtual QString getDisplayText() const;
     QString getShortValue() const;
     // The unit id as it was when the parameter was made.
     QString getQuarneId() const;

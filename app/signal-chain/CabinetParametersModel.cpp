@@ -25,10 +25,10 @@ QString micPositionLabel(const QString& value)
 QString micDistanceLabel(const QString& value)
 {
     static const std::vector<std::pair<QString, QString>> kLabels = {
-        {QStringLiteral("0inch"), QStringLiteral("0")}, {QStringLiteral("05inch"), QStringLiteral("0.5")},
-        {QStringLiteral("1inch"), QStringLiteral("1")}, {QStringLiteral("2inch"), QStringLiteral("2")},
-        {QStringLiteral("3inch"), QStringLiteral("3")}, {QStringLiteral("4inch"), QStringLiteral("4")},
-        {QStringLiteral("5inch"), QStringLiteral("5")}, {QStringLiteral("6inch"), QStringLiteral("6")}};
+        {QStringLiteral("0 in"), QStringLiteral("0")}, {QStringLiteral("0.5 in"), QStringLiteral("0.5")},
+        {QStringLiteral("1 in"), QStringLiteral("1")}, {QStringLiteral("2 in"), QStringLiteral("2")},
+        {QStringLiteral("3 in"), QStringLiteral("3")}, {QStringLiteral("4 in"), QStringLiteral("4")},
+        {QStringLiteral("5 in"), QStringLiteral("5")}, {QStringLiteral("6 in"), QStringLiteral("6")}};
     for (const auto& [text, label] : kLabels) {
         if (text == value) {
             return label;

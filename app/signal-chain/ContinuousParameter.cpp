@@ -1,7 +1,9 @@
 #include "signal-chain/ContinuousParameter.h"
 
 #include "device-bridge/ISignalChainManager.h"
+#include "dsp4-core/CddAcdTranslator/DisplayText.h"
 #include "log/Logger.h"
+#include "shell/ConfirmationWatch.h"
 #include "signal-chain/DisplayValueCheck.h"
 #include "signal-chain/KnobParameter.h"
 #include "signal-chain/MeterParameter.h"
@@ -35,6 +37,66 @@ ContinuousParameter::ContinuousParameter(ParameterServiceData serviceData,
       mSignalChainManager(&signalChainManager), mTranslator(&translator),
       mClock([] { return std::chrono::steady_clock::now(); }), mLastAcceleratedMove(mClock())
 {
+    mConfirmationTimer.setSingleShot(true);
+    mConfirmationTimer.setInterval(ConfirmationWatch::kDefaultTimeout);
+    connect(&mConfirmationTimer, &QTimer::timeout, this, &ContinuousParameter::confirmationTimedOut);
+}
+
+void ContinuousParameter::setConfirmationTimeout(int milliseconds)
+{
+    mConfirmationTimer.setInterval(std::max(0, milliseconds));
+}
+
+void ContinuousParameter::awaitConfirmation(float previousPosition, const QString& previousValue)
+{
+    // Turns in a row wait together: the device's last word is the one from before the first of them.
+    if (!mPending) {
+        mConfirmedPosition = previousPosition;
+        mConfirmedValue = previousValue;
+    }
+    setUnconfirmed(false);
+    setPending(true);
+    mConfirmationTimer.start();
+}
+
+void ContinuousParameter::confirmationArrived()
+{
+    mConfirmationTimer.stop();
+    setPending(false);
+    setUnconfirmed(false);
+}
+
+void ContinuousParameter::confirmationTimedOut()
+{
+    if (!mPending) {
+        return;
+    }
+    // Back to the device's word, without asking the device for anything.
+    mPosition = mConfirmedPosition;
+    mValue = mConfirmedValue;
+    setPending(false);
+    setUnconfirmed(true);
+    confirmationRevoked();
+    emit positionChanged(mPosition);
+    emit valueChanged(mValue);
+}
+
+void ContinuousParameter::setPending(bool pending)
+{
+    if (pending == mPending) {
+        return;
+    }
+    mPending = pending;
+    emit pendingChanged(mPending);
+}
+
+void ContinuousParameter::setUnconfirmed(bool unconfirmed)
+{
+    if (unconfirmed == mUnconfirmed) {
+        return;
+    }
+    mUnconfirmed = unconfirmed;
+    emit unconfirmedChanged(mUnconfirmed);
 }
 
 float ContinuousParameter::getPosition() const
@@ -60,6 +122,11 @@ float ContinuousParameter::getStep() const
 QString ContinuousParameter::getUnits() const
 {
     return mUnits;
+}
+
+QString ContinuousParameter::getDisplayText() const
+{
+    return QString::fromStdString(zorv::displayText(mValue.toStdString(), mUnits.toStdString()));
 }
 
 float ContinuousParameter::getDefaultPosition() const

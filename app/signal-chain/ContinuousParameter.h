@@ -4,6 +4,7 @@
 #include "signal-chain/AbstractRegularParameter.h"
 
 #include <QString>
+#include <QTimer>
 
 #include <chrono>
 #include <cstddef>
@@ -27,6 +28,11 @@ class ContinuousParameter : public AbstractRegularParameter
     Q_PROPERTY(QString units READ getUnits NOTIFY unitsChanged)
     // Where the views put the control back to on a reset (a double-click).
     Q_PROPERTY(float defaultPosition READ getDefaultPosition CONSTANT)
+    // A turn made here shows at once and waits for the device's report of it; a device that does not report
+    // it in time gets the control back where it last reported it, and `unconfirmed` says so until the next
+    // turn or report.
+    Q_PROPERTY(bool pending READ isPending NOTIFY pendingChanged)
+    Q_PROPERTY(bool unconfirmed READ isUnconfirmed NOTIFY unconfirmedChanged)
 
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -39,6 +45,7 @@ public:
     float getMaxPosition() const;
     float getStep() const;
     QString getUnits() const;
+    QString getDisplayText() const override;
     // The position a freshly inserted unit starts from: the middle of the range the unit itself stores, as
     // the catalogue shows it. A unit's range is not always its display range (a frequency on a log taper
     // starts far from the middle of its knob), so the middle is taken on the stored values. The range
@@ -69,6 +76,11 @@ public:
     // "20 to 500 Hz".
     Q_INVOKABLE QString rangeText() const;
 
+    bool isPending() const { return mPending; }
+    bool isUnconfirmed() const { return mUnconfirmed; }
+    // How long a turn waits for the device's report (ConfirmationWatch's time unless a test changes it).
+    void setConfirmationTimeout(int milliseconds);
+
     float stepCount() const;
     float clampPosition(float position) const;
     // 1 for slow turns; grows with the turning speed (steps per second / 100) up to one hundredth of the
@@ -85,6 +97,8 @@ signals:
     void maxPositionChanged(float maxPosition);
     void stepChanged(float step);
     void unitsChanged(QString units);
+    void pendingChanged(bool pending);
+    void unconfirmedChanged(bool unconfirmed);
 
 protected:
     // |a − b| × 100000 ≤ min(|a|, |b|), as qFuzzyCompare: zero equals only zero.
@@ -108,6 +122,7 @@ protected:
     {
         mDisplayData = data;
         if (isLocal) {
+            confirmationArrived();
             return false;
         }
         const auto* report = std::get_if<DisplayData>(&data);
@@ -116,6 +131,8 @@ protected:
                                 zorv::DisplayDataVariant(std::in_place_type<DisplayData>).index());
             return false;
         }
+        // Another client's change supersedes one of ours still on its way.
+        confirmationArrived();
         const float position = positionFromNormalized(report->position);
         if (floatsEqual(position, mPosition)) {
             return false;
@@ -124,6 +141,12 @@ protected:
         mValue = QString::fromStdString(report->displayValue.name32);
         return true;
     }
+
+    // After a turn here has moved the control and asked the device: from now the device has the time to
+    // report it. `previousPosition` and `previousValue` are what the control showed before the turn.
+    void awaitConfirmation(float previousPosition, const QString& previousValue);
+    // The control went back to the device's last report: a subclass redraws what follows the position.
+    virtual void confirmationRevoked() {}
 
     ISignalChainManager* mSignalChainManager;
     Translator* mTranslator;
@@ -137,6 +160,17 @@ protected:
 
 private:
     static void logMismatchedReport(const char* kind, std::size_t received, std::size_t expected);
+    void confirmationArrived();
+    void confirmationTimedOut();
+    void setPending(bool pending);
+    void setUnconfirmed(bool unconfirmed);
+
+    QTimer mConfirmationTimer;
+    // What the device last reported, while a turn waits for its report.
+    float mConfirmedPosition = 0.0f;
+    QString mConfirmedValue;
+    bool mPending = false;
+    bool mUnconfirmed = false;
 
     // The views write the position through here: a failed conversion is logged, not thrown into QML.
     void writePosition(float position);

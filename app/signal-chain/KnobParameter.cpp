@@ -40,12 +40,20 @@ void KnobParameter::setPosition(float position)
         return;
     }
     const float normalized = normalizedPosition(snapped);
+    const float previousPosition = mPosition;
+    const QString previousValue = mValue;
     mPosition = clampPosition(snapped);
     emit positionChanged(mPosition);
     mValue = normalizedPositionToDisplayValue(normalized);
     emit valueChanged(mValue);
     updateControlAsset(true);
     emit updateRequested(zorv::KnobDisplayData{zorv::DisplayNames{}, normalized, std::string()});
+    awaitConfirmation(previousPosition, previousValue);
+}
+
+void KnobParameter::confirmationRevoked()
+{
+    updateControlAsset(true);
 }
 
 void KnobParameter::updateControlAsset(bool notify)

@@ -2,8 +2,8 @@
 
 #include "signal-chain/ContinuousParameter.h"
 
-// A rotary knob. Its position snaps to the step grid anchored at the minimum; a user's turn shows at once
-// and the device's echo of it is skipped.
+// A rotary knob. Its position snaps to the step grid anchored at the minimum; a user's turn shows at once,
+// pending until the device's echo of it, which moves nothing.
 class KnobParameter : public ContinuousParameter
 {
     Q_OBJECT
@@ -18,4 +18,7 @@ public:
     void updateControlAsset(bool notify);
     // The frame of the knob's image strip, 0 to 100.
     int currKnobAssetIndex() const;
+
+protected:
+    void confirmationRevoked() override;
 };

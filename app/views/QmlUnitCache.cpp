@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QSet>
 #include <QUrl>
 #include <QtQml/qqmlprivate.h>
 
@@ -23,13 +24,13 @@ struct Table
     QHash<QString, QQmlPrivate::CachedQmlUnit const*> byPath;
 };
 
-std::unique_ptr<Table> buildTable(QString const& layout)
+std::unique_ptr<Table> buildTable(QString const& layout, QSet<QString> const& bundles)
 {
     auto table = std::make_unique<Table>();
     std::vector<QmlUnitEntry const*> entries;
     for (auto const* entry = kQmlUnitEntries; entry->resourcePath; ++entry) {
         auto const owner = QLatin1String(entry->layout);
-        if (owner == QLatin1String("common") || owner == layout)
+        if ((owner == QLatin1String("common") || owner == layout) && bundles.contains(QString::fromUtf8(entry->bundle)))
             entries.push_back(entry);
     }
     // Reserved first: the table hands out pointers into it.
@@ -55,12 +56,17 @@ QQmlPrivate::CachedQmlUnit const* lookupHook(QUrl const& url)
 
 namespace QmlUnitCache {
 
-void activate(QString const& layout)
+void activate(QString const& layout, QStringList const& registeredBundles)
 {
+    QStringList bundles = registeredBundles;
+    bundles.sort();
+    bundles.removeDuplicates();
+    // Tables are kept for the process: the engine may still hold units of an earlier one.
+    QString const key = layout + QLatin1Char('\n') + bundles.join(QLatin1Char('\n'));
     std::lock_guard lock(gMutex);
-    auto& table = gTables[layout];
+    auto& table = gTables[key];
     if (!table)
-        table = buildTable(layout);
+        table = buildTable(layout, QSet<QString>(bundles.begin(), bundles.end()));
     bool const first = gActive.exchange(table.get()) == nullptr;
     if (first) {
         QQmlPrivate::RegisterQmlUnitCacheHook registration;

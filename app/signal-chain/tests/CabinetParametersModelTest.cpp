@@ -25,7 +25,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 const Strings kPositions = {"cap", "capEdge", "cone", "coneEdge"};
-const Strings kDistances = {"0inch", "05inch", "1inch", "2inch", "3inch", "4inch", "5inch", "6inch"};
+const Strings kDistances = {"0 in", "0.5 in", "1 in", "2 in", "3 in", "4 in", "5 in", "6 in"};
 
 // One cabinet model and the parameter objects it is filled with, over a bridge without a device.
 class CabinetModelTest : public ::testing::Test
@@ -200,7 +200,7 @@ TEST_F(CabinetModelTest, TheMicrophonePlacementReadsAsPositionAndDistance)
     }
 
     // Texts that are not the unit's own, or a missing half, give nothing.
-    const std::vector<std::pair<Strings, Strings>> unknown = {{{"Cap"}, kDistances}, {kPositions, {"7inch"}}};
+    const std::vector<std::pair<Strings, Strings>> unknown = {{{"Cap"}, kDistances}, {kPositions, {"7 in"}}};
     for (const auto& [positions, distances] : unknown) {
         CabinetParametersModel model;
         model.addParameter("micposition", multi("micposition", positions, 0));
@@ -239,7 +239,7 @@ TEST_F(CabinetModelTest, UpdatesReachTheirParameterAndAnnounceAPlacementChange)
     model.addParameter("mic", multi("mic", {"57", "421"}, 0));
     QSignalSpy placement(&model, &CabinetParametersModel::updateMicPositionDisplayString);
 
-    model.handleUpdate("micdistance", zorv::MultiDisplayData{{"3inch", ""}, 4}, false);
+    model.handleUpdate("micdistance", zorv::MultiDisplayData{{"3 in", ""}, 4}, false);
     EXPECT_EQ(placement.count(), 1);
     EXPECT_EQ(model.micPositionDisplayString(), QStringLiteral("CAP: 3''"));
     model.handleUpdate("micposition", zorv::MultiDisplayData{{"cone", ""}, 2}, false);

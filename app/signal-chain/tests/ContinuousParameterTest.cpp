@@ -525,6 +525,75 @@ TEST_F(ParameterWithDeviceTest, AUsersTurnShowsAtOnceAndRequestsTheNormalizedPos
     EXPECT_EQ(*events, Strings());
 }
 
+// The text beside a control is the value with its unit; a value without a unit stays the bare number, and
+// one not placed keeps its "?". (The views' tests follow it through turns and the device's reports.)
+TEST_F(ParameterTest, TheDisplayTextCarriesTheUnit)
+{
+    zorv::KnobDisplayData cut = knobDisplay("260", 0.5f);
+    cut.units = "Hz";
+    const auto lowCut = knob(knobControl(20, 500, 1, {"Low Cut", "LCUT"}, cut), "hpf");
+    EXPECT_EQ(lowCut->getValue(), QStringLiteral("260"));
+    EXPECT_EQ(lowCut->property("displayText").toString(), QStringLiteral("260 Hz"));
+
+    const auto volume = knob(knobControl(0, 10, 0.5f, {"Volume", "VOL"}, knobDisplay("5.0", 0.5f)));
+    EXPECT_EQ(volume->property("displayText").toString(), QStringLiteral("5.0"));
+    const auto level = slider(sliderControl(-60, 0, 1));
+    EXPECT_EQ(level->property("displayText").toString(), QStringLiteral("0.0 dB"));
+    const auto unknown = knob(knobControl(0, 10, 0.5f, {"Volume", "VOL"}, zorv::KnobDisplayData{{"?", "?"}, 0.0f, "dB"}));
+    EXPECT_EQ(unknown->property("displayText").toString(), QStringLiteral("?"));
+}
+
+// A turn waits for the device: its echo confirms it and moves nothing; a device that stays silent gets the
+// control back where it last reported it, without another request, and the control says so until the next
+// turn. Turns in a row go back to where the device last was before the first.
+TEST_F(ParameterWithDeviceTest, ATurnTheDeviceDoesNotReportGoesBack)
+{
+    const auto parameter = knob(knobControl(0, 10, 0.5f, {"Volume", "VOL"}, knobDisplay("5.0", 0.5f)));
+    parameter->setConfirmationTimeout(20);
+    QSignalSpy requests(parameter.get(), &AbstractParameter::updateRequested);
+
+    parameter->setPosition(2.5f);
+    EXPECT_TRUE(parameter->isPending());
+    EXPECT_EQ(parameter->getPosition(), 2.5f);
+    parameter->handleUpdate(knobDisplay("2.5", 0.25f), true);
+    EXPECT_FALSE(parameter->isPending());
+    EXPECT_FALSE(parameter->isUnconfirmed());
+    EXPECT_EQ(parameter->getPosition(), 2.5f);
+
+    parameter->setPosition(7.5f);
+    parameter->setPosition(8.0f);
+    EXPECT_TRUE(parameter->isPending());
+    QSignalSpy positions(parameter.get(), &ContinuousParameter::positionChanged);
+    QSignalSpy unconfirmed(parameter.get(), &ContinuousParameter::unconfirmedChanged);
+    ASSERT_TRUE(unconfirmed.wait(5000));
+    EXPECT_TRUE(parameter->isUnconfirmed());
+    EXPECT_FALSE(parameter->isPending());
+    EXPECT_EQ(parameter->getPosition(), 2.5f);
+    EXPECT_EQ(parameter->getValue(), QStringLiteral("2.5"));
+    EXPECT_EQ(positions.count(), 1);
+    EXPECT_EQ(requests.count(), 3) << "going back asks the device for nothing";
+    EXPECT_EQ(parameter->getControl(), QUrl("qrc:/assets/parameters/knob_kv_25"));
+
+    // The next turn starts afresh; a change reported from elsewhere supersedes it.
+    parameter->setPosition(4.0f);
+    EXPECT_FALSE(parameter->isUnconfirmed());
+    EXPECT_TRUE(parameter->isPending());
+    parameter->handleUpdate(knobDisplay("6.0", 0.6f), false);
+    EXPECT_FALSE(parameter->isPending());
+    EXPECT_EQ(parameter->getPosition(), 6.0f);
+
+    const auto level = std::make_unique<SliderParameter>(service("volume"), sliderControl(0, 10, 0.5f), mManager,
+                                                         mTranslator, true);
+    level->setConfirmationTimeout(20);
+    const float before = level->getPosition();
+    level->setPosition(2.5f);
+    EXPECT_TRUE(level->isPending());
+    QSignalSpy levelUnconfirmed(level.get(), &ContinuousParameter::unconfirmedChanged);
+    ASSERT_TRUE(levelUnconfirmed.wait(5000));
+    EXPECT_TRUE(level->isUnconfirmed());
+    EXPECT_EQ(level->getPosition(), before);
+}
+
 // A reset puts a control where a freshly inserted unit starts: the middle of the range the unit stores, in
 // the display's numbers. A tone stored in Hz from 500 to 8000 starts at 4250 Hz, which its knob's taper
 // puts well away from the middle of the knob's travel.

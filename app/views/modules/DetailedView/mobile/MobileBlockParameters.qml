@@ -3,24 +3,16 @@ import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
 
-// The selected block's parameters on a phone: its name and bypass above, then every parameter the block
-// shows (its regular ones, its sliders and those it keeps apart) in rows that wrap to the width and scroll.
+// The selected block's parameters on a phone: its name and bypass above, then every control the desktop's
+// detailed view gives the block, in one column that scrolls: the parametric EQ with its curve, the impulse
+// response with its filters, the regular controls, the sliders and those kept apart, the amp, output and EQ
+// levels with the noise gate, and the cabinets with their microphones. The editors are the desktop's own;
+// only the control of one parameter is the phone's (a knob for every continuous parameter).
 Rectangle {
     id: root
     objectName: "mobileBlockParameters"
     property QtObject node: BlockSelection.node
     readonly property QtObject parameters: node ? node.parametersModel : null
-    readonly property var shown: {
-        if (!parameters)
-            return []
-        var all = []
-        var lists = [parameters.regularParameters, parameters.sliderParameters, parameters.separateParameters]
-        for (var l = 0; l < lists.length; ++l) {
-            for (var i = 0; lists[l] && i < lists[l].length; ++i)
-                all.push(lists[l][i])
-        }
-        return all
-    }
 
     color: Theme.panel
     radius: Theme.radius
@@ -63,22 +55,70 @@ Rectangle {
         }
         Flickable {
             id: flick
+            objectName: "mobileParametersFlickable"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            contentHeight: flow.implicitHeight
+            contentHeight: editors.height
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            Flow {
-                id: flow
-                objectName: "mobileParameterFlow"
+            Column {
+                id: editors
+                objectName: "mobileParameterEditors"
                 width: flick.width
                 spacing: 2 * Theme.spacing
-                Repeater {
-                    model: root.shown
-                    delegate: ParameterControl {
-                        parameter: modelData
+
+                ParametricEqEditor {
+                    width: parent.width
+                    visible: root.node !== null && root.node.isParametricEq
+                    eqModel: visible ? root.node.parametricEqModel : null
+                }
+                ImpulseResponseEditor {
+                    width: parent.width
+                    visible: root.node !== null && root.node.isIR
+                    irModel: visible && root.parameters ? root.parameters.irParametersModel : null
+                }
+                ParameterGrid {
+                    objectName: "mobileRegularParameters"
+                    width: parent.width
+                    // The EQ's band controls sit with their bands above.
+                    parameters: root.node && root.parameters && !root.node.isParametricEq ? root.parameters.regularParameters : []
+                }
+                ParameterGrid {
+                    objectName: "mobileSliderParameters"
+                    width: parent.width
+                    title: qsTr("Sliders")
+                    parameters: root.parameters ? root.parameters.sliderParameters : []
+                }
+                ParameterGrid {
+                    objectName: "mobileSeparateParameters"
+                    width: parent.width
+                    title: qsTr("More")
+                    parameters: root.parameters ? root.parameters.separateParameters : []
+                }
+                ParameterGrid {
+                    objectName: "mobileLevelParameters"
+                    width: parent.width
+                    title: qsTr("Output")
+                    parameters: {
+                        var p = root.parameters
+                        if (!p)
+                            return []
+                        return [p.ampLevel, p.outputLevel, p.parametricEqLevel, p.noiseGate].filter(function (x) { return x !== null })
                     }
+                }
+                CabinetEditor {
+                    objectName: "mobileCabinetEditor1"
+                    width: parent.width
+                    title: qsTr("Cabinet")
+                    cabModel: root.parameters ? root.parameters.cab1ParametersModel : null
+                }
+                CabinetEditor {
+                    objectName: "mobileCabinetEditor2"
+                    width: parent.width
+                    title: qsTr("Second cabinet")
+                    second: true
+                    cabModel: root.parameters ? root.parameters.cab2ParametersModel : null
                 }
             }
         }

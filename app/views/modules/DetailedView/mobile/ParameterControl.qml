@@ -18,6 +18,8 @@ Loader {
                                  : ""
 
     objectName: parameter ? "parameter_" + parameter.parameterId : "parameter"
+    // Its note floats over the controls beside it.
+    z: parameter && parameter.unconfirmed === true ? 1 : 0
 
     // The value texts as a script array, which the shared controls take.
     function texts(list) {
@@ -36,13 +38,20 @@ Loader {
         id: knob
         Knob {
             objectName: "knob"
+            // A turn on its way to the device shows dimmed.
+            opacity: root.parameter.pending ? Theme.disabledOpacity + (1 - Theme.disabledOpacity) / 2 : 1
             label: root.parameter.shortName
             normalizedValue: root.parameter.normalizedPosition(root.parameter.position)
-            valueText: root.parameter.value
+            valueText: root.parameter.displayText
             hasDefault: true
             onNormalizedValueRequested: root.parameter.setPosition(root.parameter.positionFromNormalized(value))
             onStepsRequested: root.parameter.setPositionWithAcceleration(steps)
             onResetRequested: root.parameter.position = root.parameter.defaultPosition
+            ParameterNote {
+                parameter: root.parameter
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+            }
         }
     }
     Component {
@@ -51,7 +60,7 @@ Loader {
             objectName: "meter"
             label: root.parameter.shortName
             normalizedValue: root.parameter.normalizedPosition(root.parameter.position)
-            valueText: root.parameter.value
+            valueText: root.parameter.displayText
         }
     }
     Component {

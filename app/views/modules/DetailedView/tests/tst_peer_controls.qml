@@ -275,7 +275,7 @@ ViewTestCase {
         mouseWheel(dial, dial.width / 2, dial.height / 2, 0, cab2.blend.normalizedPosition(blendBefore) < 0.5 ? 120 : -120)
         waitForChange(sent, cabAmp, cab2.blend.parameterId)
         tryVerify(function () { return cab2.blend.position !== blendBefore }, 5000, "the blend moved")
-        compare(findItem(blend.item, "knobValue").text, cab2.blend.value)
+        compare(findItem(blend.item, "knobValue").text, cab2.blend.displayText)
         saveScreenshot(stage, "detailed_cabinet_editor")
     }
 
@@ -307,7 +307,7 @@ ViewTestCase {
             mouseWheel(dial, dial.width / 2, dial.height / 2, 0, 120)
         waitForChange(sent, userIR, ir.lowCutFilter.parameterId)
         tryVerify(function () { return ir.lowCutFilter.position > before }, 5000, "the low cut rose")
-        compare(findItem(hpf.item, "knobValue").text, ir.lowCutFilter.value)
+        compare(findItem(hpf.item, "knobValue").text, ir.lowCutFilter.value + " Hz")
         compare(ir.lowCutFilter.units, "Hz")
         tryVerify(function () { return JSON.stringify(curve.points) !== pointsBefore }, 5000, "the response follows")
         saveScreenshot(stage, "detailed_ir_editor")

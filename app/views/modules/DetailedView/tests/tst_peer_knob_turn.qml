@@ -121,7 +121,7 @@ ViewTestCase {
         tryVerify(function () { return parameter.position !== before }, 5000, "the knob moved")
         var turned = parameter.position
         var valueText = findItem(found.control, "knobValue")
-        compare(valueText.text, parameter.value)
+        compare(valueText.text, parameter.displayText)
 
         // The device takes the change and reports it back as this application's own.
         tryVerify(ownChangeReported, 10000, "the device reports the change back")
@@ -143,7 +143,7 @@ ViewTestCase {
 
         mouseDoubleClickSequence(dial, dial.width / 2, dial.height / 2)
         tryCompare(parameter, "position", reset, 5000)
-        compare(findItem(found.control, "knobValue").text, parameter.value)
+        compare(findItem(found.control, "knobValue").text, parameter.displayText)
         compare(parameter.value, parameter.normalizedPositionToDisplayValue(parameter.normalizedPosition(reset)))
         tryVerify(ownChangeReported, 10000, "the device reports the reset back")
         compare(parameter.position, reset)
@@ -202,7 +202,7 @@ ViewTestCase {
         // The presses of the double-click move the slider to the pointer; the double-click then resets it.
         mouseDoubleClickSequence(area, area.width / 5, area.height / 2)
         tryCompare(parameter, "position", 0, 5000)
-        compare(findItem(control.item, "sliderValue").text, parameter.value)
+        compare(findItem(control.item, "sliderValue").text, parameter.displayText)
         tryVerify(ownChangeReported, 10000, "the device reports the reset back")
         compare(parameter.position, 0)
         saveScreenshot(stage, "detailed_slider_reset")

@@ -143,7 +143,7 @@ ViewTestCase {
         var turned = parameter.position
         tryVerify(ownChangeReported, 10000, "the device reports the change back")
         compare(parameter.position, turned)
-        compare(findItem(found.control, "knobValue").text, parameter.value)
+        compare(findItem(found.control, "knobValue").text, parameter.displayText)
         waitForRendering(detail)
         saveScreenshot(stage, "simulated_device_detailed_view")
 

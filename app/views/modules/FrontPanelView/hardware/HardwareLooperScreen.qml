@@ -12,6 +12,9 @@ Rectangle {
     // The device's looper states, in its numbering.
     readonly property var stateNames: [qsTr("Empty"), qsTr("Recording"), qsTr("Playing"), qsTr("Overdubbing"),
                                        qsTr("Stopped"), qsTr("One-shot play")]
+    // The built-in simulated device has no looper: its buttons would wait for nothing.
+    readonly property string unservedReason: backend.deviceManager.simulatedDeviceConnected
+                                             ? backend.deviceManager.unservedReason("looper") : ""
 
     color: Theme.background
 
@@ -22,7 +25,9 @@ Rectangle {
         Text {
             objectName: "looperStateText"
             Layout.alignment: Qt.AlignHCenter
-            text: root.looper.state >= 0 && root.looper.state < root.stateNames.length
+            // A device without a looper reports no state: none is made up for it.
+            text: root.unservedReason !== "" ? "\u2014"
+                  : root.looper.state >= 0 && root.looper.state < root.stateNames.length
                   ? root.stateNames[root.looper.state] : qsTr("Unknown")
             color: root.looper.state === 1 || root.looper.state === 3 ? Theme.error : Theme.text
             font.family: Theme.fontFamily
@@ -32,15 +37,26 @@ Rectangle {
         Text {
             objectName: "looperModesText"
             Layout.alignment: Qt.AlignHCenter
+            visible: root.unservedReason === ""
             text: [root.looper.halfSpeed ? qsTr("Half speed") : qsTr("Full speed"),
                    root.looper.reverse ? qsTr("Reverse") : qsTr("Forward")].join("  ·  ")
             color: Theme.textDim
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontNormal
         }
+        Text {
+            objectName: "looperUnserved"
+            Layout.alignment: Qt.AlignHCenter
+            visible: root.unservedReason !== ""
+            text: root.unservedReason
+            color: Theme.warning
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             spacing: Theme.spacing
+            enabled: root.unservedReason === ""
             Repeater {
                 model: [{ name: "looperRecDub", text: qsTr("Record / Dub") },
                         { name: "looperPlayStop", text: qsTr("Play / Stop") },
@@ -67,9 +83,11 @@ Rectangle {
         Knob {
             objectName: "looperVolumeKnob"
             Layout.alignment: Qt.AlignHCenter
+            enabled: root.unservedReason === ""
+            opacity: enabled ? 1 : Theme.disabledOpacity
             label: qsTr("Volume")
-            normalizedValue: root.looper.volume
-            valueText: Math.round(root.looper.volumePct) + "%"
+            normalizedValue: root.unservedReason !== "" ? 0 : root.looper.volume
+            valueText: root.unservedReason !== "" ? "\u2014" : Math.round(root.looper.volumePct) + "%"
             onNormalizedValueRequested: root.looper.setVolume(value)
             onStepsRequested: steps > 0 ? root.looper.incrementVolume() : root.looper.decrementVolume()
         }

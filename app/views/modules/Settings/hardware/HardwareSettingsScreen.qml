@@ -7,7 +7,10 @@ import SettingsComponents 1.0
 
 // The settings a player changes on the device itself, between songs: the screen's brightness, how presets
 // load, the footswitch layouts, the looper's place, the tuner's look and the name the device shows over
-// Bluetooth (typed on the virtual keyboard). Each value shown is the device's.
+// Bluetooth (typed on the virtual keyboard). Each value shown is the device's: a name typed waits, dimmed,
+// for the device to take it, and goes back to the device's own with a note when it does not. The built-in
+// simulated device changes no settings, which the screen says above its controls instead of letting them
+// wait.
 SettingsPageFrame {
     id: root
     objectName: "hardwareSettingsScreen"
@@ -15,10 +18,26 @@ SettingsPageFrame {
     readonly property var footswitches: backend.globalSettings ? backend.globalSettings.footswitchSettings : null
     readonly property var bluetooth: backend.globalSettings ? backend.globalSettings.bluetoothSettings : null
 
+    // Referenced so that the reason is asked again when another device connects.
+    readonly property string unservedReason: backend.deviceManager.simulatedDeviceConnected
+                                             ? backend.deviceManager.unservedReason("changeSettings") : ""
+
     title: qsTr("Device settings")
     enabled: preferences !== null
 
+    Text {
+        objectName: "hardwareSettingsUnserved"
+        Layout.fillWidth: true
+        visible: root.unservedReason !== ""
+        text: root.unservedReason
+        wrapMode: Text.WordWrap
+        color: Theme.warning
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
+
     SettingsGroup {
+        enabled: root.unservedReason === ""
         title: qsTr("Display")
         OnOffSetting {
             objectName: "hardwareBrightnessAuto"
@@ -49,6 +68,7 @@ SettingsPageFrame {
         }
     }
     SettingsGroup {
+        enabled: root.unservedReason === ""
         title: qsTr("Playing")
         OnOffSetting {
             objectName: "hardwareSwipeToLoad"
@@ -79,6 +99,7 @@ SettingsPageFrame {
         }
     }
     SettingsGroup {
+        enabled: root.unservedReason === ""
         title: qsTr("Bluetooth")
         ColumnLayout {
             Text {
@@ -88,17 +109,41 @@ SettingsPageFrame {
                 font.pixelSize: Theme.fontSmall
             }
             TextField {
+                id: nameField
                 objectName: "hardwareBluetoothName"
+                readonly property string deviceName: root.bluetooth ? root.bluetooth.deviceName : ""
                 Layout.preferredWidth: Theme.libraryWidth
                 enabled: root.bluetooth !== null
-                text: root.bluetooth ? root.bluetooth.deviceName : ""
-                // The typed name is only asked for: the field shows the device's name again until the
-                // device confirms the new one.
-                onEditingFinished: {
-                    if (root.bluetooth && text !== root.bluetooth.deviceName)
-                        root.bluetooth.deviceName = text
-                    text = Qt.binding(function() { return root.bluetooth ? root.bluetooth.deviceName : "" })
+                text: deviceName
+                // The typed name stays, dimmed, while the device has yet to take it.
+                color: nameNote.pending ? Theme.textDim : Theme.text
+                function showDeviceName() {
+                    text = Qt.binding(function() { return nameField.deviceName })
                 }
+                onEditingFinished: {
+                    if (root.bluetooth && text !== deviceName) {
+                        nameNote.expect(text)
+                        root.bluetooth.deviceName = text
+                    } else {
+                        showDeviceName()
+                    }
+                }
+            }
+            Text {
+                objectName: "hardwareBluetoothNamePending"
+                visible: nameNote.pending
+                text: qsTr("Waiting for the device…")
+                color: Theme.textDim
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+            }
+            UnconfirmedNote {
+                id: nameNote
+                objectName: "hardwareBluetoothNameNote"
+                Layout.preferredWidth: Theme.libraryWidth
+                value: nameField.deviceName
+                // Taken or not, the field shows the device's name once the wait is over.
+                onPendingChanged: if (!pending) nameField.showDeviceName()
             }
         }
     }

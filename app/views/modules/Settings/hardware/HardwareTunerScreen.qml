@@ -11,6 +11,9 @@ Rectangle {
     objectName: "hardwareTunerScreen"
     readonly property var tuner: backend.globalSettings ? backend.globalSettings.tunerSettings : null
     readonly property bool hearing: tuner !== null && tuner.noteName.length > 0
+    // The built-in simulated device has no tuner: its switches would wait for nothing.
+    readonly property string unservedReason: backend.deviceManager.simulatedDeviceConnected
+                                             ? backend.deviceManager.unservedReason("tuner") : ""
 
     color: Theme.background
     enabled: tuner !== null
@@ -39,9 +42,21 @@ Rectangle {
             valueText: root.hearing ? (root.tuner.cents > 0 ? "+" : "") + root.tuner.cents.toFixed(1) : ""
             fillColor: root.hearing && root.tuner.inTune ? Theme.ok : Theme.warning
         }
+        Text {
+            objectName: "hardwareTunerUnserved"
+            Layout.fillWidth: true
+            visible: root.unservedReason !== ""
+            text: root.unservedReason
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Theme.warning
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             spacing: 3 * Theme.spacing
+            enabled: root.unservedReason === ""
             OnOffSetting {
                 objectName: "hardwareTunerActive"
                 label: qsTr("Tuner")
@@ -57,7 +72,9 @@ Rectangle {
             StepperSetting {
                 objectName: "hardwareTunerReference"
                 label: qsTr("Reference")
-                valueText: root.tuner ? root.tuner.referenceFrequency + " Hz" : ""
+                // A device without a tuner reports no reference.
+                valueText: root.unservedReason !== "" ? "\u2014"
+                           : root.tuner ? root.tuner.referenceFrequency + " Hz" : ""
                 onStepRequested: root.tuner.referenceFrequency = root.tuner.referenceFrequency + step
             }
         }

@@ -81,7 +81,8 @@ Item {
                             height: Theme.blockHeight
                             name: node ? node.nodeName : ""
                             shortName: node ? node.shortNodeName : ""
-                            image: node ? (node.staticSeriesNodeImage || blockPlaceholderImagePath) : ""
+                            // No unit artwork ships, only generic panel images: as in the desktop's lanes, the
+                            // tile draws its category's picture.
                             category: node ? node.nodeCategory : ""
                             hasBypass: bypass !== null
                             bypassed: bypass !== null && bypass.toggled

@@ -255,6 +255,90 @@ Item {
             }, 10000, "the device is asked for the name " + name)
         }
 
+        // Types `name` over the field's text on the virtual keyboard and hands it in with Return.
+        function typeOnKeyboard(field, name) {
+            mouseClick(field)
+            tryCompare(inputPanel, "active", true, 5000)
+            field.selectAll()
+            for (var n = 0; n < 64 && field.text.length > 0; ++n)
+                keys.press(this, Qt.Key_Backspace)
+            keys.type(this, name)
+            compare(field.text, name)
+            keys.press(this, Qt.Key_Return)
+        }
+
+        // A device name typed on the keyboard waits, dimmed, for the device; a device that stays silent gets
+        // its own name back in the field with the note, and one that takes the name shows it.
+        function test_deviceNameWaitsForTheDevice() {
+            showScreen("settings")
+            var field = findItem(layout, "hardwareBluetoothName")
+            var note = findItem(layout, "hardwareBluetoothNameNote")
+            var waiting = findItem(layout, "hardwareBluetoothNamePending")
+            tryCompare(field, "enabled", true)
+            tryCompare(note, "pending", false, 10000) // an earlier request has had its time
+            var bluetooth = backend.globalSettings.bluetoothSettings
+            var before = bluetooth.deviceName
+            var name = before === "Stage left" ? "Stage right" : "Stage left"
+            compare(field.text, before)
+
+            var sent = scriptedPeer.deviceCommands().length
+            typeOnKeyboard(field, name)
+            tryVerify(function() {
+                return scriptedPeer.deviceCommands().slice(sent).some(function(c) {
+                    return c.indexOf("bluetoothDeviceName") === 0 && c.indexOf(name) > 0
+                })
+            }, 10000, "the device is asked for the name " + name)
+            verify(note.pending, "the name waits for the device")
+            compare(field.text, name)
+            verify(Qt.colorEqual(field.color, Theme.textDim), "the waiting name is dimmed")
+            verify(waiting.visible)
+            verify(!note.visible)
+            Qt.inputMethod.hide()
+            waitForRendering(layout)
+            saveScreenshot(scene, "hardware_device_name_pending")
+
+            // The silent device: the field goes back to the device's name, and says why.
+            tryCompare(note, "visible", true, 10000)
+            compare(note.text, "Not confirmed by the device")
+            compare(field.text, before)
+            compare(bluetooth.deviceName, before)
+            verify(!waiting.visible)
+            verify(Qt.colorEqual(field.color, Theme.text))
+            waitForRendering(layout)
+            saveScreenshot(scene, "hardware_device_name_unconfirmed")
+
+            // The device that takes the name: it stays, and the note is gone.
+            typeOnKeyboard(field, name)
+            tryVerify(function() { return note.pending }, 5000, "asked again")
+            verify(!note.visible, "a new request clears the note")
+            scriptedPeer.sendBluetoothDeviceName(name)
+            tryCompare(bluetooth, "deviceName", name, 10000)
+            tryCompare(note, "pending", false, 5000)
+            verify(!note.visible)
+            compare(field.text, name)
+            verify(Qt.colorEqual(field.color, Theme.text))
+        }
+
+        // The edit screen's chain strip draws each block's category picture, as the desktop's lanes do.
+        function test_chainTilesDrawTheirCategorysPicture() {
+            nodePeer.sendProductProfile({ "combos": ["ACD_KV30Brilliant"] })
+            loads.clear()
+            nodePeer.sendPreset(nodePeer.demoPreset())
+            tryVerify(function() { return loads.count > 0 }, 20000, "the demo preset is loaded")
+            showScreen("parameters")
+            var node = backend.signalChain.guitarGroupModelForIndex(0).nodeModelForIndex(0)
+            var block = null
+            tryVerify(function() { block = findItem(layout, "chainBlock_" + node.nodeIdAsString); return block !== null },
+                      20000, "the chain strip shows the amp")
+            var icon = findItem(block, "blockIcon")
+            tryCompare(icon, "visible", true, 5000)
+            verify(!block.showsPicture, "no generic placeholder")
+            compare(icon.kind, Theme.blockIconKind(node.nodeCategory))
+            verify(icon.kind !== "unknown", "the amp's category has a picture")
+            waitForRendering(layout)
+            saveScreenshot(scene, "hardware_chain_strip_pictures")
+        }
+
         // The tuner screen shows the note the device hears by the tuner's own names and in-tune rule.
         function test_theTunerScreenShowsTheNoteHeard() {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")

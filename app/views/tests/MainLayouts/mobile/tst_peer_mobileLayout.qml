@@ -138,6 +138,137 @@ Item {
             saveScreenshot(scene, "mobile_signal_path")
         }
 
+        // Loads a first guitar group of the one unit and selects its tile on the signal path screen.
+        function loadAndSelect(unit) {
+            nodePeer.sendProductProfile({ "combos": ["ACD_KV30Brilliant", "ACD_KV30BrilliantCabIR"],
+                                          "eq": [backend.signalChain.parametricEq5QuarneId],
+                                          "IR": ["ACD_UserIRZQV"] })
+            var preset = nodePeer.demoPreset()
+            var start = preset.indexOf('"G1":[')
+            var end = preset.indexOf('],"G2"')
+            verify(start > 0 && end > start, "the demo preset's first group is where expected")
+            var node = '{"nodeId":"' + unit + '","nodeType":"dspUnit","QuarneId":"' + unit
+                    + '","dspUnitParameters":{"bypass":false,"bypassType":"Post"}}'
+            loads.clear()
+            nodePeer.sendPreset(preset.substring(0, start) + '"G1":[' + node + preset.substring(end))
+            tryVerify(function() {
+                var g = backend.signalChain.guitarGroupModelForIndex(0)
+                return loads.count > 0 && g !== null && g.size === 1 && g.nodeModelForIndex(0).quarneId === unit
+            }, 20000, "the chain holds " + unit)
+            navigate("signalPath")
+            var model = backend.signalChain.guitarGroupModelForIndex(0).nodeModelForIndex(0)
+            var block = null
+            tryVerify(function() { block = findItem(layout, "chainBlock_" + model.nodeIdAsString); return block !== null },
+                      20000, "the chain strip shows " + unit)
+            waitForRendering(layout)
+            mouseClick(block, block.width / 2, block.height / 2 + 10)
+            tryCompare(BlockSelection, "node", model)
+            return { node: model, block: block }
+        }
+
+        // Every parameter object the desktop's detailed view gives a control, for the selected node.
+        function parametersOf(node) {
+            var p = node.parametersModel
+            var all = []
+            function add(list) {
+                for (var i = 0; list && i < list.length; ++i) {
+                    if (list[i])
+                        all.push(list[i])
+                }
+            }
+            if (!node.isParametricEq)
+                add(p.regularParameters)
+            add(p.sliderParameters)
+            add(p.separateParameters)
+            add([p.ampLevel, p.outputLevel, p.parametricEqLevel, p.noiseGate])
+            var cabs = [p.cab1ParametersModel, p.cab2ParametersModel]
+            for (var c = 0; c < cabs.length; ++c) {
+                var cab = cabs[c]
+                if (cab && cab.cabinet)
+                    add([cab.microphone, cab.micAxis, cab.micPosition, cab.micDistance, cab.lowCutFilter,
+                         cab.highCutFilter, cab.pan, c === 1 ? cab.blend : null])
+            }
+            if (node.isIR) {
+                add([p.irParametersModel.sicId])
+                add(p.irParametersModel.typeBoundParameters)
+            }
+            if (node.isParametricEq) {
+                for (var b = 0; b < node.parametricEqModel.rowCount(); ++b) {
+                    var handle = findItem(layout, "eqHandle" + b)
+                    verify(handle !== null, "band " + b + " has its handle")
+                    add([handle.band.bypassParameter, handle.band.filterTypeParameter])
+                    add(handle.band.typeBoundParameters)
+                }
+            }
+            return all
+        }
+
+        // The selected block's every control is on the phone's one column, as the desktop's detailed view has
+        // them: an amp's controls with its noise gate and levels, an amp's cabinets with their microphones, and
+        // a parametric EQ's curve with its bands and level. A knob shows its value with its unit.
+        function test_5_blockParametersAreComplete_data() {
+            return [{ tag: "amp", unit: "ACD_KV30Brilliant", editors: ["mobileLevelParameters"] },
+                    { tag: "cabinet", unit: "ACD_KV30BrilliantCabIR",
+                      editors: ["mobileCabinetEditor1", "mobileCabinetEditor2", "mobileLevelParameters"] },
+                    { tag: "eq", unit: "", editors: ["eqCurve", "mobileLevelParameters"] },
+                    { tag: "impulseResponse", unit: "ACD_UserIRZQV", editors: ["irCurve"] }]
+        }
+
+        function test_5_blockParametersAreComplete(data) {
+            var unit = data.unit !== "" ? data.unit : backend.signalChain.parametricEq5QuarneId
+            var node = loadAndSelect(unit).node
+            var column = null
+            tryVerify(function() { column = findItem(layout, "mobileParameterEditors"); return column !== null })
+            for (var e = 0; e < data.editors.length; ++e) {
+                var editor = findItem(column, data.editors[e])
+                verify(editor !== null && editor.visible, data.editors[e] + " is shown")
+            }
+            var expected = parametersOf(node)
+            verify(expected.length > 3, "the block has controls: " + expected.length)
+            var withUnit = null
+            for (var i = 0; i < expected.length; ++i) {
+                var parameter = expected[i]
+                var control = null
+                tryVerify(function() {
+                    // The impulse response's curve choice is named for what it is.
+                    control = findItem(column, "parameter_" + parameter.parameterId)
+                              || (parameter.parameterId === "sicid" ? findItem(column, "sicChoice") : null)
+                    return control !== null && control.item !== null
+                }, 10000, "the phone shows " + parameter.parameterId)
+                verify(control.visible, parameter.parameterId + " is visible")
+                if (!withUnit && parameter instanceof KnobParameter && parameter.units !== "" && parameter.value !== "?")
+                    withUnit = { parameter: parameter, control: control }
+            }
+            if (data.tag !== "amp") {
+                verify(withUnit !== null, "a knob with a unit")
+                tryCompare(findItem(withUnit.control.item, "knobValue"), "text",
+                           withUnit.parameter.value + " " + withUnit.parameter.units)
+            }
+            if (data.tag === "cabinet") {
+                verify(findItem(findItem(column, "mobileCabinetEditor1"), "cabinetChoice") !== null)
+                // The microphone's distance reads in inches.
+                var distance = node.parametersModel.cab1ParametersModel.micDistance
+                var shown = findItem(findItem(column, "parameter_" + distance.parameterId).item, "choiceCombo")
+                verify(/^[0-9.]+ in$/.test(shown.displayText), shown.displayText)
+            }
+            waitForRendering(layout)
+            saveScreenshot(scene, "mobile_block_parameters_" + data.tag)
+            saveScreenshot(column, "mobile_block_parameters_" + data.tag + "_all")
+        }
+
+        // The chain strip's tiles draw their category's picture, as the desktop's lanes do.
+        function test_6_chainTilesDrawTheirCategorysPicture() {
+            var shown = loadAndSelect("ACD_KV30BrilliantCabIR")
+            var icon = findItem(shown.block, "blockIcon")
+            verify(icon !== null)
+            tryCompare(icon, "visible", true, 5000)
+            verify(!shown.block.showsPicture, "no generic placeholder")
+            compare(icon.kind, Theme.blockIconKind(shown.node.nodeCategory))
+            verify(icon.kind !== "unknown", "the amp's category has a picture")
+            waitForRendering(layout)
+            saveScreenshot(findItem(layout, "chainStrip"), "mobile_chain_strip_pictures")
+        }
+
         // The scenes and the cloud library are reached from the navigation bar; the cloud search field
         // types on the virtual keyboard.
         function test_3_scenesAndCloudScreens() {

@@ -9,8 +9,10 @@ const std::vector<int> kMicrophoneListMap = {0, 1, 4, 2, 5, 6, 3};
 
 const std::vector<DisplayItem> kMicPositions = {{"cap", ""}, {"capEdge", ""}, {"cone", ""}, {"coneEdge", ""}};
 
-const std::vector<DisplayItem> kMicDistances = {{"0inch", ""}, {"05inch", ""}, {"1inch", ""}, {"2inch", ""},
-                                                {"3inch", ""}, {"4inch", ""},  {"5inch", ""}, {"6inch", ""}};
+// Shown as a player reads a distance; the units list them as "0inch", "05inch", "1inch" ... "6inch", in the
+// same order.
+const std::vector<DisplayItem> kMicDistances = {{"0 in", ""}, {"0.5 in", ""}, {"1 in", ""}, {"2 in", ""},
+                                                {"3 in", ""}, {"4 in", ""},   {"5 in", ""}, {"6 in", ""}};
 
 // The units list "on_axis" before "off_axis".
 const std::vector<DisplayItem> kMicAxes = {{"off", ""}, {"on", ""}};

@@ -414,8 +414,7 @@ TEST(CddAcdDatabase, MicrophoneSelectorsTakeTheSharedLists)
     const std::vector<std::string> mics = {"Cond Z414", "Cond Q23", "Dyn TG421",  "Dyn BO20",
                                            "Dyn LU7B",  "Dyn LU57", "Ribbon J121"};
     const std::vector<std::string> positions = {"cap", "capEdge", "cone", "coneEdge"};
-    const std::vector<std::string> distances = {"0inch", "05inch", "1inch", "2inch",
-                                                "3inch", "4inch",  "5inch", "6inch"};
+    const std::vector<std::string> distances = {"0 in", "0.5 in", "1 in", "2 in", "3 in", "4 in", "5 in", "6 in"};
     const std::vector<int32_t> kept = {9}; // as the text gave it
     const std::vector<MicCase> cases = {
         {"mic", mics, {0, 1, 4, 2, 5, 6, 3}},

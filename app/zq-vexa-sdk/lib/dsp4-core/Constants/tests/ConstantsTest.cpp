@@ -78,7 +78,7 @@ TEST(MicrophoneTable, ListMapsPointIntoTheUnitsOwnLists)
 
     EXPECT_EQ(kMicPositions.size(), 4u);
     EXPECT_EQ(kMicDistances.size(), 8u);
-    EXPECT_EQ(kMicDistances[1].first, "05inch");
+    EXPECT_EQ(kMicDistances[1].first, "0.5 in");
 }
 
 struct Connection
