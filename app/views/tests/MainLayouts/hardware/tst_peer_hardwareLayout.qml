@@ -292,13 +292,13 @@ Item {
             compare(field.text, name)
             verify(Qt.colorEqual(field.color, Theme.textDim), "the waiting name is dimmed")
             verify(waiting.visible)
-            verify(!note.visible)
+            verify(!note.shown)
             Qt.inputMethod.hide()
             waitForRendering(layout)
             saveScreenshot(scene, "hardware_device_name_pending")
 
             // The silent device: the field goes back to the device's name, and says why.
-            tryCompare(note, "visible", true, 10000)
+            tryCompare(note, "shown", true, 10000)
             compare(note.text, "Not confirmed by the device")
             compare(field.text, before)
             compare(bluetooth.deviceName, before)
@@ -310,11 +310,11 @@ Item {
             // The device that takes the name: it stays, and the note is gone.
             typeOnKeyboard(field, name)
             tryVerify(function() { return note.pending }, 5000, "asked again")
-            verify(!note.visible, "a new request clears the note")
+            verify(!note.shown, "a new request clears the note")
             scriptedPeer.sendBluetoothDeviceName(name)
             tryCompare(bluetooth, "deviceName", name, 10000)
             tryCompare(note, "pending", false, 5000)
-            verify(!note.visible)
+            verify(!note.shown)
             compare(field.text, name)
             verify(Qt.colorEqual(field.color, Theme.text))
         }
