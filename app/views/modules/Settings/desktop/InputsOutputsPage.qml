@@ -35,12 +35,15 @@ SettingsPageFrame {
         StepperSetting {
             objectName: "lineGainSetting"
             label: qsTr("Line gain")
+            // A gain not known cannot be stepped from: the step would start from a placeholder.
+            enabled: root.io !== null && root.io.lineInputGainKnown
             valueText: root.io && root.io.lineInputGainKnown ? String(root.io.lineInputGain) : "\u2014"
             onStepRequested: root.io.lineInputGain = root.io.lineInputGain + step
         }
         StepperSetting {
             objectName: "micGainSetting"
             label: qsTr("Mic gain")
+            enabled: root.io !== null && root.io.micInputGainKnown
             valueText: root.io && root.io.micInputGainKnown ? String(root.io.micInputGain) : "\u2014"
             onStepRequested: root.io.micInputGain = root.io.micInputGain + step
         }

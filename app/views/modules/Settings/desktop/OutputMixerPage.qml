@@ -41,6 +41,8 @@ SettingsPageFrame {
                 label: qsTr("Master level")
                 // Until the device reports its level the knob shows none.
                 readonly property bool known: root.mixer !== null && root.mixer.masterVolumeKnown
+                // A level not known cannot be moved from: a step would start from a placeholder.
+                enabled: known
                 normalizedValue: known ? root.mixer.masterVolumeLevel : 0
                 valueText: known ? Math.round(root.mixer.masterVolumeLevel * 100) + "%" : "\u2014"
                 onNormalizedValueRequested: {

@@ -36,6 +36,9 @@ Item {
         function commands(prefix) {
             return scriptedPeer.deviceCommands().filter(function(c) { return c.indexOf(prefix) === 0 })
         }
+        function containing(text) {
+            return scriptedPeer.deviceCommands().filter(function(c) { return c.indexOf(text) >= 0 }).length
+        }
         function awaitCommand(prefix, before) {
             tryVerify(function() { return commands(prefix).length > before }, 5000,
                       prefix + " (last: " + scriptedPeer.deviceCommands().slice(-4).join(" | ") + ")")
@@ -213,6 +216,13 @@ Item {
             var page = openPage(5, "outputMixerPage")
             var knob = item(page, "masterLevelKnob")
             compare(knob.valueText, "\u2014")
+            // Nothing to step from: the knob takes no turn and sends nothing.
+            compare(knob.enabled, false)
+            var levels = containing("SetMasterLevel")
+            knob.forceActiveFocus()
+            keyClick(Qt.Key_Up)
+            mouseWheel(knob, knob.width / 2, knob.height / 2, 0, 120)
+            compare(containing("SetMasterLevel"), levels)
             saveScreenshot(page, "settings_unanswered_mixer_unknown")
 
             device("mixerMessage { masterLevelInfoChanged { masterLevel: 0.4 } }")
@@ -226,8 +236,13 @@ Item {
             var mic = item(item(page, "micGainSetting"), "stepperValue")
             compare(line.text, "\u2014")
             compare(mic.text, "\u2014")
+            var gains = containing("InputGain")
+            mouseClick(item(item(page, "lineGainSetting"), "stepUp"))
+            mouseClick(item(item(page, "micGainSetting"), "stepDown"))
+            compare(containing("InputGain"), gains, "no step from a gain nobody reported")
             device("settingsMessage { lineInputGain { value: 0 } }")
             tryCompare(line, "text", "0", 5000)
+            compare(item(page, "lineGainSetting").enabled, true)
             compare(mic.text, "\u2014", "one gain's report says nothing of the other")
             saveScreenshot(page, "settings_unanswered_gains")
         }
