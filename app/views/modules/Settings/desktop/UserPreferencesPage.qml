@@ -76,7 +76,8 @@ SettingsPageFrame {
             Slider {
                 objectName: "brightnessSlider"
                 label: qsTr("Brightness")
-                enabled: root.preferences && !root.preferences.brightnessAuto
+                // Until the device reports its level (the model holds -1) there is nothing to step from.
+                enabled: root.preferences && root.preferences.brightnessLevel >= 0 && !root.preferences.brightnessAuto
                 // The model's level runs from 0 to 100.
                 normalizedValue: root.preferences ? Math.max(0, root.preferences.brightnessLevel) / 100 : 0
                 // The model holds -1 until the device reports its level.

@@ -48,10 +48,12 @@ SettingsPageFrame {
         Slider {
             objectName: "hardwareBrightness"
             label: qsTr("Brightness")
-            enabled: root.preferences && !root.preferences.brightnessAuto
+            // The model holds -1 until the device reports its level: nothing to show, nothing to step from.
+            readonly property bool known: root.preferences !== null && root.preferences.brightnessLevel >= 0
+            enabled: known && !root.preferences.brightnessAuto
             // The model's level runs from 0 to 100.
-            normalizedValue: root.preferences ? Math.max(0, root.preferences.brightnessLevel) / 100 : 0
-            valueText: root.preferences ? Math.max(0, root.preferences.brightnessLevel) + "%" : ""
+            normalizedValue: known ? root.preferences.brightnessLevel / 100 : 0
+            valueText: known ? root.preferences.brightnessLevel + "%" : "\u2014"
             onNormalizedValueRequested: root.preferences.brightnessLevel = Math.round(value * 100)
             onStepsRequested: root.preferences.brightnessLevel = root.preferences.brightnessLevel + steps
         }

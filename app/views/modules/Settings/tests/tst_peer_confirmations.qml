@@ -79,18 +79,25 @@ Item {
         function test_aSliderStepTheDeviceLeavesUnansweredIsSaidSo() {
             var page = openPage(9, "userPreferencesPage")
             var slider = item(page, "brightnessSlider")
+            // Nothing to step from until the device has reported its level.
+            if (backend.globalSettings.userPreferences.brightnessLevel < 0) {
+                compare(slider.enabled, false)
+                compare(slider.valueText, "\u2014")
+                verify(scriptedPeer.sendDeviceText('settingsMessage { displayBrightnessLevel { value: 40 } }'))
+            }
             tryCompare(slider, "enabled", true, 5000)
             var note = item(page, "brightnessNote")
             var preferences = backend.globalSettings.userPreferences
 
             // A step the device confirms says nothing.
             var sent = commands("displayBrightnessLevel").length
+            var start = preferences.brightnessLevel
             slider.forceActiveFocus()
-            keyClick(Qt.Key_Right)
+            keyClick(start < 100 ? Qt.Key_Right : Qt.Key_Left)
             var command = awaitCommand("displayBrightnessLevel", sent)
             verify(scriptedPeer.confirmCommand(command), command)
-            tryVerify(function() { return preferences.brightnessLevel > 0 }, 5000, "confirmed level")
-            compare(note.pending, false)
+            tryVerify(function() { return preferences.brightnessLevel !== start }, 5000, "confirmed level")
+            tryCompare(note, "pending", false, 5000)
             compare(note.shown, false)
 
             // A step the device leaves unanswered says so; the slider keeps the device's level.
