@@ -21,6 +21,30 @@ Column {
     readonly property bool discrete: root.parameter !== null && root.parameter !== undefined && !root.continuous
                                      && root.parameter.values !== undefined
     property string problem: ""
+    // Whether the field shows why it refused a value below it; an owner that says so elsewhere turns it off.
+    property bool showsProblem: true
+    // The field holds a value the parameter refuses, typed or still being typed: an owner that takes the
+    // value as it stands (an Add) must not go ahead with the last one accepted instead.
+    readonly property bool refused: root.continuous && field.text !== root.shownText()
+                                    && root.parameter.typedValueProblem(field.text) !== ""
+    // Why the value the field holds is refused, or empty.
+    readonly property string refusal: root.problem !== "" ? root.problem
+                                      : root.refused ? root.parameter.typedValueProblem(field.text) : ""
+
+    // Takes what the field holds as the value, as the end of an edit does; false when it is refused.
+    function commit() {
+        if (!root.continuous || field.text === root.shownText())
+            return !root.refused
+        var problem = root.parameter.typedValueProblem(field.text)
+        root.problem = problem
+        if (problem !== "")
+            return false
+        var wire = root.parameter.wireValueOfTypedValue(field.text)
+        if (wire === undefined)
+            return false
+        root.valueRequested(wire)
+        return true
+    }
 
     function shownText() {
         if (root.value === undefined || root.value === null)
@@ -49,17 +73,7 @@ Column {
             width: Theme.knobSize + Theme.spacing * 3
             enabled: root.continuous
             text: root.shownText()
-            onEditingFinished: {
-                if (!root.continuous)
-                    return
-                var problem = root.parameter.typedValueProblem(text)
-                root.problem = problem
-                if (problem !== "")
-                    return
-                var wire = root.parameter.wireValueOfTypedValue(text)
-                if (wire !== undefined)
-                    root.valueRequested(wire)
-            }
+            onEditingFinished: root.commit()
         }
         Text {
             objectName: "valueUnits"
@@ -87,7 +101,7 @@ Column {
     }
     Text {
         objectName: "valueProblem"
-        visible: text !== ""
+        visible: root.showsProblem && text !== ""
         width: Math.max(field.width, Theme.sliderLength * 1.5)
         text: root.problem !== "" ? root.problem
               : root.parameter === null && root.value !== undefined ? qsTr("The block is not in this preset")

@@ -8,7 +8,7 @@ import FrontPanelView 1.0
 Item {
     id: scene
     width: 900
-    height: 640
+    height: 760
 
     SignalSpy {
         id: loads
