@@ -123,6 +123,17 @@ Rectangle {
         value: root.assignedCount
     }
     readonly property bool actionPending: listWatch.pending
+    // The chosen function shows an edit of its fields at once; the device's report of the function confirms
+    // it. Unconfirmed in time, the footswitch's functions go back to what the device reported.
+    ConfirmationWatch {
+        id: settingsWatch
+        value: root.selectedFunction ? root.selectedFunction.reports : -1
+        onUnconfirmedChanged: {
+            if (unconfirmed && root.functions)
+                root.functions.restoreReported()
+        }
+    }
+    onSelectedFunctionChanged: settingsWatch.expect(settingsWatch.value)
 
     // False, with the reason shown at `place`, when the connected device does not change assignments.
     function startAction(place, row, text, wantedCount) {
@@ -450,6 +461,11 @@ Rectangle {
                         executor.onFootswitchStateChanged(switchedOn)
                     }
                 }
+                ActionNote {
+                    objectName: "settingsNote"
+                    lines: 1
+                    text: settingsWatch.unconfirmed ? qsTr("Not confirmed by the device") : ""
+                }
                 // The settings scroll when a function has more of them than the editor's height shows.
                 Flickable {
                     id: settingsFlick
@@ -473,6 +489,7 @@ Rectangle {
                         // The footswitch shows and links by its first function, so all of them keep the same
                         // label, colours, switch type and link group.
                         onCommonFieldEdited: root.functions.setSharedData(root.selectedFunction)
+                        onEdited: settingsWatch.expectChange()
                     }
                 }
             }

@@ -109,6 +109,58 @@ Item {
             compare(findChild(editor, "functionRowDetail_1").text, "")
         }
 
+        // A function's label shows as typed while the device has not answered; never answered, the function
+        // goes back to the device's label with the note above its settings; answered, it keeps the new one.
+        function test_footswitchSettingsEditsFollowTheDevice() {
+            var editor = createTemporaryQmlObject("import FrontPanelView 1.0; FootswitchAssignmentEditor { anchors.fill: parent }",
+                                                  scene)
+            waitForThePreset()
+            tryCompare(row(editor, "footswitchFunction_0"), "text", "ON/OFF", 20000)
+            mouseClick(findChild(editor, "footswitchFunction_0"))
+            var settings = findChild(editor, "functionSettings")
+            tryCompare(settings, "visible", true, 5000)
+            var fn = editor.selectedFunction
+            var label = findChild(settings, "labelField")
+            var note = findChild(editor, "settingsNote")
+            var deviceLabel = fn.label
+            var type = function(text) {
+                label.forceActiveFocus()
+                label.selectAll()
+                keyClick(Qt.Key_Delete)
+                for (var c = 0; c < text.length; ++c)
+                    keyClick(text.charAt(c))
+                keyClick(Qt.Key_Return)
+            }
+
+            var before = scriptedPeer.assignmentCommands().length
+            type("lead")
+            tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
+            compare(commandsSince(before), ["set 0 0"])
+            compare(JSON.parse(lastDocument()).customLabel, "LEAD")
+            compare(fn.label, "LEAD", "shown as asked while the device has not answered")
+            compare(note.text, "")
+            tryCompare(note, "text", "Not confirmed by the device", 10000)
+            compare(fn.label, deviceLabel, "back to the device's label")
+            compare(label.text, deviceLabel)
+            compare(commandsSince(before).length, 1, "going back sends nothing")
+            saveScreenshot(editor, "footswitch_settings_unconfirmed")
+
+            before = scriptedPeer.assignmentCommands().length
+            type("solo")
+            tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
+            compare(note.text, "", "a new edit starts afresh")
+            deviceStores(0, 0, lastDocument())
+            tryCompare(fn, "reports", 1, 5000)
+            compare(fn.label, "SOLO")
+            compare(note.text, "")
+            // The label changed on the device itself, as the other cases expect it.
+            var restored = JSON.parse(lastDocument())
+            restored.customLabel = deviceLabel
+            deviceStores(0, 0, JSON.stringify(restored))
+            tryCompare(fn, "reports", 2, 5000)
+            compare(fn.label, deviceLabel)
+        }
+
         // A pedal's Add waits below the input's functions and goes back with the note at the Adds when the
         // device does not answer; answered, it is listed.
         function test_pedalAddFollowsTheDevice() {
