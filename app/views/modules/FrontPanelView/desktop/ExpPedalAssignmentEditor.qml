@@ -93,6 +93,34 @@ Rectangle {
             return root.actionRefusal
         return listWatch.unconfirmed ? qsTr("Not confirmed by the device") : ""
     }
+    // The chosen function's own numbers wait for the device's report of the function; unanswered in time,
+    // the fields show the device's values again, with the note above them.
+    property int fieldsRevision: 0
+    ConfirmationWatch {
+        id: settingsWatch
+        value: {
+            var fn = root.selectedFunction
+            return !fn ? "" : root.selectedIsMidi ? [fn.channel, fn.cc, fn.heel, fn.toe].join(" ")
+                                                  : [fn.heel, fn.toe].join(" ")
+        }
+        onUnconfirmedChanged: {
+            if (!unconfirmed)
+                return
+            root.fieldsRevision++
+            heelValue.showValue()
+            toeValue.showValue()
+        }
+    }
+    // The watch follows one function; a binding that only re-evaluates to the same one leaves it be.
+    property var watchedFunction: null
+    onSelectedFunctionChanged: {
+        if (root.selectedFunction === root.watchedFunction)
+            return
+        root.watchedFunction = root.selectedFunction
+        settingsWatch.expect(settingsWatch.value)
+    }
+    readonly property bool settingsPending: settingsWatch.pending
+
     function addParameter() {
         if (root.startAction("addParameter", functionList.count, qsTr("Parameter sweep"), functionList.count + 1))
             root.pedals.addExpAssignment(root.input, root.block.nodeId, root.parameter)
@@ -243,6 +271,12 @@ Rectangle {
                 detail: qsTr("Add a function to this input")
             }
         }
+        ActionNote {
+            objectName: "expSettingsNote"
+            lines: 1
+            visible: root.selectedIsMidi || root.selectedIsParameter
+            text: settingsWatch.unconfirmed ? qsTr("Not confirmed by the device") : ""
+        }
         // The chosen function's own settings.
         Flow {
             objectName: "expFunctionSettings"
@@ -258,8 +292,8 @@ Rectangle {
                 label: qsTr("Channel")
                 from: 1
                 to: 16
-                text: root.selectedIsMidi ? root.selectedFunction.channel : ""
-                onValueRequested: root.selectedFunction.channel = value
+                text: root.fieldsRevision >= 0 && root.selectedIsMidi ? root.selectedFunction.channel : ""
+                onValueRequested: { root.selectedFunction.channel = value; settingsWatch.expectChange() }
             }
             NumberField {
                 objectName: "expCcField"
@@ -267,8 +301,8 @@ Rectangle {
                 label: qsTr("CC")
                 from: 0
                 to: 127
-                text: root.selectedIsMidi ? root.selectedFunction.cc : ""
-                onValueRequested: root.selectedFunction.cc = value
+                text: root.fieldsRevision >= 0 && root.selectedIsMidi ? root.selectedFunction.cc : ""
+                onValueRequested: { root.selectedFunction.cc = value; settingsWatch.expectChange() }
             }
             NumberField {
                 objectName: "expHeelField"
@@ -276,8 +310,8 @@ Rectangle {
                 label: qsTr("Heel")
                 from: 0
                 to: 127
-                text: root.selectedIsMidi ? String(root.selectedFunction.heel) : ""
-                onValueRequested: root.selectedFunction.heel = value
+                text: root.fieldsRevision >= 0 && root.selectedIsMidi ? String(root.selectedFunction.heel) : ""
+                onValueRequested: { root.selectedFunction.heel = value; settingsWatch.expectChange() }
             }
             NumberField {
                 objectName: "expToeField"
@@ -285,25 +319,27 @@ Rectangle {
                 label: qsTr("Toe")
                 from: 0
                 to: 127
-                text: root.selectedIsMidi ? String(root.selectedFunction.toe) : ""
-                onValueRequested: root.selectedFunction.toe = value
+                text: root.fieldsRevision >= 0 && root.selectedIsMidi ? String(root.selectedFunction.toe) : ""
+                onValueRequested: { root.selectedFunction.toe = value; settingsWatch.expectChange() }
             }
             // A sweep's ends in the parameter's own unit, checked against its range.
             ParameterValueField {
+                id: heelValue
                 objectName: "expHeelValue"
                 visible: root.selectedIsParameter
                 label: qsTr("Heel")
                 parameter: root.selectedParameter
                 value: root.selectedIsParameter ? root.selectedFunction.heel : undefined
-                onValueRequested: root.selectedFunction.heel = value
+                onValueRequested: { root.selectedFunction.heel = value; settingsWatch.expectChange() }
             }
             ParameterValueField {
+                id: toeValue
                 objectName: "expToeValue"
                 visible: root.selectedIsParameter
                 label: qsTr("Toe")
                 parameter: root.selectedParameter
                 value: root.selectedIsParameter ? root.selectedFunction.toe : undefined
-                onValueRequested: root.selectedFunction.toe = value
+                onValueRequested: { root.selectedFunction.toe = value; settingsWatch.expectChange() }
             }
             EnumSetting {
                 objectName: "expTaperChoice"

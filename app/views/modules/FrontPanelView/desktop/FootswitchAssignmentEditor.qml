@@ -133,7 +133,14 @@ Rectangle {
                 root.functions.restoreReported()
         }
     }
-    onSelectedFunctionChanged: settingsWatch.expect(settingsWatch.value)
+    // The watch follows one function; a binding that only re-evaluates to the same one leaves it be.
+    property var watchedFunction: null
+    onSelectedFunctionChanged: {
+        if (root.selectedFunction === root.watchedFunction)
+            return
+        root.watchedFunction = root.selectedFunction
+        settingsWatch.expect(settingsWatch.value)
+    }
 
     // False, with the reason shown at `place`, when the connected device does not change assignments.
     function startAction(place, row, text, wantedCount) {

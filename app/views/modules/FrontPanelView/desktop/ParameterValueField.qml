@@ -52,8 +52,10 @@ Column {
         var p = root.parameter
         return p && p.displayTextOfWireValue !== undefined ? p.displayTextOfWireValue(root.value) : String(root.value)
     }
-    onValueChanged: { field.text = shownText(); problem = "" }
-    onParameterChanged: { field.text = shownText(); problem = "" }
+    // Shows the value held again, dropping what was typed.
+    function showValue() { field.text = shownText(); problem = "" }
+    onValueChanged: showValue()
+    onParameterChanged: showValue()
 
     spacing: Theme.spacing / 2
     Text {

@@ -203,6 +203,62 @@ Item {
             tryCompare(list, "count", 1, 5000)
         }
 
+        // A pedal's MIDI number waits for the device's report; never answered, the field shows the device's
+        // number with the note above the settings; answered, it shows the new one.
+        function test_pedalSettingsEditsFollowTheDevice() {
+            var editor = createTemporaryQmlObject("import FrontPanelView 1.0; ExpPedalAssignmentEditor { anchors.fill: parent }",
+                                                  scene)
+            waitForThePreset()
+            mouseClick(findChild(editor, "expInput_2")) // MIDI Exp 1
+            var list = findChild(editor, "expFunctionsList")
+            tryCompare(list, "count", 1, 20000)
+            mouseClick(findChild(editor, "expFunction_0"))
+            tryCompare(findChild(editor, "expFunctionSettings"), "visible", true, 5000)
+            var fn = editor.selectedFunction
+            var deviceCc = fn.cc
+            var input = findChild(findChild(editor, "expCcField"), "numberInput")
+            var note = findChild(editor, "expSettingsNote")
+            compare(input.text, String(deviceCc))
+            var type = function(text) {
+                input.forceActiveFocus()
+                input.selectAll()
+                keyClick(Qt.Key_Delete)
+                for (var c = 0; c < text.length; ++c)
+                    keyClick(text.charAt(c))
+                keyClick(Qt.Key_Return)
+            }
+
+            var before = scriptedPeer.assignmentCommands().length
+            type("11")
+            tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
+            compare(commandsSince(before), ["change-exp 2 0"])
+            compare(fn.cc, deviceCc, "the function holds what the device reported")
+            compare(editor.settingsPending, true)
+            compare(note.text, "")
+            tryCompare(note, "text", "Not confirmed by the device", 10000)
+            compare(input.text, String(deviceCc), "the device's number again")
+            compare(fn.cc, deviceCc)
+            saveScreenshot(editor, "exp_pedal_settings_unconfirmed")
+
+            before = scriptedPeer.assignmentCommands().length
+            type("12")
+            tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
+            compare(note.text, "", "a new edit starts afresh")
+            var document = lastDocument()
+            device("presetMessage { expPedalAssignmentChanged { expPedalTypeEnum: 2 functionIndex: 0 functionJson: "
+                   + JSON.stringify(document) + " } }")
+            tryCompare(fn, "cc", 12, 5000)
+            tryCompare(editor, "settingsPending", false, 5000)
+            compare(input.text, "12")
+            compare(note.text, "")
+            // The number changed back on the device itself, as the other cases expect it.
+            var restored = JSON.parse(document)
+            restored.cc = deviceCc
+            device("presetMessage { expPedalAssignmentChanged { expPedalTypeEnum: 2 functionIndex: 0 functionJson: "
+                   + JSON.stringify(JSON.stringify(restored)) + " } }")
+            tryCompare(fn, "cc", deviceCc, 5000)
+        }
+
         // While the on or off value holds a value the parameter refuses, typed or still being typed, the
         // parameter change cannot be added and nothing is sent; the form says why.
         function test_aRefusedValueIsNotAdded() {
