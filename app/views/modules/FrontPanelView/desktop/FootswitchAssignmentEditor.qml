@@ -280,6 +280,30 @@ Rectangle {
             root.functions.clear()
     }
 
+    // The device's screen names the first function's block by its short name; the preview names it in full
+    // where the tile has room for the whole name.
+    readonly property string wholeTopText: {
+        var first = root.functions ? root.functions.firstFunction : null
+        if (!first || root.assignedCount === 0)
+            return ""
+        var node = null
+        if (first.nodeTexts !== undefined && first.nodeTexts.length === 1) {
+            for (var i = 0; i < root.blocks.length; ++i) {
+                if (root.blocks[i].nodeIdAsString === first.nodeTexts[0])
+                    node = root.blocks[i]
+            }
+        } else if (first.parameter !== undefined && first.node !== undefined) {
+            node = backend.signalChain.nodeModelForId(first.node)
+        }
+        return node && node.shortNodeName === displayData.topText ? node.nodeName : ""
+    }
+    TextMetrics {
+        id: wholeTopMetrics
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+        font.bold: true
+        text: root.wholeTopText
+    }
     FootswitchDisplayData {
         id: displayData
         assignments: root.functions
@@ -458,7 +482,8 @@ Rectangle {
                     objectName: "assignmentPreview"
                     // Whether the footswitch's functions are switched on from here.
                     property bool switchedOn: false
-                    topText: displayData.topText
+                    topText: root.wholeTopText !== "" && wholeTopMetrics.advanceWidth <= width - 2 * Theme.spacing
+                             ? root.wholeTopText : displayData.topText
                     bottomText: displayData.bottomText
                     lightColor: ledData.color
                     enabled: root.assignedCount > 0
