@@ -326,6 +326,7 @@ Rectangle {
             ParameterValueField {
                 id: heelValue
                 objectName: "expHeelValue"
+                keepsProblemRoom: true
                 visible: root.selectedIsParameter
                 label: qsTr("Heel")
                 parameter: root.selectedParameter
@@ -335,6 +336,7 @@ Rectangle {
             ParameterValueField {
                 id: toeValue
                 objectName: "expToeValue"
+                keepsProblemRoom: true
                 visible: root.selectedIsParameter
                 label: qsTr("Toe")
                 parameter: root.selectedParameter

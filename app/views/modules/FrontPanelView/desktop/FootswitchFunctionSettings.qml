@@ -243,6 +243,7 @@ Column {
         // A parameter change's values in the parameter's own unit, checked against its range.
         ParameterValueField {
             objectName: "activeValueInput"
+            keepsProblemRoom: true
             visible: root.isParameter
             label: qsTr("On value")
             parameter: root.parameterObject
@@ -251,6 +252,7 @@ Column {
         }
         ParameterValueField {
             objectName: "inactiveValueInput"
+            keepsProblemRoom: true
             visible: root.isParameter
             label: qsTr("Off value")
             parameter: root.parameterObject

@@ -23,6 +23,9 @@ Column {
     property string problem: ""
     // Whether the field shows why it refused a value below it; an owner that says so elsewhere turns it off.
     property bool showsProblem: true
+    // Keeps the room of that line while it says nothing, so that nothing beside or below the field moves
+    // when it appears.
+    property bool keepsProblemRoom: false
     // The field holds a value the parameter refuses, typed or still being typed: an owner that takes the
     // value as it stands (an Add) must not go ahead with the last one accepted instead.
     readonly property bool refused: root.continuous && field.text !== root.shownText()
@@ -101,10 +104,21 @@ Column {
         currentIndex: root.value === true ? 1 : root.value === false ? 0 : Number(root.value)
         onChoiceRequested: root.valueRequested(index)
     }
+    Item {
+        visible: root.showsProblem && root.keepsProblemRoom && !problemText.visible
+        width: problemText.width
+        height: 2 * problemMetrics.height
+    }
+    FontMetrics {
+        id: problemMetrics
+        font: problemText.font
+    }
     Text {
+        id: problemText
         objectName: "valueProblem"
         visible: root.showsProblem && text !== ""
         width: Math.max(field.width, Theme.sliderLength * 1.5)
+        height: root.keepsProblemRoom ? Math.max(implicitHeight, 2 * problemMetrics.height) : implicitHeight
         text: root.problem !== "" ? root.problem
               : root.parameter === null && root.value !== undefined ? qsTr("The block is not in this preset")
               : ""

@@ -259,6 +259,44 @@ Item {
             tryCompare(fn, "cc", deviceCc, 5000)
         }
 
+        // The line that says why a sweep's end is refused takes room kept for it: nothing beside or below the
+        // field moves when it appears.
+        function test_aRefusalLineMovesNothing() {
+            var editor = createTemporaryQmlObject("import FrontPanelView 1.0; ExpPedalAssignmentEditor { anchors.fill: parent }",
+                                                  scene)
+            waitForThePreset()
+            var list = findChild(editor, "expFunctionsList")
+            tryCompare(list, "count", 1, 20000)
+            tryVerify(function() {
+                var first = findChild(editor, "expFunction_0")
+                return first !== null && first.fn !== null && first.fn.parameterId !== undefined
+            }, 5000, "the sweep")
+            mouseClick(findChild(editor, "expFunction_0"))
+            var heel = findChild(editor, "expHeelValue")
+            tryCompare(heel, "visible", true, 5000)
+            tryVerify(function() { return editor.selectedParameter !== null }, 5000, "the swept parameter")
+            waitForRendering(editor)
+            var watched = ["expToeValue", "expTaperChoice", "expBlockChoice", "addMidiCcButton", "expFunction_0"]
+            var places = watched.map(function(name) { return findChild(editor, name).mapToItem(editor, 0, 0) })
+            var input = findChild(heel, "valueInput")
+            var refused = String(editor.selectedParameter.maxPosition * 10)
+            var before = scriptedPeer.assignmentCommands().length
+            input.forceActiveFocus()
+            input.selectAll()
+            keyClick(Qt.Key_Delete)
+            for (var c = 0; c < refused.length; ++c)
+                keyClick(refused.charAt(c))
+            keyClick(Qt.Key_Return)
+            tryCompare(findChild(heel, "valueProblem"), "visible", true, 5000)
+            waitForRendering(editor)
+            for (var i = 0; i < watched.length; ++i) {
+                var now = findChild(editor, watched[i]).mapToItem(editor, 0, 0)
+                compare([now.x, now.y], [places[i].x, places[i].y], watched[i] + " stays where it was")
+            }
+            compare(commandsSince(before), [], "nothing sent")
+            saveScreenshot(editor, "exp_pedal_refusal_in_its_room")
+        }
+
         // While the on or off value holds a value the parameter refuses, typed or still being typed, the
         // parameter change cannot be added and nothing is sent; the form says why.
         function test_aRefusedValueIsNotAdded() {
