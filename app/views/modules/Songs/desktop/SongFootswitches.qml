@@ -159,7 +159,10 @@ Rectangle {
                 text: footswitch.isEmpty ? qsTr("%1: empty").arg(index + 1)
                                          : qsTr("%1: %2 (%3)").arg(index + 1).arg(footswitch.presetName)
                                                               .arg(root.targetText(footswitch))
-                secondaryText: footswitch.footswitchLabel
+                // An Assign made here that the device has not reported yet.
+                readonly property bool pending: assignNote.pending && index === root.currentIndex
+                secondaryText: pending ? qsTr("Waiting for the device") : footswitch.footswitchLabel
+                opacity: pending ? Theme.disabledOpacity : 1
                 selected: index === root.currentIndex
                 indent: Theme.spacing * 2
                 onClicked: root.currentIndex = index

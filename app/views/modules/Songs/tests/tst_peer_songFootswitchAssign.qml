@@ -53,7 +53,12 @@ Item {
             var sent = scriptedPeer.libraryCommands().length
             mouseClick(assign)
             tryVerify(function() { return assignsSince(sent).length === 1 }, 10000, "the request")
+            var row = findChild(songs, "songFootswitch_1")
+            compare(row.pending, true, "drawn as waiting")
+            compare(row.secondaryText, "Waiting for the device")
+            saveScreenshot(songs, "song_footswitch_assign_pending")
             tryCompare(note, "visible", true, 10000)
+            compare(row.pending, false)
             compare(note.text, "Not confirmed by the device")
             verify(song.getAssignment(1).isEmpty, "nothing drawn as assigned")
             compare(labelField.mapToItem(songs, 0, 0).y, labelY, "the note moves nothing")
