@@ -35,6 +35,8 @@ Rectangle {
     }
 
     // An on/off function switches any block; a parameter change names a block with a parameter to change.
+    readonly property alias chainBlocks: chainBlocks
+    readonly property alias parameterBlocks: parameterBlocks
     ChainBlocks {
         id: chainBlocks
         onBlocksChanged: root.blockIndex = 0
@@ -234,7 +236,7 @@ Rectangle {
     }
     function prepareParamChange() {
         // A value still being typed is taken as it stands; one the parameter refuses adds nothing.
-        if (!offValueField.commit() || !onValueField.commit())
+        if (!forms.commitValues())
             return false
         if (!root.parameterBlock || !root.parameter || root.newOffValue === undefined
                 || root.newOnValue === undefined)
@@ -526,195 +528,10 @@ Rectangle {
                 }
             }
         }
-        // The kinds of function to add, each with the fields it takes beside its Add; they wrap onto more
-        // lines where the panel is narrow.
-        Flow {
+        FootswitchFunctionForms {
             id: forms
-            objectName: "functionForms"
             Layout.fillWidth: true
-            spacing: Theme.spacing
-            readonly property real halfWidth: Math.max(Theme.sliderLength * 2, (width - spacing) / 2)
-
-            AssignmentForm {
-                objectName: "onOffForm"
-                width: Math.min(forms.width, forms.halfWidth)
-                note: root.noteAt("onOff")
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.spacing
-                    ChoiceList {
-                        objectName: "newBlockChoice"
-                        Layout.fillWidth: true
-                        Layout.minimumWidth: Theme.sliderLength / 2
-                        label: qsTr("Block to switch")
-                        placeholder: qsTr("No blocks in this preset")
-                        values: root.blocks.map(function(node) { return node.nodeName })
-                        currentIndex: root.blockIndex
-                        onChoiceRequested: root.blockIndex = index
-                    }
-                    // The block selected in the signal path, if the assignment can take it.
-                    SelectedBlockButton {
-                        objectName: "pickSelectedBlockButton"
-                        Layout.alignment: Qt.AlignBottom
-                        onClicked: {
-                            var index = chainBlocks.pick(BlockSelection.node)
-                            if (index >= 0)
-                                root.blockIndex = index
-                        }
-                    }
-                    FlatButton {
-                        objectName: "add_onOff"
-                        Layout.alignment: Qt.AlignBottom
-                        text: qsTr("Add block on/off")
-                        enabled: root.canAdd && root.block !== null
-                        onClicked: root.addNamed("onOff")
-                    }
-                }
-            }
-            // The kinds that take nothing but their Add.
-            AssignmentForm {
-                objectName: "plainForm"
-                width: Math.min(forms.width, forms.halfWidth)
-                note: root.noteAt("ampControl1") || root.noteAt("ampControl2") || root.noteAt("midiCc")
-                      || root.noteAt("midiPc")
-                Flow {
-                    Layout.fillWidth: true
-                    spacing: Theme.spacing / 2
-                    Repeater {
-                        model: root.addable.filter(function(choice) { return !choice.prepare })
-                        delegate: FlatButton {
-                            objectName: "add_" + modelData.name
-                            text: qsTr("Add %1").arg(modelData.text)
-                            enabled: root.canAdd
-                            onClicked: root.addNamed(modelData.name)
-                        }
-                    }
-                }
-            }
-            AssignmentForm {
-                objectName: "sceneForm"
-                width: Math.min(forms.width, forms.halfWidth)
-                note: root.noteAt("scene")
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.spacing
-                    ChoiceList {
-                        objectName: "newSceneChoice"
-                        Layout.fillWidth: true
-                        Layout.minimumWidth: Theme.sliderLength / 2
-                        label: qsTr("Scene")
-                        values: root.sceneNames
-                        currentIndex: root.sceneIndex
-                        onChoiceRequested: root.sceneIndex = index
-                    }
-                    FlatButton {
-                        objectName: "add_scene"
-                        Layout.alignment: Qt.AlignBottom
-                        text: qsTr("Add scene")
-                        enabled: root.canAdd
-                        onClicked: root.addNamed("scene")
-                    }
-                }
-            }
-            AssignmentForm {
-                objectName: "looperForm"
-                width: Math.min(forms.width, forms.halfWidth)
-                note: root.noteAt("looper")
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.spacing
-                    ChoiceList {
-                        objectName: "newLooperChoice"
-                        Layout.fillWidth: true
-                        Layout.minimumWidth: Theme.sliderLength / 2
-                        label: qsTr("Looper")
-                        values: root.looperNames
-                        currentIndex: root.looperIndex
-                        onChoiceRequested: root.looperIndex = index
-                    }
-                    FlatButton {
-                        objectName: "add_looper"
-                        Layout.alignment: Qt.AlignBottom
-                        text: qsTr("Add looper")
-                        enabled: root.canAdd
-                        onClicked: root.addNamed("looper")
-                    }
-                }
-            }
-            // A parameter change: the block, its parameter and the values it takes, in the parameter's unit.
-            AssignmentForm {
-                objectName: "paramChangeForm"
-                width: forms.width
-                note: offValueField.refusal !== "" ? offValueField.refusal
-                      : onValueField.refusal !== "" ? onValueField.refusal : root.noteAt("paramChange")
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.spacing
-                    ChoiceList {
-                        objectName: "newParameterBlockChoice"
-                        Layout.fillWidth: true
-                        Layout.minimumWidth: Theme.sliderLength / 2
-                        Layout.alignment: Qt.AlignTop
-                        label: qsTr("Block")
-                        placeholder: qsTr("No block with a parameter")
-                        values: parameterBlocks.blocks.map(function(node) { return node.nodeName })
-                        currentIndex: root.parameterBlockIndex
-                        onChoiceRequested: {
-                            root.parameterBlockIndex = index
-                            root.parameterIndex = 0
-                        }
-                    }
-                    SelectedBlockButton {
-                        objectName: "pickSelectedParameterBlockButton"
-                        Layout.alignment: Qt.AlignBottom
-                        onClicked: {
-                            var index = parameterBlocks.pick(BlockSelection.node)
-                            if (index >= 0 && index !== root.parameterBlockIndex) {
-                                root.parameterBlockIndex = index
-                                root.parameterIndex = 0
-                            }
-                        }
-                    }
-                    ChoiceList {
-                        objectName: "newParameterChoice"
-                        Layout.fillWidth: true
-                        Layout.minimumWidth: Theme.sliderLength / 2
-                        label: qsTr("Parameter")
-                        placeholder: qsTr("No parameter")
-                        values: root.parameters.map(function(parameter) { return parameter.name || "" })
-                        currentIndex: root.parameterIndex
-                        onChoiceRequested: root.parameterIndex = index
-                    }
-                    ParameterValueField {
-                        id: offValueField
-                        objectName: "newOffValue"
-                        Layout.alignment: Qt.AlignBottom
-                        label: qsTr("Off value")
-                        showsProblem: false
-                        parameter: root.parameter
-                        value: root.newOffValue
-                        onValueRequested: root.newOffValue = value
-                    }
-                    ParameterValueField {
-                        id: onValueField
-                        objectName: "newOnValue"
-                        Layout.alignment: Qt.AlignBottom
-                        label: qsTr("On value")
-                        showsProblem: false
-                        parameter: root.parameter
-                        value: root.newOnValue
-                        onValueRequested: root.newOnValue = value
-                    }
-                    FlatButton {
-                        objectName: "add_paramChange"
-                        Layout.alignment: Qt.AlignBottom
-                        text: qsTr("Add parameter")
-                        enabled: root.canAdd && root.parameter !== null && !offValueField.refused
-                                 && !onValueField.refused
-                        onClicked: root.addNamed("paramChange")
-                    }
-                }
-            }
+            editor: root
         }
     }
 }
