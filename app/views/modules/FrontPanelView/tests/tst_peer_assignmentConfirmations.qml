@@ -11,6 +11,12 @@ Item {
     width: 1000
     height: 760
 
+    SignalSpy {
+        id: loads
+        target: backend.signalChain
+        signalName: "signalChainLoaded"
+    }
+
     ViewTestCase {
         name: "AssignmentConfirmations"
 
@@ -107,6 +113,44 @@ Item {
             tryCompare(findChild(editor, "footswitchFunction_1"), "text", "Empty", 5000)
             tryCompare(findChild(editor, "assignedCountText"), "text", "1 function assigned", 5000)
             compare(findChild(editor, "functionRowDetail_1").text, "")
+        }
+
+        // Clearing a footswitch dims its functions until the device reports them gone; unanswered, they stay
+        // with the note beside the Clear.
+        function test_footswitchClearFollowsTheDevice() {
+            var editor = createTemporaryQmlObject("import FrontPanelView 1.0; FootswitchAssignmentEditor { anchors.fill: parent }",
+                                                  scene)
+            waitForThePreset()
+            var first = row(editor, "footswitchFunction_0")
+            tryCompare(first, "text", "ON/OFF", 20000)
+            var note = findChild(editor, "clearNote")
+
+            var before = scriptedPeer.assignmentCommands().length
+            mouseClick(findChild(editor, "clearFootswitchButton"))
+            tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
+            compare(commandsSince(before), ["clear 0 0"])
+            tryCompare(first, "pending", true, 5000)
+            compare(first.enabled, false, "drawn dimmed")
+            tryCompare(note, "text", "Not confirmed by the device", 10000)
+            compare(first.pending, false)
+            compare(first.text, "ON/OFF", "still the device's function")
+            compare(first.enabled, true)
+            saveScreenshot(editor, "footswitch_clear_unconfirmed")
+
+            before = scriptedPeer.assignmentCommands().length
+            mouseClick(findChild(editor, "clearFootswitchButton"))
+            tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
+            compare(note.text, "")
+            deviceClears(0, 0)
+            tryCompare(findChild(editor, "footswitchFunction_0"), "text", "Empty", 5000)
+            compare(findChild(editor, "assignedCountText").text, "0 functions assigned")
+            compare(note.text, "")
+
+            // The demo preset again, with its function, as the other cases expect it.
+            loads.clear()
+            nodePeer.sendPreset(nodePeer.demoPreset())
+            tryVerify(function() { return loads.count > 0 }, 20000, "the preset is loaded again")
+            tryCompare(findChild(editor, "footswitchFunction_0"), "text", "ON/OFF", 20000)
         }
 
         // A function's label shows as typed while the device has not answered; never answered, the function
