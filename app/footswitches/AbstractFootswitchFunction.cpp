@@ -57,7 +57,7 @@ void warnFootswitchFunction(const std::string& text)
 }
 
 AbstractFootswitchFunction::AbstractFootswitchFunction(const zorv::FootswitchFunction& data, QObject* parent)
-    : QObject(parent), mData(data)
+    : QObject(parent), mData(data), mReported(data)
 {
 }
 
@@ -118,6 +118,9 @@ void AbstractFootswitchFunction::update(const zorv::FootswitchFunction& value)
         warnFootswitchFunction("AbstractFootswitchFunction update type mismatch");
         return;
     }
+    if (!mRestoring) {
+        mReported = value;
+    }
     std::visit(
         [this](const auto& function) {
             setLabel(QString::fromStdString(function.customLabel), DataOrigin::Device);
@@ -129,6 +132,24 @@ void AbstractFootswitchFunction::update(const zorv::FootswitchFunction& value)
             setActive(function.isActive, DataOrigin::Device);
         },
         value);
+    if (!mRestoring) {
+        ++mReports;
+        emit reportsChanged(mReports);
+    }
+}
+
+void AbstractFootswitchFunction::restoreReported()
+{
+    // The derived classes' own fields come back through their own update.
+    mRestoring = true;
+    try {
+        const zorv::FootswitchFunction reported = mReported;
+        update(reported);
+    } catch (const std::exception& error) {
+        warnFootswitchFunction(std::string("footswitch function: the reported value could not be restored: ") +
+                               error.what());
+    }
+    mRestoring = false;
 }
 
 void AbstractFootswitchFunction::update(FootswitchColors::Rgb colorA, FootswitchColors::Rgb colorB,

@@ -13,7 +13,8 @@
 // One function of a footswitch of the current preset, holding the function value as the device knows it.
 // Edits from the views are stored, announced and also emitted whole in dataChanged, so that the list that
 // owns the object sends them to the device; values reported by the device are stored and announced only.
-// The kind of the held value never changes. GUI thread only.
+// The value the device reported last is kept apart, so that an edit the device never confirms can be taken
+// back. The kind of the held value never changes. GUI thread only.
 class AbstractFootswitchFunction : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ class AbstractFootswitchFunction : public QObject
                    switchTypeChanged)
     Q_PROPERTY(SwitchLink::Link switchLink READ switchLink WRITE writeSwitchLink NOTIFY switchLinkChanged)
     Q_PROPERTY(bool active READ active WRITE writeActive NOTIFY activeChanged)
+    // How many values the device has reported for this function: a view that asked for an edit knows by
+    // it that the device answered.
+    Q_PROPERTY(int reports READ reports NOTIFY reportsChanged)
 
 public:
     enum class DataOrigin
@@ -49,6 +53,10 @@ public:
 
     // A value reported by the device; one of another kind is refused with a warning.
     virtual void update(const zorv::FootswitchFunction& value);
+    // Goes back to the value the device reported last (the one it was made from until then), announcing
+    // the fields that change and sending nothing: for edits the device did not confirm.
+    Q_INVOKABLE void restoreReported();
+    int reports() const { return mReports; }
     // Copies the common fields of another function of the same footswitch, as edits from the views.
     virtual void update(FootswitchColors::Rgb colorA, FootswitchColors::Rgb colorB, const QString& label,
                         SwitchTypes::ActivationMethod method, SwitchLink::Link link, bool active);
@@ -69,6 +77,7 @@ signals:
     void activeChanged(bool active);
     void switchLinkChanged(SwitchLink::Link group);
     void dataChanged(zorv::FootswitchFunction data);
+    void reportsChanged(int reports);
 
 protected:
     zorv::FootswitchFunction& value() { return mData; }
@@ -104,6 +113,9 @@ private:
     void writeActive(bool active) { setActive(active, DataOrigin::User); }
 
     zorv::FootswitchFunction mData;
+    zorv::FootswitchFunction mReported;
+    int mReports = 0;
+    bool mRestoring = false;
 };
 
 // The log line of a footswitch function object, in the application log's backend category.

@@ -213,6 +213,15 @@ void FootswitchFunctionsList::replace(AbstractFootswitchFunction* currFunc,
     }
 }
 
+void FootswitchFunctionsList::restoreReported()
+{
+    for (const auto& function : mSlots) {
+        if (function && qobject_cast<PlaceholderFootswitchFunction*>(function.get()) == nullptr) {
+            function->restoreReported();
+        }
+    }
+}
+
 void FootswitchFunctionsList::setSharedData(AbstractFootswitchFunction* dataSource)
 {
     if (dataSource == nullptr) {

@@ -50,6 +50,9 @@ public:
     Q_INVOKABLE void replace(AbstractFootswitchFunction* currFunc, AbstractFootswitchFunction* newFunc);
     // Gives every other function of the list dataSource's common fields.
     Q_INVOKABLE void setSharedData(AbstractFootswitchFunction* dataSource);
+    // Every function back to what the device reported last, sending nothing: the views' edits of the
+    // functions' own fields are stored at once, and this takes back those the device did not confirm.
+    Q_INVOKABLE void restoreReported();
     Q_INVOKABLE void shareCurrentSceneInfo(FootswitchSceneFunction* sceneFunction);
     Q_INVOKABLE void shareScenesManager(FootswitchSceneFunction* sceneFunction);
     // Removes every function; a scene function deletes its scene instead.

@@ -236,6 +236,50 @@ TEST_F(FootswitchFunctionsListTest, SharedDataCopiesTheCommonFieldsToTheOtherFun
     mList.setSharedData(nullptr);
 }
 
+// An edit of a function's own fields shows at once; the device's report of it is what confirms it, and one
+// never confirmed goes back to the device's last word without sending anything.
+TEST_F(FootswitchFunctionsListTest, EditsTheDeviceDidNotConfirmGoBackToItsLastReport)
+{
+    mList.reset({midi(1), midi(2)});
+    auto* first = qobject_cast<FootswitchMidiFunction*>(at(0));
+    auto* second = qobject_cast<FootswitchMidiFunction*>(at(1));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    QSignalSpy reports(first, &AbstractFootswitchFunction::reportsChanged);
+
+    first->setLabel("wah", Origin::User);
+    first->setNumber(64, Origin::User);
+    second->setColorA(FootswitchColors::GreenFull, Origin::User);
+    EXPECT_EQ(summary(mAssignments.take()), (Lines{"set 3/0", "set 3/0", "set 3/1"}));
+    EXPECT_EQ(first->label(), "WAH");
+    EXPECT_EQ(reports.count(), 0);
+
+    // The device confirms the second function's colour only.
+    zorv::FootswitchFunction confirmed = midi(2);
+    std::get<zorv::FtswMidiFunction>(confirmed).colorA = static_cast<zorv::RgbColor>(FootswitchColors::GreenFull);
+    report(1, confirmed);
+    EXPECT_EQ(second->reports(), 1);
+    EXPECT_EQ(first->reports(), 0);
+
+    QSignalSpy labels(first, &AbstractFootswitchFunction::labelChanged);
+    mList.restoreReported();
+    EXPECT_EQ(first->label(), "");
+    EXPECT_EQ(first->number(), 1);
+    EXPECT_EQ(labels.count(), 1);
+    EXPECT_EQ(second->colorA(), FootswitchColors::GreenFull);
+    EXPECT_TRUE(mAssignments.requests.empty()) << "a restore sends nothing";
+    EXPECT_EQ(reports.count(), 0) << "a restore is no report of the device";
+
+    // Later edits are taken back to the newest report.
+    zorv::FootswitchFunction reported = midi(7);
+    report(0, reported);
+    EXPECT_EQ(first->reports(), 1);
+    first->setNumber(99, Origin::User);
+    mList.restoreReported();
+    EXPECT_EQ(first->number(), 7);
+    mAssignments.take();
+}
+
 TEST_F(FootswitchFunctionsListTest, SceneFunctionsShareTheListsScenesAndFollowSceneLoads)
 {
     mScenes.names = {"Intro"};

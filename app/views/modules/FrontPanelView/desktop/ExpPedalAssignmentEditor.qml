@@ -4,12 +4,14 @@ import com.quarne.Enums 1.0
 import Singletones 1.0
 import SharedComponents 1.0
 import SettingsComponents 1.0
+import com.quarne.Settings 1.0
 
 // The current preset's expression-pedal assignments: the input (the two pedals, the two MIDI expression
 // controllers and the toe switch), its functions, each removable, a MIDI control change or a sweep of a
 // block's parameter to add (a block to switch, on the toe switch), the chosen function's heel, toe and taper
 // (and a MIDI function's channel and CC) to edit, and the input's live mode and its sweeps' auto-on. Edits go
-// to the device as requests; the lists follow the device's reports.
+// to the device as requests; the lists follow the device's reports, so an added or removed function shows as
+// waiting until the device reports it, and goes back with a note where the user acted when it does not.
 Rectangle {
     id: root
     // All the editor needs, so that a panel smaller than this scrolls instead of cutting its buttons.
@@ -45,7 +47,97 @@ Rectangle {
         return node && node.parametersModel ? node.parametersModel.parameterById(root.selectedFunction.parameterId)
                                             : null
     }
-    onInputChanged: root.selectedRow = -1
+    onInputChanged: {
+        root.selectedRow = -1
+        root.forgetAction()
+    }
+
+    // Why the connected device leaves assignments undone; empty when it does them.
+    readonly property string unservedReason: backend.deviceManager.simulatedDeviceConnected
+                                             ? backend.deviceManager.unservedReason("editAssignments") : ""
+
+    // The last change of the input's list asked for here: where (an Add's name or "row"), the row it
+    // concerns, and, for an Add, what the new row shows while the device has not reported it. The list
+    // changes only by the device's reports, so its length tells whether the device did it.
+    property string actionPlace: ""
+    property int actionRow: -1
+    property string actionText: ""
+    property string actionRefusal: ""
+    ConfirmationWatch {
+        id: listWatch
+        value: functionList.count
+    }
+    readonly property bool actionPending: listWatch.pending
+    function startAction(place, row, text, wantedCount) {
+        root.actionPlace = place
+        root.actionRow = row
+        root.actionText = text
+        root.actionRefusal = root.unservedReason
+        if (root.actionRefusal !== "") {
+            listWatch.expect(listWatch.value)
+            return false
+        }
+        listWatch.expect(wantedCount)
+        return true
+    }
+    function forgetAction() {
+        root.actionPlace = ""
+        root.actionRow = -1
+        root.actionRefusal = ""
+        listWatch.expect(listWatch.value)
+    }
+    function noteAt(place) {
+        if (root.actionPlace !== place)
+            return ""
+        if (root.actionRefusal !== "")
+            return root.actionRefusal
+        return listWatch.unconfirmed ? qsTr("Not confirmed by the device") : ""
+    }
+    // The chosen function's own numbers wait for the device's report of the function; unanswered in time,
+    // the fields show the device's values again, with the note above them.
+    property int fieldsRevision: 0
+    ConfirmationWatch {
+        id: settingsWatch
+        value: {
+            var fn = root.selectedFunction
+            return !fn ? "" : root.selectedIsMidi ? [fn.channel, fn.cc, fn.heel, fn.toe].join(" ")
+                                                  : [fn.heel, fn.toe].join(" ")
+        }
+        onUnconfirmedChanged: {
+            if (!unconfirmed)
+                return
+            root.fieldsRevision++
+            heelValue.showValue()
+            toeValue.showValue()
+        }
+    }
+    // The watch follows one function; a binding that only re-evaluates to the same one leaves it be.
+    property var watchedFunction: null
+    onSelectedFunctionChanged: {
+        if (root.selectedFunction === root.watchedFunction)
+            return
+        root.watchedFunction = root.selectedFunction
+        settingsWatch.expect(settingsWatch.value)
+    }
+    readonly property bool settingsPending: settingsWatch.pending
+
+    function addParameter() {
+        if (root.startAction("addParameter", functionList.count, qsTr("Parameter sweep"), functionList.count + 1))
+            root.pedals.addExpAssignment(root.input, root.block.nodeId, root.parameter)
+    }
+    function addMidiCc() {
+        if (root.startAction("addMidiCc", functionList.count, qsTr("MIDI CC"), functionList.count + 1))
+            root.pedals.addMidiCCMessageAssignment(root.input, root.midiChannel)
+    }
+    function addToeBlock() {
+        if (root.startAction("addToeBlock", functionList.count, qsTr("On/off"), functionList.count + 1))
+            root.pedals.addToeSwitchAssignment(root.block.nodeId)
+    }
+    function remove(row) {
+        root.selectedRow = -1
+        if (root.startAction("row", row, "", functionList.count - 1))
+            root.pedals.removeAssignment(root.input, row)
+    }
 
     // The sweeps' blocks: those with a parameter to sweep. The toe switch switches any block.
     ChainBlocks {
@@ -86,6 +178,16 @@ Rectangle {
             Layout.fillWidth: true
             text: qsTr("Expression pedals")
         }
+        Text {
+            objectName: "pedalsUnservedLine"
+            Layout.fillWidth: true
+            visible: root.unservedReason !== ""
+            text: root.unservedReason
+            wrapMode: Text.WordWrap
+            color: Theme.warning
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
         Flow {
             Layout.fillWidth: true
             spacing: Theme.spacing / 2
@@ -107,32 +209,73 @@ Rectangle {
             clip: true
             model: root.functions
             delegate: ListRow {
+                id: pedalRow
                 objectName: "expFunction_" + index
                 readonly property var fn: model.assignmentFunction
+                // A removal asked for here and not yet reported by the device.
+                readonly property bool pending: root.actionPending && root.actionPlace === "row"
+                                                && root.actionRow === index
                 width: functionList.width
                 text: !fn ? "" : fn.cc !== undefined ? qsTr("MIDI CC %1").arg(fn.cc)
                     : fn.parameterId !== undefined ? qsTr("Parameter sweep")
                     : qsTr("On/off")
-                secondaryText: fn && fn.cc !== undefined ? qsTr("Channel %1").arg(fn.channel) : ""
+                enabled: !pending
                 selected: root.selectedRow === index
                 onClicked: root.selectedRow = index
+                // What the function drives (a MIDI channel, a block's parameter by their whole names), or
+                // what became of the change asked for here.
+                Text {
+                    readonly property string note: root.actionRow === index ? root.noteAt("row") : ""
+                    readonly property var node: pedalRow.fn && pedalRow.fn.nodeId !== undefined
+                                                ? backend.signalChain.nodeModelForId(pedalRow.fn.nodeId) : null
+                    readonly property var parameter: node && node.parametersModel && pedalRow.fn.parameterId !== undefined
+                                                     ? node.parametersModel.parameterById(pedalRow.fn.parameterId) : null
+                    objectName: "expFunctionDetail_" + index
+                    anchors { left: parent.left; leftMargin: Theme.sliderLength + Theme.spacing * 2
+                              right: removeExpButton.left; rightMargin: Theme.spacing
+                              verticalCenter: parent.verticalCenter }
+                    elide: Text.ElideRight
+                    text: note !== "" ? note
+                          : pedalRow.pending ? qsTr("Waiting for the device")
+                          : !pedalRow.fn ? ""
+                          : pedalRow.fn.cc !== undefined ? qsTr("Channel %1").arg(pedalRow.fn.channel)
+                          : parameter && parameter.name ? qsTr("%1 / %2").arg(node.nodeName).arg(parameter.name)
+                          : node ? node.nodeName : ""
+                    color: note !== "" ? Theme.error : Theme.textDim
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                }
                 FlatButton {
+                    id: removeExpButton
                     objectName: "removeExpFunctionButton_" + index
                     anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
                     height: Theme.rowHeight - Theme.spacing
                     text: qsTr("Remove")
-                    onClicked: {
-                        root.selectedRow = -1
-                        root.pedals.removeAssignment(root.input, index)
-                    }
+                    onClicked: root.remove(index)
                 }
+            }
+            // An added function in its new place until the device reports it.
+            footer: ListRow {
+                objectName: "expPendingFunction"
+                width: functionList.width
+                height: visible ? Theme.rowHeight : 0
+                visible: root.actionPending && root.actionPlace !== "row"
+                enabled: false
+                text: root.actionText
+                secondaryText: qsTr("Waiting for the device")
             }
             EmptyState {
                 anchors.centerIn: parent
-                visible: functionList.count === 0
+                visible: functionList.count === 0 && !root.actionPending
                 title: qsTr("Nothing assigned")
                 detail: qsTr("Add a function to this input")
             }
+        }
+        ActionNote {
+            objectName: "expSettingsNote"
+            lines: 1
+            visible: root.selectedIsMidi || root.selectedIsParameter
+            text: settingsWatch.unconfirmed ? qsTr("Not confirmed by the device") : ""
         }
         // The chosen function's own settings.
         Flow {
@@ -140,14 +283,17 @@ Rectangle {
             Layout.fillWidth: true
             spacing: Theme.spacing
             visible: root.selectedIsMidi || root.selectedIsParameter
+            // The device that does not change assignments would leave these edits undone.
+            enabled: root.unservedReason === ""
+            opacity: enabled ? 1 : Theme.disabledOpacity
             NumberField {
                 objectName: "expChannelField"
                 visible: root.selectedIsMidi
                 label: qsTr("Channel")
                 from: 1
                 to: 16
-                text: root.selectedIsMidi ? root.selectedFunction.channel : ""
-                onValueRequested: root.selectedFunction.channel = value
+                text: root.fieldsRevision >= 0 && root.selectedIsMidi ? root.selectedFunction.channel : ""
+                onValueRequested: { root.selectedFunction.channel = value; settingsWatch.expectChange() }
             }
             NumberField {
                 objectName: "expCcField"
@@ -155,8 +301,8 @@ Rectangle {
                 label: qsTr("CC")
                 from: 0
                 to: 127
-                text: root.selectedIsMidi ? root.selectedFunction.cc : ""
-                onValueRequested: root.selectedFunction.cc = value
+                text: root.fieldsRevision >= 0 && root.selectedIsMidi ? root.selectedFunction.cc : ""
+                onValueRequested: { root.selectedFunction.cc = value; settingsWatch.expectChange() }
             }
             NumberField {
                 objectName: "expHeelField"
@@ -164,8 +310,8 @@ Rectangle {
                 label: qsTr("Heel")
                 from: 0
                 to: 127
-                text: root.selectedIsMidi ? String(root.selectedFunction.heel) : ""
-                onValueRequested: root.selectedFunction.heel = value
+                text: root.fieldsRevision >= 0 && root.selectedIsMidi ? String(root.selectedFunction.heel) : ""
+                onValueRequested: { root.selectedFunction.heel = value; settingsWatch.expectChange() }
             }
             NumberField {
                 objectName: "expToeField"
@@ -173,25 +319,29 @@ Rectangle {
                 label: qsTr("Toe")
                 from: 0
                 to: 127
-                text: root.selectedIsMidi ? String(root.selectedFunction.toe) : ""
-                onValueRequested: root.selectedFunction.toe = value
+                text: root.fieldsRevision >= 0 && root.selectedIsMidi ? String(root.selectedFunction.toe) : ""
+                onValueRequested: { root.selectedFunction.toe = value; settingsWatch.expectChange() }
             }
             // A sweep's ends in the parameter's own unit, checked against its range.
             ParameterValueField {
+                id: heelValue
                 objectName: "expHeelValue"
+                keepsProblemRoom: true
                 visible: root.selectedIsParameter
                 label: qsTr("Heel")
                 parameter: root.selectedParameter
                 value: root.selectedIsParameter ? root.selectedFunction.heel : undefined
-                onValueRequested: root.selectedFunction.heel = value
+                onValueRequested: { root.selectedFunction.heel = value; settingsWatch.expectChange() }
             }
             ParameterValueField {
+                id: toeValue
                 objectName: "expToeValue"
+                keepsProblemRoom: true
                 visible: root.selectedIsParameter
                 label: qsTr("Toe")
                 parameter: root.selectedParameter
                 value: root.selectedIsParameter ? root.selectedFunction.toe : undefined
-                onValueRequested: root.selectedFunction.toe = value
+                onValueRequested: { root.selectedFunction.toe = value; settingsWatch.expectChange() }
             }
             EnumSetting {
                 objectName: "expTaperChoice"
@@ -257,13 +407,13 @@ Rectangle {
                 Layout.alignment: Qt.AlignBottom
                 text: qsTr("Add parameter")
                 enabled: root.block !== null && root.parameter !== null
-                onClicked: root.pedals.addExpAssignment(root.input, root.block.nodeId, root.parameter)
+                onClicked: root.addParameter()
             }
             FlatButton {
                 objectName: "addMidiCcButton"
                 Layout.alignment: Qt.AlignBottom
                 text: qsTr("Add MIDI CC")
-                onClicked: root.pedals.addMidiCCMessageAssignment(root.input, root.midiChannel)
+                onClicked: root.addMidiCc()
             }
         }
         // The toe switch takes blocks to switch on and off.
@@ -290,8 +440,13 @@ Rectangle {
                 Layout.alignment: Qt.AlignBottom
                 text: qsTr("Add block")
                 enabled: root.block !== null
-                onClicked: root.pedals.addToeSwitchAssignment(root.block.nodeId)
+                onClicked: root.addToeBlock()
             }
+        }
+        // What became of the last Add made here.
+        ActionNote {
+            objectName: "expAddNote"
+            text: root.noteAt("addParameter") || root.noteAt("addMidiCc") || root.noteAt("addToeBlock")
         }
     }
 }

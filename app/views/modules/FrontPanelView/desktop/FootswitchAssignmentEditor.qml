@@ -4,13 +4,16 @@ import com.quarne.Enums 1.0
 import com.quarne.PresetFootswitchAssignments 1.0
 import Singletones 1.0
 import SharedComponents 1.0
+import com.quarne.Settings 1.0
 
 // The current preset's footswitch assignments: the page, the footswitch of the page, and that footswitch's
 // functions in the device's order, each removable, or all at once. Every kind can be added: block on/off
 // and parameter change over a block of the current chain, a scene, the looper, the amp controls and the
-// MIDI messages; the chosen function's label, colours and own settings can be edited. Edits go to the
-// device as requests; the lists follow the device's reports. Beside the list, the footswitch as it shows these functions, with its
-// light; pressing it switches the functions on and off as the footswitch would.
+// MIDI messages, each kind from its own form; the chosen function's label, colours and own settings can be
+// edited. Edits go to the device as requests; the lists follow the device's reports, so an added or removed
+// function shows as waiting in its row until the device reports it, and goes back with a note where the
+// user acted when the device does not. Beside the list, the footswitch as it shows these functions, with
+// its light; pressing it switches the functions on and off as the footswitch would.
 Rectangle {
     id: root
     // All the editor needs, so that a panel smaller than this scrolls instead of cutting its buttons.
@@ -32,6 +35,8 @@ Rectangle {
     }
 
     // An on/off function switches any block; a parameter change names a block with a parameter to change.
+    readonly property alias chainBlocks: chainBlocks
+    readonly property alias parameterBlocks: parameterBlocks
     ChainBlocks {
         id: chainBlocks
         onBlocksChanged: root.blockIndex = 0
@@ -100,6 +105,99 @@ Rectangle {
         refreshAssignedCount()
         preview.switchedOn = false
         root.selectedRow = -1
+        root.forgetAction()
+    }
+
+    // Why the connected device leaves assignments undone; empty when it does them.
+    readonly property string unservedReason: backend.deviceManager.simulatedDeviceConnected
+                                             ? backend.deviceManager.unservedReason("editAssignments") : ""
+
+    // The last change of the list asked for here: where the user asked for it (a form's kind, "row" or
+    // "clear"), the row it concerns, and what that row shows while the device has not answered. The list
+    // changes only by the device's reports, so its count tells whether the device did it.
+    property string actionPlace: ""
+    property int actionRow: -1
+    property string actionText: ""
+    // The connected device's reason for not doing the last change at all.
+    property string actionRefusal: ""
+    ConfirmationWatch {
+        id: listWatch
+        value: root.assignedCount
+    }
+    readonly property bool actionPending: listWatch.pending
+    // The chosen function shows an edit of its fields at once; the device's report of the function confirms
+    // it. Unconfirmed in time, the footswitch's functions go back to what the device reported.
+    ConfirmationWatch {
+        id: settingsWatch
+        value: root.selectedFunction ? root.selectedFunction.reports : -1
+        onUnconfirmedChanged: {
+            if (unconfirmed && root.functions)
+                root.functions.restoreReported()
+        }
+    }
+    // The watch follows one function; a binding that only re-evaluates to the same one leaves it be.
+    property var watchedFunction: null
+    onSelectedFunctionChanged: {
+        if (root.selectedFunction === root.watchedFunction)
+            return
+        root.watchedFunction = root.selectedFunction
+        settingsWatch.expect(settingsWatch.value)
+    }
+
+    // False, with the reason shown at `place`, when the connected device does not change assignments.
+    function startAction(place, row, text, wantedCount) {
+        root.actionPlace = place
+        root.actionRow = row
+        root.actionText = text
+        root.actionRefusal = root.unservedReason
+        if (root.actionRefusal !== "") {
+            listWatch.expect(listWatch.value)
+            return false
+        }
+        listWatch.expect(wantedCount)
+        return true
+    }
+    function forgetAction() {
+        root.actionPlace = ""
+        root.actionRow = -1
+        root.actionRefusal = ""
+        listWatch.expect(listWatch.value)
+    }
+    function noteAt(place) {
+        if (root.actionPlace !== place)
+            return ""
+        if (root.actionRefusal !== "")
+            return root.actionRefusal
+        return listWatch.unconfirmed ? qsTr("Not confirmed by the device") : ""
+    }
+    function rowPending(row) {
+        return root.actionPending && (root.actionRow === row || root.actionPlace === "clear")
+    }
+
+    // A function's blocks by their whole names (and a parameter change's parameter), as the list shows them.
+    function blockName(nodeIdText) {
+        for (var i = 0; i < root.blocks.length; ++i) {
+            if (root.blocks[i].nodeIdAsString === nodeIdText)
+                return root.blocks[i].nodeName
+        }
+        return ""
+    }
+    function detailOf(fn) {
+        if (!fn)
+            return ""
+        if (fn.nodeTexts !== undefined) {
+            var names = fn.nodeTexts.map(root.blockName).filter(function(name) { return name !== "" })
+            if (names.length > 0)
+                return names.join(", ")
+        } else if (fn.parameter !== undefined && fn.node !== undefined) {
+            var node = backend.signalChain.nodeModelForId(fn.node)
+            if (node) {
+                var parameter = node.parametersModel ? node.parametersModel.parameterById(fn.parameter) : null
+                return parameter && parameter.name ? qsTr("%1 / %2").arg(node.nodeName).arg(parameter.name)
+                                                   : node.nodeName
+            }
+        }
+        return fn.label
     }
     Component.onCompleted: {
         refreshAssignedCount()
@@ -137,6 +235,9 @@ Rectangle {
         return true
     }
     function prepareParamChange() {
+        // A value still being typed is taken as it stands; one the parameter refuses adds nothing.
+        if (!forms.commitValues())
+            return false
         if (!root.parameterBlock || !root.parameter || root.newOffValue === undefined
                 || root.newOnValue === undefined)
             return false
@@ -155,14 +256,56 @@ Rectangle {
         return true
     }
 
+    // A new change while one is waiting takes its place: the device answers in order, and the rows show
+    // the latest request.
+    readonly property bool canAdd: root.functions !== null && root.assignedCount < functionList.count
     // The next function goes into the first empty row.
     function add(choice) {
         var row = functionList.itemAtIndex(root.assignedCount)
         if (!row || !row.fn || (choice.prepare && !choice.prepare()))
             return
-        root.functions.replace(row.fn, choice.function)
+        if (root.startAction(choice.name, root.assignedCount, choice.text, root.assignedCount + 1))
+            root.functions.replace(row.fn, choice.function)
+    }
+    function addNamed(name) {
+        for (var i = 0; i < root.addable.length; ++i) {
+            if (root.addable[i].name === name)
+                root.add(root.addable[i])
+        }
+    }
+    function remove(row, fn) {
+        if (root.startAction("row", row, "", root.assignedCount - 1))
+            root.functions.replace(fn, emptySlot)
+    }
+    function clearAll() {
+        if (root.startAction("clear", -1, "", 0))
+            root.functions.clear()
     }
 
+    // The device's screen names the first function's block by its short name; the preview names it in full
+    // where the tile has room for the whole name.
+    readonly property string wholeTopText: {
+        var first = root.functions ? root.functions.firstFunction : null
+        if (!first || root.assignedCount === 0)
+            return ""
+        var node = null
+        if (first.nodeTexts !== undefined && first.nodeTexts.length === 1) {
+            for (var i = 0; i < root.blocks.length; ++i) {
+                if (root.blocks[i].nodeIdAsString === first.nodeTexts[0])
+                    node = root.blocks[i]
+            }
+        } else if (first.parameter !== undefined && first.node !== undefined) {
+            node = backend.signalChain.nodeModelForId(first.node)
+        }
+        return node && node.shortNodeName === displayData.topText ? node.nodeName : ""
+    }
+    TextMetrics {
+        id: wholeTopMetrics
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+        font.bold: true
+        text: root.wholeTopText
+    }
     FootswitchDisplayData {
         id: displayData
         assignments: root.functions
@@ -191,6 +334,7 @@ Rectangle {
         function onItemChanged() { root.refreshAssignedCount() }
     }
 
+
     ColumnLayout {
         id: editorColumn
         anchors.fill: parent
@@ -213,6 +357,16 @@ Rectangle {
                 }
             }
         }
+        Text {
+            objectName: "assignmentsUnservedLine"
+            Layout.fillWidth: true
+            visible: root.unservedReason !== ""
+            text: root.unservedReason
+            wrapMode: Text.WordWrap
+            color: Theme.warning
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
         Flow {
             Layout.fillWidth: true
             spacing: Theme.spacing / 2
@@ -230,33 +384,86 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             // Room for a few functions and their preview before the panel scrolls.
-            Layout.preferredHeight: Theme.buttonHeight * 5
+            Layout.preferredHeight: Theme.rowHeight * 5 + Theme.buttonHeight + Theme.spacing / 2
             spacing: Theme.spacing
-            ListView {
-                id: functionList
-                objectName: "footswitchFunctionsList"
+            ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                clip: true
-                model: root.functions
-                delegate: ListRow {
-                    objectName: "footswitchFunction_" + index
-                    readonly property var fn: model.footswitchFunctionModel
-                    readonly property bool assigned: fn !== null && index < root.assignedCount
-                    width: functionList.width
-                    text: fn === null ? "" : !assigned ? qsTr("Empty") : fn.name !== "" ? fn.name : qsTr("(no name)")
-                    secondaryText: assigned ? fn.label : ""
-                    marker: Theme.footswitchLight(assigned ? fn.colorA : 0)
-                    enabled: assigned
-                    selected: root.selectedRow === index
-                    onClicked: root.selectedRow = index
+                spacing: Theme.spacing / 2
+                ListView {
+                    id: functionList
+                    objectName: "footswitchFunctionsList"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.minimumHeight: Theme.rowHeight * 5
+                    clip: true
+                    model: root.functions
+                    delegate: ListRow {
+                        id: functionRow
+                        objectName: "footswitchFunction_" + index
+                        readonly property var fn: model.footswitchFunctionModel
+                        readonly property bool assigned: fn !== null && index < root.assignedCount
+                        // Asked for here and not yet reported by the device: an added function in its new
+                        // place, or a removed one still in its old.
+                        readonly property bool pending: root.rowPending(index)
+                        readonly property bool pendingAdd: pending && !assigned && root.actionText !== ""
+                        width: functionList.width
+                        text: fn === null ? "" : pendingAdd ? root.actionText
+                            : !assigned ? qsTr("Empty") : fn.name !== "" ? fn.name : qsTr("(no name)")
+                        marker: Theme.footswitchLight(assigned ? fn.colorA : 0)
+                        enabled: assigned && !pending
+                        selected: root.selectedRow === index
+                        onClicked: root.selectedRow = index
+                        // What the function does (its blocks by their whole names), or what became of the change
+                        // asked for here.
+                        Text {
+                            readonly property string note: root.actionRow === index ? root.noteAt("row") : ""
+                            objectName: "functionRowDetail_" + index
+                            anchors { left: parent.left; leftMargin: Theme.sliderLength + Theme.spacing * 2
+                                      right: removeButton.left; rightMargin: Theme.spacing
+                                      verticalCenter: parent.verticalCenter }
+                            elide: Text.ElideRight
+                            text: note !== "" ? note
+                                  : functionRow.pending ? qsTr("Waiting for the device")
+                                  : functionRow.assigned ? root.detailOf(functionRow.fn) : ""
+                            color: note !== "" ? Theme.error : Theme.textDim
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontSmall
+                        }
+                        FlatButton {
+                            id: removeButton
+                            objectName: "removeFunctionButton_" + index
+                            visible: functionRow.assigned
+                            enabled: !functionRow.pending
+                            anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
+                            height: Theme.rowHeight - Theme.spacing
+                            text: qsTr("Remove")
+                            onClicked: root.remove(index, functionRow.fn)
+                        }
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacing
+                    Text {
+                        objectName: "assignedCountText"
+                        text: root.assignedCount === 1 ? qsTr("1 function assigned")
+                                                       : qsTr("%1 functions assigned").arg(root.assignedCount)
+                        color: Theme.textDim
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    ActionNote {
+                        objectName: "clearNote"
+                        lines: 1
+                        horizontalAlignment: Text.AlignRight
+                        text: root.noteAt("clear")
+                    }
                     FlatButton {
-                        objectName: "removeFunctionButton_" + index
-                        visible: parent.assigned
-                        anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
-                        height: Theme.rowHeight - Theme.spacing
-                        text: qsTr("Remove")
-                        onClicked: root.functions.replace(parent.fn, emptySlot)
+                        objectName: "clearFootswitchButton"
+                        text: qsTr("Clear footswitch")
+                        enabled: root.assignedCount > 0
+                        onClicked: root.clearAll()
                     }
                 }
             }
@@ -277,7 +484,8 @@ Rectangle {
                     objectName: "assignmentPreview"
                     // Whether the footswitch's functions are switched on from here.
                     property bool switchedOn: false
-                    topText: displayData.topText
+                    topText: root.wholeTopText !== "" && wholeTopMetrics.advanceWidth <= width - 2 * Theme.spacing
+                             ? root.wholeTopText : displayData.topText
                     bottomText: displayData.bottomText
                     lightColor: ledData.color
                     enabled: root.assignedCount > 0
@@ -286,6 +494,11 @@ Rectangle {
                         switchedOn = !switchedOn
                         executor.onFootswitchStateChanged(switchedOn)
                     }
+                }
+                ActionNote {
+                    objectName: "settingsNote"
+                    lines: 1
+                    text: settingsWatch.unconfirmed ? qsTr("Not confirmed by the device") : ""
                 }
                 // The settings scroll when a function has more of them than the editor's height shows.
                 Flickable {
@@ -304,137 +517,21 @@ Rectangle {
                         fn: root.selectedFunction
                         colourNames: root.colourNames
                         blocks: root.blocks
+                        // The device that does not change assignments would leave these edits undone.
+                        enabled: root.unservedReason === ""
+                        opacity: enabled ? 1 : Theme.disabledOpacity
                         // The footswitch shows and links by its first function, so all of them keep the same
                         // label, colours, switch type and link group.
                         onCommonFieldEdited: root.functions.setSharedData(root.selectedFunction)
+                        onEdited: settingsWatch.expectChange()
                     }
                 }
             }
         }
-        // What the next block on/off, scene or looper function takes.
-        RowLayout {
+        FootswitchFunctionForms {
+            id: forms
             Layout.fillWidth: true
-            spacing: Theme.spacing
-            ChoiceList {
-                objectName: "newBlockChoice"
-                Layout.fillWidth: true
-                label: qsTr("Block to switch")
-                placeholder: qsTr("No blocks in this preset")
-                values: root.blocks.map(function(node) { return node.nodeName })
-                currentIndex: root.blockIndex
-                onChoiceRequested: root.blockIndex = index
-            }
-            // The block selected in the signal path, if the assignment can take it.
-            SelectedBlockButton {
-                objectName: "pickSelectedBlockButton"
-                Layout.alignment: Qt.AlignBottom
-                onClicked: {
-                    var index = chainBlocks.pick(BlockSelection.node)
-                    if (index >= 0)
-                        root.blockIndex = index
-                }
-            }
-            ChoiceList {
-                objectName: "newSceneChoice"
-                Layout.fillWidth: true
-                label: qsTr("Scene")
-                values: root.sceneNames
-                currentIndex: root.sceneIndex
-                onChoiceRequested: root.sceneIndex = index
-            }
-            ChoiceList {
-                objectName: "newLooperChoice"
-                label: qsTr("Looper")
-                values: root.looperNames
-                currentIndex: root.looperIndex
-                onChoiceRequested: root.looperIndex = index
-            }
-        }
-        // What the next parameter change takes, its values in the parameter's unit.
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Theme.spacing
-            ChoiceList {
-                objectName: "newParameterBlockChoice"
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
-                label: qsTr("Block")
-                placeholder: qsTr("No block with a parameter")
-                values: parameterBlocks.blocks.map(function(node) { return node.nodeName })
-                currentIndex: root.parameterBlockIndex
-                onChoiceRequested: {
-                    root.parameterBlockIndex = index
-                    root.parameterIndex = 0
-                }
-            }
-            SelectedBlockButton {
-                objectName: "pickSelectedParameterBlockButton"
-                Layout.alignment: Qt.AlignTop
-                Layout.topMargin: Theme.fontSmall + Theme.spacing / 2
-                onClicked: {
-                    var index = parameterBlocks.pick(BlockSelection.node)
-                    if (index >= 0 && index !== root.parameterBlockIndex) {
-                        root.parameterBlockIndex = index
-                        root.parameterIndex = 0
-                    }
-                }
-            }
-            ChoiceList {
-                objectName: "newParameterChoice"
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
-                label: qsTr("Parameter")
-                placeholder: qsTr("No parameter")
-                values: root.parameters.map(function(parameter) { return parameter.name || "" })
-                currentIndex: root.parameterIndex
-                onChoiceRequested: root.parameterIndex = index
-            }
-            ParameterValueField {
-                objectName: "newOffValue"
-                Layout.alignment: Qt.AlignTop
-                label: qsTr("Off value")
-                parameter: root.parameter
-                value: root.newOffValue
-                onValueRequested: root.newOffValue = value
-            }
-            ParameterValueField {
-                objectName: "newOnValue"
-                Layout.alignment: Qt.AlignTop
-                label: qsTr("On value")
-                parameter: root.parameter
-                value: root.newOnValue
-                onValueRequested: root.newOnValue = value
-            }
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Theme.spacing
-            Flow {
-                Layout.fillWidth: true
-                spacing: Theme.spacing / 2
-                Repeater {
-                    model: root.addable
-                    delegate: FlatButton {
-                        objectName: "add_" + modelData.name
-                        text: qsTr("Add %1").arg(modelData.text)
-                        enabled: root.functions !== null && root.assignedCount < functionList.count
-                        onClicked: root.add(root.addable[index])
-                    }
-                }
-            }
-            Text {
-                objectName: "assignedCountText"
-                text: qsTr("%n function(s) assigned", "", root.assignedCount)
-                color: Theme.textDim
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSmall
-            }
-            FlatButton {
-                objectName: "clearFootswitchButton"
-                text: qsTr("Clear footswitch")
-                enabled: root.assignedCount > 0
-                onClicked: root.functions.clear()
-            }
+            editor: root
         }
     }
 }

@@ -31,10 +31,13 @@ Column {
 
     // A field every function of the footswitch shares was written to the function.
     signal commonFieldEdited()
+    // Any field was written to the function, which shows it at once and asks the device for it.
+    signal edited()
 
     function writeCommon(name, value) {
         root.fn[name] = value
         root.commonFieldEdited()
+        root.edited()
     }
 
     spacing: Theme.spacing / 2
@@ -103,10 +106,10 @@ Column {
             model: root.isOnOff ? root.blocks : []
             delegate: FlatButton {
                 objectName: "onOffBlock_" + index
-                text: modelData.shortNodeName || modelData.nodeName
+                text: modelData.nodeName || modelData.shortNodeName
                 checkable: true
                 checked: root.isOnOff && root.fn.nodeTexts.indexOf(modelData.nodeIdAsString) >= 0
-                onClicked: root.fn.setNodeIncluded(modelData.nodeId, !checked)
+                onClicked: { root.fn.setNodeIncluded(modelData.nodeId, !checked); root.edited() }
             }
         }
     }
@@ -123,7 +126,7 @@ Column {
                 objectName: modelData.name + "Setting"
                 label: modelData.text
                 checked: root.isScene && root.fn[modelData.name]
-                onToggleRequested: root.fn[modelData.name] = checked
+                onToggleRequested: { root.fn[modelData.name] = checked; root.edited() }
             }
         }
     }
@@ -151,7 +154,7 @@ Column {
                 from: 1
                 to: 16
                 text: model.channel
-                onValueRequested: message.list.updateChannel(index, value)
+                onValueRequested: { message.list.updateChannel(index, value); root.edited() }
             }
             NumberField {
                 objectName: "sceneMidiProgram"
@@ -161,7 +164,7 @@ Column {
                 noneValue: message.list ? message.list.pcOffValue : -1
                 placeholderText: qsTr("None")
                 text: message.list && model.programChange === message.list.pcOffValue ? "" : model.programChange
-                onValueRequested: message.list.updatePC(index, value)
+                onValueRequested: { message.list.updatePC(index, value); root.edited() }
             }
             NumberField {
                 objectName: "sceneMidiCc"
@@ -171,7 +174,7 @@ Column {
                 noneValue: message.list ? message.list.ccOffValue : -1
                 placeholderText: qsTr("None")
                 text: message.list && model.ccNumber === message.list.ccOffValue ? "" : model.ccNumber
-                onValueRequested: message.list.updateCC(index, value)
+                onValueRequested: { message.list.updateCC(index, value); root.edited() }
             }
             NumberField {
                 objectName: "sceneMidiCcValue"
@@ -179,13 +182,13 @@ Column {
                 from: 0
                 to: 127
                 text: model.ccValue
-                onValueRequested: message.list.updateCCValue(index, value)
+                onValueRequested: { message.list.updateCCValue(index, value); root.edited() }
             }
             FlatButton {
                 objectName: "removeSceneMidi"
                 anchors.bottom: parent.bottom
                 text: qsTr("Remove")
-                onClicked: message.list.remove(index)
+                onClicked: { message.list.remove(index); root.edited() }
             }
         }
     }
@@ -193,7 +196,10 @@ Column {
         objectName: "addSceneMidiButton"
         visible: root.isScene
         text: qsTr("Add MIDI message")
-        onClicked: root.fn.midiList.append(1, root.fn.midiList.pcOffValue, root.fn.midiList.ccOffValue, 0)
+        onClicked: {
+            root.fn.midiList.append(1, root.fn.midiList.pcOffValue, root.fn.midiList.ccOffValue, 0)
+            root.edited()
+        }
     }
     Flow {
         width: root.width
@@ -205,7 +211,7 @@ Column {
             from: 1
             to: 16
             text: root.isMidi ? root.fn.channel : ""
-            onValueRequested: root.fn.channel = value
+            onValueRequested: { root.fn.channel = value; root.edited() }
         }
         NumberField {
             objectName: "numberField"
@@ -214,7 +220,7 @@ Column {
             from: root.isMidiCc ? 0 : 1
             to: root.isMidiCc ? 127 : 128
             text: root.isMidi ? root.fn.number : ""
-            onValueRequested: root.fn.number = value
+            onValueRequested: { root.fn.number = value; root.edited() }
         }
         NumberField {
             objectName: "activeValueField"
@@ -223,7 +229,7 @@ Column {
             from: 0
             to: 127
             text: visible ? String(root.fn.activeValue) : ""
-            onValueRequested: root.fn.activeValue = value
+            onValueRequested: { root.fn.activeValue = value; root.edited() }
         }
         NumberField {
             objectName: "inactiveValueField"
@@ -232,24 +238,26 @@ Column {
             from: 0
             to: 127
             text: visible ? String(root.fn.inactiveValue) : ""
-            onValueRequested: root.fn.inactiveValue = value
+            onValueRequested: { root.fn.inactiveValue = value; root.edited() }
         }
         // A parameter change's values in the parameter's own unit, checked against its range.
         ParameterValueField {
             objectName: "activeValueInput"
+            keepsProblemRoom: true
             visible: root.isParameter
             label: qsTr("On value")
             parameter: root.parameterObject
             value: root.isParameter ? root.fn.activeValue : undefined
-            onValueRequested: root.fn.activeValue = value
+            onValueRequested: { root.fn.activeValue = value; root.edited() }
         }
         ParameterValueField {
             objectName: "inactiveValueInput"
+            keepsProblemRoom: true
             visible: root.isParameter
             label: qsTr("Off value")
             parameter: root.parameterObject
             value: root.isParameter ? root.fn.inactiveValue : undefined
-            onValueRequested: root.fn.inactiveValue = value
+            onValueRequested: { root.fn.inactiveValue = value; root.edited() }
         }
     }
 }

@@ -40,7 +40,8 @@ Rectangle {
                 Layout.fillWidth: true
                 text: qsTr("Front panel")
             }
-            // The footswitches' own notices (how to use them), each dismissed by its close mark.
+            // The footswitches' own hints (how to use them). The hints of the two footswitch modes say nearly
+            // the same, so one banner shows the newest; its close mark dismisses them all.
             Repeater {
                 model: NoticeList {
                     id: footswitchNotices
@@ -49,10 +50,14 @@ Rectangle {
                 delegate: Snackbar {
                     objectName: "footswitchNotice_" + index
                     Layout.fillWidth: true
+                    visible: index === footswitchNotices.newestRow
                     text: model.text
                     critical: model.severity === EventSeverity.Critical
                     discardable: model.discardable
-                    onDiscardRequested: footswitchNotices.discard(index)
+                    onDiscardRequested: {
+                        for (var row = footswitchNotices.count - 1; row >= 0; --row)
+                            footswitchNotices.discard(row)
+                    }
                 }
             }
             FootswitchStrip {

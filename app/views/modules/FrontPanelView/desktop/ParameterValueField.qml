@@ -21,6 +21,33 @@ Column {
     readonly property bool discrete: root.parameter !== null && root.parameter !== undefined && !root.continuous
                                      && root.parameter.values !== undefined
     property string problem: ""
+    // Whether the field shows why it refused a value below it; an owner that says so elsewhere turns it off.
+    property bool showsProblem: true
+    // Keeps the room of that line while it says nothing, so that nothing beside or below the field moves
+    // when it appears.
+    property bool keepsProblemRoom: false
+    // The field holds a value the parameter refuses, typed or still being typed: an owner that takes the
+    // value as it stands (an Add) must not go ahead with the last one accepted instead.
+    readonly property bool refused: root.continuous && field.text !== root.shownText()
+                                    && root.parameter.typedValueProblem(field.text) !== ""
+    // Why the value the field holds is refused, or empty.
+    readonly property string refusal: root.problem !== "" ? root.problem
+                                      : root.refused ? root.parameter.typedValueProblem(field.text) : ""
+
+    // Takes what the field holds as the value, as the end of an edit does; false when it is refused.
+    function commit() {
+        if (!root.continuous || field.text === root.shownText())
+            return !root.refused
+        var problem = root.parameter.typedValueProblem(field.text)
+        root.problem = problem
+        if (problem !== "")
+            return false
+        var wire = root.parameter.wireValueOfTypedValue(field.text)
+        if (wire === undefined)
+            return false
+        root.valueRequested(wire)
+        return true
+    }
 
     function shownText() {
         if (root.value === undefined || root.value === null)
@@ -28,8 +55,10 @@ Column {
         var p = root.parameter
         return p && p.displayTextOfWireValue !== undefined ? p.displayTextOfWireValue(root.value) : String(root.value)
     }
-    onValueChanged: { field.text = shownText(); problem = "" }
-    onParameterChanged: { field.text = shownText(); problem = "" }
+    // Shows the value held again, dropping what was typed.
+    function showValue() { field.text = shownText(); problem = "" }
+    onValueChanged: showValue()
+    onParameterChanged: showValue()
 
     spacing: Theme.spacing / 2
     Text {
@@ -49,17 +78,7 @@ Column {
             width: Theme.knobSize + Theme.spacing * 3
             enabled: root.continuous
             text: root.shownText()
-            onEditingFinished: {
-                if (!root.continuous)
-                    return
-                var problem = root.parameter.typedValueProblem(text)
-                root.problem = problem
-                if (problem !== "")
-                    return
-                var wire = root.parameter.wireValueOfTypedValue(text)
-                if (wire !== undefined)
-                    root.valueRequested(wire)
-            }
+            onEditingFinished: root.commit()
         }
         Text {
             objectName: "valueUnits"
@@ -85,10 +104,21 @@ Column {
         currentIndex: root.value === true ? 1 : root.value === false ? 0 : Number(root.value)
         onChoiceRequested: root.valueRequested(index)
     }
+    Item {
+        visible: root.showsProblem && root.keepsProblemRoom && !problemText.visible
+        width: problemText.width
+        height: 2 * problemMetrics.height
+    }
+    FontMetrics {
+        id: problemMetrics
+        font: problemText.font
+    }
     Text {
+        id: problemText
         objectName: "valueProblem"
-        visible: text !== ""
+        visible: root.showsProblem && text !== ""
         width: Math.max(field.width, Theme.sliderLength * 1.5)
+        height: root.keepsProblemRoom ? Math.max(implicitHeight, 2 * problemMetrics.height) : implicitHeight
         text: root.problem !== "" ? root.problem
               : root.parameter === null && root.value !== undefined ? qsTr("The block is not in this preset")
               : ""

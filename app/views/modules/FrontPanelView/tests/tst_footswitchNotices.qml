@@ -20,32 +20,31 @@ Item {
     ViewTestCase {
         name: "FootswitchNotices"
 
-        function test_theFootswitchNoticesAreShownAndDismissed() {
+        // The hints of the two footswitch modes say nearly the same: one banner shows the newest, and its
+        // close mark dismisses both.
+        function test_theFootswitchNoticesAreShownAsOneBannerAndDismissed() {
             PostalService.postMessage(MailboxEventType.FootswitchPresetsModeInfo)
             PostalService.postMessage(MailboxEventType.FootswitchEffectsModeInfo)
-            var texts = function() {
-                var shown = []
+            var shown = function() {
+                var cards = []
                 for (var i = 0; i < 2; ++i) {
                     var card = findChild(panel, "footswitchNotice_" + i)
-                    if (card)
-                        shown.push(card.text)
+                    if (card && card.visible)
+                        cards.push(card)
                 }
-                return shown.sort()
+                return cards
             }
-            tryCompare(texts(), "length", 2)
-            tryVerify(function() {
-                return texts().join("|") === ["Select Footswitch To Activate. Select Footswitch Display To Edit. Drag & Drop Footswitch To Reorder",
-                                             "Select Footswitch To Toggle. Select Footswitch Display To Edit. Drag & Drop Footswitch To Reorder"].join("|")
-            }, 5000, texts().join("|"))
+            tryVerify(function() { return findChild(panel, "footswitchNotice_1") !== null }, 5000, "both posted")
+            tryCompare(shown(), "length", 1)
+            compare(shown()[0].text,
+                    "Select Footswitch To Toggle. Select Footswitch Display To Edit. Drag & Drop Footswitch To Reorder",
+                    "the newest")
             saveScreenshot(panel, "front_panel_footswitch_notices")
 
-            for (var left = 2; left > 0; --left) {
-                var card = findChild(panel, "footswitchNotice_0")
-                var close = findChild(card, "snackbarClose")
-                verify(close.visible, "may be dismissed")
-                mouseClick(close)
-                tryVerify(function() { return texts().length === left - 1 }, 5000)
-            }
+            var close = findChild(shown()[0], "snackbarClose")
+            verify(close.visible, "may be dismissed")
+            mouseClick(close)
+            tryVerify(function() { return findChild(panel, "footswitchNotice_0") === null }, 5000, "all dismissed")
         }
     }
 }

@@ -43,5 +43,55 @@ Item {
             mouseClick(findChild(layout, "editorScreenButton"))
             tryCompare(findChild(layout, "signalPathSlot"), "visible", true)
         }
+
+        // Every function's form and Add is in sight, whole, at a large and a small window, the panel scrolled
+        // to its bottom where it is taller than the window.
+        function test_theFunctionFormsFitTheWindow_data() {
+            return [{ tag: "1440x900", width: 1440, height: 900 }, { tag: "1100x700", width: 1100, height: 700 }]
+        }
+        function test_theFunctionFormsFitTheWindow(data) {
+            var component = Qt.createComponent("qrc:/content/MainLayouts/DesktopLayout.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var layout = createTemporaryObject(component, scene, { width: data.width, height: data.height })
+            mouseClick(findChild(layout, "frontPanelScreenButton"))
+            tryVerify(function() { var view = findChild(layout, "frontPanelView")
+                                   return view !== null && view.width > 0 && view.height > 0 }, 5000)
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            var view = findChild(layout, "frontPanelView")
+            var editor = findChild(layout, "footswitchAssignmentEditor")
+            tryCompare(findChild(editor, "footswitchFunction_0"), "text", "ON/OFF", 20000)
+            var flick = findChild(view, "frontPanelFlick")
+            var shown = function(name, item) {
+                var p = item.mapToItem(layout, 0, 0)
+                var area = flick.mapToItem(layout, 0, 0)
+                verify(item.visible && item.width > 0, name + " shown")
+                verify(p.x >= area.x && p.x + item.width <= area.x + flick.width + 0.5,
+                       name + " whole across: " + p.x + "+" + item.width + " in " + area.x + "+" + flick.width)
+                verify(p.y >= area.y && p.y + item.height <= area.y + flick.height + 0.5,
+                       name + " whole down: " + p.y + "+" + item.height + " in " + area.y + "+" + flick.height)
+            }
+            flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+            waitForRendering(layout)
+            var adds = ["add_onOff", "add_paramChange", "add_scene", "add_looper", "add_ampControl1", "add_ampControl2",
+                        "add_midiCc", "add_midiPc"]
+            for (var i = 0; i < adds.length; ++i)
+                shown(adds[i], findChild(editor, adds[i]))
+            var forms = ["onOffForm", "plainForm", "sceneForm", "looperForm", "paramChangeForm"]
+            for (i = 0; i < forms.length; ++i)
+                shown(forms[i], findChild(editor, forms[i]))
+            saveScreenshot(layout, "front_panel_function_forms_" + data.tag)
+
+            flick.contentY = 0
+            waitForRendering(layout)
+            mouseClick(findChild(layout, "pedalsPageButton"))
+            var pedals = findChild(layout, "expPedalAssignmentEditor")
+            tryCompare(pedals, "visible", true)
+            flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+            waitForRendering(layout)
+            var pedalAdds = ["addParameterButton", "addMidiCcButton"]
+            for (i = 0; i < pedalAdds.length; ++i)
+                shown(pedalAdds[i], findChild(pedals, pedalAdds[i]))
+            saveScreenshot(layout, "front_panel_pedal_forms_" + data.tag)
+        }
     }
 }

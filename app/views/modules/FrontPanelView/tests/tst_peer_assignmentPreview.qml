@@ -48,8 +48,10 @@ Item {
             var editor = createTemporaryQmlObject(
                         "import FrontPanelView 1.0; FootswitchAssignmentEditor { anchors.fill: parent }", scene)
             var preview = findChild(editor, "assignmentPreview")
-            // The first footswitch switches the amp on and off: it shows the amp's short name, its light off.
-            tryCompare(findChild(preview, "footswitchTopText"), "text", amp.shortNodeName, 10000)
+            // The first footswitch switches the amp on and off: it shows the amp's whole name, which fits the
+            // tile (the device's screen has the short one), its light off.
+            verify(amp.nodeName !== amp.shortNodeName, amp.nodeName)
+            tryCompare(findChild(preview, "footswitchTopText"), "text", amp.nodeName, 10000)
             compare(findChild(preview, "footswitchBottomText").text, "")
             compare(preview.lightColor, 0)
 

@@ -8,7 +8,7 @@ import FrontPanelView 1.0
 Item {
     id: scene
     width: 900
-    height: 640
+    height: 760
 
     SignalSpy {
         id: loads
@@ -71,6 +71,25 @@ Item {
             mouseClick(findChild(editor, "clearFootswitchButton"))
             tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
             compare(commandsSince(before), ["clear 4 0"])
+        }
+
+        // Answers as the device does: each function set since then is stored and reported back, and the
+        // editor has the reports before the next edit.
+        function deviceStoresSince(editor, commandsBefore, documentsBefore) {
+            var commands = commandsSince(commandsBefore)
+            var documents = scriptedPeer.assignmentFunctionDocuments().slice(documentsBefore)
+            var waits = []
+            for (var i = 0; i < commands.length; ++i) {
+                var parts = commands[i].split(" ")
+                verify(parts[0] === "set", commands[i])
+                var fn = findChild(editor, "footswitchFunction_" + parts[2]).fn
+                waits.push({ fn: fn, reports: fn.reports + 1 })
+                verify(scriptedPeer.sendDeviceText("presetMessage { setFootswitchAssignment { footswitchAddress: "
+                                                   + parts[1] + " functionIndex: " + parts[2] + " functionJson: "
+                                                   + JSON.stringify(documents[i]) + " } }"), commands[i])
+            }
+            for (i = 0; i < waits.length; ++i)
+                tryVerify(function() { return waits[i].fn.reports >= waits[i].reports }, 5000, "the device's report")
         }
 
         function documentsSince(before) {
@@ -155,11 +174,14 @@ Item {
                 compare(sent.length, 1)
                 compare(sent[0].func, "midi")
                 compare(sent[0][edits[i].key], edits[i].value, edits[i].field)
+                deviceStoresSince(editor, before, documents)
             }
             before = scriptedPeer.assignmentFunctionDocuments().length
+            var colourCommands = scriptedPeer.assignmentCommands().length
             findChild(settings, "colorAChoice").choiceRequested(9) // green
             tryVerify(function() { return documentsSince(before).length === 1 }, 5000, "the colour")
             compare(documentsSince(before)[0].colorA, 9)
+            deviceStoresSince(editor, colourCommands, before)
 
             // The switch type is clicked, the link group stepped with the keyboard; the function keeps each.
             var fn = editor.selectedFunction
@@ -184,6 +206,7 @@ Item {
                 sent = documentsSince(documents)
                 compare(sent[0][controls[i].key], controls[i].value, controls[i].name)
                 compare(fn[controls[i].property], controls[i].value, controls[i].name)
+                deviceStoresSince(editor, before, documents)
                 if (i === 2)
                     saveScreenshot(editor, "footswitch_function_settings")
             }
@@ -262,6 +285,7 @@ Item {
                 compare(sent.nodes.map(function(node) { return node.groupId + "$" + node.nodeId }), clicks[i].nodes,
                         "click " + i)
                 compare(fn.nodeTexts, clicks[i].nodes, "click " + i)
+                deviceStoresSince(editor, before, documents)
                 for (var b = 0; b < blockTexts.length; ++b)
                     compare(findChild(settings, "onOffBlock_" + b).checked, clicks[i].nodes.indexOf(blockTexts[b]) >= 0,
                             "click " + i + ", block " + b)
@@ -297,6 +321,7 @@ Item {
                 compare([both[0].func, both[1].func], ["on-off", "ampcontrol2"], shared[i].name)
                 compare([both[0][shared[i].key], both[1][shared[i].key]], [shared[i].value, shared[i].value],
                         shared[i].name)
+                deviceStoresSince(editor, before, documents)
             }
             compare(findChild(editor, "footswitchFunction_1").fn.switchLink, 1, "the other function's link group")
 
@@ -314,6 +339,7 @@ Item {
             var flags = ["ampControl1", "ampControl2", "spillover"]
             for (i = 0; i < flags.length; ++i) {
                 documents = scriptedPeer.assignmentFunctionDocuments().length
+                before = scriptedPeer.assignmentCommands().length
                 clickSetting(editor, findChild(findChild(settings, flags[i] + "Setting"), "switchSegment1"))
                 tryVerify(function() { return documentsSince(documents).length === 1 }, 5000, flags[i])
                 sent = documentsSince(documents)[0]
@@ -322,6 +348,7 @@ Item {
                 for (var j = 0; j < flags.length; ++j)
                     compare(sent[flags[j]], j <= i, flags[i] + " leaves " + flags[j])
                 tryCompare(editor.selectedFunction, flags[i], true, 5000)
+                deviceStoresSince(editor, before, documents)
             }
 
             // Its MIDI message is edited field by field from the keyboard, an emptied program change or control
@@ -345,6 +372,9 @@ Item {
                 var name = edits[i].field + " " + JSON.stringify(edits[i].text)
                 before = scriptedPeer.assignmentCommands().length
                 documents = scriptedPeer.assignmentFunctionDocuments().length
+                // The device's report of the last edit gives the rows anew.
+                tryVerify(function() { return findChild(settings, "sceneMidi_0") !== null }, 5000, "the message")
+                message = findChild(settings, "sceneMidi_0")
                 var input = findChild(findChild(message, edits[i].field), "numberInput")
                 input.forceActiveFocus()
                 input.selectAll()
@@ -357,12 +387,14 @@ Item {
                 sent = documentsSince(documents)[0]
                 compare(sent.midiData, [edits[i].expected], name)
                 compare(input.text, edits[i].text, name + " is shown")
+                deviceStoresSince(editor, before, documents)
             }
             var bottom = findChild(editor, "functionSettingsFlick")
             mouseWheel(bottom, bottom.width / 2, bottom.height / 2, 0, -600)
             tryVerify(function() { return bottom.contentY > 0 }, 5000, "the settings scroll")
             saveScreenshot(editor, "footswitch_scene_settings")
 
+            message = findChild(settings, "sceneMidi_0")
             var kept = edits[edits.length - 1].expected
             var listEdits = [
                 { button: "removeSceneMidi", parent: message, expected: [] },

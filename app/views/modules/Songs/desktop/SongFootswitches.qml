@@ -94,7 +94,11 @@ Rectangle {
     onSongChanged: currentIndex = 0
     // The edit fields show the device's values again whenever another song or footswitch is shown or the
     // device reports a change; what the user typed and did not send is dropped then.
-    onCurrentChanged: labelField.text = current ? current.footswitchLabel : ""
+    // An Assign waits only on the footswitch it was made on.
+    onCurrentChanged: {
+        labelField.text = current ? current.footswitchLabel : ""
+        assignNote.expect(assignNote.value)
+    }
     function showNotes() { notesField.text = ready ? song.notes : "" }
     Component.onCompleted: { showNotes(); listPresets() }
     Connections {
@@ -155,7 +159,10 @@ Rectangle {
                 text: footswitch.isEmpty ? qsTr("%1: empty").arg(index + 1)
                                          : qsTr("%1: %2 (%3)").arg(index + 1).arg(footswitch.presetName)
                                                               .arg(root.targetText(footswitch))
-                secondaryText: footswitch.footswitchLabel
+                // An Assign made here that the device has not reported yet.
+                readonly property bool pending: assignNote.pending && index === root.currentIndex
+                secondaryText: pending ? qsTr("Waiting for the device") : footswitch.footswitchLabel
+                opacity: pending ? Theme.disabledOpacity : 1
                 selected: index === root.currentIndex
                 indent: Theme.spacing * 2
                 onClicked: root.currentIndex = index
@@ -217,9 +224,12 @@ Rectangle {
                     Layout.alignment: Qt.AlignBottom
                     enabled: presetChoice.chosen >= 0
                     // The first scene choice is the preset itself.
-                    onClicked: root.current.assignPresetToSong(
-                                   root.presetChoices.slots[presetChoice.chosen],
-                                   sceneChoice.chosen > 0 ? sceneChoice.chosen - 1 : PresetSceneSlot.BaseScene)
+                    onClicked: {
+                        var slot = root.presetChoices.slots[presetChoice.chosen]
+                        var scene = sceneChoice.chosen > 0 ? sceneChoice.chosen - 1 : PresetSceneSlot.BaseScene
+                        assignNote.expect(slot + ":" + scene)
+                        root.current.assignPresetToSong(slot, scene)
+                    }
                 }
                 FlatButton {
                     objectName: "loadFootswitchButton"
@@ -241,6 +251,18 @@ Rectangle {
                     }
                 }
                 Item { Layout.fillWidth: true }
+            }
+            // What became of the last Assign: the footswitch shows the device's word, and says so when the
+            // device did not take the preset. The line keeps its room so that nothing below it moves.
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: assignNote.font.pixelSize * 1.5
+                UnconfirmedNote {
+                    id: assignNote
+                    objectName: "assignNote"
+                    width: parent.width
+                    value: root.current ? root.current.presetSlot + ":" + root.current.sceneSlot : ""
+                }
             }
             RowLayout {
                 Layout.fillWidth: true
