@@ -6,6 +6,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 #include <utility>
@@ -92,13 +93,18 @@ void ReportUploader::sendNext()
                           QByteArrayLiteral("application/x-sentry-envelope"));
         request.setRawHeader(QByteArrayLiteral("X-Sentry-Auth"),
                              QByteArray::fromStdString(mDsn.authHeader()));
-        request.setTransferTimeout(mLimits.transferTimeoutMs);
         // Never follow a redirect: the envelope goes to the configured service or nowhere.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         QNetworkReply* reply = mNetwork.post(request, QByteArray::fromStdString(envelope->body));
         // Qt stops reading from the connection once about this much waits unread.
         reply->setReadBufferSize(mLimits.maxAnswerBytes + 1);
         mInFlight = reply;
+        // A limit on the whole transfer, not on a pause in it: a service that answers a byte at a time
+        // would otherwise hold the queue for as long as it likes. The timer goes with the reply.
+        QTimer::singleShot(mLimits.transferTimeoutMs, reply, [reply] {
+            reply->setProperty("timedOut", true);
+            reply->abort();
+        });
         connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
             // Only the status matters: an answer that goes on and on is cut short.
             if (reply->bytesAvailable() > mLimits.maxAnswerBytes) {
@@ -121,6 +127,7 @@ void ReportUploader::onFinished(QNetworkReply* reply, std::filesystem::path cons
     mInFlight.clear();
     int const status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool const oversized = reply->property("oversized").toBool();
+    bool const timedOut = reply->property("timedOut").toBool();
     if (status >= 200 && status < 300) {
         crashreport::removeReport(report);
         emit delivered(eventId);
@@ -129,6 +136,7 @@ void ReportUploader::onFinished(QNetworkReply* reply, std::filesystem::path cons
         emit discarded(eventId, QStringLiteral("status %1").arg(status));
     } else {
         QString const reason = oversized    ? QStringLiteral("the answer was too large")
+                               : timedOut   ? QStringLiteral("no whole answer within %1 ms").arg(mLimits.transferTimeoutMs)
                                : status > 0 ? QStringLiteral("status %1").arg(status)
                                             : reply->errorString();
         emit deferred(eventId, reason);

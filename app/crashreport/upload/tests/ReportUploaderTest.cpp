@@ -10,7 +10,10 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QMap>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +73,71 @@ public:
     {
         return static_cast<quint16>(baseUrl().mid(baseUrl().lastIndexOf(':') + 1).toUInt());
     }
+};
+
+// An ingest endpoint that never finishes its answer: it either trickles a 503 answer a byte at a time for as
+// long as the client listens, or sends a 200 answer's first megabyte (announcing nine) and then holds the
+// connection open. It counts what the client has taken off the connection.
+class HeldAnswerService : public QObject
+{
+public:
+    enum class Mode
+    {
+        Trickle,
+        FirstMegabyteThenHold,
+    };
+    explicit HeldAnswerService(Mode mode) : mMode(mode)
+    {
+        EXPECT_TRUE(mServer.listen(QHostAddress::LocalHost));
+        QObject::connect(&mServer, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = mServer.nextPendingConnection()) {
+                socket->setParent(this);
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { onData(socket); });
+            }
+        });
+        mTrickle.setInterval(20);
+        QObject::connect(&mTrickle, &QTimer::timeout, this, [this] {
+            for (QTcpSocket* socket : findChildren<QTcpSocket*>()) {
+                if (mMode == Mode::Trickle && socket->property("answering").toBool() &&
+                    socket->state() == QTcpSocket::ConnectedState) {
+                    socket->write("x");
+                }
+            }
+        });
+        mTrickle.start();
+    }
+    quint16 port() const { return mServer.serverPort(); }
+    int requests() const { return mRequests; }
+
+private:
+    void onData(QTcpSocket* socket)
+    {
+        QByteArray& buffer = mBuffers[socket];
+        buffer += socket->readAll();
+        int const headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0 || socket->property("answering").toBool()) {
+            return;
+        }
+        int const lengthAt = buffer.toLower().indexOf("content-length:");
+        int const length = lengthAt < 0 ? 0 : buffer.mid(lengthAt + 15, headerEnd - lengthAt - 15).trimmed().toInt();
+        if (buffer.size() < headerEnd + 4 + length) {
+            return;
+        }
+        ++mRequests;
+        socket->setProperty("answering", true);
+        if (mMode == Mode::Trickle) {
+            socket->write("HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\n\r\n");
+        } else {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 9437184\r\nContent-Type: text/plain\r\n\r\n");
+            socket->write(QByteArray(1024 * 1024, 'x'));
+        }
+    }
+
+    Mode mMode;
+    QTcpServer mServer;
+    QTimer mTrickle;
+    QMap<QTcpSocket*, QByteArray> mBuffers;
+    int mRequests = 0;
 };
 
 class ReportUploaderTest : public ::testing::Test
@@ -235,6 +303,42 @@ TEST_F(ReportUploaderTest, OversizedAnswerIsCutShort)
         EXPECT_EQ(delivered.count(), 1);
         EXPECT_EQ(pending(), 0u);
     }
+
+    // The answer's first megabyte arrives and the rest never does: only a client that stops reading at the
+    // cap sees its status and goes on; one that reads on waits for the rest until its time runs out.
+    crashreport::captureMessage(crashreport::Level::Info, "manual", "answered and held");
+    HeldAnswerService held(HeldAnswerService::Mode::FirstMegabyteThenHold);
+    ReportUploader::Limits limits;
+    limits.transferTimeoutMs = 600000;
+    auto sender = uploader(held.port(), limits);
+    QSignalSpy idle(sender.get(), &ReportUploader::idle);
+    QSignalSpy delivered(sender.get(), &ReportUploader::delivered);
+    sender->sendPending();
+    ASSERT_TRUE(idle.wait(kWaitMs));
+    EXPECT_EQ(held.requests(), 1);
+    EXPECT_EQ(delivered.count(), 1);
+    EXPECT_EQ(pending(), 0u);
+}
+
+// The time-out is the whole transfer's: an answer that keeps coming a byte at a time never pauses long
+// enough for an idle-connection limit, and still ends, the report kept for a later start.
+TEST_F(ReportUploaderTest, AnAnswerThatNeverEndsIsGivenUpAtTheTimeOut)
+{
+    crashreport::captureMessage(crashreport::Level::Info, "manual", "first");
+    crashreport::captureMessage(crashreport::Level::Info, "manual", "second");
+    HeldAnswerService trickling(HeldAnswerService::Mode::Trickle);
+    ReportUploader::Limits limits;
+    limits.transferTimeoutMs = 300;
+    auto sender = uploader(trickling.port(), limits);
+    QSignalSpy deferred(sender.get(), &ReportUploader::deferred);
+    QSignalSpy idle(sender.get(), &ReportUploader::idle);
+    sender->sendPending();
+    ASSERT_TRUE(idle.wait(kWaitMs));
+    EXPECT_EQ(trickling.requests(), 2);
+    ASSERT_EQ(deferred.count(), 2);
+    EXPECT_TRUE(deferred.first().at(1).toString().contains(QStringLiteral("300 ms")))
+        << deferred.first().at(1).toString().toStdString();
+    EXPECT_EQ(pending(), 2u);
 }
 
 // Ended sessions follow the reports, in the service's session format; the open one stays until it has ended,
