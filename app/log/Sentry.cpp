@@ -13,6 +13,7 @@
 
 #include <cstdarg>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -55,6 +56,22 @@ std::string installationUserId()
 
 // Sends the database's reports when the build names a crash-report address; none: nothing leaves the machine.
 std::unique_ptr<ReportUploader> gUploader;
+std::filesystem::path gDatabase;
+// Reports made on request whose delivery someone waits to hear of, by event id. GUI thread.
+std::map<std::string, std::function<void(ReportOutcome)>> gAwaited;
+
+void tellAwaited(QString const& id, ReportOutcome outcome)
+{
+    auto const found = gAwaited.find(id.toStdString());
+    if (found == gAwaited.end()) {
+        return;
+    }
+    auto const delivery = std::move(found->second);
+    gAwaited.erase(found);
+    if (delivery) {
+        delivery(outcome);
+    }
+}
 
 void logInfrastructure(spdlog::level::level_enum level, QString const& text)
 {
@@ -81,16 +98,19 @@ void startUploader(std::string const& address, std::filesystem::path const& data
     gUploader = std::make_unique<ReportUploader>(*dsn, database);
     QObject::connect(gUploader.get(), &ReportUploader::delivered, [](QString const& id) {
         logInfrastructure(spdlog::level::debug, QStringLiteral("Crash report %1 delivered").arg(id));
+        tellAwaited(id, ReportOutcome::Sent);
     });
     QObject::connect(
         gUploader.get(), &ReportUploader::deferred, [](QString const& id, QString const& reason) {
             logInfrastructure(spdlog::level::debug,
                               QStringLiteral("Crash report %1 kept for a later start: %2").arg(id, reason));
+            tellAwaited(id, ReportOutcome::Kept);
         });
     QObject::connect(
         gUploader.get(), &ReportUploader::discarded, [](QString const& id, QString const& reason) {
             logInfrastructure(spdlog::level::debug,
                               QStringLiteral("Crash report %1 removed unsent: %2").arg(id, reason));
+            tellAwaited(id, ReportOutcome::Refused);
         });
     // Reports left by an earlier run (a crash among them) go first.
     gUploader->sendPending();
@@ -128,6 +148,7 @@ void init(AppVersionData const& version, std::string const& environment, std::st
     options.debug = debugOutput;
 
     std::filesystem::path const database = options.databasePath;
+    gDatabase = database;
     int const result = crashreport::init(std::move(options));
 
     setUser(UserData{installationUserId(), {}, {}});
@@ -171,6 +192,27 @@ void captureWarningEvent(std::string const& message)
     sendReports();
 }
 
+ReportOutcome captureReport(std::string const& message, std::string& eventId,
+                            std::function<void(ReportOutcome)> delivery)
+{
+    Logger::get().flush();
+    eventId = crashreport::captureMessage(crashreport::Level::Info, kManualLogger, message);
+    if (eventId.empty()) {
+        return ReportOutcome::NotWritten;
+    }
+    if (!gUploader) {
+        return ReportOutcome::Stored;
+    }
+    gAwaited[eventId] = std::move(delivery);
+    gUploader->sendPending();
+    return ReportOutcome::Sending;
+}
+
+std::string reportsFolder()
+{
+    return (gDatabase / crashreport::kReportsFolder).string();
+}
+
 bool isDelivering()
 {
     return gUploader && !gUploader->isIdle();
@@ -180,6 +222,7 @@ void close()
 {
     // A report still on its way stays in the database for the next start.
     gUploader.reset();
+    gAwaited.clear();
     crashreport::endSession();
     crashreport::close();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Crash and event reporting for the application: configured once at start-up, then used to name the user,
@@ -39,6 +40,26 @@ void setFirmwareVersion(std::string const& version);
 // Message events with the logger name "manual", at level info and warning.
 void captureSimpleEvent(std::string const& message);
 void captureWarningEvent(std::string const& message);
+
+// What became of a report made on request.
+enum class ReportOutcome
+{
+    Stored,     // in the crash-report folder on this computer; no crash-report address is set
+    Sending,    // stored, and queued or on its way to the crash-report address
+    Sent,       // the crash-report service took it
+    Kept,       // it could not go now: stored for a later start
+    Refused,    // the service (or the envelope) refused it for good: removed unsent
+    NotWritten, // the reporter is off or the report could not be written
+};
+
+// A message event at level info with the logger "manual", like captureSimpleEvent, whose fate is told:
+// returns Stored, Sending or NotWritten at once, and after Sending calls `delivery` once on the GUI
+// thread with Sent, Kept or Refused (never after close). `eventId` receives the report's id.
+ReportOutcome captureReport(std::string const& message, std::string& eventId,
+                            std::function<void(ReportOutcome)> delivery);
+
+// The folder on this computer that holds the reports waiting to be sent or kept.
+std::string reportsFolder();
 
 // Whether a report is queued or on its way to the crash-report address.
 bool isDelivering();
