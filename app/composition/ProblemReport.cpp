@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QUuid>
 
-#include <string>
 #include <utility>
 
 namespace {
@@ -39,23 +38,18 @@ QString ProblemReport::send()
     // Short enough to read out on the telephone; the report's own id is far longer.
     QString const id = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
     int const report = ++mReports;
-    QPointer<ProblemReport> self(this);
-    std::string eventId;
-    Sentry::ReportOutcome const outcome = Sentry::captureReport(
-        QStringLiteral("Error report %1").arg(id).toStdString(), eventId,
-        [self, report](Sentry::ReportOutcome delivered) {
-            if (self) {
-                self->settle(report, stateOf(delivered));
-            }
-        });
-    mReportId = outcome == Sentry::ReportOutcome::NotWritten ? QString() : id;
+    mReportId = id;
     mFolder = QDir::toNativeSeparators(QString::fromStdString(Sentry::reportsFolder()));
-    // A delivery refused at once has already said so.
-    if (mSettled != report) {
-        mState = stateOf(outcome);
-    }
+    mState = QStringLiteral("storing");
     emit changed();
-    return mReportId;
+    QPointer<ProblemReport> self(this);
+    Sentry::captureReport(QStringLiteral("Error report %1").arg(id).toStdString(),
+                          [self, report](Sentry::ReportOutcome outcome) {
+                              if (self) {
+                                  self->settle(report, stateOf(outcome));
+                              }
+                          });
+    return id;
 }
 
 void ProblemReport::settle(int report, QString state)
@@ -63,7 +57,6 @@ void ProblemReport::settle(int report, QString state)
     if (report != mReports) {
         return;
     }
-    mSettled = report;
     mState = std::move(state);
     emit changed();
 }

@@ -8,11 +8,11 @@
 class ProblemReport : public QObject
 {
     Q_OBJECT
-    // "" before the first report; then "stored" (on this computer only: no crash-report address is set),
-    // "sending", "sent", "kept" (could not go now, sent by a later start), "refused" (removed unsent) or
-    // "notWritten".
+    // "" before the first report; "storing" while it is written; then "stored" (on this computer only: no
+    // crash-report address is set), "sending", "sent", "kept" (could not go now, sent by a later start),
+    // "refused" (removed unsent) or "notWritten".
     Q_PROPERTY(QString state READ state NOTIFY changed)
-    // The identifier to quote to support; empty when the report could not be written.
+    // The identifier to quote to support.
     Q_PROPERTY(QString reportId READ reportId NOTIFY changed)
     // Where the reports are kept on this computer.
     Q_PROPERTY(QString folder READ folder NOTIFY changed)
@@ -20,7 +20,7 @@ class ProblemReport : public QObject
 public:
     explicit ProblemReport(QObject* parent = nullptr);
 
-    // Makes a report; returns its identifier (empty when it could not be written).
+    // Makes a report (written on the crash reporter's thread); returns its identifier at once.
     Q_INVOKABLE QString send();
 
     QString state() const { return mState; }
@@ -38,5 +38,4 @@ private:
     QString mFolder;
     // Counts the reports: the outcome of an earlier one does not overwrite a later one's.
     int mReports = 0;
-    int mSettled = 0;
 };

@@ -5,6 +5,8 @@
 #include "crashreport/upload/ReportUploader.h"
 #include "log/Logger.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
@@ -54,6 +56,9 @@ std::string installationUserId()
     return stored.toString().toStdString();
 }
 
+// The reporter's own thread, for its file work; made by init, ended by close. Declared ahead of the
+// uploader, which builds on it, so that it outlives the uploader to the very end of the process.
+std::unique_ptr<ReporterThread> gThread;
 // Sends the database's reports when the build names a crash-report address; none: nothing leaves the machine.
 std::unique_ptr<ReportUploader> gUploader;
 std::filesystem::path gDatabase;
@@ -70,6 +75,20 @@ void tellAwaited(QString const& id, ReportOutcome outcome)
     gAwaited.erase(found);
     if (delivery) {
         delivery(outcome);
+    }
+}
+
+// Back on the GUI thread once a report made on request is written.
+void onCaptured(std::string const& id, std::function<void(ReportOutcome)> outcome)
+{
+    if (id.empty()) {
+        outcome(ReportOutcome::NotWritten);
+    } else if (!gUploader) {
+        outcome(ReportOutcome::Stored);
+    } else {
+        outcome(ReportOutcome::Sending);
+        gAwaited[id] = std::move(outcome);
+        gUploader->sendPending();
     }
 }
 
@@ -95,7 +114,7 @@ void startUploader(std::string const& address, std::filesystem::path const& data
                            "on this machine"));
         return;
     }
-    gUploader = std::make_unique<ReportUploader>(*dsn, database);
+    gUploader = std::make_unique<ReportUploader>(*dsn, database, ReportUploader::Limits{}, nullptr, gThread.get());
     QObject::connect(gUploader.get(), &ReportUploader::delivered, [](QString const& id) {
         logInfrastructure(spdlog::level::debug, QStringLiteral("Crash report %1 delivered").arg(id));
         tellAwaited(id, ReportOutcome::Sent);
@@ -159,6 +178,9 @@ void init(AppVersionData const& version, std::string const& environment, std::st
     Logger::get().write(LogCategory::Generic, result == 0 ? spdlog::level::info : spdlog::level::warn,
                         line.toStdString());
     if (result == crashreport::kInitOk) {
+        if (!gThread) {
+            gThread = std::make_unique<ReporterThread>();
+        }
         startUploader(uploadAddress, database);
     }
 }
@@ -192,20 +214,20 @@ void captureWarningEvent(std::string const& message)
     sendReports();
 }
 
-ReportOutcome captureReport(std::string const& message, std::string& eventId,
-                            std::function<void(ReportOutcome)> delivery)
+void captureReport(std::string const& message, std::function<void(ReportOutcome)> outcome)
 {
-    Logger::get().flush();
-    eventId = crashreport::captureMessage(crashreport::Level::Info, kManualLogger, message);
-    if (eventId.empty()) {
-        return ReportOutcome::NotWritten;
+    if (!gThread) {
+        outcome(ReportOutcome::NotWritten);
+        return;
     }
-    if (!gUploader) {
-        return ReportOutcome::Stored;
-    }
-    gAwaited[eventId] = std::move(delivery);
-    gUploader->sendPending();
-    return ReportOutcome::Sending;
+    gThread->post([message, outcome = std::move(outcome)]() mutable {
+        // The report's copy of the log ends with the lines written just before it.
+        Logger::get().flush();
+        std::string const id = crashreport::captureMessage(crashreport::Level::Info, kManualLogger, message);
+        QMetaObject::invokeMethod(
+            qApp, [id, outcome = std::move(outcome)]() mutable { onCaptured(id, std::move(outcome)); },
+            Qt::QueuedConnection);
+    });
 }
 
 std::string reportsFolder()
@@ -223,6 +245,8 @@ void close()
     // A report still on its way stays in the database for the next start.
     gUploader.reset();
     gAwaited.clear();
+    // Reports asked for are written before the reporter closes.
+    gThread.reset();
     crashreport::endSession();
     crashreport::close();
 }

@@ -52,11 +52,12 @@ enum class ReportOutcome
     NotWritten, // the reporter is off or the report could not be written
 };
 
-// A message event at level info with the logger "manual", like captureSimpleEvent, whose fate is told:
-// returns Stored, Sending or NotWritten at once, and after Sending calls `delivery` once on the GUI
-// thread with Sent, Kept or Refused (never after close). `eventId` receives the report's id.
-ReportOutcome captureReport(std::string const& message, std::string& eventId,
-                            std::function<void(ReportOutcome)> delivery);
+// A message event at level info with the logger "manual", like captureSimpleEvent, written on the
+// reporter's thread (the logs are copied and the report written there, not on the GUI thread), whose fate
+// is told: `outcome` is called on the GUI thread with Stored, Sending or NotWritten once the report is
+// written, and after Sending once more with Sent, Kept or Refused (not after close). Reports made this way
+// are written in the order asked for; close writes those still waiting.
+void captureReport(std::string const& message, std::function<void(ReportOutcome)> outcome);
 
 // The folder on this computer that holds the reports waiting to be sent or kept.
 std::string reportsFolder();

@@ -165,7 +165,9 @@ TEST_F(BackendTest, TheProblemReportSaysWhatBecameOfTheReport)
 
     Sentry::init(Sentry::AppVersionData{"0.0.0", "1"}, "production", "");
     QString id = mBackend->generateErrorReport();
-    EXPECT_EQ(report->state(), QStringLiteral("stored"));
+    // Written on the crash reporter's thread: the window is told once it is.
+    EXPECT_EQ(report->state(), QStringLiteral("storing"));
+    QTRY_COMPARE_WITH_TIMEOUT(report->state(), QStringLiteral("stored"), 20000);
     EXPECT_EQ(report->reportId(), id);
     EXPECT_EQ(report->folder(), reportsFolder);
     EXPECT_EQ(reportsWithText(id), 1);
@@ -195,7 +197,7 @@ TEST_F(BackendTest, TheProblemReportSaysWhatBecameOfTheReport)
         // What earlier starts left goes first; this case is about its own report only.
         QTRY_VERIFY_WITH_TIMEOUT(!Sentry::isDelivering(), 20000);
         id = mBackend->generateErrorReport();
-        EXPECT_EQ(report->state(), QStringLiteral("sending"));
+        EXPECT_EQ(report->state(), QStringLiteral("storing"));
         QTRY_COMPARE_WITH_TIMEOUT(report->state(), QString::fromLatin1(c.state), 20000);
         EXPECT_EQ(reportsWithText(id), c.left);
         bool reached = false;

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -381,6 +382,44 @@ TEST_F(ReportUploaderTest, EndedSessionsAreDeliveredAndTheOpenOneStays)
     EXPECT_TRUE(std::filesystem::exists(sessions / (open + ".json")));
     EXPECT_FALSE(std::filesystem::exists(sessions / (ended + ".json")));
     EXPECT_FALSE(std::filesystem::exists(sessions / "0badc0de.json"));
+}
+
+// A report of an odd shape (a field of another type, nesting deeper than any report) is set aside with its
+// reason and the others still go, in the order they were made; the envelopes are built on the reporter's
+// thread, the uploader's own going on meanwhile.
+TEST_F(ReportUploaderTest, ReportsOfAnOddShapeAreSetAsideAndTheOthersStillGo)
+{
+    auto const reports = database() / crashreport::kReportsFolder;
+    std::string const first = crashreport::captureMessage(crashreport::Level::Info, "manual", "first");
+    writeText(reports / "0dd.json", R"({"event_id":"0dd","type":null})");
+    writeText(reports / "dee9.json", R"({"event_id":"dee9","extra":)" + std::string(100000, '[') +
+                                         std::string(100000, ']') + "}");
+    writeText(database() / crashreport::kSessionsFolder / "5e55.json", R"({"sid":"5e55","status":7})");
+    std::string const second = crashreport::captureMessage(crashreport::Level::Info, "manual", "second");
+    // The file times decide the order: the odd files between the two reports.
+    auto const now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(database() / crashreport::kReportsFolder / (first + ".json"),
+                                     now - std::chrono::seconds(30));
+    std::filesystem::last_write_time(reports / "0dd.json", now - std::chrono::seconds(20));
+    std::filesystem::last_write_time(reports / "dee9.json", now - std::chrono::seconds(10));
+
+    Ingest ingest;
+    auto sender = uploader(ingest.port());
+    QSignalSpy delivered(sender.get(), &ReportUploader::delivered);
+    QSignalSpy discarded(sender.get(), &ReportUploader::discarded);
+    QSignalSpy idle(sender.get(), &ReportUploader::idle);
+    sender->sendPending();
+    EXPECT_FALSE(sender->isIdle());
+    ASSERT_TRUE(idle.wait(kWaitMs));
+    ASSERT_EQ(delivered.count(), 2);
+    EXPECT_EQ(delivered.at(0).at(0).toString().toStdString(), first);
+    EXPECT_EQ(delivered.at(1).at(0).toString().toStdString(), second);
+    ASSERT_EQ(discarded.count(), 3);
+    for (auto const& refusal : discarded) {
+        EXPECT_FALSE(refusal.at(1).toString().isEmpty());
+    }
+    EXPECT_EQ(pending(), 0u);
+    EXPECT_TRUE(crashreport::pendingSessions(database(), crashreport::openSessionId()).empty());
 }
 
 // A file in the reports folder that is no report is removed unsent rather than retried for ever.

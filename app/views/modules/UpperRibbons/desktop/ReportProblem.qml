@@ -21,6 +21,8 @@ Item {
 
     function stateText(reportState) {
         switch (reportState) {
+        case "storing":
+            return qsTr("Storing the report…")
         case "stored":
             return qsTr("Report stored on this computer. This build has no crash-report address, so nothing was sent.")
         case "sending":
@@ -87,7 +89,7 @@ Item {
             Text {
                 objectName: "reportFolder"
                 Layout.fillWidth: true
-                visible: root.reportState === "stored" || root.reportState === "kept" || root.reportState === "sending"
+                visible: ["storing", "stored", "sending", "kept"].indexOf(root.reportState) >= 0
                 text: qsTr("Reports wait in %1").arg(root.report.folder)
                 wrapMode: Text.WrapAnywhere
                 color: Theme.textDim
@@ -95,7 +97,7 @@ Item {
                 font.pixelSize: Theme.fontSmall
             }
             RowLayout {
-                visible: root.reportId !== ""
+                visible: root.reportId !== "" && root.reportState !== "notWritten"
                 spacing: Theme.spacing
                 Text {
                     text: qsTr("Quote:")

@@ -37,7 +37,8 @@ Item {
             mouseClick(findChild(ribbon, "reportProblemButton"))
             tryCompare(field, "visible", true)
             verify(/^[0-9a-f]{8}$/.test(field.text), field.text)
-            compare(reportsMentioning("Error report " + field.text), 1)
+            // Written on the crash reporter's thread, not the window's.
+            tryVerify(function() { return reportsMentioning("Error report " + field.text) === 1 })
 
             // The identifier can be selected to be copied.
             mouseClick(findChild(ribbon, "copyReportIdButton"))
@@ -50,7 +51,7 @@ Item {
             findChild(ribbon, "reportProblemButton").forceActiveFocus()
             keyClick(Qt.Key_Space)
             tryVerify(function() { return field.text !== first })
-            compare(reportsMentioning("Error report " + field.text), 1)
+            tryVerify(function() { return reportsMentioning("Error report " + field.text) === 1 })
             keyClick(Qt.Key_Escape)
             tryCompare(findChild(ribbon, "reportProblemPopup"), "opened", false)
         }
@@ -64,7 +65,7 @@ Item {
             var caption = findChild(ribbon, "reportIdCaption")
             mouseClick(findChild(ribbon, "reportProblemButton"))
             tryCompare(popup, "opened", true)
-            compare(backend.problemReport.state, "stored")
+            tryCompare(backend.problemReport, "state", "stored")
             verify(caption.text.indexOf("stored on this computer") >= 0, caption.text)
             var folder = findChild(ribbon, "reportFolder")
             verify(folder.visible)
@@ -72,7 +73,7 @@ Item {
 
             var field = findChild(ribbon, "reportIdField")
             var copy = findChild(ribbon, "copyReportIdButton")
-            compare(reportsMentioning("Error report " + field.text), 1)
+            tryVerify(function() { return reportsMentioning("Error report " + field.text) === 1 })
             var items = [popup.contentItem, field, copy]
             for (var i = 0; i < items.length; ++i) {
                 var box = items[i].mapToItem(scene, 0, 0, items[i].width, items[i].height)
