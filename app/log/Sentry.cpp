@@ -224,9 +224,12 @@ void captureReport(std::string const& message, std::function<void(ReportOutcome)
         // The report's copy of the log ends with the lines written just before it.
         Logger::get().flush();
         std::string const id = crashreport::captureMessage(crashreport::Level::Info, kManualLogger, message);
-        QMetaObject::invokeMethod(
-            qApp, [id, outcome = std::move(outcome)]() mutable { onCaptured(id, std::move(outcome)); },
-            Qt::QueuedConnection);
+        // Without an application object (its very end) there is nobody left to tell.
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(
+                application, [id, outcome = std::move(outcome)]() mutable { onCaptured(id, std::move(outcome)); },
+                Qt::QueuedConnection);
+        }
     });
 }
 
