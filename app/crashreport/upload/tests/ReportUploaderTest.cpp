@@ -23,6 +23,9 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <vector>
+#include <thread>
+#include <stdexcept>
 
 namespace {
 
@@ -140,6 +143,38 @@ private:
     QMap<QTcpSocket*, QByteArray> mBuffers;
     int mRequests = 0;
 };
+
+// The reporter's thread runs its jobs one at a time in the order posted, off the posting thread; a job that
+// throws is dropped and the next still runs; drain waits for what was posted, and the destructor runs what
+// is still queued before it joins.
+TEST(ReporterThreadTest, RunsItsJobsInOrderOffTheCallersThread)
+{
+    std::vector<int> ran; // written by the jobs only, read after drain
+    std::thread::id jobThread;
+    {
+        ReporterThread thread;
+        for (int i = 0; i < 50; ++i) {
+            thread.post([&ran, &jobThread, i] {
+                jobThread = std::this_thread::get_id();
+                if (i == 10) {
+                    throw std::runtime_error("a report that could not be written");
+                }
+                ran.push_back(i);
+            });
+        }
+        thread.drain();
+        ASSERT_EQ(ran.size(), 49u);
+        EXPECT_NE(jobThread, std::this_thread::get_id());
+        for (std::size_t i = 1; i < ran.size(); ++i) {
+            EXPECT_LT(ran[i - 1], ran[i]);
+        }
+        for (int i = 50; i < 60; ++i) {
+            thread.post([&ran, i] { ran.push_back(i); });
+        }
+    }
+    ASSERT_EQ(ran.size(), 59u);
+    EXPECT_EQ(ran.back(), 59);
+}
 
 class ReportUploaderTest : public ::testing::Test
 {
