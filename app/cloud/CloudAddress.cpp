@@ -3,11 +3,33 @@
 #include "cloud/CloudConfig.h"
 #include "cloud/CloudLog.h"
 #include "cloud/cognito/UserPoolClient.h"
+#include "dsp4-utility/LoopbackHost.h"
 
-#include <QHostAddress>
 #include <QNetworkRequest>
 
 namespace cloudaddress {
+
+namespace {
+
+// The setting's text as it may be logged: a user and password written into the address are left out,
+// even when the rest is no address at all.
+QString withoutUserInfo(const QString& address)
+{
+    const int schemeEnd = address.indexOf(QLatin1String("://"));
+    const int authorityStart = schemeEnd < 0 ? 0 : schemeEnd + 3;
+    int authorityEnd = address.size();
+    for (const QChar end : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
+        const int at = address.indexOf(end, authorityStart);
+        if (at >= 0 && at < authorityEnd)
+            authorityEnd = at;
+    }
+    const int userEnd = address.lastIndexOf(QLatin1Char('@'), authorityEnd - 1);
+    if (userEnd < authorityStart)
+        return address;
+    return address.left(authorityStart) + address.mid(userEnd + 1);
+}
+
+} // namespace
 
 bool isSecure(const QUrl& url)
 {
@@ -18,11 +40,10 @@ bool isSecure(const QUrl& url)
         return true;
     if (scheme != QLatin1String("http"))
         return false;
-    const QString host = url.host().toLower();
-    if (host == QLatin1String("localhost"))
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
+    // The same rule as every plain-http address of the editor: loopback by address, never by its text.
+    const QString host = url.host();
+    const QString written = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
+    return zorv::isLoopbackHost(written.toStdString());
 }
 
 QStringList refusedServices(const CloudConfig& config)
@@ -41,9 +62,9 @@ QStringList refusedServices(const CloudConfig& config)
     for (const auto& service : services) {
         if (isSecure(QUrl(service.address)))
             continue;
-        // The address is the setting's own text, never a secret.
+        // The setting's own text, but an address may carry a user and password: those stay out of the log.
         cloudlog::error(std::string("Cloud address refused, it is not https:// (setting cloud/") + service.name +
-                        "): " + service.address.left(200).toStdString());
+                        "): " + withoutUserInfo(service.address).left(200).toStdString());
         refused.append(QLatin1String(service.name));
     }
     return refused;

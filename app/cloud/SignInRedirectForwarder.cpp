@@ -6,12 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +24,36 @@ namespace {
 
 // The property that holds what a peer sent so far.
 constexpr char kReceivedProperty[] = "signInRedirectBytes";
+
+// Whether the process at the other end of a connected local socket runs as this user. A socket file in
+// the folder says nothing about who listens on it: it may have been put there while the folder was open.
+bool peerIsThisUser(const QLocalSocket& socket)
+{
+    ucred credentials{};
+    socklen_t size = sizeof(credentials);
+    const auto descriptor = static_cast<int>(socket.socketDescriptor());
+    return descriptor >= 0 && ::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
+           size == sizeof(credentials) && credentials.uid == ::getuid();
+}
+
+// Empties a folder whose content cannot be trusted. False when something stays.
+bool removeEverythingIn(const QString& folder)
+{
+    QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    bool emptied = true;
+    for (const QFileInfo& entry : entries) {
+        const QByteArray path = QFile::encodeName(entry.filePath());
+        // unlink takes sockets, files and links themselves, never what a link points to.
+        if (::unlink(path.constData()) == 0)
+            continue;
+        if (entry.isDir() && !entry.isSymLink() && QDir(entry.filePath()).removeRecursively())
+            continue;
+        emptied = false;
+    }
+    return emptied;
+}
 
 } // namespace
 
@@ -40,11 +72,24 @@ QString SignInRedirectForwarder::privateFolder(const QString& parent)
         cloudlog::warn("Sign-in redirect folder refused: not a folder of this user");
         return {};
     }
-    if ((info.st_mode & 07777) != 0700 && ::chmod(path.constData(), 0700) != 0) {
-        cloudlog::warn(std::string("Sign-in redirect folder cannot be made private: ") + std::strerror(errno));
-        return {};
+    const QString folder = QFile::decodeName(path);
+    if ((info.st_mode & 07777) != 0700) {
+        if (::chmod(path.constData(), 0700) != 0) {
+            cloudlog::warn(std::string("Sign-in redirect folder cannot be made private: ") + std::strerror(errno));
+            return {};
+        }
+        // While it was open anyone could have put a socket in it, and a listener on that socket would
+        // receive the next sign-in's redirect: nothing it held is kept.
+        const bool planted = !QDir(folder).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                                   QDir::NoDotAndDotDot);
+        if (planted && !removeEverythingIn(folder)) {
+            cloudlog::warn("Sign-in redirect folder refused: it was open, and what it holds cannot be removed");
+            return {};
+        }
+        if (planted)
+            cloudlog::warn("Sign-in redirect folder was open to others: what it held was removed");
     }
-    return QFile::decodeName(path);
+    return folder;
 }
 
 QString SignInRedirectForwarder::defaultServerName()
@@ -97,6 +142,11 @@ bool SignInRedirectForwarder::forward(const QString& url, const QString& serverN
     socket.connectToServer(serverName, QIODevice::WriteOnly);
     if (!socket.waitForConnected(timeoutMs))
         return false;
+    if (!peerIsThisUser(socket)) {
+        cloudlog::warn("Sign-in redirect not forwarded: the listener is not this user's editor");
+        socket.abort();
+        return false;
+    }
     socket.write(url.toUtf8() + '\n');
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(timeoutMs))
@@ -124,8 +174,14 @@ bool SignInRedirectForwarder::listen()
     QLocalSocket probe;
     probe.connectToServer(mServerName);
     if (probe.waitForConnected(1000)) {
-        probe.disconnectFromServer();
-        return false;
+        const bool ours = peerIsThisUser(probe);
+        probe.abort();
+        if (ours) {
+            cloudlog::info("Sign-in redirects go to the editor that is already running");
+            return false;
+        }
+        // Whoever listens there is no editor of this user, and must not receive a sign-in.
+        cloudlog::warn("Sign-in redirect socket of another user replaced");
     }
     QLocalServer::removeServer(mServerName);
     auto* server = new QLocalServer(this);

@@ -29,7 +29,8 @@ public:
     // folder, or the temporary folder where there is none. Empty when no such folder can be had.
     static QString defaultServerName();
     // The folder "calvex-vexa-editor-<uid>" in `parent`: made with mode 0700, or taken when it is this
-    // user's own real folder (its mode is then set to 0700). Empty for anything else.
+    // user's own real folder (its mode is then set to 0700, and whatever it held while it was open is
+    // removed). Empty for anything else.
     static QString privateFolder(const QString& parent);
 
     // True for "calvex://loggedin" with no path (or "/"), an optional query and fragment, within the size cap.
@@ -38,14 +39,15 @@ public:
     static std::optional<QString> redirectArgument(const QStringList& arguments);
     // Sends a sign-in redirect to the editor listening on `serverName`; true once the address was handed
     // over. False at once for anything that is no sign-in redirect, and when nobody listens (no editor
-    // runs, or a crashed one left its socket behind). Blocks for at most `timeoutMs`.
+    // runs, or a crashed one left its socket behind), or when the listener runs as another user. Blocks for
+    // at most `timeoutMs`.
     static bool forward(const QString& url, const QString& serverName = defaultServerName(), int timeoutMs = 3000);
 
     explicit SignInRedirectForwarder(QString serverName = defaultServerName(), QObject* parent = nullptr);
     ~SignInRedirectForwarder() override;
 
-    // Starts receiving. A socket left by an editor that no longer runs is replaced; false when another
-    // editor already listens or the socket cannot be made.
+    // Starts receiving. A socket left by an editor that no longer runs, or listened on by another user, is
+    // replaced; false when another editor of this user already listens or the socket cannot be made.
     bool listen();
     bool isListening() const;
     QString serverName() const;

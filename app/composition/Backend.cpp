@@ -123,9 +123,7 @@ void Backend::logCritical(QString message) const
     log(LogCategory::QML, spdlog::level::critical, message);
 }
 
-QString Backend::generateErrorReport() const
+QString Backend::generateErrorReport()
 {
-    auto const id = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
-    Sentry::captureSimpleEvent(QStringLiteral("Error report %1").arg(id).toStdString());
-    return id;
+    return mProblemReport.send();
 }

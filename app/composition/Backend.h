@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/CloudClient.h"
+#include "composition/ProblemReport.h"
 #include "device-bridge/ConnectionManager.h"
 #include "devices/DeviceManager.h"
 #include "devices/HotPlugReconnector.h"
@@ -64,6 +65,7 @@ class Backend : public QObject
     Q_PROPERTY(NodesFilter* nodesWithoutParamsAssignmentFilter READ getNodesWithoutParamsAssignmentFilter CONSTANT)
     Q_PROPERTY(NodesFilter* splitMixAssignmentFilter READ getSplitMixAssignmentFilter CONSTANT)
     Q_PROPERTY(PresetsManager* presetsManager READ getPresetsManager CONSTANT)
+    Q_PROPERTY(ProblemReport* problemReport READ getProblemReport CONSTANT)
     Q_PROPERTY(ProcessorUtilizationProvider* processorUtilizationProvider READ getProcessorUtilizationProvider
                    CONSTANT)
     Q_PROPERTY(ScenesManager* scenesManager READ getScenesManager CONSTANT)
@@ -116,8 +118,10 @@ public:
     Q_INVOKABLE void logInfo(QString message) const;
     Q_INVOKABLE void logWarning(QString message) const;
     Q_INVOKABLE void logCritical(QString message) const;
-    // Sends an error report and returns its identifier, for the user to quote to support.
-    Q_INVOKABLE QString generateErrorReport() const;
+    // Makes an error report and returns its identifier, for the user to quote to support; what became of
+    // it is told by problemReport.
+    Q_INVOKABLE QString generateErrorReport();
+    ProblemReport* getProblemReport() { return &mProblemReport; }
     // The file URL (as text) of a path the user typed, for the views' file transfers; empty for a blank path.
     Q_INVOKABLE QString localFileUrl(QString typedPath) const;
 
@@ -162,6 +166,7 @@ private:
     BlockPresetCreator mBlockPresetCreator;
     LocalBackupsModel mLocalBackupsModel;
     MouseClicker mMouseClicker;
+    ProblemReport mProblemReport;
     // Goes first: it drives the device manager.
     std::unique_ptr<HotPlugReconnector> mHotPlugReconnector;
 };

@@ -6,6 +6,7 @@
 #include "cloud/RequestTracker.h"
 #include "composition/Backend.h"
 #include "composition/BuildInfo.h"
+#include "composition/ProblemReport.h"
 #include "composition/UiDependencies.h"
 #include "device-bridge/NodeDataIR.h"
 #include "devices/DeviceInfoList.h"
@@ -389,6 +390,7 @@ void registerQMLTypes()
                                            QStringLiteral("TestObject is only available via attached properties."));
     qmlRegisterAnonymousType<TestObjectAttached>("com.quarne.TestObject", 1);
     uncreatable<MouseClicker>("com.quarne.MouseClicker", "MouseClicker");
+    uncreatable<ProblemReport>("com.quarne.ProblemReport", "ProblemReport");
 }
 
 void setRootContextProperties(QQmlEngine& engine, UiDependencies& dependencies, QObject* portal)

@@ -2,11 +2,14 @@
 
 #include "crashreport/CrashReport.h"
 #include "crashreport/internal/Timestamp.h"
+#include "dsp4-utility/CheckedJson.h"
+#include "dsp4-utility/LoopbackHost.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -52,6 +55,29 @@ std::optional<std::string> readCapped(std::filesystem::path const& file, std::si
     in.read(content.data(), static_cast<std::streamsize>(size));
     content.resize(static_cast<std::size_t>(in.gcount()));
     return content;
+}
+
+// The report's text as a document; a discarded value (not JSON) for text that is not JSON or nests deeper
+// than any report of ours: the serialiser recurses once per level, so such a file would overflow the stack.
+json parseReport(std::string const& text, std::string& error)
+{
+    try {
+        zorv::checkJsonText(text, zorv::kMaxJsonDepth, kMaxReportFileBytes);
+    } catch (json::exception const&) {
+        error = "the file nests deeper than a report can";
+        return json(json::value_t::discarded);
+    }
+    return json::parse(text, nullptr, false);
+}
+
+// Text of a field, or the fallback when the field is missing or of another type.
+std::string textOf(json const& object, char const* key, std::string const& fallback)
+{
+    if (!object.is_object()) {
+        return fallback;
+    }
+    auto const found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : fallback;
 }
 
 // A crash report's signal and backtrace, as the service's exception with its stack trace (oldest frame
@@ -165,14 +191,7 @@ std::string Dsn::text() const
 
 bool Dsn::isSafeTransport() const
 {
-    if (scheme == "https") {
-        return true;
-    }
-    // An address of 127.0.0.0/8, written as one: "127.example.org" is a name like any other.
-    bool const loopbackAddress =
-        host.rfind("127.", 0) == 0 &&
-        std::all_of(host.begin(), host.end(), [](unsigned char c) { return std::isdigit(c) || c == '.'; });
-    return scheme == "http" && (host == "localhost" || host == "[::1]" || loopbackAddress);
+    return scheme == "https" || (scheme == "http" && zorv::isLoopbackHost(host));
 }
 
 std::optional<Dsn> parseDsn(std::string const& address)
@@ -265,20 +284,29 @@ std::vector<std::filesystem::path> pendingSessions(std::filesystem::path const& 
     return jsonFilesIn(databasePath / kSessionsFolder, openSessionId);
 }
 
-std::optional<Envelope> buildSessionEnvelope(Dsn const& dsn, std::filesystem::path const& sessionFile,
-                                             std::string& error)
+namespace {
+
+std::optional<Envelope> sessionEnvelopeOf(Dsn const& dsn, std::filesystem::path const& sessionFile,
+                                          std::string& error)
 {
     std::optional<std::string> const text = readCapped(sessionFile, kMaxReportFileBytes);
     if (!text) {
         error = "the session cannot be read or is too large";
         return std::nullopt;
     }
-    json session = json::parse(*text, nullptr, false);
+    json session = parseReport(*text, error);
+    if (!error.empty()) {
+        return std::nullopt;
+    }
     if (!session.is_object() || !session.contains("sid") || !session["sid"].is_string()) {
         error = "the file is no session";
         return std::nullopt;
     }
-    if (session.value("status", "") == "ok") {
+    if (session.contains("status") && !session["status"].is_string()) {
+        error = "the session's status is no text";
+        return std::nullopt;
+    }
+    if (textOf(session, "status", "") == "ok") {
         session["status"] = "abnormal";
     }
     if (session.contains("duration_ms") && session["duration_ms"].is_number()) {
@@ -293,15 +321,18 @@ std::optional<Envelope> buildSessionEnvelope(Dsn const& dsn, std::filesystem::pa
     return envelope;
 }
 
-std::optional<Envelope> buildEnvelope(Dsn const& dsn, std::filesystem::path const& reportFile,
-                                      std::string& error)
+std::optional<Envelope> reportEnvelopeOf(Dsn const& dsn, std::filesystem::path const& reportFile,
+                                         std::string& error)
 {
     std::optional<std::string> const text = readCapped(reportFile, kMaxReportFileBytes);
     if (!text) {
         error = "the report cannot be read or is too large";
         return std::nullopt;
     }
-    json report = json::parse(*text, nullptr, false);
+    json report = parseReport(*text, error);
+    if (!error.empty()) {
+        return std::nullopt;
+    }
     if (!report.is_object() || !report.contains("event_id") || !report["event_id"].is_string()) {
         error = "the file is no report";
         return std::nullopt;
@@ -334,6 +365,37 @@ std::optional<Envelope> buildEnvelope(Dsn const& dsn, std::filesystem::path cons
                    *content);
     }
     return envelope;
+}
+
+// A file in the folder is outside input: a field of another type than a report of ours has (a null
+// "type", a "signal" that is a number) makes the JSON library throw, and a report that cannot be read is
+// refused like any other, never an exception for the uploader to meet.
+template <typename Build>
+std::optional<Envelope> refusingOddShapes(Build build, std::string& error)
+{
+    error.clear();
+    try {
+        return build();
+    } catch (json::exception const& e) {
+        error = std::string("a field of the file has an unexpected type: ") + e.what();
+    } catch (std::exception const& e) {
+        error = std::string("the file cannot be made into an envelope: ") + e.what();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Envelope> buildSessionEnvelope(Dsn const& dsn, std::filesystem::path const& sessionFile,
+                                             std::string& error)
+{
+    return refusingOddShapes([&] { return sessionEnvelopeOf(dsn, sessionFile, error); }, error);
+}
+
+std::optional<Envelope> buildEnvelope(Dsn const& dsn, std::filesystem::path const& reportFile,
+                                      std::string& error)
+{
+    return refusingOddShapes([&] { return reportEnvelopeOf(dsn, reportFile, error); }, error);
 }
 
 void removeReport(std::filesystem::path const& reportFile)

@@ -8,7 +8,8 @@
 
 // What delivering the reports of a database folder takes, without any networking: the upload address, the
 // list of reports waiting, the envelope that the crash-report service's ingest endpoint accepts for one of
-// them, and its removal once delivered. The sending itself is crashreport/upload's.
+// them, and its removal once delivered. The files of the folder are read as outside input: nothing here
+// throws on what they hold. The sending itself is crashreport/upload's.
 namespace crashreport {
 
 // "<scheme>://<public key>[:<secret>]@<host>[:<port>]/[<path>/]<project>". The secret is never kept.
@@ -54,7 +55,8 @@ struct Envelope
 
 // The envelope of one report file: a header naming the event and the address, the event in the service's
 // event format, then each copied attachment as text. Empty, with the reason in `error`, for a report that
-// cannot be read or is no report.
+// cannot be read or is no report: too large, not JSON, nested deeper than zorv::kMaxJsonDepth, or with a
+// field of another type than the reporter writes.
 std::optional<Envelope> buildEnvelope(Dsn const& dsn, std::filesystem::path const& reportFile,
                                       std::string& error);
 

@@ -327,7 +327,9 @@ void ConnectionManager::connectAdapterReports()
     connect(&mSignalChainOperationsAdapter, &SignalChainOperationsAdapter::currSignalChainChanged, this,
             &ConnectionManager::currSignalChainChanged, Qt::DirectConnection);
     // The node adapter edits its copy of the chain on the reports that follow; it takes each new chain on
-    // the GUI thread, after the models have been told, through a hand-over the thread sanitizer sees.
+    // the GUI thread through a hand-over the thread sanitizer sees. Bridge work is posted at high priority,
+    // so the copy is replaced before the models' own queued hop of the same report (normal priority) is
+    // delivered: by the time a view can act on the new chain, the adapter already holds it.
     connect(
         &mSignalChainOperationsAdapter, &SignalChainOperationsAdapter::currSignalChainChanged, this,
         [this](const zorv::SignalChain& chain, bool) {

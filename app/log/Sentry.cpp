@@ -5,6 +5,8 @@
 #include "crashreport/upload/ReportUploader.h"
 #include "log/Logger.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
@@ -13,6 +15,7 @@
 
 #include <cstdarg>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -53,8 +56,41 @@ std::string installationUserId()
     return stored.toString().toStdString();
 }
 
+// The reporter's own thread, for its file work; made by init, ended by close. Declared ahead of the
+// uploader, which builds on it, so that it outlives the uploader to the very end of the process.
+std::unique_ptr<ReporterThread> gThread;
 // Sends the database's reports when the build names a crash-report address; none: nothing leaves the machine.
 std::unique_ptr<ReportUploader> gUploader;
+std::filesystem::path gDatabase;
+// Reports made on request whose delivery someone waits to hear of, by event id. GUI thread.
+std::map<std::string, std::function<void(ReportOutcome)>> gAwaited;
+
+void tellAwaited(QString const& id, ReportOutcome outcome)
+{
+    auto const found = gAwaited.find(id.toStdString());
+    if (found == gAwaited.end()) {
+        return;
+    }
+    auto const delivery = std::move(found->second);
+    gAwaited.erase(found);
+    if (delivery) {
+        delivery(outcome);
+    }
+}
+
+// Back on the GUI thread once a report made on request is written.
+void onCaptured(std::string const& id, std::function<void(ReportOutcome)> outcome)
+{
+    if (id.empty()) {
+        outcome(ReportOutcome::NotWritten);
+    } else if (!gUploader) {
+        outcome(ReportOutcome::Stored);
+    } else {
+        outcome(ReportOutcome::Sending);
+        gAwaited[id] = std::move(outcome);
+        gUploader->sendPending();
+    }
+}
 
 void logInfrastructure(spdlog::level::level_enum level, QString const& text)
 {
@@ -78,19 +114,22 @@ void startUploader(std::string const& address, std::filesystem::path const& data
                            "on this machine"));
         return;
     }
-    gUploader = std::make_unique<ReportUploader>(*dsn, database);
+    gUploader = std::make_unique<ReportUploader>(*dsn, database, ReportUploader::Limits{}, nullptr, gThread.get());
     QObject::connect(gUploader.get(), &ReportUploader::delivered, [](QString const& id) {
         logInfrastructure(spdlog::level::debug, QStringLiteral("Crash report %1 delivered").arg(id));
+        tellAwaited(id, ReportOutcome::Sent);
     });
     QObject::connect(
         gUploader.get(), &ReportUploader::deferred, [](QString const& id, QString const& reason) {
             logInfrastructure(spdlog::level::debug,
                               QStringLiteral("Crash report %1 kept for a later start: %2").arg(id, reason));
+            tellAwaited(id, ReportOutcome::Kept);
         });
     QObject::connect(
         gUploader.get(), &ReportUploader::discarded, [](QString const& id, QString const& reason) {
             logInfrastructure(spdlog::level::debug,
                               QStringLiteral("Crash report %1 removed unsent: %2").arg(id, reason));
+            tellAwaited(id, ReportOutcome::Refused);
         });
     // Reports left by an earlier run (a crash among them) go first.
     gUploader->sendPending();
@@ -128,6 +167,7 @@ void init(AppVersionData const& version, std::string const& environment, std::st
     options.debug = debugOutput;
 
     std::filesystem::path const database = options.databasePath;
+    gDatabase = database;
     int const result = crashreport::init(std::move(options));
 
     setUser(UserData{installationUserId(), {}, {}});
@@ -138,6 +178,9 @@ void init(AppVersionData const& version, std::string const& environment, std::st
     Logger::get().write(LogCategory::Generic, result == 0 ? spdlog::level::info : spdlog::level::warn,
                         line.toStdString());
     if (result == crashreport::kInitOk) {
+        if (!gThread) {
+            gThread = std::make_unique<ReporterThread>();
+        }
         startUploader(uploadAddress, database);
     }
 }
@@ -171,6 +214,30 @@ void captureWarningEvent(std::string const& message)
     sendReports();
 }
 
+void captureReport(std::string const& message, std::function<void(ReportOutcome)> outcome)
+{
+    if (!gThread) {
+        outcome(ReportOutcome::NotWritten);
+        return;
+    }
+    gThread->post([message, outcome = std::move(outcome)]() mutable {
+        // The report's copy of the log ends with the lines written just before it.
+        Logger::get().flush();
+        std::string const id = crashreport::captureMessage(crashreport::Level::Info, kManualLogger, message);
+        // Without an application object (its very end) there is nobody left to tell.
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(
+                application, [id, outcome = std::move(outcome)]() mutable { onCaptured(id, std::move(outcome)); },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+std::string reportsFolder()
+{
+    return (gDatabase / crashreport::kReportsFolder).string();
+}
+
 bool isDelivering()
 {
     return gUploader && !gUploader->isIdle();
@@ -180,6 +247,9 @@ void close()
 {
     // A report still on its way stays in the database for the next start.
     gUploader.reset();
+    gAwaited.clear();
+    // Reports asked for are written before the reporter closes.
+    gThread.reset();
     crashreport::endSession();
     crashreport::close();
 }

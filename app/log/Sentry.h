@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Crash and event reporting for the application: configured once at start-up, then used to name the user,
@@ -39,6 +40,27 @@ void setFirmwareVersion(std::string const& version);
 // Message events with the logger name "manual", at level info and warning.
 void captureSimpleEvent(std::string const& message);
 void captureWarningEvent(std::string const& message);
+
+// What became of a report made on request.
+enum class ReportOutcome
+{
+    Stored,     // in the crash-report folder on this computer; no crash-report address is set
+    Sending,    // stored, and queued or on its way to the crash-report address
+    Sent,       // the crash-report service took it
+    Kept,       // it could not go now: stored for a later start
+    Refused,    // the service (or the envelope) refused it for good: removed unsent
+    NotWritten, // the reporter is off or the report could not be written
+};
+
+// A message event at level info with the logger "manual", like captureSimpleEvent, written on the
+// reporter's thread (the logs are copied and the report written there, not on the GUI thread), whose fate
+// is told: `outcome` is called on the GUI thread with Stored, Sending or NotWritten once the report is
+// written, and after Sending once more with Sent, Kept or Refused (not after close). Reports made this way
+// are written in the order asked for; close writes those still waiting.
+void captureReport(std::string const& message, std::function<void(ReportOutcome)> outcome);
+
+// The folder on this computer that holds the reports waiting to be sent or kept.
+std::string reportsFolder();
 
 // Whether a report is queued or on its way to the crash-report address.
 bool isDelivering();

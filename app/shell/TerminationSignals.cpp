@@ -19,9 +19,23 @@ constexpr int kSignals[] = {SIGINT, SIGTERM};
 
 int gPipe[2] = {-1, -1};
 struct sigaction gPrevious[2] = {};
+// Signals received since the handlers were installed; only the handler changes it.
+volatile sig_atomic_t gReceived = 0;
 
 void onSignal(int signalNumber)
 {
+    // A second signal means the orderly end is stuck (a hung shutdown, a blocked write): the signal takes
+    // its default course, as if the editor had never handled it. It is blocked while this handler runs, so
+    // it is delivered the moment the handler returns. Nothing is written: the output may be what is stuck.
+    if (gReceived > 0) {
+        struct sigaction fallback = {};
+        fallback.sa_handler = SIG_DFL;
+        sigemptyset(&fallback.sa_mask);
+        sigaction(signalNumber, &fallback, nullptr);
+        raise(signalNumber);
+        return;
+    }
+    gReceived = 1;
     int const savedErrno = errno;
     unsigned char const byte = static_cast<unsigned char>(signalNumber);
     // A full pipe means a signal is already waiting to be handled: this one may go.
@@ -54,6 +68,7 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
         return;
     }
     mOwnsPipe = true;
+    gReceived = 0;
     mNotifier = std::make_unique<QSocketNotifier>(gPipe[0], QSocketNotifier::Read);
     connect(mNotifier.get(), &QSocketNotifier::activated, this, &TerminationSignals::onReadable);
 

@@ -96,6 +96,13 @@ TEST(CloudAddress, OnlyEncryptedOrLoopbackAddressesAreTaken)
         {"http://127.0.0.1.example.org/", false},
         {"http://localhost.example.org/", false},
         {"http://10.0.0.1/", false},
+        // Loopback only by address: these are names the resolver would look up.
+        {"http://127./x", false},
+        {"http://127.0.0.1./x", false},
+        // Qt reads these short forms as 127.0.0.1 and connects there, never asking a resolver.
+        {"http://127.1/x", true},
+        {"http://0x7f.0.0.1/x", true},
+        {"http://[::ffff:10.0.0.1]/x", false},
         {"ftp://api.cloud.example.org", false},
         {"https://user:pass@api.cloud.example.org", false},
         {"api.cloud.example.org", false},
@@ -203,6 +210,26 @@ TEST_F(CloudAddressTest, APlainAddressOfEachServiceIsRefusedAndNothingLeaves)
         delete barrier;
         EXPECT_TRUE(onlyRequestsFor(QStringLiteral("/barrier"))) << requests.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// A refused address is logged so that a wrong setting is found, but a user and password written into it stay
+// out of the log, whatever else the text holds.
+TEST_F(CloudAddressTest, TheRefusalLineLeavesOutTheAddresssUserAndPassword)
+{
+    CloudConfig config = cloud.config();
+    config.cloudApiHost = QStringLiteral("http://alice:hunter2@api.example.org:8080/api?x=@y");
+    config.signInHost = QStringLiteral("ftp://alice:hunter2@sign-in.example.org");
+    config.userServiceHost = QStringLiteral("http://alice:hun ter2@users.example.org/u");
+    LogCapture log;
+    EXPECT_EQ(cloudaddress::refusedServices(config),
+              (QStringList{QStringLiteral("apiHost"), QStringLiteral("signInHost"),
+                           QStringLiteral("userServiceHost")}));
+    EXPECT_EQ(log.linesContaining("Cloud address refused"), 3) << log.text();
+    EXPECT_EQ(log.linesContaining("hunter2"), 0) << log.text();
+    EXPECT_EQ(log.linesContaining("hun ter2"), 0) << log.text();
+    EXPECT_EQ(log.linesContaining("alice"), 0) << log.text();
+    EXPECT_EQ(log.linesContaining("http://api.example.org:8080/api?x=@y"), 1) << log.text();
+    EXPECT_EQ(log.linesContaining("ftp://sign-in.example.org"), 1) << log.text();
 }
 
 TEST_F(CloudAddressTest, LoopbackAddressesInPlainHttpAreTaken)

@@ -1,4 +1,5 @@
 #include "cloud/SignInRedirectForwarder.h"
+#include "log/testing/LogCapture.h"
 
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -11,10 +12,12 @@
 #include <QFileInfo>
 
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -199,6 +202,107 @@ TEST(SignInRedirectFolder, IsPrivateToThisUser)
     const QString folder = QFileInfo(name).path();
     EXPECT_EQ(folder, QDir(runtime.path()).filePath(QFileInfo(expected).fileName()));
     EXPECT_EQ(modeOf(folder), 0700u);
+}
+
+// A listener of another user, started in a child process: it binds `path` and takes connections until it
+// is killed. Only root can be another user; elsewhere the tests that need one are skipped.
+class ForeignListener
+{
+public:
+    explicit ForeignListener(const QString& path)
+    {
+        const QByteArray file = QFile::encodeName(path);
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        mChild = ::fork();
+        if (mChild == 0) {
+            ::close(ready[0]);
+            // Only async-signal-safe calls from here on.
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, file.constData(), static_cast<std::size_t>(file.size()));
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const bool listening = ::setgid(65534) == 0 && ::setuid(65534) == 0 && fd >= 0 &&
+                                   ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                                   ::chmod(file.constData(), 0777) == 0 && ::listen(fd, 8) == 0;
+            const char answer = listening ? 'y' : 'n';
+            (void)!::write(ready[1], &answer, 1);
+            while (listening) {
+                const int peer = ::accept(fd, nullptr, nullptr);
+                if (peer >= 0)
+                    ::close(peer);
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char answer = 'n';
+        mListening = mChild > 0 && ::read(ready[0], &answer, 1) == 1 && answer == 'y';
+        ::close(ready[0]);
+    }
+    ~ForeignListener()
+    {
+        if (mChild > 0) {
+            ::kill(mChild, SIGKILL);
+            ::waitpid(mChild, nullptr, 0);
+        }
+    }
+    ForeignListener(const ForeignListener&) = delete;
+    ForeignListener& operator=(const ForeignListener&) = delete;
+    bool listening() const { return mListening; }
+
+private:
+    pid_t mChild = -1;
+    bool mListening = false;
+};
+
+// A folder the user once left open may hold another user's socket, and its listener would take the next
+// sign-in: tightening the folder removes it, and neither the forwarding start nor the running editor takes
+// a listener of another user for an editor.
+TEST(SignInRedirectFolder, AnotherUsersListenerNeverReceivesASignIn)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "only root can listen as another user";
+    QTemporaryDir parent;
+    ASSERT_EQ(::chmod(QFile::encodeName(parent.path()).constData(), 0755), 0);
+    const QString folder = SignInRedirectForwarder::privateFolder(parent.path());
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    const QString name = QDir(folder).filePath(QStringLiteral("sign-in"));
+    const QString url = QStringLiteral("calvex://loggedin?code=1");
+
+    {
+        ForeignListener planted(name);
+        ASSERT_TRUE(planted.listening());
+        // Its listener answers, but it is nobody's editor.
+        EXPECT_FALSE(SignInRedirectForwarder::forward(url, name, 1000));
+
+        LogCapture log;
+        EXPECT_EQ(SignInRedirectForwarder::privateFolder(parent.path()), folder);
+        EXPECT_FALSE(QFile::exists(name));
+        EXPECT_EQ(log.linesContaining("Sign-in redirect folder was open to others"), 1) << log.text();
+
+        SignInRedirectForwarder running(name);
+        ASSERT_TRUE(running.listen());
+        QSignalSpy received(&running, &SignInRedirectForwarder::urlReceived);
+        ASSERT_TRUE(SignInRedirectForwarder::forward(url, name));
+        ASSERT_TRUE(received.wait(5000));
+    }
+
+    // A listener of another user met without the folder's help (the socket planted after the fact) is
+    // replaced by the running editor.
+    QTemporaryDir open;
+    ASSERT_EQ(::chmod(QFile::encodeName(open.path()).constData(), 0777), 0);
+    const QString openName = QDir(open.path()).filePath(QStringLiteral("sign-in"));
+    ForeignListener squatter(openName);
+    ASSERT_TRUE(squatter.listening());
+    LogCapture log;
+    SignInRedirectForwarder running(openName);
+    ASSERT_TRUE(running.listen());
+    EXPECT_EQ(log.linesContaining("Sign-in redirect socket of another user replaced"), 1) << log.text();
+    QSignalSpy received(&running, &SignInRedirectForwarder::urlReceived);
+    ASSERT_TRUE(SignInRedirectForwarder::forward(url, openName));
+    ASSERT_TRUE(received.wait(5000));
 }
 
 TEST_F(SignInRedirectForwarderTest, NobodyListening)

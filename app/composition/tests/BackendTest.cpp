@@ -4,6 +4,7 @@
 #include "cloud/testing/LoopbackCloudSettings.h"
 #include "composition/Backend.h"
 #include "composition/Startup.h"
+#include "LoopbackServer.h"
 #include "log/Sentry.h"
 #include "log/testing/LogCapture.h"
 #include "notifications/Envelope.h"
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,70 @@ TEST_F(BackendTest, ErrorReportsHaveTwoDifferentShortIdentifiersAndAreSent)
     }
     for (auto const& id : {first, second})
         EXPECT_TRUE(stored.contains(("Error report " + id).toUtf8())) << id.toStdString();
+}
+
+// "Report a problem" says what became of the report, never "sent" for a report that went nowhere: stored
+// on this computer without a crash-report address; with one (the loopback service the crash-report tests
+// use), sent once the service took it, kept when it could not take it now, and refused when it never will.
+TEST_F(BackendTest, TheProblemReportSaysWhatBecameOfTheReport)
+{
+    auto const reportsFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                               QStringLiteral("/sentry-database/reports");
+    auto const reportsWithText = [&](QString const& id) {
+        int found = 0;
+        for (QDirIterator files(reportsFolder, {QStringLiteral("*.json")}, QDir::Files); files.hasNext();) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(("Error report " + id).toUtf8()))
+                ++found;
+        }
+        return found;
+    };
+    ProblemReport* report = mBackend->getProblemReport();
+    EXPECT_EQ(report->state(), QString());
+
+    Sentry::init(Sentry::AppVersionData{"0.0.0", "1"}, "production", "");
+    QString id = mBackend->generateErrorReport();
+    // Written on the crash reporter's thread: the window is told once it is.
+    EXPECT_EQ(report->state(), QStringLiteral("storing"));
+    QTRY_COMPARE_WITH_TIMEOUT(report->state(), QStringLiteral("stored"), 20000);
+    EXPECT_EQ(report->reportId(), id);
+    EXPECT_EQ(report->folder(), reportsFolder);
+    EXPECT_EQ(reportsWithText(id), 1);
+    Sentry::close();
+
+    struct Case
+    {
+        char const* what;
+        int status;
+        char const* state;
+        int left; // reports of the case still in the folder afterwards
+    };
+    Case const cases[] = {
+        {"taken", 200, "sent", 0},
+        {"down for now", 503, "kept", 1},
+        {"refused for good", 400, "refused", 0},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoopbackServer ingest;
+        int const status = c.status;
+        ingest.route("POST", "/api/3/envelope/", [status](LoopbackServer::Request const&) {
+            return LoopbackServer::json("{}", status);
+        });
+        std::string const address = "http://0123456789abcdef@" + ingest.baseUrl().mid(7).toStdString() + "/3";
+        Sentry::init(Sentry::AppVersionData{"0.0.0", "1"}, "production", address);
+        // What earlier starts left goes first; this case is about its own report only.
+        QTRY_VERIFY_WITH_TIMEOUT(!Sentry::isDelivering(), 20000);
+        id = mBackend->generateErrorReport();
+        EXPECT_EQ(report->state(), QStringLiteral("storing"));
+        QTRY_COMPARE_WITH_TIMEOUT(report->state(), QString::fromLatin1(c.state), 20000);
+        EXPECT_EQ(reportsWithText(id), c.left);
+        bool reached = false;
+        for (auto const& request : ingest.requests())
+            reached = reached || request.body.contains(("Error report " + id).toUtf8());
+        EXPECT_TRUE(reached);
+        Sentry::close();
+    }
 }
 
 // The device connected last time is looked for at start; being the one the start-up connection is already

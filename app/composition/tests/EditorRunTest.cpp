@@ -31,6 +31,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -362,6 +363,96 @@ TEST_F(EditorRun, TerminationSignalsEndTheEditorThroughItsShutdown)
                                   "flushed stdout", "flushed stderr"}))
             << log.toStdString();
     }
+}
+
+// Whether a signal sent to the process is still waiting to be delivered to it.
+bool signalPending(pid_t process, int signalNumber)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (QByteArray const& line : status.readAll().split('\n')) {
+        if (line.startsWith("ShdPnd:") || line.startsWith("SigPnd:")) {
+            bool ok = false;
+            qulonglong const mask = line.mid(7).trimmed().toULongLong(&ok, 16);
+            if (ok && (mask & (1ULL << (signalNumber - 1))) != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// An editor whose orderly end hangs (here: its terminal output is full and nobody reads it, so its next
+// log line never gets written) is ended by a second Ctrl+C, as by the signal itself.
+TEST_F(EditorRun, ASecondCtrlCEndsAHungEditor)
+{
+    QFileInfo const self(QStringLiteral("/proc/self/exe"));
+    QDir const bin = self.canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+    QString const editor = bin.filePath(QStringLiteral("Sarvit"));
+    ASSERT_TRUE(QFileInfo::exists(editor)) << "build the Sarvit target";
+    QCoreApplication::setOrganizationName(QStringLiteral("Quarne Musical Instruments Corporation"));
+    QCoreApplication::setApplicationName(QStringLiteral("Sarvit"));
+    cloudtesting::writeSettings(cloudtesting::unreachableConfig());
+
+    int output[2];
+    ASSERT_EQ(::pipe(output), 0);
+    pid_t const child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(output[1], STDOUT_FILENO);
+        ::dup2(output[1], STDERR_FILENO);
+        ::close(output[0]);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        auto const path = editor.toLocal8Bit();
+        ::execl(path.constData(), path.constData(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    QByteArray log;
+    char buffer[4096];
+    ssize_t count = 0;
+    while (!(log.contains("Starting the event loop") && log.contains("requestDeviceStatus")) &&
+           (count = ::read(output[0], buffer, sizeof buffer)) > 0)
+        log.append(buffer, static_cast<int>(count));
+    ASSERT_TRUE(log.contains("Starting the event loop")) << log.toStdString();
+
+    // The terminal stops taking output: the pipe is filled through a write end of its own (a non-blocking
+    // one, which leaves the editor's own blocking), and nothing reads it any more.
+    int const filler = ::open(QStringLiteral("/proc/self/fd/%1").arg(output[1]).toLocal8Bit().constData(),
+                              O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(filler, 0);
+    std::string const padding(4096, '.');
+    while (::write(filler, padding.data(), padding.size()) > 0) {
+    }
+    ::close(output[1]);
+
+    // Polls for at most 20 s; the condition is asked once per poll (a reaped child is reaped once).
+    auto const waitUntil = [](auto condition) {
+        for (int i = 0; i < 2000; ++i) {
+            if (condition())
+                return true;
+            ::usleep(10000);
+        }
+        return false;
+    };
+    int status = 0;
+    auto const ended = [&] { return ::waitpid(child, &status, WNOHANG) == child; };
+    ASSERT_EQ(::kill(child, SIGINT), 0);
+    // Delivered before the second is sent: two pending at once would count as one.
+    EXPECT_TRUE(waitUntil([&] { return !signalPending(child, SIGINT); }));
+    bool const endedByTheFirst = ended();
+    EXPECT_FALSE(endedByTheFirst) << "the first Ctrl+C asks for an orderly end, which cannot log";
+    if (!endedByTheFirst) {
+        ASSERT_EQ(::kill(child, SIGINT), 0);
+        bool const endedBySecond = waitUntil(ended);
+        if (!endedBySecond) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+        }
+        EXPECT_TRUE(endedBySecond) << "still running after the second Ctrl+C";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    }
+    ::close(filler);
+    ::close(output[0]);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -38,6 +40,12 @@ TEST(Dsn, AddressesAndTheirTransport)
          "http://abc@ingest.example.org/1", false}, // plain http past the machine
         {"http://abc@127.example.org/1", true, "http://127.example.org/api/1/envelope/",
          "http://abc@127.example.org/1", false}, // a name, not a loopback address
+        // Loopback only by address: names the resolver would look up are not loopback.
+        {"http://s@127./0", true, "http://127./api/0/envelope/", "http://s@127./0", false},
+        {"http://s@127.0.0.1./0", true, "http://127.0.0.1./api/0/envelope/", "http://s@127.0.0.1./0", false},
+        {"http://s@127.1/0", true, "http://127.1/api/0/envelope/", "http://s@127.1/0", false},
+        {"http://s@127.255.0.9/0", true, "http://127.255.0.9/api/0/envelope/", "http://s@127.255.0.9/0", true},
+        {"http://s@localhost:1/0", true, "http://localhost:1/api/0/envelope/", "http://s@localhost:1/0", true},
         {"", false, "", "", false},
         {"ftp://abc@ingest.example.org/1", false, "", "", false},
         {"https://ingest.example.org/1", false, "", "", false},      // no public key
@@ -113,6 +121,56 @@ TEST(Envelope, UnreadableReportsAreRefused)
     std::ofstream(notReport) << "[1,2]";
     EXPECT_FALSE(crashreport::buildEnvelope(*dsn, notReport, error));
     EXPECT_FALSE(error.empty());
+}
+
+// Files of the folder are outside input: each of these made the JSON library throw (or, nested deeply
+// enough, the serialiser overflow its stack). Each is refused with a reason, and a sound file beside them is
+// still made into an envelope.
+TEST(Envelope, ReportsAndSessionsOfAnOddShapeAreRefusedWithTheirReason)
+{
+    TemporaryFolder folder;
+    auto const dsn = crashreport::parseDsn("https://abc@ingest.example.org/42");
+    std::string const deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case
+    {
+        char const* what;
+        bool session;
+        std::string text;
+    };
+    Case const cases[] = {
+        {"type null", false, R"({"event_id":"c0ffee","type":null})"},
+        {"signal a number", false, R"({"event_id":"c0ffee","type":"crash","signal":11})"},
+        {"signal name a number", false, R"({"event_id":"c0ffee","type":"crash","signal":{"name":11}})"},
+        {"backtrace entry a text", false, R"({"event_id":"c0ffee","type":"crash","backtrace":["0x1"]})"},
+        {"backtrace an object", false, R"({"event_id":"c0ffee","type":"crash","backtrace":{"a":1}})"},
+        {"frame address a number", false,
+         R"({"event_id":"c0ffee","type":"crash","backtrace":[{"address":1}]})"},
+        {"deeply nested report", false, R"({"event_id":"c0ffee","extra":)" + deep + "}"},
+        {"deeply nested bare", false, deep},
+        {"session status a number", true, R"({"sid":"5e55","status":1})"},
+        {"session status null", true, R"({"sid":"5e55","status":null})"},
+        {"deeply nested session", true, R"({"sid":"5e55","attrs":)" + deep + "}"},
+    };
+    auto const file = folder.path() / "odd.json";
+    for (Case const& c : cases) {
+        std::ofstream(file, std::ios::trunc) << c.text;
+        std::string error;
+        std::optional<crashreport::Envelope> envelope;
+        ASSERT_NO_THROW(envelope = c.session ? crashreport::buildSessionEnvelope(*dsn, file, error)
+                                             : crashreport::buildEnvelope(*dsn, file, error))
+            << c.what;
+        EXPECT_FALSE(envelope) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+
+    // The depth bound leaves room for any report the reporter writes.
+    std::string const nested = std::string(100, '[') + std::string(100, ']');
+    std::ofstream(file, std::ios::trunc) << R"({"event_id":"c0ffee","type":"crash","extra":)" << nested << "}";
+    std::string error;
+    EXPECT_TRUE(crashreport::buildEnvelope(*dsn, file, error)) << error;
+    EXPECT_TRUE(error.empty());
+    std::ofstream(file, std::ios::trunc) << R"({"sid":"5e55","status":"exited"})";
+    EXPECT_TRUE(crashreport::buildSessionEnvelope(*dsn, file, error)) << error;
 }
 
 } // namespace

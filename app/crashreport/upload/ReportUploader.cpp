@@ -3,11 +3,14 @@
 #include "crashreport/CrashReport.h"
 
 #include <QByteArray>
+#include <QMetaObject>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -21,8 +24,10 @@ QString nameOf(std::filesystem::path const& report)
 } // namespace
 
 ReportUploader::ReportUploader(crashreport::Dsn dsn, std::filesystem::path databasePath, Limits limits,
-                               QObject* parent)
-    : QObject(parent), mDsn(std::move(dsn)), mDatabasePath(std::move(databasePath)), mLimits(limits)
+                               QObject* parent, ReporterThread* thread)
+    : QObject(parent), mDsn(std::move(dsn)), mDatabasePath(std::move(databasePath)), mLimits(limits),
+      mOwnThread(thread == nullptr ? std::make_unique<ReporterThread>() : nullptr),
+      mThread(thread == nullptr ? mOwnThread.get() : thread)
 {
     // A report goes straight to the service: a proxy would see the log text it carries.
     mNetwork.setProxy(QNetworkProxy::NoProxy);
@@ -35,6 +40,12 @@ ReportUploader::ReportUploader(crashreport::Dsn dsn, std::filesystem::path datab
 
 ReportUploader::~ReportUploader()
 {
+    // No build may still be about to answer this object: what it posted back is dropped with it.
+    if (mOwnThread) {
+        mOwnThread.reset();
+    } else {
+        mThread->drain();
+    }
     if (mInFlight) {
         mInFlight->disconnect(this);
         mInFlight->abort();
@@ -57,61 +68,80 @@ void ReportUploader::sendPending()
         mTried.insert(id);
         mQueue.push_back(report);
     }
-    if (!mInFlight) {
-        sendNext();
-    }
+    sendNext();
 }
 
 bool ReportUploader::isIdle() const
 {
-    return !mInFlight && mQueue.empty();
+    return !mInFlight && !mBuilding && mQueue.empty();
 }
 
 void ReportUploader::sendNext()
 {
-    while (!mQueue.empty()) {
-        std::filesystem::path const report = mQueue.front();
-        mQueue.pop_front();
-        QString const id = nameOf(report);
-        std::string error;
-        bool const session = report.parent_path().filename() == crashreport::kSessionsFolder;
-        std::optional<crashreport::Envelope> envelope =
-            session ? crashreport::buildSessionEnvelope(mDsn, report, error)
-                    : crashreport::buildEnvelope(mDsn, report, error);
-        if (!envelope) {
-            std::error_code ignored;
-            if (!std::filesystem::exists(report, ignored)) {
-                continue; // delivered or removed meanwhile
-            }
-            crashreport::removeReport(report);
-            emit discarded(id, QString::fromStdString(error));
-            continue;
-        }
-        QNetworkRequest request(QUrl(QString::fromStdString(mDsn.envelopeUrl())));
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-                          QByteArrayLiteral("application/x-sentry-envelope"));
-        request.setRawHeader(QByteArrayLiteral("X-Sentry-Auth"),
-                             QByteArray::fromStdString(mDsn.authHeader()));
-        request.setTransferTimeout(mLimits.transferTimeoutMs);
-        // Never follow a redirect: the envelope goes to the configured service or nowhere.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        QNetworkReply* reply = mNetwork.post(request, QByteArray::fromStdString(envelope->body));
-        // Qt stops reading from the connection once about this much waits unread.
-        reply->setReadBufferSize(mLimits.maxAnswerBytes + 1);
-        mInFlight = reply;
-        connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-            // Only the status matters: an answer that goes on and on is cut short.
-            if (reply->bytesAvailable() > mLimits.maxAnswerBytes) {
-                reply->setProperty("oversized", true);
-                reply->abort();
-                return;
-            }
-        });
-        connect(reply, &QNetworkReply::finished, this,
-                [this, reply, report, id] { onFinished(reply, report, id); });
+    if (mInFlight || mBuilding) {
         return;
     }
-    emit idle();
+    if (mQueue.empty()) {
+        emit idle();
+        return;
+    }
+    std::filesystem::path const report = mQueue.front();
+    mQueue.pop_front();
+    mBuilding = true;
+    // Reading the report and its copied logs is file work: it goes to the reporter's thread, and the
+    // envelope comes back here. One at a time, so the reports keep their order.
+    mThread->post([this, report, dsn = mDsn] {
+        Built built;
+        bool const session = report.parent_path().filename() == crashreport::kSessionsFolder;
+        built.envelope = session ? crashreport::buildSessionEnvelope(dsn, report, built.error)
+                                 : crashreport::buildEnvelope(dsn, report, built.error);
+        if (!built.envelope) {
+            std::error_code ignored;
+            built.vanished = !std::filesystem::exists(report, ignored);
+            if (!built.vanished) {
+                crashreport::removeReport(report);
+            }
+        }
+        QMetaObject::invokeMethod(
+            this, [this, report, built = std::move(built)]() mutable { onBuilt(report, std::move(built)); },
+            Qt::QueuedConnection);
+    });
+}
+
+void ReportUploader::onBuilt(std::filesystem::path const& report, Built built)
+{
+    mBuilding = false;
+    QString const id = nameOf(report);
+    if (!built.envelope) {
+        if (!built.vanished) {
+            emit discarded(id, QString::fromStdString(built.error));
+        }
+        sendNext();
+        return;
+    }
+    QNetworkRequest request(QUrl(QString::fromStdString(mDsn.envelopeUrl())));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-sentry-envelope"));
+    request.setRawHeader(QByteArrayLiteral("X-Sentry-Auth"), QByteArray::fromStdString(mDsn.authHeader()));
+    // Never follow a redirect: the envelope goes to the configured service or nowhere.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply* reply = mNetwork.post(request, QByteArray::fromStdString(built.envelope->body));
+    // Qt stops reading from the connection once about this much waits unread.
+    reply->setReadBufferSize(mLimits.maxAnswerBytes + 1);
+    mInFlight = reply;
+    // A limit on the whole transfer, not on a pause in it: a service that answers a byte at a time
+    // would otherwise hold the queue for as long as it likes. The timer goes with the reply.
+    QTimer::singleShot(mLimits.transferTimeoutMs, reply, [reply] {
+        reply->setProperty("timedOut", true);
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        // Only the status matters: an answer that goes on and on is cut short.
+        if (reply->bytesAvailable() > mLimits.maxAnswerBytes) {
+            reply->setProperty("oversized", true);
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, report, id] { onFinished(reply, report, id); });
 }
 
 void ReportUploader::onFinished(QNetworkReply* reply, std::filesystem::path const& report,
@@ -121,6 +151,7 @@ void ReportUploader::onFinished(QNetworkReply* reply, std::filesystem::path cons
     mInFlight.clear();
     int const status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool const oversized = reply->property("oversized").toBool();
+    bool const timedOut = reply->property("timedOut").toBool();
     if (status >= 200 && status < 300) {
         crashreport::removeReport(report);
         emit delivered(eventId);
@@ -129,6 +160,7 @@ void ReportUploader::onFinished(QNetworkReply* reply, std::filesystem::path cons
         emit discarded(eventId, QStringLiteral("status %1").arg(status));
     } else {
         QString const reason = oversized    ? QStringLiteral("the answer was too large")
+                               : timedOut   ? QStringLiteral("no whole answer within %1 ms").arg(mLimits.transferTimeoutMs)
                                : status > 0 ? QStringLiteral("status %1").arg(status)
                                             : reply->errorString();
         emit deferred(eventId, reason);

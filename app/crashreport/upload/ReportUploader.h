@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crashreport/Delivery.h"
+#include "crashreport/upload/ReporterThread.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -11,6 +12,9 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 class QNetworkReply;
 
@@ -19,7 +23,8 @@ class QNetworkReply;
 // a report is on its way. A report leaves the folder only once the service has taken it (a 2xx answer) or
 // refused it for good (a 4xx answer other than 408 and 429); without a network, with a 5xx answer or a
 // time-out it stays, and is sent again by the next start (not again in this run, so that a service that is
-// down is not hammered). Build, use and destroy it on one thread with an event loop.
+// down is not hammered). Each report is read into its envelope on the reporter's thread, never on the
+// thread that owns the uploader. Build, use and destroy it on one thread with an event loop.
 class ReportUploader : public QObject
 {
     Q_OBJECT
@@ -31,9 +36,10 @@ public:
         qint64 maxAnswerBytes = 64 * 1024; // read no further: the answer's status is all that counts
     };
 
-    // The address must be a safe transport (Dsn::isSafeTransport): the caller checks.
+    // The address must be a safe transport (Dsn::isSafeTransport): the caller checks. `thread` is the
+    // reporter's thread the envelopes are built on (it must outlive the uploader); none: one of its own.
     ReportUploader(crashreport::Dsn dsn, std::filesystem::path databasePath, Limits limits,
-                   QObject* parent = nullptr);
+                   QObject* parent = nullptr, ReporterThread* thread = nullptr);
     ReportUploader(crashreport::Dsn dsn, std::filesystem::path databasePath, QObject* parent = nullptr);
     // A report still on its way is abandoned; it stays in the folder.
     ~ReportUploader() override;
@@ -53,7 +59,16 @@ signals:
     void idle();
 
 private:
+    // What the reporter's thread made of one queued file.
+    struct Built
+    {
+        std::optional<crashreport::Envelope> envelope;
+        std::string error;
+        bool vanished = false; // delivered or removed meanwhile
+    };
+
     void sendNext();
+    void onBuilt(std::filesystem::path const& report, Built built);
     void onFinished(QNetworkReply* reply, std::filesystem::path const& report, QString const& eventId);
 
     crashreport::Dsn mDsn;
@@ -63,4 +78,7 @@ private:
     std::deque<std::filesystem::path> mQueue;
     QSet<QString> mTried;
     QPointer<QNetworkReply> mInFlight;
+    bool mBuilding = false;
+    std::unique_ptr<ReporterThread> mOwnThread;
+    ReporterThread* mThread;
 };

@@ -10,15 +10,22 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QMap>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <vector>
+#include <thread>
+#include <stdexcept>
 
 namespace {
 
@@ -71,6 +78,103 @@ public:
         return static_cast<quint16>(baseUrl().mid(baseUrl().lastIndexOf(':') + 1).toUInt());
     }
 };
+
+// An ingest endpoint that never finishes its answer: it either trickles a 503 answer a byte at a time for as
+// long as the client listens, or sends a 200 answer's first megabyte (announcing nine) and then holds the
+// connection open. It counts what the client has taken off the connection.
+class HeldAnswerService : public QObject
+{
+public:
+    enum class Mode
+    {
+        Trickle,
+        FirstMegabyteThenHold,
+    };
+    explicit HeldAnswerService(Mode mode) : mMode(mode)
+    {
+        EXPECT_TRUE(mServer.listen(QHostAddress::LocalHost));
+        QObject::connect(&mServer, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = mServer.nextPendingConnection()) {
+                socket->setParent(this);
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { onData(socket); });
+            }
+        });
+        mTrickle.setInterval(20);
+        QObject::connect(&mTrickle, &QTimer::timeout, this, [this] {
+            for (QTcpSocket* socket : findChildren<QTcpSocket*>()) {
+                if (mMode == Mode::Trickle && socket->property("answering").toBool() &&
+                    socket->state() == QTcpSocket::ConnectedState) {
+                    socket->write("x");
+                }
+            }
+        });
+        mTrickle.start();
+    }
+    quint16 port() const { return mServer.serverPort(); }
+    int requests() const { return mRequests; }
+
+private:
+    void onData(QTcpSocket* socket)
+    {
+        QByteArray& buffer = mBuffers[socket];
+        buffer += socket->readAll();
+        int const headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0 || socket->property("answering").toBool()) {
+            return;
+        }
+        int const lengthAt = buffer.toLower().indexOf("content-length:");
+        int const length = lengthAt < 0 ? 0 : buffer.mid(lengthAt + 15, headerEnd - lengthAt - 15).trimmed().toInt();
+        if (buffer.size() < headerEnd + 4 + length) {
+            return;
+        }
+        ++mRequests;
+        socket->setProperty("answering", true);
+        if (mMode == Mode::Trickle) {
+            socket->write("HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\n\r\n");
+        } else {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 9437184\r\nContent-Type: text/plain\r\n\r\n");
+            socket->write(QByteArray(1024 * 1024, 'x'));
+        }
+    }
+
+    Mode mMode;
+    QTcpServer mServer;
+    QTimer mTrickle;
+    QMap<QTcpSocket*, QByteArray> mBuffers;
+    int mRequests = 0;
+};
+
+// The reporter's thread runs its jobs one at a time in the order posted, off the posting thread; a job that
+// throws is dropped and the next still runs; drain waits for what was posted, and the destructor runs what
+// is still queued before it joins.
+TEST(ReporterThreadTest, RunsItsJobsInOrderOffTheCallersThread)
+{
+    std::vector<int> ran; // written by the jobs only, read after drain
+    std::thread::id jobThread;
+    {
+        ReporterThread thread;
+        for (int i = 0; i < 50; ++i) {
+            thread.post([&ran, &jobThread, i] {
+                jobThread = std::this_thread::get_id();
+                if (i == 10) {
+                    throw std::runtime_error("a report that could not be written");
+                }
+                ran.push_back(i);
+            });
+        }
+        thread.drain();
+        ASSERT_EQ(ran.size(), 49u);
+        EXPECT_NE(jobThread, std::this_thread::get_id());
+        for (std::size_t i = 1; i < ran.size(); ++i) {
+            EXPECT_LT(ran[i - 1], ran[i]);
+        }
+        for (int i = 50; i < 60; ++i) {
+            thread.post([&ran, i] { ran.push_back(i); });
+        }
+    }
+    ASSERT_EQ(ran.size(), 59u);
+    EXPECT_EQ(ran.back(), 59);
+}
 
 class ReportUploaderTest : public ::testing::Test
 {
@@ -235,6 +339,42 @@ TEST_F(ReportUploaderTest, OversizedAnswerIsCutShort)
         EXPECT_EQ(delivered.count(), 1);
         EXPECT_EQ(pending(), 0u);
     }
+
+    // The answer's first megabyte arrives and the rest never does: only a client that stops reading at the
+    // cap sees its status and goes on; one that reads on waits for the rest until its time runs out.
+    crashreport::captureMessage(crashreport::Level::Info, "manual", "answered and held");
+    HeldAnswerService held(HeldAnswerService::Mode::FirstMegabyteThenHold);
+    ReportUploader::Limits limits;
+    limits.transferTimeoutMs = 600000;
+    auto sender = uploader(held.port(), limits);
+    QSignalSpy idle(sender.get(), &ReportUploader::idle);
+    QSignalSpy delivered(sender.get(), &ReportUploader::delivered);
+    sender->sendPending();
+    ASSERT_TRUE(idle.wait(kWaitMs));
+    EXPECT_EQ(held.requests(), 1);
+    EXPECT_EQ(delivered.count(), 1);
+    EXPECT_EQ(pending(), 0u);
+}
+
+// The time-out is the whole transfer's: an answer that keeps coming a byte at a time never pauses long
+// enough for an idle-connection limit, and still ends, the report kept for a later start.
+TEST_F(ReportUploaderTest, AnAnswerThatNeverEndsIsGivenUpAtTheTimeOut)
+{
+    crashreport::captureMessage(crashreport::Level::Info, "manual", "first");
+    crashreport::captureMessage(crashreport::Level::Info, "manual", "second");
+    HeldAnswerService trickling(HeldAnswerService::Mode::Trickle);
+    ReportUploader::Limits limits;
+    limits.transferTimeoutMs = 300;
+    auto sender = uploader(trickling.port(), limits);
+    QSignalSpy deferred(sender.get(), &ReportUploader::deferred);
+    QSignalSpy idle(sender.get(), &ReportUploader::idle);
+    sender->sendPending();
+    ASSERT_TRUE(idle.wait(kWaitMs));
+    EXPECT_EQ(trickling.requests(), 2);
+    ASSERT_EQ(deferred.count(), 2);
+    EXPECT_TRUE(deferred.first().at(1).toString().contains(QStringLiteral("300 ms")))
+        << deferred.first().at(1).toString().toStdString();
+    EXPECT_EQ(pending(), 2u);
 }
 
 // Ended sessions follow the reports, in the service's session format; the open one stays until it has ended,
@@ -277,6 +417,44 @@ TEST_F(ReportUploaderTest, EndedSessionsAreDeliveredAndTheOpenOneStays)
     EXPECT_TRUE(std::filesystem::exists(sessions / (open + ".json")));
     EXPECT_FALSE(std::filesystem::exists(sessions / (ended + ".json")));
     EXPECT_FALSE(std::filesystem::exists(sessions / "0badc0de.json"));
+}
+
+// A report of an odd shape (a field of another type, nesting deeper than any report) is set aside with its
+// reason and the others still go, in the order they were made; the envelopes are built on the reporter's
+// thread, the uploader's own going on meanwhile.
+TEST_F(ReportUploaderTest, ReportsOfAnOddShapeAreSetAsideAndTheOthersStillGo)
+{
+    auto const reports = database() / crashreport::kReportsFolder;
+    std::string const first = crashreport::captureMessage(crashreport::Level::Info, "manual", "first");
+    writeText(reports / "0dd.json", R"({"event_id":"0dd","type":null})");
+    writeText(reports / "dee9.json", R"({"event_id":"dee9","extra":)" + std::string(100000, '[') +
+                                         std::string(100000, ']') + "}");
+    writeText(database() / crashreport::kSessionsFolder / "5e55.json", R"({"sid":"5e55","status":7})");
+    std::string const second = crashreport::captureMessage(crashreport::Level::Info, "manual", "second");
+    // The file times decide the order: the odd files between the two reports.
+    auto const now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(database() / crashreport::kReportsFolder / (first + ".json"),
+                                     now - std::chrono::seconds(30));
+    std::filesystem::last_write_time(reports / "0dd.json", now - std::chrono::seconds(20));
+    std::filesystem::last_write_time(reports / "dee9.json", now - std::chrono::seconds(10));
+
+    Ingest ingest;
+    auto sender = uploader(ingest.port());
+    QSignalSpy delivered(sender.get(), &ReportUploader::delivered);
+    QSignalSpy discarded(sender.get(), &ReportUploader::discarded);
+    QSignalSpy idle(sender.get(), &ReportUploader::idle);
+    sender->sendPending();
+    EXPECT_FALSE(sender->isIdle());
+    ASSERT_TRUE(idle.wait(kWaitMs));
+    ASSERT_EQ(delivered.count(), 2);
+    EXPECT_EQ(delivered.at(0).at(0).toString().toStdString(), first);
+    EXPECT_EQ(delivered.at(1).at(0).toString().toStdString(), second);
+    ASSERT_EQ(discarded.count(), 3);
+    for (auto const& refusal : discarded) {
+        EXPECT_FALSE(refusal.at(1).toString().isEmpty());
+    }
+    EXPECT_EQ(pending(), 0u);
+    EXPECT_TRUE(crashreport::pendingSessions(database(), crashreport::openSessionId()).empty());
 }
 
 // A file in the reports folder that is no report is removed unsent rather than retried for ever.

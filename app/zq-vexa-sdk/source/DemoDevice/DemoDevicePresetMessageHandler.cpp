@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,17 @@ bool DemoDevicePresetMessageHandler::sendMessage(std::unique_ptr<QuarneMessageZQ
 void DemoDevicePresetMessageHandler::handlePresetMessage(const PresetMessage& message)
 {
     ZQ_INFO(TAG, "Received %s", MessageHelper::getMessageDebugString(message, kDebugStringLimit).c_str());
+    // A store that fails leaves the request unanswered, as a device would that could not serve it: never
+    // an empty list that the editor would take for the truth, and never an exception out of the run loop.
+    try {
+        dispatchPresetMessage(message);
+    } catch (const std::exception& e) {
+        ZQ_ERROR("Preset request not served, the store failed: %s", e.what());
+    }
+}
+
+void DemoDevicePresetMessageHandler::dispatchPresetMessage(const PresetMessage& message)
+{
     switch (message.type_case()) {
     case PresetMessage::kCurrentPresetInfoRequest:
         handleCurrentPresetInfoRequest(message.currentpresetinforequest());

@@ -54,6 +54,7 @@ private:
     std::optional<PresetData> readCurrentPreset();
     // Empty, with an error line, when the slot holds no user preset.
     std::optional<PresetListEntry> readUserPreset(unsigned int slot);
+    void dispatchPresetMessage(const PresetMessage& message);
     void sendError(PresetError error);
     // The current preset's slot, tab and information, restated after a change to the favourites. The name
     // reported is the working name, which a rename changes before any save.

@@ -2,9 +2,11 @@
 
 #include "DemoDevice/DemoDeviceStorageRequests.h"
 #include "dsp4-utility/Exception.h"
+#include "dsp4-utility/QuarneDebug.h"
 
 #include <sqlite3.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -40,6 +42,10 @@ constexpr const char* kCreateTables =
 // that a whole preset list still fits one message: a larger value in the file is refused by SQLite instead
 // of being read into memory.
 constexpr int kMaxValueBytes = 4096;
+// The longest text a statement may store. A result row is read as one record of at most kMaxValueBytes, and
+// the widest row the store reads holds two names (the current preset's own and its user preset's) beside a
+// few numbers: a longer name would be written and then make every list that holds it unreadable.
+constexpr std::size_t kMaxStoredTextBytes = (kMaxValueBytes - 96) / 2;
 
 // Run only while CurrentPreset has no row, as one transaction: a seed that fails part-way must not leave a
 // second set of user presets behind, which the next opening would take for a seeded store.
@@ -77,7 +83,13 @@ DemoDeviceStorage::DemoDeviceStorage(const std::filesystem::path& path)
         fail(std::string("Could not execute storage creation SQL: ") + sqlite3_errstr(result));
     }
     NumOfTableRowsRequest currentPresetRows(StorageTable::CurrentPreset);
-    if (execute(currentPresetRows) == 0) {
+    int currentPresets = 0;
+    try {
+        currentPresets = execute(currentPresetRows);
+    } catch (const Exception& e) {
+        fail(std::string("Could not read demo device storage: ") + e.what());
+    }
+    if (currentPresets == 0) {
         result = sqlite3_exec(mConnection, kSeed, nullptr, nullptr, nullptr);
         if (result != SQLITE_OK) {
             sqlite3_exec(mConnection, "ROLLBACK;", nullptr, nullptr, nullptr);
@@ -107,11 +119,11 @@ void DemoDeviceStorage::StatementDeleter::operator()(sqlite3_stmt* statement) co
 DemoDeviceStorage::Statement DemoDeviceStorage::makeStatement(std::string_view sql, const Arguments& args)
 {
     sqlite3_stmt* raw = nullptr;
-    // A statement that does not prepare stays null and yields no rows.
-    sqlite3_prepare_v2(mConnection, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
+    const int prepared = sqlite3_prepare_v2(mConnection, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
     Statement statement(raw);
-    if (!statement) {
-        return statement;
+    if (prepared != SQLITE_OK || !statement) {
+        ZQ_ERROR("Demo device storage statement did not prepare: %s", sqlite3_errmsg(mConnection));
+        ZQ_THROW("Demo device storage statement did not prepare: %s", sqlite3_errstr(prepared));
     }
     for (const auto& [number, value] : args) {
         int result = SQLITE_OK;
@@ -122,13 +134,19 @@ DemoDeviceStorage::Statement DemoDeviceStorage::makeStatement(std::string_view s
         } else if (const double* real = std::get_if<double>(&value)) {
             result = sqlite3_bind_double(raw, number, *real);
         } else if (const std::string* text = std::get_if<std::string>(&value)) {
+            if (text->size() > kMaxStoredTextBytes) {
+                ZQ_ERROR("Demo device storage refused a text of %zu bytes (at most %zu are read back).",
+                         text->size(), kMaxStoredTextBytes);
+                ZQ_THROW("Demo device storage refused a text of %zu bytes", text->size());
+            }
             result =
                 sqlite3_bind_text64(raw, number, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
         }
-        // An argument that did not bind (a text beyond the length limit) would run as NULL and overwrite a
-        // stored value: the statement does not run at all.
+        // An argument that did not bind would run as NULL and overwrite a stored value: the statement does
+        // not run at all.
         if (result != SQLITE_OK) {
-            return Statement();
+            ZQ_ERROR("Demo device storage argument %d did not bind: %s", number, sqlite3_errstr(result));
+            ZQ_THROW("Demo device storage argument %d did not bind: %s", number, sqlite3_errstr(result));
         }
     }
     return statement;
@@ -158,15 +176,19 @@ void DemoDeviceStorage::runStatement(const std::string& sql, const Arguments& ar
                                      const std::function<void(Row&)>& step)
 {
     Statement statement = makeStatement(sql, args);
-    if (!statement) {
-        return;
-    }
     int result = sqlite3_step(statement.get());
     Row row = pattern();
     while (result == SQLITE_ROW) {
         readCurrentRow(statement.get(), row);
         step(row);
         result = sqlite3_step(statement.get());
+    }
+    // A constraint that refuses a write (a favourite added twice) leaves the store as it was, which is
+    // what the handlers rely on. Anything else that ends the rows early (a row too large to read, a damaged
+    // file, a full disk) would pass for a shorter list or a write that took.
+    if (result != SQLITE_DONE && (result & 0xff) != SQLITE_CONSTRAINT) {
+        ZQ_ERROR("Demo device storage statement failed: %s", sqlite3_errmsg(mConnection));
+        ZQ_THROW("Demo device storage statement failed: %s", sqlite3_errstr(result));
     }
 }
 

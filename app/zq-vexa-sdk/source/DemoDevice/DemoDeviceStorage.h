@@ -57,8 +57,10 @@ public:
     DemoDeviceStorage(const DemoDeviceStorage&) = delete;
     DemoDeviceStorage& operator=(const DemoDeviceStorage&) = delete;
 
-    // A statement that fails (a constraint, say) changes nothing and yields no rows: the request then
-    // finalizes over no rows.
+    // A statement that a constraint refuses changes nothing and yields no rows: the request then finalizes
+    // over no rows. Any other failure (a statement that does not prepare, a text too long to be read back
+    // in a row, an error while stepping) is logged and throws zorv::Exception: the request fails rather
+    // than passing for a shorter list or a write that took.
     template <typename T>
     T execute(BaseRequest<T>& request)
     {

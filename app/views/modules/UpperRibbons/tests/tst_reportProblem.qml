@@ -3,12 +3,13 @@ import QtTest 1.15
 import ViewTests 1.0
 import UpperRibbons 1.0
 
-// "Report a problem" in the top ribbon: the identifier to quote is shown, and the report is in the report
-// database.
+// "Report a problem" in the top ribbon: the identifier to quote is shown, the report is in the report
+// database, and the window says what became of it: this build has no crash-report address, so the report
+// is stored on this computer, never "sent".
 Item {
     id: scene
     width: 1400
-    height: 60
+    height: 400
 
     UpperRibbon {
         id: ribbon
@@ -36,7 +37,8 @@ Item {
             mouseClick(findChild(ribbon, "reportProblemButton"))
             tryCompare(field, "visible", true)
             verify(/^[0-9a-f]{8}$/.test(field.text), field.text)
-            compare(reportsMentioning("Error report " + field.text), 1)
+            // Written on the crash reporter's thread, not the window's.
+            tryVerify(function() { return reportsMentioning("Error report " + field.text) === 1 })
 
             // The identifier can be selected to be copied.
             mouseClick(findChild(ribbon, "copyReportIdButton"))
@@ -49,7 +51,43 @@ Item {
             findChild(ribbon, "reportProblemButton").forceActiveFocus()
             keyClick(Qt.Key_Space)
             tryVerify(function() { return field.text !== first })
-            compare(reportsMentioning("Error report " + field.text), 1)
+            tryVerify(function() { return reportsMentioning("Error report " + field.text) === 1 })
+            keyClick(Qt.Key_Escape)
+            tryCompare(findChild(ribbon, "reportProblemPopup"), "opened", false)
+        }
+
+        // At the window's narrowest the popup, its identifier and its Copy button are inside the window and
+        // below the ribbon, where the device line is; the text says where the report is.
+        function test_storedOnThisComputerInTheNarrowestWindow() {
+            scene.width = 1100
+            tryCompare(ribbon, "width", 1100)
+            var popup = findChild(ribbon, "reportProblemPopup")
+            var caption = findChild(ribbon, "reportIdCaption")
+            mouseClick(findChild(ribbon, "reportProblemButton"))
+            tryCompare(popup, "opened", true)
+            tryCompare(backend.problemReport, "state", "stored")
+            verify(caption.text.indexOf("stored on this computer") >= 0, caption.text)
+            var folder = findChild(ribbon, "reportFolder")
+            verify(folder.visible)
+            verify(folder.text.indexOf(reportsFolder()) >= 0, folder.text + " / " + reportsFolder())
+
+            var field = findChild(ribbon, "reportIdField")
+            var copy = findChild(ribbon, "copyReportIdButton")
+            tryVerify(function() { return reportsMentioning("Error report " + field.text) === 1 })
+            var items = [popup.contentItem, field, copy]
+            for (var i = 0; i < items.length; ++i) {
+                var box = items[i].mapToItem(scene, 0, 0, items[i].width, items[i].height)
+                verify(box.x >= 0 && box.x + box.width <= scene.width, "inside the window: " + JSON.stringify(box))
+                verify(box.y >= ribbon.height, "below the ribbon: " + JSON.stringify(box))
+            }
+            var status = findChild(ribbon, "connectionStatusText")
+            verify(status.visible)
+            mouseClick(copy)
+            compare(field.selectedText, field.text)
+            saveWindowScreenshot(scene, "upper_ribbon_report_stored_1100")
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "opened", false)
+            scene.width = 1400
         }
     }
 }

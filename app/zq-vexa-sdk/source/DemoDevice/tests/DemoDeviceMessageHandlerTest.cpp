@@ -13,6 +13,7 @@
 #include "dsp4-utility/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -429,6 +430,39 @@ TEST_F(DemoDeviceMessages, TheStoreOutlivesTheDevice)
     EXPECT_EQ(currentPreset(), (Lines{"Info Kept dirty favorite", "Loaded tab 1 slot 6"}));
     EXPECT_EQ(favorites(), Lines{"Favorites: 1 4 6 7"});
     // A new device answers a connection request of its own.
+    EXPECT_EQ(exchange(ConnectionMessageHelper::getConnectionRequest()), Lines{"ConnectionResponse 0"});
+}
+
+// A store that cannot give a list back whole (a row too large to read, planted in its file) leaves the list
+// requests unanswered, with an error line, instead of answering an empty or shortened list; the device goes
+// on serving what it can.
+TEST_F(DemoDeviceMessages, AListTheStoreCannotReadIsNotAnsweredAsAnEmptyOne)
+{
+    TempDir dir;
+    ASSERT_TRUE(dir.valid());
+    const auto file = dir.file("device.db");
+    buildDevice(file);
+    device.reset();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "UPDATE UserPresets SET displayName = printf('%.*c', 4087, 'x') WHERE slot = 2;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    buildDevice(file);
+    const std::function<std::unique_ptr<QuarneMessageZQV>()> requests[] = {
+        [] { return Helper::getPresetListRequest(PresetListType::UserPresets); },
+        [] { return Helper::getFavoriteListRequest(); },
+    };
+    for (const auto& request : requests) {
+        auto message = request();
+        SCOPED_TRACE(message->ShortDebugString());
+        LogCapture log;
+        EXPECT_EQ(exchange(std::move(message)), Lines{});
+        EXPECT_TRUE(contains(log.text(), "Preset request not served, the store failed")) << log.text();
+    }
     EXPECT_EQ(exchange(ConnectionMessageHelper::getConnectionRequest()), Lines{"ConnectionResponse 0"});
 }
 

@@ -182,21 +182,77 @@ TEST_F(DemoDeviceStorageTest, OversizedValuesAreRefused)
     }
     executeDirectly(file, "UPDATE UserPresets SET displayName = printf('%.*c', 100000, 'x') WHERE slot = 5;");
     DemoDeviceStorage storage(file);
-    EXPECT_FALSE(run(storage, UserPresetForSlotRequest(5)));
+    EXPECT_THROW(run(storage, UserPresetForSlotRequest(5)), Exception);
     const auto entry = run(storage, UserPresetForSlotRequest(4));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->displayName, "Guitar Parallel 2");
 
     const std::string tooLong(5000, 'y');
-    run(storage, StoreCurrentPresetRequest(4, tooLong, true, TabType::UserPresets));
+    EXPECT_THROW(run(storage, StoreCurrentPresetRequest(4, tooLong, true, TabType::UserPresets)), Exception);
     auto renamed = *entry;
     renamed.displayName = tooLong;
-    run(storage, UpdateUserPresetRequest(renamed));
+    EXPECT_THROW(run(storage, UpdateUserPresetRequest(renamed)), Exception);
     const auto current = run(storage, CurrentPresetRequest());
     ASSERT_TRUE(current);
     EXPECT_EQ(current->name, "Guitar Mic Parallel");
     EXPECT_FALSE(current->isDirty);
     EXPECT_EQ(run(storage, UserPresetForSlotRequest(4))->displayName, "Guitar Parallel 2");
+}
+
+// A name is stored only when every row that holds it can be read back: the widest row, the current preset,
+// holds two names. A longer one is refused when stored, and a row that cannot be read (planted in the file)
+// fails the request instead of ending the list early.
+TEST_F(DemoDeviceStorageTest, ANameIsStoredOnlyWhenItsRowsCanBeReadBack)
+{
+    DemoDeviceStorage storage(file);
+    // Slot 1 is a favourite and the current preset: its name is in every list.
+    auto entry = run(storage, UserPresetForSlotRequest(1));
+    ASSERT_TRUE(entry);
+    for (const std::size_t bytes : {std::size_t{4087}, std::size_t{2001}}) {
+        SCOPED_TRACE(bytes);
+        auto renamed = *entry;
+        renamed.displayName = std::string(bytes, 'n');
+        EXPECT_THROW(run(storage, UpdateUserPresetRequest(renamed)), Exception);
+        EXPECT_THROW(run(storage, StoreCurrentPresetRequest(entry->id, renamed.displayName, true,
+                                                            TabType::UserPresets)),
+                     Exception);
+        EXPECT_EQ(userPresetLines(storage), kSeededUserPresets);
+        EXPECT_EQ(favoriteLines(storage).size(), 5u);
+    }
+
+    const std::string longest(2000, 'l');
+    auto renamed = *entry;
+    renamed.displayName = longest;
+    run(storage, UpdateUserPresetRequest(renamed));
+    run(storage, StoreCurrentPresetRequest(entry->id, longest, true, TabType::UserPresets));
+    for (int reopen = 0; reopen < 2; ++reopen) {
+        DemoDeviceStorage again(file);
+        DemoDeviceStorage& store = reopen == 0 ? storage : again;
+        ASSERT_EQ(run(store, UserPresetsRequest()).size(), 10u);
+        EXPECT_EQ(run(store, UserPresetsRequest()).front().displayName, longest);
+        ASSERT_EQ(run(store, FavoritePresetsRequest()).size(), 5u);
+        EXPECT_EQ(run(store, FavoritePresetsRequest()).front().displayName, longest);
+        const auto current = run(store, CurrentPresetRequest());
+        ASSERT_TRUE(current);
+        EXPECT_EQ(current->name, longest);
+        EXPECT_EQ(current->displayName, longest);
+    }
+}
+
+TEST_F(DemoDeviceStorageTest, ARowThatCannotBeReadFailsTheRequest)
+{
+    {
+        DemoDeviceStorage storage(file);
+    }
+    // Within the length limit for the row as stored, beyond it for the rows of the lists.
+    executeDirectly(file, "UPDATE UserPresets SET displayName = printf('%.*c', 4087, 'x') WHERE slot = 2;");
+    DemoDeviceStorage storage(file);
+    EXPECT_THROW(run(storage, UserPresetsRequest()), Exception);
+    EXPECT_THROW(run(storage, FavoritePresetsRequest()), Exception);
+    // The other rows are still served one by one.
+    const auto other = run(storage, UserPresetForSlotRequest(4));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->displayName, "Guitar Parallel 2");
 }
 
 // Names are bound, never spliced into SQL: quotes, SQL and odd bytes come back exactly as written.

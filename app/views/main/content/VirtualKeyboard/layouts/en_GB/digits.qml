@@ -1,8 +1,11 @@
 import QtQuick 2.0
 import QtQuick.VirtualKeyboard 2.1
+import QtQuick.VirtualKeyboard.Plugins 2.3
 
 // Digits only, for a field that takes a whole number.
 KeyboardLayout {
+    // Keys as pressed, no spell-check: the editor ships no dictionary, and names are not words.
+    inputMethod: PlainInputMethod {}
     inputMode: InputEngine.InputMode.Numeric
     keyWeight: 160
     KeyboardRow {

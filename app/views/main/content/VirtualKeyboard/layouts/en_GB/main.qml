@@ -1,9 +1,12 @@
 import QtQuick 2.0
 import QtQuick.VirtualKeyboard 2.1
+import QtQuick.VirtualKeyboard.Plugins 2.3
 
 // The letters: three rows of keys over the row with the symbols key, the space bar, Enter and the key that
 // hides the keyboard.
 KeyboardLayout {
+    // Keys as pressed, no spell-check: the editor ships no dictionary, and names are not words.
+    inputMethod: PlainInputMethod {}
     inputMode: InputEngine.InputMode.Latin
     keyWeight: 160
     KeyboardRow {

@@ -1,8 +1,11 @@
 import QtQuick 2.0
 import QtQuick.VirtualKeyboard 2.1
+import QtQuick.VirtualKeyboard.Plugins 2.3
 
 // A number, with its decimal point and sign.
 KeyboardLayout {
+    // Keys as pressed, no spell-check: the editor ships no dictionary, and names are not words.
+    inputMethod: PlainInputMethod {}
     inputMode: InputEngine.InputMode.Numeric
     keyWeight: 160
     KeyboardRow {

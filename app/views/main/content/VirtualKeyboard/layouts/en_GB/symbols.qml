@@ -1,8 +1,11 @@
 import QtQuick 2.0
 import QtQuick.VirtualKeyboard 2.1
+import QtQuick.VirtualKeyboard.Plugins 2.3
 
 // Digits and punctuation, reached from the letters' symbols key and left by it.
 KeyboardLayout {
+    // Keys as pressed, no spell-check: the editor ships no dictionary, and names are not words.
+    inputMethod: PlainInputMethod {}
     inputMode: InputEngine.InputMode.Latin
     keyWeight: 160
     KeyboardRow {
