@@ -57,7 +57,7 @@ Item {
             compare(row.pending, true, "drawn as waiting")
             compare(row.secondaryText, "Waiting for the device")
             saveScreenshot(songs, "song_footswitch_assign_pending")
-            tryCompare(note, "visible", true, 10000)
+            tryCompare(note, "shown", true, 10000)
             compare(row.pending, false)
             compare(note.text, "Not confirmed by the device")
             verify(song.getAssignment(1).isEmpty, "nothing drawn as assigned")
@@ -68,12 +68,12 @@ Item {
             sent = scriptedPeer.libraryCommands().length
             mouseClick(assign)
             tryVerify(function() { return assignsSince(sent).length === 1 }, 10000, "the request")
-            compare(note.visible, false, "a new request starts afresh")
+            compare(note.shown, false, "a new request starts afresh")
             scriptedPeer.sendSongPresetAssigned(1, 2, 3, 8, "")
             tryVerify(function() { return !song.getAssignment(1).isEmpty && song.getAssignment(1).presetSlot === 3 },
                       10000, "footswitch 2 assigned")
             tryCompare(note, "pending", false, 5000)
-            compare(note.visible, false)
+            compare(note.shown, false)
         }
     }
 }
