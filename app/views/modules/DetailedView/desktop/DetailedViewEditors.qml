@@ -42,7 +42,9 @@ Flickable {
             objectName: "regularParameters"
             width: parent.width
             title: qsTr("Controls")
-            parameters: flick.parameters && !flick.node.isParametricEq ? flick.parameters.regularParameters : []
+            // The node and its parameters change one after the other when the selection goes.
+            parameters: flick.node && flick.parameters && !flick.node.isParametricEq
+                        ? flick.parameters.regularParameters : []
         }
         ParameterGrid {
             objectName: "sliderParameters"
