@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import com.quarne.Enums 1.0
+import com.quarne.Settings 1.0
 import SharedComponents 1.0
 import Singletones 1.0
 
@@ -28,18 +29,79 @@ Rectangle {
     property var auditionPlace: null
     // Whether the preset's template and outputs are shown above the lanes.
     property bool showRouting: false
+    // Where an add was asked from: "toolbar", or the lane ("G" or "M" and its index) whose "+" was used.
+    property string addOrigin: ""
+    // The block the library is trying out, while it tries one: { quarneId, blockIndex }.
+    property var auditioned: null
+
+    // Why the device leaves block edits undone (the simulated device does); empty when it makes them.
+    readonly property string editsUnserved: backend.deviceManager.simulatedDeviceConnected
+                                            ? backend.deviceManager.unservedReason("editBlocks") : ""
+    // Grows with every change of the chain the device reports: what an add, replace or remove waits for.
+    property int chainEdits: 0
+    // The add, replace or remove on its way to the device: { kind, node } or { kind: "add", groupType,
+    // groupIndex, position, name, category }; null when none is.
+    property var pendingEdit: null
+    property string pendingEditPlace: ""
+    // The outcome of the last block edit the device did not make, and the place the user acted at.
+    property string noteText: ""
+    property string noteAt: ""
+    property string moveNoteAt: ""
+
+    function laneKey(groupType, groupIndex) { return (groupType === GroupType.Guitar ? "G" : "M") + groupIndex }
+    function say(text, place) {
+        noteText = text
+        noteAt = place
+    }
+    // Whether the device takes block edits; otherwise says why at `place`.
+    function editsServed(place) {
+        if (editsUnserved === "")
+            return true
+        say(editsUnserved, place)
+        return false
+    }
+    // An edit goes to the device: it shows as pending until the device reports a change of the chain.
+    function startEdit(edit, place) {
+        say("", "")
+        pendingEdit = edit
+        pendingEditPlace = place
+        editWatch.expectChange()
+    }
+    ConfirmationWatch {
+        id: editWatch
+        value: root.chainEdits
+        onPendingChanged: if (!pending) root.pendingEdit = null
+        onUnconfirmedChanged: if (unconfirmed) root.say(qsTr("Not confirmed by the device"), root.pendingEditPlace)
+    }
+    // The pending place drawn in a lane: a dragged block the device has not moved, or a block being added.
+    function pendingIn(groupType, groupIndex) {
+        var chain = root.chain
+        if (chain.pendingMoveNode !== "" && chain.pendingMoveGroupType === groupType
+                && chain.pendingMoveGroupIndex === groupIndex) {
+            var moved = chain.nodeModelForStringId(chain.pendingMoveNode)
+            return { position: chain.pendingMovePosition, name: moved ? moved.nodeName : "",
+                     category: moved ? moved.nodeCategory : "" }
+        }
+        var edit = root.pendingEdit
+        if (edit && edit.kind === "add" && edit.groupType === groupType && edit.groupIndex === groupIndex)
+            return { position: edit.position, name: edit.name, category: edit.category }
+        return { position: -1, name: "", category: "" }
+    }
 
     // The selected block is to be assigned to a footswitch or a pedal, on the front panel's editors.
     signal assignRequested()
 
-    function openLibraryForAdd(groupType, groupIndex, position) {
+    function openLibraryForAdd(groupType, groupIndex, position, origin) {
+        if (!editsServed(origin))
+            return
+        addOrigin = origin
         targetGroupType = groupType
         targetGroupIndex = groupIndex
         targetPosition = position
         libraryMode = "add"
     }
     function openLibraryForReplace() {
-        if (!selectedNode)
+        if (!selectedNode || !editsServed("toolbar"))
             return
         libraryMode = "replace"
     }
@@ -91,15 +153,32 @@ Rectangle {
                 onAddRequested: {
                     var lane = laneFor(root.selectedNode)
                     if (lane)
-                        root.openLibraryForAdd(lane.groupType, lane.groupIndex, lane.indexOf(root.selectedNode) + 1)
+                        root.openLibraryForAdd(lane.groupType, lane.groupIndex, lane.indexOf(root.selectedNode) + 1,
+                                               "toolbar")
                 }
                 onReplaceRequested: root.openLibraryForReplace()
                 onAssignRequested: root.assignRequested()
+                onNoteRequested: root.say(text, "toolbar")
                 onRemoveRequested: {
                     var node = root.selectedNode
-                    BlockSelection.node = null
+                    if (!root.editsServed("toolbar"))
+                        return
+                    // The block stays, dimmed, until the device reports it gone.
+                    root.startEdit({ kind: "remove", node: node }, "toolbar")
                     node.deleteFromSignalChain()
                 }
+            }
+            // The outcome of an action of the toolbar, on a line of its own so that nothing moves when it shows.
+            Text {
+                objectName: "toolbarNote"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Theme.fontSmall + Theme.spacing
+                verticalAlignment: Text.AlignVCenter
+                text: root.noteAt === "toolbar" ? root.noteText : ""
+                elide: Text.ElideRight
+                color: Theme.error
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
             }
 
             // Above the lanes rather than in their place: their "+" stays the way to add a block.
@@ -153,8 +232,15 @@ Rectangle {
                             group: root.chainRevision >= 0 ? root.chain.guitarGroupModelForIndex(index) : null
                             groupType: GroupType.Guitar
                             groupIndex: index
+                            readonly property var pending: root.pendingIn(groupType, groupIndex)
+                            pendingPosition: pending.position
+                            pendingName: pending.name
+                            pendingCategory: pending.category
+                            pendingNode: root.pendingEdit && root.pendingEdit.kind !== "add" ? root.pendingEdit.node : null
+                            note: root.noteAt === root.laneKey(groupType, groupIndex) ? root.noteText : ""
                             onDraggingChanged: lanes.dragging = dragging
-                            onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position)
+                            onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position,
+                                                                   root.laneKey(groupType, groupIndex))
                             onBlockDropped: root.dropBlock(node, x, y)
                         }
                     }
@@ -167,8 +253,15 @@ Rectangle {
                             group: root.chainRevision >= 0 ? root.chain.micGroupModelForIndex(index) : null
                             groupType: GroupType.Mic
                             groupIndex: index
+                            readonly property var pending: root.pendingIn(groupType, groupIndex)
+                            pendingPosition: pending.position
+                            pendingName: pending.name
+                            pendingCategory: pending.category
+                            pendingNode: root.pendingEdit && root.pendingEdit.kind !== "add" ? root.pendingEdit.node : null
+                            note: root.noteAt === root.laneKey(groupType, groupIndex) ? root.noteText : ""
                             onDraggingChanged: lanes.dragging = dragging
-                            onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position)
+                            onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position,
+                                                                   root.laneKey(groupType, groupIndex))
                             onBlockDropped: root.dropBlock(node, x, y)
                         }
                     }
@@ -212,7 +305,12 @@ Rectangle {
             function onChosen(quarneId, name, irIndex, blockIndex) {
                 var item = libraryLoader.item
                 if (item.auditioning) {
-                    item.applyAudition()
+                    // A double-click on the block on trial keeps it; on another block, tries that one instead.
+                    if (root.auditioned && root.auditioned.quarneId === quarneId
+                            && root.auditioned.blockIndex === blockIndex)
+                        item.applyAudition()
+                    else
+                        item.auditionRequested(quarneId, name, irIndex, blockIndex)
                     return
                 }
                 if (root.libraryMode === "replace" && blockIndex >= 0) {
@@ -222,8 +320,13 @@ Rectangle {
                     return
                 }
                 if (root.libraryMode === "replace") {
+                    root.startEdit({ kind: "replace", node: root.selectedNode }, "toolbar")
                     root.selectedNode.replaceWith(quarneId)
                 } else {
+                    var category = backend.device.categoryNodesLoader.getNodeCategoryName(quarneId)
+                    root.startEdit({ kind: "add", groupType: root.targetGroupType, groupIndex: root.targetGroupIndex,
+                                     position: root.targetPosition, name: name, category: category },
+                                   root.addOrigin)
                     root.chain.auditionNode(root.targetGroupType, root.targetGroupIndex, root.targetPosition,
                                             quarneId, name, irIndex, true, blockIndex)
                     root.chain.applyAuditionedNode()
@@ -246,16 +349,19 @@ Rectangle {
                     }
                 }
                 var place = root.auditionPlace
+                root.auditioned = { quarneId: quarneId, blockIndex: blockIndex }
                 root.chain.auditionNode(place.type, place.index, place.position, quarneId, name, irIndex, place.add,
                                         blockIndex)
             }
             function onAuditionApplied() {
                 root.auditionPlace = null
+                root.auditioned = null
                 root.chain.applyAuditionedNode()
                 root.closeLibrary()
             }
             function onAuditionCancelled() {
                 root.auditionPlace = null
+                root.auditioned = null
                 root.chain.cancelNodeAuditioning()
             }
         }
@@ -274,6 +380,11 @@ Rectangle {
                 var from = lane.indexOf(node)
                 if (from >= 0 && (position === from || position === from + 1))
                     return
+                var place = root.laneKey(lane.groupType, lane.groupIndex)
+                if (!root.editsServed(place))
+                    return
+                root.say("", "")
+                root.moveNoteAt = place
                 root.chain.moveNodeTo(node.nodeId, lane.groupType, lane.groupIndex, position)
                 return
             }
@@ -302,6 +413,15 @@ Rectangle {
             if (!sceneLoaded)
                 BlockSelection.node = null
             root.chainRevision++
+            root.chainEdits++
+            // What was said of the chain before is not about this one.
+            root.say("", "")
         }
+        function onUpdated() { root.chainEdits++ }
+        function onNodeAboutToBeDeleted(nodeId) {
+            if (BlockSelection.node && BlockSelection.node.nodeIdAsString === nodeId)
+                BlockSelection.node = null
+        }
+        function onMoveNotConfirmed(nodeId) { root.say(qsTr("Not confirmed by the device"), root.moveNoteAt) }
     }
 }
