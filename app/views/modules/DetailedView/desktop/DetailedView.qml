@@ -15,6 +15,10 @@ Rectangle {
     readonly property QtObject bypass: parameters ? parameters.bypass : null
     // The editors are built when a block is first selected: the empty view at start needs none of them.
     property bool editorsNeeded: false
+    // The height that shows the selected block's controls without scrolling, for the layout to share the
+    // screen by.
+    readonly property real wantedHeight: header.height + 3 * Theme.spacing
+                                         + (editors.item && node !== null ? editors.item.contentHeight : 0)
     onNodeChanged: if (node !== null) editorsNeeded = true
 
     Text {
@@ -59,6 +63,7 @@ Rectangle {
     }
 
     Loader {
+        id: editors
         objectName: "detailEditors"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: Theme.spacing }
         active: root.editorsNeeded

@@ -30,8 +30,10 @@ Item {
     signal blockDropped(QtObject node, real x, real y)
 
     implicitWidth: header.width + blocks.implicitWidth + 3 * Theme.spacing + addTile.width + noteText.implicitWidth
-    // A lane without blocks only holds its "+": it stays low so that the lanes in use fit on screen.
-    implicitHeight: tiles.count > 0 || pendingPosition >= 0 ? Theme.laneHeight : Theme.emptyLaneHeight
+    // A lane without blocks only holds its "+": a thin row, so that the lanes in use and the selected block's
+    // controls fit on screen.
+    readonly property bool thin: tiles.count === 0 && pendingPosition < 0
+    implicitHeight: thin ? Theme.buttonHeight : Theme.laneHeight
     width: parent ? parent.width : implicitWidth
     height: implicitHeight
 
@@ -178,6 +180,7 @@ Item {
         visible: root.movable
         anchors { left: blocks.right; leftMargin: Theme.blockSpacing; verticalCenter: parent.verticalCenter }
         width: Theme.buttonHeight
+        height: root.thin ? Theme.buttonHeight - Theme.spacing / 2 : Theme.buttonHeight
         text: "+"
         onClicked: root.addRequested(tiles.count)
     }

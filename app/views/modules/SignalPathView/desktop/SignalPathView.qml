@@ -20,6 +20,11 @@ Rectangle {
     // loads brings new groups, so the lanes are rebuilt on each load (signalChainLoaded).
     property int chainRevision: 0
 
+    // The height that shows every lane, and the least that still shows the toolbar and one lane of blocks,
+    // for the layout to share the screen by.
+    readonly property real wantedHeight: flick.y + lanes.height + 2 * Theme.spacing
+    readonly property real leastHeight: flick.y + Theme.laneHeight + 2 * Theme.spacing
+
     // Where the library's choice goes: "add" into a lane at a place, or "replace" the selected block.
     property string libraryMode: ""
     property int targetGroupType: GroupType.Guitar
@@ -115,6 +120,7 @@ Rectangle {
         spacing: Theme.spacing
 
         ColumnLayout {
+            id: column
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: Theme.spacing
@@ -211,7 +217,7 @@ Rectangle {
 
                 Column {
                     id: lanes
-                    spacing: Theme.spacing
+                    spacing: Theme.spacing / 2
                     width: Math.max(flick.width, implicitWidth)
                     property bool dragging: false
 
