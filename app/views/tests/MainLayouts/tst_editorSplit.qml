@@ -37,6 +37,9 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             var layout = createTemporaryObject(component, scene, { width: data.width, height: data.height })
             verify(layout !== null)
+            // The screen an earlier case left is shown again at the start.
+            mouseClick(findChild(layout, "editorScreenButton"))
+            tryCompare(layout, "screen", "editor")
             tryVerify(function () { return ampNode() !== null }, 30000, "the preset's amp is in the chain")
             var tile = null
             tryVerify(function () {
