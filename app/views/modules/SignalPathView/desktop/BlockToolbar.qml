@@ -23,6 +23,18 @@ RowLayout {
     // Why the device does not keep scenes (the simulated device does not); empty when it does.
     readonly property string scenesUnserved: backend.deviceManager.simulatedDeviceConnected
                                              ? backend.deviceManager.unservedReason("editScenes") : ""
+    // Whether the pending flip of the block's bypass was asked here, where its outcome is then said.
+    property bool bypassAskedHere: false
+    onBypassChanged: bypassAskedHere = false
+    Connections {
+        target: root.bypass
+        function onNotConfirmed() {
+            if (root.bypassAskedHere)
+                root.noteRequested(qsTr("Not confirmed by the device"))
+            root.bypassAskedHere = false
+        }
+        function onPendingChanged(pending) { if (!pending) root.bypassAskedHere = false }
+    }
     ConfirmationWatch {
         id: sceneWatch
         value: root.node !== null && root.node.sceneEditEnabled
@@ -46,7 +58,13 @@ RowLayout {
         checkable: true
         checked: root.bypass !== null && !root.bypass.toggled
         enabled: root.bypass !== null
-        onClicked: root.bypass.setToggledState(!root.bypass.toggled)
+        // A flip on its way to the device is drawn dimmed.
+        opacity: !enabled || root.bypass.pending ? Theme.disabledOpacity : 1
+        onClicked: {
+            root.noteRequested("")
+            root.bypass.setToggledState(!root.bypass.toggled)
+            root.bypassAskedHere = root.bypass.pending
+        }
     }
     FlatButton {
         objectName: "sceneEditButton"

@@ -28,6 +28,8 @@ Item {
 
     signal addRequested(int position)
     signal blockDropped(QtObject node, real x, real y)
+    // The outcome of an action on a block of this lane that the device did not take.
+    signal noteRequested(string text)
 
     implicitWidth: header.width + blocks.implicitWidth + 3 * Theme.spacing + addTile.width + noteText.implicitWidth
     // A lane without blocks only holds its "+": a thin row, so that the lanes in use and the selected block's
@@ -97,6 +99,18 @@ Item {
                 readonly property QtObject node: model.nodeModel
                 readonly property QtObject bypass: node && node.parametersModel ? node.parametersModel.bypass : null
                 readonly property bool pendingInFront: root.pendingPosition === index
+                // Whether the pending flip of the block's bypass was asked by its light here.
+                property bool bypassAskedHere: false
+                onBypassChanged: bypassAskedHere = false
+                Connections {
+                    target: slot.bypass
+                    function onNotConfirmed() {
+                        if (slot.bypassAskedHere)
+                            root.noteRequested(qsTr("Not confirmed by the device"))
+                        slot.bypassAskedHere = false
+                    }
+                    function onPendingChanged(pending) { if (!pending) slot.bypassAskedHere = false }
+                }
                 objectName: "block_" + (node ? node.nodeIdAsString : "")
                 width: Theme.blockWidth + (pendingInFront ? Theme.blockWidth + Theme.blockSpacing : 0)
                 height: Theme.blockHeight
@@ -122,7 +136,13 @@ Item {
                         bypassed: slot.bypass !== null && slot.bypass.toggled
                         selected: slot.node !== null && BlockSelection.node === slot.node
                         onClicked: BlockSelection.node = slot.node
-                        onBypassToggleRequested: if (slot.bypass) slot.bypass.setToggledState(!slot.bypass.toggled)
+                        onBypassToggleRequested: {
+                            if (!slot.bypass)
+                                return
+                            root.noteRequested("")
+                            slot.bypass.setToggledState(!slot.bypass.toggled)
+                            slot.bypassAskedHere = slot.bypass.pending
+                        }
 
                         states: State {
                             when: dragArea.drag.active

@@ -248,6 +248,7 @@ Rectangle {
                             onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position,
                                                                    root.laneKey(groupType, groupIndex))
                             onBlockDropped: root.dropBlock(node, x, y)
+                            onNoteRequested: root.say(text, root.laneKey(groupType, groupIndex))
                         }
                     }
                     Repeater {
@@ -269,6 +270,7 @@ Rectangle {
                             onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position,
                                                                    root.laneKey(groupType, groupIndex))
                             onBlockDropped: root.dropBlock(node, x, y)
+                            onNoteRequested: root.say(text, root.laneKey(groupType, groupIndex))
                         }
                     }
                     GroupLane {
