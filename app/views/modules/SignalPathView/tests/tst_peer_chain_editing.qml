@@ -104,6 +104,28 @@ ViewTestCase {
         tryCompare(button, "checked", before, 10000)
     }
 
+    // A scene-following change the device does not answer: the button keeps the device's state and the
+    // toolbar says so, without moving the buttons beside it.
+    function test_blockFollowsScenesUnanswered() {
+        var node = select(delay)
+        var button = findItem(path, "sceneEditButton")
+        var before = node.sceneEditEnabled
+        var place = findItem(path, "replaceButton").mapToItem(path, 0, 0)
+        var sent = scriptedPeer.deviceCommands().length
+        mouseClick(button)
+        tryVerify(function () { return devicePrefix(sent, "setNodeSceneEdit ").length === 1 }, 10000,
+                  "the request reached the device")
+        var note = findItem(path, "toolbarNote")
+        tryCompare(note, "text", "Not confirmed by the device", 10000)
+        compare(node.sceneEditEnabled, before)
+        compare(button.checked, before)
+        var after = findItem(path, "replaceButton").mapToItem(path, 0, 0)
+        compare(after.x, place.x, "the buttons did not move")
+        compare(after.y, place.y)
+        waitForRendering(path)
+        saveScreenshot(path, "signal_path_scene_edit_not_confirmed")
+    }
+
     function openDelays(library) {
         var names = backend.device.categoryNodesLoader.categoryNames
         // The library is built when first opened: its category rows come with its first layout.

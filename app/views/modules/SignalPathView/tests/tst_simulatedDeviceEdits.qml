@@ -103,6 +103,14 @@ ViewTestCase {
         }
         saveScreenshot(path, "simulated_device_toolbar_refused")
 
+        // The simulated device keeps no scenes: whether the block follows them is not asked of it.
+        var follows = ampNode().sceneEditEnabled
+        path.say("", "")
+        mouseClick(findItem(path, "sceneEditButton"))
+        tryCompare(note, "text", backend.deviceManager.unservedReason("editScenes"), 5000)
+        verify(note.text !== "")
+        compare(ampNode().sceneEditEnabled, follows)
+
         var plus = findItem(lane(2), "addBlockButton")
         mouseClick(plus)
         var laneNote = findItem(lane(2), "laneNote")
