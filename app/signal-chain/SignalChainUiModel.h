@@ -231,6 +231,7 @@ private:
     QString mPresetName;
     bool mIsFavorite = false;
     bool mIsDirty = false;
+    // Set once a node model has moved on the device's report, until the chain that brings the new node ids.
     bool mNodeMovedLocally = false;
     bool mMoveRequested = false;
     QString mPendingMoveNode;

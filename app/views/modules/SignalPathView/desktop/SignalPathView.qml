@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import com.quarne.Enums 1.0
-import com.quarne.Settings 1.0
 import SharedComponents 1.0
 import Singletones 1.0
 
@@ -39,65 +38,18 @@ Rectangle {
     // The block the library is trying out, while it tries one: { quarneId, blockIndex }.
     property var auditioned: null
 
-    // Why the device leaves block edits undone (the simulated device does); empty when it makes them.
-    readonly property string editsUnserved: backend.deviceManager.simulatedDeviceConnected
-                                            ? backend.deviceManager.unservedReason("editBlocks") : ""
-    // Grows with every change of the chain the device reports: what an add, replace or remove waits for.
-    property int chainEdits: 0
-    // The add, replace or remove on its way to the device: { kind, node } or { kind: "add", groupType,
-    // groupIndex, position, name, category }; null when none is.
-    property var pendingEdit: null
-    property string pendingEditPlace: ""
-    // The outcome of the last block edit the device did not make, and the place the user acted at.
-    property string noteText: ""
-    property string noteAt: ""
-    property string moveNoteAt: ""
-
-    function laneKey(groupType, groupIndex) { return (groupType === GroupType.Guitar ? "G" : "M") + groupIndex }
-    function say(text, place) {
-        noteText = text
-        noteAt = place
-    }
-    // Whether the device takes block edits; otherwise says why at `place`.
-    function editsServed(place) {
-        if (editsUnserved === "")
-            return true
-        say(editsUnserved, place)
-        return false
-    }
-    // An edit goes to the device: it shows as pending until the device reports a change of the chain.
-    function startEdit(edit, place) {
-        say("", "")
-        pendingEdit = edit
-        pendingEditPlace = place
-        editWatch.expectChange()
-    }
-    ConfirmationWatch {
-        id: editWatch
-        value: root.chainEdits
-        onPendingChanged: if (!pending) root.pendingEdit = null
-        onUnconfirmedChanged: if (unconfirmed) root.say(qsTr("Not confirmed by the device"), root.pendingEditPlace)
-    }
-    // The pending place drawn in a lane: a dragged block the device has not moved, or a block being added.
-    function pendingIn(groupType, groupIndex) {
-        var chain = root.chain
-        if (chain.pendingMoveNode !== "" && chain.pendingMoveGroupType === groupType
-                && chain.pendingMoveGroupIndex === groupIndex) {
-            var moved = chain.nodeModelForStringId(chain.pendingMoveNode)
-            return { position: chain.pendingMovePosition, name: moved ? moved.nodeName : "",
-                     category: moved ? moved.nodeCategory : "" }
-        }
-        var edit = root.pendingEdit
-        if (edit && edit.kind === "add" && edit.groupType === groupType && edit.groupIndex === groupIndex)
-            return { position: edit.position, name: edit.name, category: edit.category }
-        return { position: -1, name: "", category: "" }
+    // What became of the block edits sent to the device, and the notes that say so.
+    property alias outcome: outcome
+    EditOutcome {
+        id: outcome
+        chain: root.chain
     }
 
     // The selected block is to be assigned to a footswitch or a pedal, on the front panel's editors.
     signal assignRequested()
 
     function openLibraryForAdd(groupType, groupIndex, position, origin) {
-        if (!editsServed(origin))
+        if (!outcome.editsServed(origin))
             return
         addOrigin = origin
         targetGroupType = groupType
@@ -106,7 +58,7 @@ Rectangle {
         libraryMode = "add"
     }
     function openLibraryForReplace() {
-        if (!selectedNode || !editsServed("toolbar"))
+        if (!selectedNode || !outcome.editsServed("toolbar"))
             return
         libraryMode = "replace"
     }
@@ -120,7 +72,6 @@ Rectangle {
         spacing: Theme.spacing
 
         ColumnLayout {
-            id: column
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: Theme.spacing
@@ -164,13 +115,13 @@ Rectangle {
                 }
                 onReplaceRequested: root.openLibraryForReplace()
                 onAssignRequested: root.assignRequested()
-                onNoteRequested: root.say(text, "toolbar")
+                onNoteRequested: outcome.say(text, "toolbar")
                 onRemoveRequested: {
                     var node = root.selectedNode
-                    if (!root.editsServed("toolbar"))
+                    if (!outcome.editsServed("toolbar"))
                         return
                     // The block stays, dimmed, until the device reports it gone.
-                    root.startEdit({ kind: "remove", node: node }, "toolbar")
+                    outcome.startEdit({ kind: "remove", node: node }, "toolbar")
                     node.deleteFromSignalChain()
                 }
             }
@@ -180,7 +131,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.fontSmall + Theme.spacing
                 verticalAlignment: Text.AlignVCenter
-                text: root.noteAt === "toolbar" ? root.noteText : ""
+                text: outcome.noteAt === "toolbar" ? outcome.noteText : ""
                 elide: Text.ElideRight
                 color: Theme.error
                 font.family: Theme.fontFamily
@@ -238,17 +189,17 @@ Rectangle {
                             group: root.chainRevision >= 0 ? root.chain.guitarGroupModelForIndex(index) : null
                             groupType: GroupType.Guitar
                             groupIndex: index
-                            readonly property var pending: root.pendingIn(groupType, groupIndex)
+                            readonly property var pending: outcome.pendingIn(groupType, groupIndex)
                             pendingPosition: pending.position
                             pendingName: pending.name
                             pendingCategory: pending.category
-                            pendingNode: root.pendingEdit && root.pendingEdit.kind !== "add" ? root.pendingEdit.node : null
-                            note: root.noteAt === root.laneKey(groupType, groupIndex) ? root.noteText : ""
+                            pendingNode: outcome.pendingEdit && outcome.pendingEdit.kind !== "add" ? outcome.pendingEdit.node : null
+                            note: outcome.noteAt === outcome.laneKey(groupType, groupIndex) ? outcome.noteText : ""
                             onDraggingChanged: lanes.dragging = dragging
                             onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position,
-                                                                   root.laneKey(groupType, groupIndex))
+                                                                   outcome.laneKey(groupType, groupIndex))
                             onBlockDropped: root.dropBlock(node, x, y)
-                            onNoteRequested: root.say(text, root.laneKey(groupType, groupIndex))
+                            onNoteRequested: outcome.say(text, outcome.laneKey(groupType, groupIndex))
                         }
                     }
                     Repeater {
@@ -260,17 +211,17 @@ Rectangle {
                             group: root.chainRevision >= 0 ? root.chain.micGroupModelForIndex(index) : null
                             groupType: GroupType.Mic
                             groupIndex: index
-                            readonly property var pending: root.pendingIn(groupType, groupIndex)
+                            readonly property var pending: outcome.pendingIn(groupType, groupIndex)
                             pendingPosition: pending.position
                             pendingName: pending.name
                             pendingCategory: pending.category
-                            pendingNode: root.pendingEdit && root.pendingEdit.kind !== "add" ? root.pendingEdit.node : null
-                            note: root.noteAt === root.laneKey(groupType, groupIndex) ? root.noteText : ""
+                            pendingNode: outcome.pendingEdit && outcome.pendingEdit.kind !== "add" ? outcome.pendingEdit.node : null
+                            note: outcome.noteAt === outcome.laneKey(groupType, groupIndex) ? outcome.noteText : ""
                             onDraggingChanged: lanes.dragging = dragging
                             onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position,
-                                                                   root.laneKey(groupType, groupIndex))
+                                                                   outcome.laneKey(groupType, groupIndex))
                             onBlockDropped: root.dropBlock(node, x, y)
-                            onNoteRequested: root.say(text, root.laneKey(groupType, groupIndex))
+                            onNoteRequested: outcome.say(text, outcome.laneKey(groupType, groupIndex))
                         }
                     }
                     GroupLane {
@@ -328,11 +279,11 @@ Rectangle {
                     return
                 }
                 if (root.libraryMode === "replace") {
-                    root.startEdit({ kind: "replace", node: root.selectedNode }, "toolbar")
+                    outcome.startEdit({ kind: "replace", node: root.selectedNode }, "toolbar")
                     root.selectedNode.replaceWith(quarneId)
                 } else {
                     var category = backend.device.categoryNodesLoader.getNodeCategoryName(quarneId)
-                    root.startEdit({ kind: "add", groupType: root.targetGroupType, groupIndex: root.targetGroupIndex,
+                    outcome.startEdit({ kind: "add", groupType: root.targetGroupType, groupIndex: root.targetGroupIndex,
                                      position: root.targetPosition, name: name, category: category },
                                    root.addOrigin)
                     root.chain.auditionNode(root.targetGroupType, root.targetGroupIndex, root.targetPosition,
@@ -388,11 +339,11 @@ Rectangle {
                 var from = lane.indexOf(node)
                 if (from >= 0 && (position === from || position === from + 1))
                     return
-                var place = root.laneKey(lane.groupType, lane.groupIndex)
-                if (!root.editsServed(place))
+                var place = outcome.laneKey(lane.groupType, lane.groupIndex)
+                if (!outcome.editsServed(place))
                     return
-                root.say("", "")
-                root.moveNoteAt = place
+                outcome.say("", "")
+                outcome.moveNoteAt = place
                 root.chain.moveNodeTo(node.nodeId, lane.groupType, lane.groupIndex, position)
                 return
             }
@@ -421,15 +372,10 @@ Rectangle {
             if (!sceneLoaded)
                 BlockSelection.node = null
             root.chainRevision++
-            root.chainEdits++
-            // What was said of the chain before is not about this one.
-            root.say("", "")
         }
-        function onUpdated() { root.chainEdits++ }
         function onNodeAboutToBeDeleted(nodeId) {
             if (BlockSelection.node && BlockSelection.node.nodeIdAsString === nodeId)
                 BlockSelection.node = null
         }
-        function onMoveNotConfirmed(nodeId) { root.say(qsTr("Not confirmed by the device"), root.moveNoteAt) }
     }
 }

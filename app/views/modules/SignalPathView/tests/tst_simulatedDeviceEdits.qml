@@ -93,7 +93,7 @@ ViewTestCase {
         var note = findItem(path, "toolbarNote")
         var buttons = ["replaceButton", "removeButton", "addAfterButton"]
         for (var i = 0; i < buttons.length; ++i) {
-            path.say("", "")
+            path.outcome.say("", "")
             mouseClick(findItem(path, buttons[i]))
             tryCompare(note, "text", reason(), 5000)
             verify(!findItem(path, "blockLibrary") || !findItem(path, "blockLibrary").visible,
@@ -105,7 +105,7 @@ ViewTestCase {
 
         // The simulated device keeps no scenes: whether the block follows them is not asked of it.
         var follows = ampNode().sceneEditEnabled
-        path.say("", "")
+        path.outcome.say("", "")
         mouseClick(findItem(path, "sceneEditButton"))
         tryCompare(note, "text", backend.deviceManager.unservedReason("editScenes"), 5000)
         verify(note.text !== "")
