@@ -1,20 +1,51 @@
 #include "signal-chain/BypassParameter.h"
 
 #include "log/Logger.h"
+#include "shell/ConfirmationWatch.h"
 
 #include <string>
 #include <utility>
 
 BypassParameter::BypassParameter(ParameterServiceData serviceData,
                                  const zorv::TwoPositionSwitchControlData& controlData)
-    : AbstractParameter(std::move(serviceData), controlData), mToggled(controlData.displayData.state)
+    : AbstractParameter(std::move(serviceData), controlData), mToggled(controlData.displayData.state),
+      mReported(controlData.displayData.state)
 {
     mDisplayData = controlData.displayData;
+    mConfirmation.setSingleShot(true);
+    mConfirmation.setInterval(ConfirmationWatch::kDefaultTimeout);
+    connect(&mConfirmation, &QTimer::timeout, this, [this] {
+        if (mToggled != mReported) {
+            mToggled = mReported;
+            emit toggledChanged(mToggled);
+        }
+        emit notConfirmed();
+        setPending(false);
+    });
 }
 
 bool BypassParameter::isToggled() const
 {
     return mToggled;
+}
+
+bool BypassParameter::isPending() const
+{
+    return mPending;
+}
+
+void BypassParameter::setConfirmationTimeout(int milliseconds)
+{
+    mConfirmation.setInterval(milliseconds);
+}
+
+void BypassParameter::setPending(bool pending)
+{
+    if (pending == mPending) {
+        return;
+    }
+    mPending = pending;
+    emit pendingChanged(mPending);
 }
 
 void BypassParameter::setToggledState(bool toggled)
@@ -24,6 +55,8 @@ void BypassParameter::setToggledState(bool toggled)
     }
     mToggled = toggled;
     emit toggledChanged(mToggled);
+    setPending(true);
+    mConfirmation.start();
     emit updateRequested(zorv::TwoPositionSwitchDisplayData{zorv::DisplayNames{}, toggled});
 }
 
@@ -38,6 +71,9 @@ void BypassParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool /*
                                 std::to_string(data.index()) + " but 3 is expected");
         return;
     }
+    mReported = bypass->state;
+    mConfirmation.stop();
+    setPending(false);
     if (bypass->state != mToggled) {
         mToggled = bypass->state;
         emit toggledChanged(mToggled);

@@ -6,6 +6,7 @@
 #include "device-bridge/PresetAssignmentsManager.h"
 #include "library/PresetsProvider.h"
 #include "log/Logger.h"
+#include "shell/ConfirmationWatch.h"
 #include "shell/NodeCategory.h"
 #include "signal-chain/Cabinet2ParametersModel.h"
 #include "signal-chain/GroupUiModel.h"
@@ -128,6 +129,14 @@ SignalChainUiModel::SignalChainUiModel(
                                          &mPresetSettings, &mPresetMidiSettings, &mTapTempo}) {
         markApplicationOwned(exposed);
     }
+    mMoveTimer.setSingleShot(true);
+    mMoveTimer.setInterval(ConfirmationWatch::kDefaultTimeout);
+    connect(&mMoveTimer, &QTimer::timeout, this, [this] {
+        const QString node = mPendingMoveNode;
+        mMoveRequested = false;
+        endPendingMove();
+        emit moveNotConfirmed(node);
+    });
 }
 
 SignalChainUiModel::~SignalChainUiModel() = default;
@@ -359,9 +368,23 @@ bool SignalChainUiModel::hasShapeOf(const zorv::SignalChain& chain) const
     return sameShape(mGuitarGroups, chain.guitarGroups) && sameShape(mMicGroups, chain.micGroups);
 }
 
+void SignalChainUiModel::endPendingMove()
+{
+    mMoveTimer.stop();
+    if (mPendingMoveNode.isEmpty()) {
+        return;
+    }
+    mPendingMoveNode.clear();
+    mPendingMoveGroupType = 0;
+    mPendingMoveGroupIndex = -1;
+    mPendingMovePosition = -1;
+    emit pendingMoveChanged();
+}
+
 void SignalChainUiModel::onCurrentSignalChainChanged(zorv::SignalChain model, bool sceneLoaded)
 {
     mMoveRequested = false;
+    endPendingMove();
     if (mNodeMovedLocally) {
         mNodeMovedLocally = false;
         if (hasShapeOf(model)) {
@@ -461,11 +484,9 @@ void SignalChainUiModel::onNodeReplaced(zorv::NodeData nodeData, NodeId replaced
 
 void SignalChainUiModel::onNodeMoved(NodeId node, NodeId inFrontOf, std::string newNodeId)
 {
-    if (mNodeMovedLocally) {
-        // The echo of a move this model has already shown.
-        return;
-    }
+    // Every move report is applied: the model never moves a node before the device has.
     mMoveRequested = false;
+    endPendingMove();
     moveNodeModel(node, inFrontOf, newNodeId);
     emit nodeMoved(nodeIdText(node), nodeIdText(inFrontOf));
 }
@@ -511,8 +532,18 @@ void SignalChainUiModel::moveNodeTo(NodeId nodeId, GroupType::Type groupType, in
             : NodeId(std::string(), getGroupId(groupType, static_cast<unsigned>(groupIndex)));
     mMoveRequested = true;
 
+    // The chain shows the node where the device has it: the move is drawn as pending until the device
+    // reports it, and forgotten when the device does not within the confirmation time.
+    mPendingMoveNode = nodeIdText(nodeId);
+    mPendingMoveGroupType = groupType;
+    mPendingMoveGroupIndex = groupIndex;
+    mPendingMovePosition = std::min(position, targetGroup->size());
+    emit pendingMoveChanged();
+    mMoveTimer.start();
+
+    QVariant extra;
     if (node->isIR() && nodeId.group != target.group) {
-        // The device gives the node a new id in its new group; the model follows its report.
+        // The device gives the node a new id in its new group and loses its file unless told it again.
         NodeDataIR irData;
         if (ParametersModel* parameters = node->parametersModel()) {
             for (const zorv::ParameterId& id : parameters->regularParametersIds()) {
@@ -522,11 +553,9 @@ void SignalChainUiModel::moveNodeTo(NodeId nodeId, GroupType::Type groupType, in
                 }
             }
         }
-        mSignalChainManager.moveNode(nodeId, target, QVariant::fromValue(irData));
-        return;
+        extra = QVariant::fromValue(irData);
     }
-    moveNodeModel(nodeId, target, nodeId.id);
-    mSignalChainManager.moveNode(nodeId, target, QVariant());
+    mSignalChainManager.moveNode(nodeId, target, extra);
 }
 
 void SignalChainUiModel::auditionNode(GroupType::Type groupType, uint groupIndex, uint nodeIndex,

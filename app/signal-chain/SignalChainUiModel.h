@@ -21,6 +21,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVector>
 
 #include <memory>
@@ -71,6 +72,12 @@ class SignalChainUiModel : public QObject, public INodeParameterKindsProvider
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged)
     Q_PROPERTY(bool isDirty READ isDirty NOTIFY isDirtyChanged)
     Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY isFavoriteChanged)
+    // A dragged block the device has not moved yet, and the place it was dragged to (group kind, group
+    // index, row in front of which it goes); the node text is empty while no move waits.
+    Q_PROPERTY(QString pendingMoveNode READ pendingMoveNode NOTIFY pendingMoveChanged)
+    Q_PROPERTY(int pendingMoveGroupType READ pendingMoveGroupType NOTIFY pendingMoveChanged)
+    Q_PROPERTY(int pendingMoveGroupIndex READ pendingMoveGroupIndex NOTIFY pendingMoveChanged)
+    Q_PROPERTY(int pendingMovePosition READ pendingMovePosition NOTIFY pendingMoveChanged)
 
 public:
     using Groups = std::vector<std::unique_ptr<GroupUiModel>>;
@@ -150,6 +157,13 @@ public:
     // The log line of printAllActiveDisplayParameters.
     static std::string describeActiveDisplayParameters(const std::vector<zorv::DisplayParameterData>& list);
 
+    QString pendingMoveNode() const { return mPendingMoveNode; }
+    int pendingMoveGroupType() const { return mPendingMoveGroupType; }
+    int pendingMoveGroupIndex() const { return mPendingMoveGroupIndex; }
+    int pendingMovePosition() const { return mPendingMovePosition; }
+    // How long a move waits for the device before it counts as not done.
+    void setMoveTimeout(int milliseconds) { mMoveTimer.setInterval(milliseconds); }
+
 signals:
     void templateTypeChanged(SignalPathTemplate::Type type);
     void presetNameChanged(QString presetName);
@@ -172,6 +186,9 @@ signals:
     void nodeReplaced(QString oldQuarneId, QString newQuarneId);
     void nodeMoved(QString nodeId, QString inFrontOf);
     void allNodesReplaced(QStringList quarneIds);
+    void pendingMoveChanged();
+    // The device did not move the node (text form of its id) in time; the chain shows it where it was.
+    void moveNotConfirmed(QString nodeId);
 
 public slots:
     void onPresetLoaded(LoadedPresetInfo info);
@@ -192,6 +209,7 @@ private:
     void moveNodeModel(const NodeId& node, const NodeId& inFrontOf, const std::string& newNodeId);
     void updateCurrentPresetInfo(Selection::Choice choice, int displayIndex);
     const Groups& groupsOf(GroupType::Type type) const;
+    void endPendingMove();
 
     Groups mGuitarGroups;
     Groups mMicGroups;
@@ -213,8 +231,14 @@ private:
     QString mPresetName;
     bool mIsFavorite = false;
     bool mIsDirty = false;
+    // Set once a node model has moved on the device's report, until the chain that brings the new node ids.
     bool mNodeMovedLocally = false;
     bool mMoveRequested = false;
+    QString mPendingMoveNode;
+    int mPendingMoveGroupType = 0;
+    int mPendingMoveGroupIndex = -1;
+    int mPendingMovePosition = -1;
+    QTimer mMoveTimer;
     SignalPathTemplate::Type mTemplateType = SignalPathTemplate::GtrSeries;
 };
 

@@ -366,6 +366,30 @@ TEST_F(ChoiceParameterTest, ThreePositionSwitchesTakeEitherSwitchUpdate)
     EXPECT_EQ(voice->getPosition(), 1);
 }
 
+// A flip the device does not report goes back to the device's state and says so; a report in time keeps it.
+TEST_F(ChoiceParameterTest, AnUnconfirmedBypassFlipGoesBack)
+{
+    BypassParameter bypass(service("bypass"), twoPositionControl(false));
+    bypass.setConfirmationTimeout(10);
+    QSignalSpy unconfirmed(&bypass, &BypassParameter::notConfirmed);
+    QSignalSpy pending(&bypass, &BypassParameter::pendingChanged);
+
+    bypass.setToggledState(true);
+    EXPECT_TRUE(bypass.isToggled());
+    EXPECT_TRUE(bypass.isPending());
+    ASSERT_TRUE(unconfirmed.wait(5000));
+    EXPECT_FALSE(bypass.isToggled());
+    EXPECT_FALSE(bypass.isPending());
+    EXPECT_EQ(pending.count(), 2);
+
+    bypass.setToggledState(true);
+    bypass.handleUpdate(zorv::TwoPositionSwitchDisplayData{{"On", ""}, true}, true);
+    EXPECT_FALSE(bypass.isPending());
+    EXPECT_FALSE(unconfirmed.wait(50));
+    EXPECT_TRUE(bypass.isToggled());
+    EXPECT_EQ(unconfirmed.count(), 1);
+}
+
 TEST_F(ChoiceParameterTest, TheBypassShowsAFlipAtOnceAndFollowsTheDevice)
 {
     zorv::TwoPositionSwitchControlData control = twoPositionControl(false);

@@ -191,24 +191,34 @@ TEST_F(SignalChainUiModelTest, TheDevicesNodeReportsChangeSingleRows)
     EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"N", "B2"}));
 }
 
-TEST_F(SignalChainUiModelTest, ADraggedNodeMovesAtOnceAndTheConfirmingChainOnlyRenumbers)
+TEST_F(SignalChainUiModelTest, ADraggedNodeWaitsForTheDeviceAndTheConfirmingChainOnlyRenumbers)
 {
     load(chainOf({{"A", "B", "C"}, {"D"}}));
     take();
     NodeUiModel* a = mChain.nodeModelForId(g(0, "A"));
+    QSignalSpy pending(&mChain, &SignalChainUiModel::pendingMoveChanged);
 
+    // The drag is asked of the device and shown as pending; the rows stay as the device has them.
     mChain.moveNodeTo(g(0, "A"), GroupType::Guitar, 0, 2);
-    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"B", "A", "C"}));
+    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"A", "B", "C"}));
     ASSERT_EQ(mManager.moves.size(), 1u);
     EXPECT_EQ(mManager.moves[0].inFrontOf, g(0, "C"));
     EXPECT_FALSE(mManager.moves[0].data.isValid());
-    EXPECT_EQ(take(), Strings{"updated"});
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(pending.count(), 1);
+    EXPECT_EQ(mChain.pendingMoveNode(), "G1$A");
+    EXPECT_EQ(mChain.pendingMoveGroupType(), GroupType::Guitar);
+    EXPECT_EQ(mChain.pendingMoveGroupIndex(), 0);
+    EXPECT_EQ(mChain.pendingMovePosition(), 2);
 
-    // Until the device answers, further drags are dropped, and its move report is the echo.
+    // Until the device answers, further drags are dropped; its move report moves the row.
     mChain.moveNodeTo(g(0, "B"), GroupType::Guitar, 1, 0);
     EXPECT_EQ(mManager.moves.size(), 1u);
     mChain.onNodeMoved(g(0, "A"), g(0, "C"), "A");
-    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(take(), (Strings{"updated", "moved G1$A before G1$C"}));
+    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"B", "A", "C"}));
+    EXPECT_TRUE(mChain.pendingMoveNode().isEmpty());
+    EXPECT_EQ(pending.count(), 2);
 
     // The same shape renumbers the rows in place: no rebuild, no signal.
     load(chainOf({{"B1", "A1", "C1"}, {"D1"}}));
@@ -216,9 +226,12 @@ TEST_F(SignalChainUiModelTest, ADraggedNodeMovesAtOnceAndTheConfirmingChainOnlyR
     EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"B1", "A1", "C1"}));
     EXPECT_EQ(mChain.nodeModelForId(g(0, "A1")), a);
 
-    // Free again: a drag to the end of another group moves the model there under its own id.
+    // Free again: a drag to the end of another group waits too, and the device's report moves it.
     mChain.moveNodeTo(g(0, "A1"), GroupType::Guitar, 1, 5);
     EXPECT_EQ(mManager.moves.back().inFrontOf, g(1, ""));
+    EXPECT_EQ(mChain.pendingMovePosition(), 1);
+    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(1)), Ids{"D1"});
+    mChain.onNodeMoved(g(0, "A1"), g(1, ""), "A1");
     EXPECT_EQ(order(mChain.guitarGroupModelForIndex(1)), (Ids{"D1", "A1"}));
     // Another shape than the one shown rebuilds everything.
     take();
@@ -231,8 +244,35 @@ TEST_F(SignalChainUiModelTest, ADraggedNodeMovesAtOnceAndTheConfirmingChainOnlyR
     mChain.moveNodeTo(g(0, "B1"), GroupType::Guitar, 0, -1);
     mChain.moveNodeTo(g(0, "Z"), GroupType::Guitar, 1, 0);
     EXPECT_EQ(mManager.moves.size(), sent);
+    EXPECT_TRUE(mChain.pendingMoveNode().isEmpty());
     mChain.moveNodeTo(g(0, "B1"), GroupType::Guitar, 2, 0);
     EXPECT_EQ(mManager.moves.size(), sent + 1);
+}
+
+// A device that never answers a drag leaves the chain as it was, says so once, and takes the next drag.
+TEST_F(SignalChainUiModelTest, AMoveTheDeviceDoesNotMakeEndsUnconfirmed)
+{
+    load(chainOf({{"A", "B"}}));
+    take();
+    mChain.setMoveTimeout(10);
+    QSignalSpy unconfirmed(&mChain, &SignalChainUiModel::moveNotConfirmed);
+
+    mChain.moveNodeTo(g(0, "B"), GroupType::Guitar, 0, 0);
+    EXPECT_EQ(mChain.pendingMoveNode(), "G1$B");
+    ASSERT_TRUE(unconfirmed.wait(5000));
+    ASSERT_EQ(unconfirmed.count(), 1);
+    EXPECT_EQ(unconfirmed[0][0].toString(), "G1$B");
+    EXPECT_TRUE(mChain.pendingMoveNode().isEmpty());
+    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"A", "B"}));
+    EXPECT_TRUE(take().empty());
+
+    mChain.moveNodeTo(g(0, "B"), GroupType::Guitar, 0, 0);
+    EXPECT_EQ(mManager.moves.size(), 2u);
+    // A report in time ends the wait: nothing more is said.
+    mChain.onNodeMoved(g(0, "B"), g(0, "A"), "B");
+    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"B", "A"}));
+    EXPECT_FALSE(unconfirmed.wait(50));
+    EXPECT_EQ(unconfirmed.count(), 1);
 }
 
 TEST_F(SignalChainUiModelTest, AnImpulseResponseChangingGroupWaitsForTheDevice)

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -12,7 +14,62 @@
 #include <cstddef>
 #include <vector>
 
+namespace {
+
+// Messages come from any thread; the handler only adds to this list and passes every message on.
+QMutex gViewWarningsMutex;
+QStringList gViewWarnings;
+QtMessageHandler gPreviousHandler = nullptr;
+
+void recordViewWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        const QString file = context.file != nullptr ? QString::fromUtf8(context.file) : QString();
+        if (file.endsWith(QLatin1String(".qml")) || message.contains(QLatin1String(".qml:"))) {
+            QMutexLocker lock(&gViewWarningsMutex);
+            gViewWarnings.append(message);
+        }
+    }
+    if (gPreviousHandler != nullptr) {
+        gPreviousHandler(type, context, message);
+    }
+}
+
+} // namespace
+
 ViewTestHelper::ViewTestHelper(QString screenshotDirectory) : mScreenshotDirectory(std::move(screenshotDirectory)) {}
+
+ViewTestHelper::~ViewTestHelper()
+{
+    const QtMessageHandler current = qInstallMessageHandler(gPreviousHandler);
+    if (current != recordViewWarnings) {
+        qInstallMessageHandler(current);
+    }
+    gPreviousHandler = nullptr;
+}
+
+void ViewTestHelper::startRecordingViewWarnings()
+{
+    // The test framework puts its own handler back at the start and end of every test case; ours goes in
+    // front of whichever is in place.
+    const QtMessageHandler current = qInstallMessageHandler(recordViewWarnings);
+    if (current != recordViewWarnings) {
+        gPreviousHandler = current;
+    }
+}
+
+QStringList ViewTestHelper::viewWarnings() const
+{
+    QMutexLocker lock(&gViewWarningsMutex);
+    return gViewWarnings;
+}
+
+void ViewTestHelper::clearViewWarnings()
+{
+    startRecordingViewWarnings();
+    QMutexLocker lock(&gViewWarningsMutex);
+    gViewWarnings.clear();
+}
 
 QString ViewTestHelper::screenshotPath(const QString& name) const
 {

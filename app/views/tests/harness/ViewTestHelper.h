@@ -14,6 +14,7 @@ class ViewTestHelper : public QObject
 
 public:
     explicit ViewTestHelper(QString screenshotDirectory);
+    ~ViewTestHelper() override;
 
     // The file for the screenshot `name` (a bare name, without folder or extension); empty for any other
     // name. The folder exists once this returns.
@@ -41,7 +42,16 @@ public:
     // Forgets the groups, as before a first run.
     Q_INVOKABLE void removeSettings(const QStringList& groups) const;
 
+    // The warnings and errors that views (QML documents) wrote to the log since the last clear, in order:
+    // a binding's TypeError and the like, which the test framework itself lets pass. The first clear starts
+    // the recording: by then the test framework has put its own message handler in place, which this one
+    // passes every message on to.
+    Q_INVOKABLE QStringList viewWarnings() const;
+    Q_INVOKABLE void clearViewWarnings();
+
 private:
+    void startRecordingViewWarnings();
+
     QString mScreenshotDirectory;
     QTemporaryDir mFiles;
 };

@@ -102,16 +102,31 @@ Rectangle {
                 Layout.fillHeight: true
             }
             ColumnLayout {
+                id: editorColumn
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 visible: root.screen === "editor"
                 spacing: 0
 
+                // The selected block's controls get the height they need to be seen whole; the lanes take the
+                // rest (and scroll), but never less than their toolbar and one lane of blocks.
+                readonly property real shared: height - sceneRibbon.height
+                readonly property real detailWanted: detailedViewSlot.item
+                                                     ? Math.max(LayoutMetrics.detailedViewHeight,
+                                                                detailedViewSlot.item.wantedHeight)
+                                                     : LayoutMetrics.detailedViewHeight
+                readonly property real pathHeight: {
+                    var path = signalPathSlot.item
+                    if (!path)
+                        return shared - detailWanted
+                    return Math.min(path.wantedHeight, Math.max(shared - detailWanted, path.leastHeight))
+                }
+
                 ModuleSlot {
                     id: signalPathSlot
                     objectName: "signalPathSlot"
                     Layout.fillWidth: true
-                    Layout.fillHeight: true
+                    Layout.preferredHeight: editorColumn.pathHeight
                     source: "qrc:/content/SignalPathView/SignalPathView.qml"
                     placeholderText: qsTr("Signal path")
                 }
@@ -122,12 +137,14 @@ Rectangle {
                     function onAssignRequested() { root.screen = "frontPanel" }
                 }
                 SceneRibbon {
+                    id: sceneRibbon
                     Layout.fillWidth: true
                 }
                 ModuleSlot {
+                    id: detailedViewSlot
                     objectName: "detailedViewSlot"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: LayoutMetrics.detailedViewHeight
+                    Layout.fillHeight: true
                     source: "qrc:/content/DetailedView/DetailedView.qml"
                     placeholderText: qsTr("Detailed view")
                 }

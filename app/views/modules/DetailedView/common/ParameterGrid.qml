@@ -10,16 +10,32 @@ Column {
 
     spacing: Theme.spacing
     visible: parameters && parameters.length > 0
+    // The width that holds all its controls on one row (and its title), for a view that sets grids side by side.
+    readonly property real naturalWidth: {
+        var width = 0
+        var shown = 0
+        for (var i = 0; i < controls.count; ++i) {
+            var control = controls.itemAt(i)
+            if (control && control.visible) {
+                width += control.implicitWidth
+                ++shown
+            }
+        }
+        return Math.max(header.implicitWidth, width + Math.max(0, shown - 1) * flow.spacing)
+    }
 
     SectionHeader {
+        id: header
         width: parent.width
         text: root.title
         visible: root.title !== ""
     }
     Flow {
+        id: flow
         width: parent.width
         spacing: Theme.spacing * 2
         Repeater {
+            id: controls
             model: root.parameters
             delegate: ParameterControl {
                 parameter: modelData || null

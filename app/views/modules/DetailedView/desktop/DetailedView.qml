@@ -15,7 +15,26 @@ Rectangle {
     readonly property QtObject bypass: parameters ? parameters.bypass : null
     // The editors are built when a block is first selected: the empty view at start needs none of them.
     property bool editorsNeeded: false
+    // The height that shows the selected block's controls without scrolling, for the layout to share the
+    // screen by.
+    readonly property real wantedHeight: header.height + 3 * Theme.spacing
+                                         + (editors.item && node !== null ? editors.item.contentHeight : 0)
     onNodeChanged: if (node !== null) editorsNeeded = true
+    // A flip of the bypass asked here, and whether the device left it unconfirmed.
+    property bool bypassAskedHere: false
+    property bool bypassNote: false
+    onBypassChanged: {
+        bypassAskedHere = false
+        bypassNote = false
+    }
+    Connections {
+        target: root.bypass
+        function onNotConfirmed() {
+            root.bypassNote = root.bypassAskedHere
+            root.bypassAskedHere = false
+        }
+        function onPendingChanged(pending) { if (!pending) root.bypassAskedHere = false }
+    }
 
     Text {
         objectName: "noBlockText"
@@ -46,7 +65,18 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontLarge
         }
+        // Left of the button, in room of its own: the button does not move when it shows.
+        Text {
+            objectName: "detailBypassNote"
+            anchors { right: bypassButton.left; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
+            visible: root.bypassNote
+            text: qsTr("Not confirmed by the device")
+            color: Theme.error
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
         FlatButton {
+            id: bypassButton
             objectName: "detailBypassButton"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             visible: root.bypass !== null
@@ -54,11 +84,18 @@ Rectangle {
             // The bypass control is set while the block is bypassed.
             checked: root.bypass !== null && !root.bypass.toggled
             text: checked ? qsTr("On") : qsTr("Off")
-            onClicked: root.bypass.setToggledState(!root.bypass.toggled)
+            // A flip on its way to the device is drawn dimmed.
+            opacity: root.bypass !== null && root.bypass.pending ? Theme.disabledOpacity : 1
+            onClicked: {
+                root.bypassNote = false
+                root.bypass.setToggledState(!root.bypass.toggled)
+                root.bypassAskedHere = root.bypass.pending
+            }
         }
     }
 
     Loader {
+        id: editors
         objectName: "detailEditors"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: Theme.spacing }
         active: root.editorsNeeded

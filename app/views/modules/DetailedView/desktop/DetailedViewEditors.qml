@@ -38,33 +38,43 @@ Flickable {
             visible: flick.node !== null && flick.node.isIR
             irModel: visible && flick.parameters ? flick.parameters.irParametersModel : null
         }
-        ParameterGrid {
-            objectName: "regularParameters"
+        // The grids stand side by side while the width lets them, so a usual block's controls, output
+        // included, show without scrolling.
+        Flow {
+            objectName: "parameterGrids"
             width: parent.width
-            title: qsTr("Controls")
-            parameters: flick.parameters && !flick.node.isParametricEq ? flick.parameters.regularParameters : []
-        }
-        ParameterGrid {
-            objectName: "sliderParameters"
-            width: parent.width
-            title: qsTr("Sliders")
-            parameters: flick.parameters ? flick.parameters.sliderParameters : []
-        }
-        ParameterGrid {
-            objectName: "separateParameters"
-            width: parent.width
-            title: qsTr("More")
-            parameters: flick.parameters ? flick.parameters.separateParameters : []
-        }
-        ParameterGrid {
-            objectName: "levelParameters"
-            width: parent.width
-            title: qsTr("Output")
-            parameters: {
-                var p = flick.parameters
-                if (!p)
-                    return []
-                return [p.ampLevel, p.outputLevel, p.parametricEqLevel, p.noiseGate].filter(function (x) { return x !== null })
+            spacing: Theme.spacing * 4
+
+            ParameterGrid {
+                objectName: "regularParameters"
+                width: Math.min(parent.width, naturalWidth)
+                title: qsTr("Controls")
+                // The node and its parameters change one after the other when the selection goes.
+                parameters: flick.node && flick.parameters && !flick.node.isParametricEq
+                            ? flick.parameters.regularParameters : []
+            }
+            ParameterGrid {
+                objectName: "sliderParameters"
+                width: Math.min(parent.width, naturalWidth)
+                title: qsTr("Sliders")
+                parameters: flick.parameters ? flick.parameters.sliderParameters : []
+            }
+            ParameterGrid {
+                objectName: "separateParameters"
+                width: Math.min(parent.width, naturalWidth)
+                title: qsTr("More")
+                parameters: flick.parameters ? flick.parameters.separateParameters : []
+            }
+            ParameterGrid {
+                objectName: "levelParameters"
+                width: Math.min(parent.width, naturalWidth)
+                title: qsTr("Output")
+                parameters: {
+                    var p = flick.parameters
+                    if (!p)
+                        return []
+                    return [p.ampLevel, p.outputLevel, p.parametricEqLevel, p.noiseGate].filter(function (x) { return x !== null })
+                }
             }
         }
         CabinetEditor {

@@ -198,6 +198,25 @@ ViewTestCase {
         saveScreenshot(path, "toolbar_replace")
     }
 
+    // The preset loaded again while a block is selected: the selection goes with the old blocks and the
+    // detailed view empties without an error in the log.
+    function test_presetReloadedWithABlockSelected() {
+        viewTest.clearViewWarnings()
+        loadAndSelect([boost, delay], delay)
+        tryVerify(function () { var grid = findItem(detail, "regularParameters"); return grid !== null && grid.visible },
+                  10000, "the delay's controls are shown")
+        loadAndSelect([boost, delay], boost)
+        compare(viewTest.viewWarnings(), [], "selecting blocks")
+        loads.clear()
+        nodePeer.sendPreset(nodePeer.demoPreset())
+        tryVerify(function () { return loads.count > 0 }, 20000, "the preset is loaded again")
+        tryCompare(BlockSelection, "node", null, 5000)
+        tryVerify(function () { return findItem(detail, "noBlockText").visible }, 5000, "the view says no block is selected")
+        waitForRendering(stage)
+        compare(viewTest.viewWarnings(), [], "the reload")
+        saveScreenshot(stage, "detailed_preset_reloaded")
+    }
+
     function chooseInLibrary(library, category, unit) {
         var names = backend.device.categoryNodesLoader.categoryNames
         // The library is built when first opened: its category rows come with its first layout.

@@ -124,6 +124,7 @@ ViewTestCase {
 
         // Selecting the block shows its knobs; turning one sends it to the device, which reports it back.
         var tile = ampTile()
+        viewTest.clearViewWarnings()
         mouseClick(tile, tile.width / 2, tile.height / 2 + 10)
         tryVerify(function () { return BlockSelection.node !== null && BlockSelection.node.quarneId === amp })
         tryVerify(function () { return firstKnob() !== null }, 10000, "the block shows a knob")
@@ -161,6 +162,9 @@ ViewTestCase {
                   "the new preset's amp is shown")
         verify(!findItem(path, "emptyChainState").visible)
         waitForRendering(stage)
+        // The selected block went with the old preset; the views took that without an error.
+        compare(BlockSelection.node, null)
+        compare(viewTest.viewWarnings(), [])
         saveScreenshot(stage, "simulated_device_second_preset")
     }
 }

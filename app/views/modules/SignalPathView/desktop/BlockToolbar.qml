@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import SharedComponents 1.0
 import Singletones 1.0
+import com.quarne.Settings 1.0
 
 // The actions on the selected block: switch it on or off, let its settings follow the scenes or not, add
 // a block after it, replace it, remove it, assign it to a footswitch or pedal. Split and mix points can
@@ -16,6 +17,29 @@ RowLayout {
     signal replaceRequested()
     signal removeRequested()
     signal assignRequested()
+    // The outcome of an action here that the device did not take, for the line below the toolbar.
+    signal noteRequested(string text)
+
+    // Why the device does not keep scenes (the simulated device does not); empty when it does.
+    readonly property string scenesUnserved: backend.deviceManager.simulatedDeviceConnected
+                                             ? backend.deviceManager.unservedReason("editScenes") : ""
+    // Whether the pending flip of the block's bypass was asked here, where its outcome is then said.
+    property bool bypassAskedHere: false
+    onBypassChanged: bypassAskedHere = false
+    Connections {
+        target: root.bypass
+        function onNotConfirmed() {
+            if (root.bypassAskedHere)
+                root.noteRequested(qsTr("Not confirmed by the device"))
+            root.bypassAskedHere = false
+        }
+        function onPendingChanged(pending) { if (!pending) root.bypassAskedHere = false }
+    }
+    ConfirmationWatch {
+        id: sceneWatch
+        value: root.node !== null && root.node.sceneEditEnabled
+        onUnconfirmedChanged: if (unconfirmed) root.noteRequested(qsTr("Not confirmed by the device"))
+    }
 
     spacing: Theme.spacing
 
@@ -34,7 +58,13 @@ RowLayout {
         checkable: true
         checked: root.bypass !== null && !root.bypass.toggled
         enabled: root.bypass !== null
-        onClicked: root.bypass.setToggledState(!root.bypass.toggled)
+        // A flip on its way to the device is drawn dimmed.
+        opacity: !enabled || root.bypass.pending ? Theme.disabledOpacity : 1
+        onClicked: {
+            root.noteRequested("")
+            root.bypass.setToggledState(!root.bypass.toggled)
+            root.bypassAskedHere = root.bypass.pending
+        }
     }
     FlatButton {
         objectName: "sceneEditButton"
@@ -43,7 +73,15 @@ RowLayout {
         checkable: true
         checked: root.node !== null && root.node.sceneEditEnabled
         enabled: root.editable
-        onClicked: root.node.sceneEditEnabled = !root.node.sceneEditEnabled
+        onClicked: {
+            if (root.scenesUnserved !== "") {
+                root.noteRequested(root.scenesUnserved)
+                return
+            }
+            root.noteRequested("")
+            sceneWatch.expect(!root.node.sceneEditEnabled)
+            root.node.sceneEditEnabled = !root.node.sceneEditEnabled
+        }
     }
     FlatButton {
         objectName: "addAfterButton"

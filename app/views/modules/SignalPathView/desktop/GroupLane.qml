@@ -15,13 +15,27 @@ Item {
     property bool movable: true
     readonly property bool dragging: dragSource !== null
     property Item dragSource: null
+    // A block on its way to this lane that the device has not placed yet: drawn dimmed in front of row
+    // `pendingPosition` (or at the end), -1 when none is.
+    property int pendingPosition: -1
+    property string pendingName: ""
+    property string pendingCategory: ""
+    // A block of this lane the device was asked to take away or replace: dimmed until it answers.
+    property QtObject pendingNode: null
+    // The outcome of the last action on this lane when the device did not do it; takes room of its own at the
+    // right end, so nothing beside it moves.
+    property string note: ""
 
     signal addRequested(int position)
     signal blockDropped(QtObject node, real x, real y)
+    // The outcome of an action on a block of this lane that the device did not take.
+    signal noteRequested(string text)
 
-    implicitWidth: header.width + blocks.implicitWidth + 2 * Theme.spacing + addTile.width
-    // A lane without blocks only holds its "+": it stays low so that the lanes in use fit on screen.
-    implicitHeight: tiles.count > 0 ? Theme.laneHeight : Theme.emptyLaneHeight
+    implicitWidth: header.width + blocks.implicitWidth + 3 * Theme.spacing + addTile.width + noteText.implicitWidth
+    // A lane without blocks only holds its "+": a thin row, so that the lanes in use and the selected block's
+    // controls fit on screen.
+    readonly property bool thin: tiles.count === 0 && pendingPosition < 0
+    implicitHeight: thin ? Theme.buttonHeight : Theme.laneHeight
     width: parent ? parent.width : implicitWidth
     height: implicitHeight
 
@@ -84,66 +98,100 @@ Item {
                 id: slot
                 readonly property QtObject node: model.nodeModel
                 readonly property QtObject bypass: node && node.parametersModel ? node.parametersModel.bypass : null
+                readonly property bool pendingInFront: root.pendingPosition === index
+                // Whether the pending flip of the block's bypass was asked by its light here.
+                property bool bypassAskedHere: false
+                onBypassChanged: bypassAskedHere = false
+                Connections {
+                    target: slot.bypass
+                    function onNotConfirmed() {
+                        if (slot.bypassAskedHere)
+                            root.noteRequested(qsTr("Not confirmed by the device"))
+                        slot.bypassAskedHere = false
+                    }
+                    function onPendingChanged(pending) { if (!pending) slot.bypassAskedHere = false }
+                }
                 objectName: "block_" + (node ? node.nodeIdAsString : "")
-                width: Theme.blockWidth
+                width: Theme.blockWidth + (pendingInFront ? Theme.blockWidth + Theme.blockSpacing : 0)
                 height: Theme.blockHeight
 
-                BlockTile {
-                    id: tile
-                    // Lifted out of the row while dragged, so it follows the mouse across lanes.
-                    width: slot.width
-                    height: slot.height
-                    name: slot.node ? slot.node.nodeName : ""
-                    shortName: slot.node ? slot.node.shortNodeName : ""
-                    // No unit artwork ships (only generic panel images): the tile draws its category's picture.
-                    category: slot.node ? slot.node.nodeCategory : ""
-                    hasBypass: slot.bypass !== null
-                    // the bypass control is set while the block is bypassed
-                    bypassed: slot.bypass !== null && slot.bypass.toggled
-                    selected: slot.node !== null && BlockSelection.node === slot.node
-                    onClicked: BlockSelection.node = slot.node
-                    onBypassToggleRequested: if (slot.bypass) slot.bypass.setToggledState(!slot.bypass.toggled)
+                Item {
+                    objectName: "blockPlace"
+                    x: slot.pendingInFront ? Theme.blockWidth + Theme.blockSpacing : 0
+                    width: Theme.blockWidth
+                    height: Theme.blockHeight
+                    opacity: slot.node !== null && slot.node === root.pendingNode ? Theme.disabledOpacity : 1
 
-                    states: State {
-                        when: dragArea.drag.active
-                        ParentChange { target: tile; parent: root.parent ? root.parent : root }
-                        PropertyChanges { target: tile; opacity: 0.8; z: 100 }
-                    }
-
-                    MouseArea {
-                        id: dragArea
-                        objectName: "blockDragArea"
-                        anchors.fill: parent
-                        anchors.topMargin: Theme.spacing * 2 // the light stays clickable
-                        enabled: root.movable
-                        drag.target: tile
-                        drag.threshold: Theme.spacing
-                        // Where the pointer was while the block was dragged, in the lane's parent.
-                        property point lastPoint
-                        property bool dragged: false
-                        onPressed: {
-                            dragged = false
-                            BlockSelection.node = slot.node
-                        }
-                        onPositionChanged: {
-                            if (!drag.active)
+                    BlockTile {
+                        id: tile
+                        // Lifted out of the row while dragged, so it follows the mouse across lanes.
+                        width: Theme.blockWidth
+                        height: Theme.blockHeight
+                        name: slot.node ? slot.node.nodeName : ""
+                        shortName: slot.node ? slot.node.shortNodeName : ""
+                        // No unit artwork ships (only generic panel images): the tile draws its category's picture.
+                        category: slot.node ? slot.node.nodeCategory : ""
+                        hasBypass: slot.bypass !== null
+                        // the bypass control is set while the block is bypassed
+                        bypassed: slot.bypass !== null && slot.bypass.toggled
+                        selected: slot.node !== null && BlockSelection.node === slot.node
+                        onClicked: BlockSelection.node = slot.node
+                        onBypassToggleRequested: {
+                            if (!slot.bypass)
                                 return
-                            dragged = true
-                            lastPoint = mapToItem(root.parent, mouse.x, mouse.y)
+                            root.noteRequested("")
+                            slot.bypass.setToggledState(!slot.bypass.toggled)
+                            slot.bypassAskedHere = slot.bypass.pending
                         }
-                        onReleased: {
-                            var wasDragged = dragged
-                            dragged = false
-                            root.dragSource = null
-                            tile.x = 0
-                            tile.y = 0
-                            if (wasDragged)
-                                root.blockDropped(slot.node, lastPoint.x, lastPoint.y)
+
+                        states: State {
+                            when: dragArea.drag.active
+                            ParentChange { target: tile; parent: root.parent ? root.parent : root }
+                            PropertyChanges { target: tile; opacity: 0.8; z: 100 }
                         }
-                        drag.onActiveChanged: if (drag.active) root.dragSource = slot
+
+                        MouseArea {
+                            id: dragArea
+                            objectName: "blockDragArea"
+                            anchors.fill: parent
+                            anchors.topMargin: Theme.spacing * 2 // the light stays clickable
+                            enabled: root.movable
+                            drag.target: tile
+                            drag.threshold: Theme.spacing
+                            // Where the pointer was while the block was dragged, in the lane's parent.
+                            property point lastPoint
+                            property bool dragged: false
+                            onPressed: {
+                                dragged = false
+                                BlockSelection.node = slot.node
+                            }
+                            onPositionChanged: {
+                                if (!drag.active)
+                                    return
+                                dragged = true
+                                lastPoint = mapToItem(root.parent, mouse.x, mouse.y)
+                            }
+                            onReleased: {
+                                var wasDragged = dragged
+                                dragged = false
+                                root.dragSource = null
+                                tile.x = 0
+                                tile.y = 0
+                                if (wasDragged)
+                                    root.blockDropped(slot.node, lastPoint.x, lastPoint.y)
+                            }
+                            drag.onActiveChanged: if (drag.active) root.dragSource = slot
+                        }
                     }
                 }
+                // After the block, so that a search of the slot finds the block's own parts first.
+                PendingBlock {
+                    visible: slot.pendingInFront
+                }
             }
+        }
+        PendingBlock {
+            visible: root.pendingPosition >= tiles.count
         }
     }
     FlatButton {
@@ -152,7 +200,30 @@ Item {
         visible: root.movable
         anchors { left: blocks.right; leftMargin: Theme.blockSpacing; verticalCenter: parent.verticalCenter }
         width: Theme.buttonHeight
+        height: root.thin ? Theme.buttonHeight - Theme.spacing / 2 : Theme.buttonHeight
         text: "+"
         onClicked: root.addRequested(tiles.count)
+    }
+    Text {
+        id: noteText
+        objectName: "laneNote"
+        anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
+        width: Math.min(implicitWidth, Math.max(0, root.width - addTile.x - addTile.width - 2 * Theme.spacing))
+        visible: root.note !== ""
+        text: root.note
+        elide: Text.ElideRight
+        color: Theme.error
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
+
+    component PendingBlock: BlockTile {
+        objectName: "pendingBlock"
+        width: Theme.blockWidth
+        height: Theme.blockHeight
+        opacity: Theme.disabledOpacity
+        name: root.pendingName
+        category: root.pendingCategory
+        hasBypass: false
     }
 }

@@ -19,6 +19,11 @@ Rectangle {
     // loads brings new groups, so the lanes are rebuilt on each load (signalChainLoaded).
     property int chainRevision: 0
 
+    // The height that shows every lane, and the least that still shows the toolbar and one lane of blocks,
+    // for the layout to share the screen by.
+    readonly property real wantedHeight: flick.y + lanes.height + 2 * Theme.spacing
+    readonly property real leastHeight: flick.y + Theme.laneHeight + 2 * Theme.spacing
+
     // Where the library's choice goes: "add" into a lane at a place, or "replace" the selected block.
     property string libraryMode: ""
     property int targetGroupType: GroupType.Guitar
@@ -28,18 +33,32 @@ Rectangle {
     property var auditionPlace: null
     // Whether the preset's template and outputs are shown above the lanes.
     property bool showRouting: false
+    // Where an add was asked from: "toolbar", or the lane ("G" or "M" and its index) whose "+" was used.
+    property string addOrigin: ""
+    // The block the library is trying out, while it tries one: { quarneId, blockIndex }.
+    property var auditioned: null
+
+    // What became of the block edits sent to the device, and the notes that say so.
+    property alias outcome: outcome
+    EditOutcome {
+        id: outcome
+        chain: root.chain
+    }
 
     // The selected block is to be assigned to a footswitch or a pedal, on the front panel's editors.
     signal assignRequested()
 
-    function openLibraryForAdd(groupType, groupIndex, position) {
+    function openLibraryForAdd(groupType, groupIndex, position, origin) {
+        if (!outcome.editsServed(origin))
+            return
+        addOrigin = origin
         targetGroupType = groupType
         targetGroupIndex = groupIndex
         targetPosition = position
         libraryMode = "add"
     }
     function openLibraryForReplace() {
-        if (!selectedNode)
+        if (!selectedNode || !outcome.editsServed("toolbar"))
             return
         libraryMode = "replace"
     }
@@ -91,15 +110,32 @@ Rectangle {
                 onAddRequested: {
                     var lane = laneFor(root.selectedNode)
                     if (lane)
-                        root.openLibraryForAdd(lane.groupType, lane.groupIndex, lane.indexOf(root.selectedNode) + 1)
+                        root.openLibraryForAdd(lane.groupType, lane.groupIndex, lane.indexOf(root.selectedNode) + 1,
+                                               "toolbar")
                 }
                 onReplaceRequested: root.openLibraryForReplace()
                 onAssignRequested: root.assignRequested()
+                onNoteRequested: outcome.say(text, "toolbar")
                 onRemoveRequested: {
                     var node = root.selectedNode
-                    BlockSelection.node = null
+                    if (!outcome.editsServed("toolbar"))
+                        return
+                    // The block stays, dimmed, until the device reports it gone.
+                    outcome.startEdit({ kind: "remove", node: node }, "toolbar")
                     node.deleteFromSignalChain()
                 }
+            }
+            // The outcome of an action of the toolbar, on a line of its own so that nothing moves when it shows.
+            Text {
+                objectName: "toolbarNote"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Theme.fontSmall + Theme.spacing
+                verticalAlignment: Text.AlignVCenter
+                text: outcome.noteAt === "toolbar" ? outcome.noteText : ""
+                elide: Text.ElideRight
+                color: Theme.error
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
             }
 
             // Above the lanes rather than in their place: their "+" stays the way to add a block.
@@ -132,7 +168,7 @@ Rectangle {
 
                 Column {
                     id: lanes
-                    spacing: Theme.spacing
+                    spacing: Theme.spacing / 2
                     width: Math.max(flick.width, implicitWidth)
                     property bool dragging: false
 
@@ -153,9 +189,17 @@ Rectangle {
                             group: root.chainRevision >= 0 ? root.chain.guitarGroupModelForIndex(index) : null
                             groupType: GroupType.Guitar
                             groupIndex: index
+                            readonly property var pending: outcome.pendingIn(groupType, groupIndex)
+                            pendingPosition: pending.position
+                            pendingName: pending.name
+                            pendingCategory: pending.category
+                            pendingNode: outcome.pendingEdit && outcome.pendingEdit.kind !== "add" ? outcome.pendingEdit.node : null
+                            note: outcome.noteAt === outcome.laneKey(groupType, groupIndex) ? outcome.noteText : ""
                             onDraggingChanged: lanes.dragging = dragging
-                            onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position)
+                            onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position,
+                                                                   outcome.laneKey(groupType, groupIndex))
                             onBlockDropped: root.dropBlock(node, x, y)
+                            onNoteRequested: outcome.say(text, outcome.laneKey(groupType, groupIndex))
                         }
                     }
                     Repeater {
@@ -167,9 +211,17 @@ Rectangle {
                             group: root.chainRevision >= 0 ? root.chain.micGroupModelForIndex(index) : null
                             groupType: GroupType.Mic
                             groupIndex: index
+                            readonly property var pending: outcome.pendingIn(groupType, groupIndex)
+                            pendingPosition: pending.position
+                            pendingName: pending.name
+                            pendingCategory: pending.category
+                            pendingNode: outcome.pendingEdit && outcome.pendingEdit.kind !== "add" ? outcome.pendingEdit.node : null
+                            note: outcome.noteAt === outcome.laneKey(groupType, groupIndex) ? outcome.noteText : ""
                             onDraggingChanged: lanes.dragging = dragging
-                            onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position)
+                            onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position,
+                                                                   outcome.laneKey(groupType, groupIndex))
                             onBlockDropped: root.dropBlock(node, x, y)
+                            onNoteRequested: outcome.say(text, outcome.laneKey(groupType, groupIndex))
                         }
                     }
                     GroupLane {
@@ -212,7 +264,12 @@ Rectangle {
             function onChosen(quarneId, name, irIndex, blockIndex) {
                 var item = libraryLoader.item
                 if (item.auditioning) {
-                    item.applyAudition()
+                    // A double-click on the block on trial keeps it; on another block, tries that one instead.
+                    if (root.auditioned && root.auditioned.quarneId === quarneId
+                            && root.auditioned.blockIndex === blockIndex)
+                        item.applyAudition()
+                    else
+                        item.auditionRequested(quarneId, name, irIndex, blockIndex)
                     return
                 }
                 if (root.libraryMode === "replace" && blockIndex >= 0) {
@@ -222,8 +279,13 @@ Rectangle {
                     return
                 }
                 if (root.libraryMode === "replace") {
+                    outcome.startEdit({ kind: "replace", node: root.selectedNode }, "toolbar")
                     root.selectedNode.replaceWith(quarneId)
                 } else {
+                    var category = backend.device.categoryNodesLoader.getNodeCategoryName(quarneId)
+                    outcome.startEdit({ kind: "add", groupType: root.targetGroupType, groupIndex: root.targetGroupIndex,
+                                     position: root.targetPosition, name: name, category: category },
+                                   root.addOrigin)
                     root.chain.auditionNode(root.targetGroupType, root.targetGroupIndex, root.targetPosition,
                                             quarneId, name, irIndex, true, blockIndex)
                     root.chain.applyAuditionedNode()
@@ -246,16 +308,19 @@ Rectangle {
                     }
                 }
                 var place = root.auditionPlace
+                root.auditioned = { quarneId: quarneId, blockIndex: blockIndex }
                 root.chain.auditionNode(place.type, place.index, place.position, quarneId, name, irIndex, place.add,
                                         blockIndex)
             }
             function onAuditionApplied() {
                 root.auditionPlace = null
+                root.auditioned = null
                 root.chain.applyAuditionedNode()
                 root.closeLibrary()
             }
             function onAuditionCancelled() {
                 root.auditionPlace = null
+                root.auditioned = null
                 root.chain.cancelNodeAuditioning()
             }
         }
@@ -274,6 +339,11 @@ Rectangle {
                 var from = lane.indexOf(node)
                 if (from >= 0 && (position === from || position === from + 1))
                     return
+                var place = outcome.laneKey(lane.groupType, lane.groupIndex)
+                if (!outcome.editsServed(place))
+                    return
+                outcome.say("", "")
+                outcome.moveNoteAt = place
                 root.chain.moveNodeTo(node.nodeId, lane.groupType, lane.groupIndex, position)
                 return
             }
@@ -302,6 +372,10 @@ Rectangle {
             if (!sceneLoaded)
                 BlockSelection.node = null
             root.chainRevision++
+        }
+        function onNodeAboutToBeDeleted(nodeId) {
+            if (BlockSelection.node && BlockSelection.node.nodeIdAsString === nodeId)
+                BlockSelection.node = null
         }
     }
 }

@@ -104,6 +104,28 @@ ViewTestCase {
         tryCompare(button, "checked", before, 10000)
     }
 
+    // A scene-following change the device does not answer: the button keeps the device's state and the
+    // toolbar says so, without moving the buttons beside it.
+    function test_blockFollowsScenesUnanswered() {
+        var node = select(delay)
+        var button = findItem(path, "sceneEditButton")
+        var before = node.sceneEditEnabled
+        var place = findItem(path, "replaceButton").mapToItem(path, 0, 0)
+        var sent = scriptedPeer.deviceCommands().length
+        mouseClick(button)
+        tryVerify(function () { return devicePrefix(sent, "setNodeSceneEdit ").length === 1 }, 10000,
+                  "the request reached the device")
+        var note = findItem(path, "toolbarNote")
+        tryCompare(note, "text", "Not confirmed by the device", 10000)
+        compare(node.sceneEditEnabled, before)
+        compare(button.checked, before)
+        var after = findItem(path, "replaceButton").mapToItem(path, 0, 0)
+        compare(after.x, place.x, "the buttons did not move")
+        compare(after.y, place.y)
+        waitForRendering(path)
+        saveScreenshot(path, "signal_path_scene_edit_not_confirmed")
+    }
+
     function openDelays(library) {
         var names = backend.device.categoryNodesLoader.categoryNames
         // The library is built when first opened: its category rows come with its first layout.
@@ -173,6 +195,42 @@ ViewTestCase {
         compare(nodePeer.nodeCommands().length, afterTry, "keeping sends nothing")
         compare(quarneIdAt(2), otherDelay)
         saveScreenshot(path, "signal_path_audition_kept")
+    }
+
+    // While a block is tried, a double-click on another block of the library tries that one in its place;
+    // a double-click on the block on trial keeps it.
+    function test_doubleClickWhileTrying() {
+        mouseClick(findItem(lane(), "addBlockButton"))
+        var library = findItem(path, "blockLibrary")
+        tryVerify(function () { return library.visible })
+        openDelays(library)
+        pick(library, otherDelay)
+        var sent = nodePeer.nodeCommands().length
+        mouseClick(findItem(library, "auditionButton"))
+        tryVerify(function () { return nodePeer.nodeCommands().slice(sent).indexOf("insert G1,," + otherDelay) >= 0 },
+                  10000, "the first try is inserted")
+        nodePeer.sendNodeInserted("G1", "", nodeJson(otherDelay))
+        tryVerify(function () { return quarneIdAt(2) === otherDelay }, 10000, "the tried block is shown")
+
+        sent = nodePeer.nodeCommands().length
+        var row = findItem(library, "libraryRow_" + delay)
+        mouseDoubleClickSequence(row, row.width / 3, row.height / 2)
+        tryVerify(function () {
+            return nodePeer.nodeCommands().slice(sent).indexOf("replace G1," + otherDelay + "," + delay) >= 0
+        }, 10000, "the block double-clicked is tried in place of the first: " + nodePeer.nodeCommands().slice(sent))
+        verify(library.auditioning, "still trying")
+        verify(library.visible)
+        nodePeer.sendNodeReplaced("G1", otherDelay, nodeJson(delay))
+        tryVerify(function () { return quarneIdAt(2) === delay }, 10000, "the second try is shown")
+        saveScreenshot(path, "signal_path_audition_double_click")
+
+        // The block on trial, double-clicked: kept, nothing more sent.
+        sent = nodePeer.nodeCommands().length
+        row = findItem(library, "libraryRow_" + delay)
+        mouseDoubleClickSequence(row, row.width / 3, row.height / 2)
+        tryVerify(function () { return !library.visible }, 5000, "kept, the library closes")
+        compare(nodePeer.nodeCommands().slice(sent), [], "keeping sends nothing")
+        compare(quarneIdAt(2), delay)
     }
 
     // Trying blocks on the selected block's place: the device is asked for the block's settings first, each

@@ -17,6 +17,12 @@ ViewTestCase {
     readonly property string delay: "ACD_BoilerPlateMono"
     readonly property string otherDelay: "ACD_BoilerPlateStereo"
 
+    SignalSpy {
+        id: loads
+        target: backend.signalChain
+        signalName: "signalChainLoaded"
+    }
+
     SignalPathView {
         id: path
         width: testCase.width
@@ -41,11 +47,14 @@ ViewTestCase {
         var delayNode = '{"nodeId":"' + delay + '","nodeType":"dspUnit","QuarneId":"' + delay
                 + '","dspUnitParameters":{"bypass":false,"bypassType":"Post"}}'
         verify(preset.indexOf('}}],"G2"') > 0, "the demo preset's first group ends where expected")
+        loads.clear()
         nodePeer.sendPreset(preset.replace('}}],"G2"', '}},' + delayNode + '],"G2"'))
-        tryVerify(function () { return quarneIdAt(0) === amp && quarneIdAt(1) === delay }, 20000,
+        // this load, not an earlier one of the same blocks
+        tryVerify(function () { return loads.count > 0 && quarneIdAt(0) === amp && quarneIdAt(1) === delay }, 20000,
                   "the chain holds the amp and the delay")
         tryVerify(function () { return tile(amp) !== null && tile(delay) !== null }, 10000, "both blocks shown")
         BlockSelection.node = null
+        compare(findItem(path, "toolbarNote").text, "", "a new chain starts without a note")
         // The blocks are placed when the scene is next laid out and drawn.
         waitForRendering(path)
     }
@@ -89,29 +98,180 @@ ViewTestCase {
         saveScreenshot(path, "signal_path_empty")
     }
 
-    function test_dragBlockToNewPlace() {
-        var sent = nodePeer.nodeCommands().length
-        var from = tile(delay)
-        var to = tile(amp)
+    // Drags the tile `from` by its handle and lets it go at (x, y) of `onto`.
+    function dragTile(from, onto, x, y) {
         var handle = findItem(from, "blockDragArea")
         verify(handle !== null)
-        // Drag the delay onto the left half of the amp: it lands in front of the amp.
-        var start = handle.mapFromItem(from, from.width / 2, from.height / 2)
-        var target = handle.mapFromItem(to, to.width / 4, to.height / 2)
-        mousePress(handle, start.x, start.y)
+        // In the view's coordinates: the tile leaves its row while it is dragged.
+        var start = path.mapFromItem(from, from.width / 2, from.height / 2)
+        var target = path.mapFromItem(onto, x, y)
+        var local = handle.mapFromItem(path, start.x, start.y)
+        mousePress(handle, local.x, local.y)
         for (var step = 1; step <= 10; ++step)
-            mouseMove(handle, start.x + (target.x - start.x) * step / 10, start.y + (target.y - start.y) * step / 10)
-        mouseRelease(handle, target.x, target.y)
+            mouseMove(path, start.x + (target.x - start.x) * step / 10, start.y + (target.y - start.y) * step / 10)
+        mouseRelease(path, target.x, target.y)
+    }
+    // The block drawn pending in a lane, or null.
+    function pendingIn(laneItem) { return findVisible(laneItem, "pendingBlock") }
+    function findVisible(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name && item.visible)
+            return item
+        var kids = item.children
+        for (var i = 0; kids && i < kids.length; ++i) {
+            var found = findVisible(kids[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
 
-        // The move shows at once and goes to the device.
-        tryVerify(function () { return quarneIdAt(0) === delay && quarneIdAt(1) === amp }, 5000, "moved in the model")
+    // A dragged block is drawn dimmed in its new place until the device has moved it; the device's report
+    // puts it there.
+    function test_dragBlockToNewPlace() {
+        var sent = nodePeer.nodeCommands().length
+        // Drag the delay onto the left half of the amp: it goes in front of the amp.
+        dragTile(tile(delay), tile(amp), tile(amp).width / 4, tile(amp).height / 2)
         tryVerify(function () {
             return commandsSince(sent).indexOf("move G1,G1," + delay + "," + amp) >= 0
         }, 10000, "the move reached the device")
+        compare(quarneIdAt(0), amp, "the chain stays as the device has it")
+        compare(quarneIdAt(1), delay)
+        var pending = null
+        tryVerify(function () { pending = pendingIn(lane()); return pending !== null }, 5000, "the move is drawn pending")
+        compare(pending.name, group().nodeModelForIndex(1).nodeName)
+        verify(pending.opacity < 1, "dimmed")
+        verify(pending.mapToItem(lane(), 0, 0).x < findItem(tile(amp), "blockPlace").mapToItem(lane(), 0, 0).x,
+               "in front of the amp")
+        saveScreenshot(path, "signal_path_drag_pending")
+
         nodePeer.sendNodeMoved("G1", "G1", delay, amp)
+        tryVerify(function () { return quarneIdAt(0) === delay && quarneIdAt(1) === amp }, 10000, "moved by the device")
+        tryVerify(function () { return pendingIn(lane()) === null }, 5000, "nothing pending any more")
         tryVerify(function () { return tile(delay) !== null && tile(delay).x < tile(amp).x }, 5000,
                   "the delay is drawn in front of the amp")
+        verify(!findItem(lane(), "laneNote").visible)
         saveScreenshot(path, "signal_path_drag_block")
+    }
+
+    // A block dragged to another group that the device never moves stays where it was: after the
+    // confirmation time the pending place goes and the target lane says so, without moving its "+".
+    function test_dragThatTheDeviceDoesNotMake() {
+        var second = findItem(path, "guitarLane1")
+        var plus = findItem(second, "addBlockButton")
+        var plusAt = plus.mapToItem(path, 0, 0)
+        var sent = nodePeer.nodeCommands().length
+        dragTile(tile(delay), second, second.width / 2, second.height / 2)
+        tryVerify(function () { return commandsSince(sent).indexOf("move G1,G2," + delay + ",") >= 0 }, 10000,
+                  "the move reached the device: " + commandsSince(sent))
+        tryVerify(function () { return pendingIn(second) !== null }, 5000, "drawn pending in G2")
+        compare(group().size, 2)
+        saveScreenshot(path, "signal_path_drag_other_group_pending")
+
+        var note = findItem(second, "laneNote")
+        tryVerify(function () { return note.visible }, 10000, "the lane says the device did not move it")
+        compare(note.text, "Not confirmed by the device")
+        verify(note.mapToItem(path, 0, 0).x > plus.mapToItem(path, 0, 0).x + plus.width, "the note lies past the +")
+        compare(pendingIn(second), null, "the pending place is gone")
+        compare(backend.signalChain.guitarGroupModelForIndex(1).size, 0, "G2 holds nothing")
+        compare(quarneIdAt(0), amp)
+        compare(quarneIdAt(1), delay, "the delay is where the device has it")
+        verify(tile(delay) !== null && tile(delay).visible)
+        waitForRendering(path)
+        var after = plus.mapToItem(path, 0, 0)
+        compare(after.x, plusAt.x, "the + did not move")
+        compare(after.y, plusAt.y)
+        saveScreenshot(path, "signal_path_drag_not_confirmed")
+
+        // The next drag is taken again.
+        sent = nodePeer.nodeCommands().length
+        dragTile(tile(delay), tile(amp), tile(amp).width / 4, tile(amp).height / 2)
+        tryVerify(function () { return commandsSince(sent).indexOf("move G1,G1," + delay + "," + amp) >= 0 }, 10000,
+                  "a later drag reaches the device")
+        verify(!note.visible, "a new action clears the note")
+    }
+
+    // Add, replace and remove that the device does not make end in the window: the block edited is drawn
+    // pending, then the chain is what the device has, with the note where the user acted.
+    function test_editsThatTheDeviceDoesNotMake_data() {
+        return [ { tag: "add", noteIn: "lane" }, { tag: "replace", noteIn: "toolbar" },
+                 { tag: "remove", noteIn: "toolbar" } ]
+    }
+    function test_editsThatTheDeviceDoesNotMake(data) {
+        var sent = nodePeer.nodeCommands().length
+        var toolbarButtons = ["bypassButton", "sceneEditButton", "addAfterButton", "removeButton"].map(function (n) {
+            return findItem(path, n)
+        })
+        var lanesTop = lane().mapToItem(path, 0, 0).y
+        var edited = null
+        if (data.tag === "add") {
+            mouseClick(findItem(lane(), "addBlockButton"))
+            chooseInLibrary(otherDelay)
+            tryVerify(function () { return commandsSince(sent).filter(function (c) {
+                return c.indexOf("insert G1,") === 0 && c.indexOf(otherDelay) > 0 }).length === 1 }, 10000,
+                "the insertion reached the device")
+            var ghost = null
+            tryVerify(function () { ghost = pendingIn(lane()); return ghost !== null }, 5000, "the new block is drawn pending")
+            tryVerify(function () { return ghost.mapToItem(lane(), 0, 0).x > tile(delay).mapToItem(lane(), 0, 0).x },
+                      5000, "at the end of G1")
+        } else {
+            var unit = data.tag === "replace" ? delay : amp
+            var block = tile(unit)
+            mouseClick(block, block.width / 2, block.height / 2 + 10)
+            tryVerify(function () { return BlockSelection.node !== null && BlockSelection.node.quarneId === unit })
+            edited = BlockSelection.node
+            var before = toolbarButtons.map(function (b) { return b.mapToItem(path, 0, 0).x })
+            if (data.tag === "replace") {
+                mouseClick(findItem(path, "replaceButton"))
+                chooseInLibrary(otherDelay)
+                tryVerify(function () { return commandsSince(sent).indexOf("replace G1," + delay + "," + otherDelay) >= 0 },
+                          10000, "the replacement reached the device")
+            } else {
+                mouseClick(findItem(path, "removeButton"))
+                tryVerify(function () { return commandsSince(sent).indexOf("remove G1," + amp) >= 0 }, 10000,
+                          "the removal reached the device")
+            }
+            tryVerify(function () { return findItem(tile(unit), "blockPlace").opacity < 1 }, 5000, "the block is drawn pending")
+        }
+        saveScreenshot(path, "signal_path_" + data.tag + "_pending")
+
+        var note = data.noteIn === "lane" ? findItem(lane(), "laneNote") : findItem(path, "toolbarNote")
+        tryCompare(note, "text", "Not confirmed by the device", 10000)
+        verify(note.visible)
+        compare(group().size, 2, "the chain is what the device has")
+        compare(quarneIdAt(0), amp)
+        compare(quarneIdAt(1), delay)
+        compare(pendingIn(lane()), null)
+        verify(findItem(tile(amp), "blockPlace").opacity === 1 && findItem(tile(delay), "blockPlace").opacity === 1,
+               "nothing is dimmed")
+        if (edited !== null) {
+            compare(BlockSelection.node, edited, "the block stays selected")
+            compare(toolbarButtons.map(function (b) { return b.mapToItem(path, 0, 0).x }), before,
+                    "the toolbar's buttons did not move")
+        }
+        compare(lane().mapToItem(path, 0, 0).y, lanesTop, "the lanes did not move")
+        waitForRendering(path)
+        saveScreenshot(path, "signal_path_" + data.tag + "_not_confirmed")
+    }
+
+    function chooseInLibrary(unit) {
+        var library = findItem(path, "blockLibrary")
+        tryVerify(function () { return library.visible })
+        var names = backend.device.categoryNodesLoader.categoryNames
+        var category = null
+        tryVerify(function () { category = findItem(library, "category_" + names.indexOf("Delay")); return category !== null },
+                  5000, "the library lists its categories")
+        tryVerify(function () { return category.height > 0 && findItem(library, "blockList").height > 0 }, 5000,
+                  "the library is laid out")
+        mouseClick(category)
+        var row = null
+        tryVerify(function () { row = findItem(library, "libraryRow_" + unit); return row !== null }, 10000, unit)
+        mouseClick(row, row.width / 3, row.height / 2)
+        var choose = findItem(library, "chooseBlockButton")
+        tryVerify(function () { return choose.enabled }, 5000, "the selection rules allow " + unit)
+        mouseClick(choose)
+        tryVerify(function () { return !library.visible })
     }
 
     function test_removeBlock() {

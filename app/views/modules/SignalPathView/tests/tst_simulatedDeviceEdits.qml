@@ -1,0 +1,124 @@
+import QtQuick 2.15
+import QtTest 1.15
+import ViewTests 1.0
+import Singletones 1.0
+import SignalPathView 1.0
+
+// Block edits over the simulated device alone, which does not edit blocks: each edit says so where the
+// user acted, nothing is drawn moved, added or taken away, and the chain stays as the device has it.
+ViewTestCase {
+    id: testCase
+    name: "SimulatedDeviceEdits"
+    visible: true
+    width: 1200
+    height: 600
+
+    readonly property string amp: "ACD_KV30Brilliant"
+
+    SignalPathView {
+        id: path
+        width: testCase.width
+        height: testCase.height
+    }
+
+    function ampNode() {
+        var group = backend.signalChain.guitarGroupModelForIndex(0)
+        var node = group && group.size > 0 ? group.nodeModelForIndex(0) : null
+        return node && node.quarneId === amp ? node : null
+    }
+    function lane(index) { return findItem(path, "guitarLane" + index) }
+    function ampTile() {
+        var node = ampNode()
+        return node ? findItem(lane(0), "block_" + node.nodeIdAsString) : null
+    }
+    function findVisible(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name && item.visible)
+            return item
+        var kids = item.children
+        for (var i = 0; kids && i < kids.length; ++i) {
+            var found = findVisible(kids[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+    function reason() { return backend.deviceManager.unservedReason("editBlocks") }
+
+    function initTestCase() {
+        compare(scriptedPeer, null, "the simulated device, no scripted peer")
+        tryVerify(function () { return backend.device.isConnected }, 30000, "the simulated device connects")
+        tryVerify(function () { return ampTile() !== null }, 30000, "the chain shows the preset's amp")
+        verify(backend.deviceManager.simulatedDeviceConnected)
+        verify(reason() !== "", "the simulated device leaves block edits undone")
+    }
+    function cleanup() {
+        BlockSelection.node = null
+        path.closeLibrary()
+    }
+
+    // A block dragged to another group: the group says why, and the block stays where it is.
+    function test_dragSaysWhyAndMovesNothing() {
+        // The lanes are placed when the scene is next laid out and drawn.
+        waitForRendering(path)
+        var tile = ampTile()
+        var second = lane(1)
+        var handle = findItem(tile, "blockDragArea")
+        var start = path.mapFromItem(tile, tile.width / 2, tile.height / 2)
+        var target = path.mapFromItem(second, second.width / 2, second.height / 2)
+        var local = handle.mapFromItem(path, start.x, start.y)
+        mousePress(handle, local.x, local.y)
+        for (var step = 1; step <= 10; ++step)
+            mouseMove(path, start.x + (target.x - start.x) * step / 10, start.y + (target.y - start.y) * step / 10)
+        mouseRelease(path, target.x, target.y)
+
+        var note = findItem(second, "laneNote")
+        tryVerify(function () { return note.visible }, 5000, "the target lane says why")
+        compare(note.text, reason())
+        compare(backend.signalChain.pendingMoveNode, "", "no move was asked of the device")
+        compare(findVisible(second, "pendingBlock"), null, "nothing is drawn in the target lane")
+        compare(backend.signalChain.guitarGroupModelForIndex(1).size, 0)
+        verify(ampNode() !== null, "the amp is still first in G1")
+        waitForRendering(path)
+        verify(ampTile().mapToItem(lane(0), 0, 0).y >= 0, "drawn in its own lane")
+        saveScreenshot(path, "simulated_device_drag_refused")
+    }
+
+    // Remove, replace and add say why at the toolbar or the lane, and leave the chain as it is.
+    function test_toolbarAndAddSayWhy() {
+        var tile = ampTile()
+        mouseClick(tile, tile.width / 2, tile.height / 2 + 10)
+        tryVerify(function () { return BlockSelection.node !== null && BlockSelection.node.quarneId === amp })
+        var note = findItem(path, "toolbarNote")
+        var buttons = ["replaceButton", "removeButton", "addAfterButton"]
+        for (var i = 0; i < buttons.length; ++i) {
+            path.outcome.say("", "")
+            mouseClick(findItem(path, buttons[i]))
+            tryCompare(note, "text", reason(), 5000)
+            verify(!findItem(path, "blockLibrary") || !findItem(path, "blockLibrary").visible,
+                   buttons[i] + " opens no library")
+            compare(BlockSelection.node, ampNode(), buttons[i] + " keeps the block")
+            compare(findItem(ampTile(), "blockPlace").opacity, 1, buttons[i] + " draws nothing pending")
+        }
+        saveScreenshot(path, "simulated_device_toolbar_refused")
+
+        // The simulated device keeps no scenes: whether the block follows them is not asked of it.
+        var follows = ampNode().sceneEditEnabled
+        path.outcome.say("", "")
+        mouseClick(findItem(path, "sceneEditButton"))
+        tryCompare(note, "text", backend.deviceManager.unservedReason("editScenes"), 5000)
+        verify(note.text !== "")
+        compare(ampNode().sceneEditEnabled, follows)
+
+        var plus = findItem(lane(2), "addBlockButton")
+        mouseClick(plus)
+        var laneNote = findItem(lane(2), "laneNote")
+        tryVerify(function () { return laneNote.visible }, 5000)
+        compare(laneNote.text, reason())
+        compare(note.text, "", "said once, where the user acted")
+        compare(path.libraryMode, "")
+        compare(backend.signalChain.guitarGroupModelForIndex(0).size, 1)
+        saveScreenshot(path, "simulated_device_add_refused")
+    }
+}
