@@ -48,21 +48,26 @@ Rectangle {
     // The selected block is to be assigned to a footswitch or a pedal, on the front panel's editors.
     signal assignRequested()
 
+    // Browsing the library asks nothing of the device, so it opens also where the device adds or replaces
+    // no blocks; there the reason shows at once on the toolbar's line, which the open library leaves whole
+    // (a lane's end lies under it), and a block chosen is not sent.
     function openLibraryForAdd(groupType, groupIndex, position, origin) {
-        if (!outcome.editsServed(origin))
-            return
-        addOrigin = origin
+        addOrigin = outcome.editsUnserved === "" ? origin : "toolbar"
+        outcome.editsServed(addOrigin)
         targetGroupType = groupType
         targetGroupIndex = groupIndex
         targetPosition = position
         libraryMode = "add"
     }
     function openLibraryForReplace() {
-        if (!selectedNode || !outcome.editsServed("toolbar"))
+        if (!selectedNode)
             return
+        outcome.editsServed("toolbar")
         libraryMode = "replace"
     }
     function closeLibrary() { libraryMode = "" }
+    // Where the user opened the library from: the toolbar for a replace, the lane or toolbar for an add.
+    function libraryOrigin() { return libraryMode === "replace" ? "toolbar" : addOrigin }
     onLibraryModeChanged: if (libraryMode !== "") libraryLoader.active = true
     onShowRoutingChanged: if (showRouting) routing.active = true
 
@@ -263,6 +268,10 @@ Rectangle {
             target: libraryLoader.item
             function onChosen(quarneId, name, irIndex, blockIndex) {
                 var item = libraryLoader.item
+                if (!outcome.editsServed(root.libraryOrigin())) {
+                    root.closeLibrary()
+                    return
+                }
                 if (item.auditioning) {
                     // A double-click on the block on trial keeps it; on another block, tries that one instead.
                     if (root.auditioned && root.auditioned.quarneId === quarneId
@@ -295,6 +304,8 @@ Rectangle {
             function onCloseRequested() { root.closeLibrary() }
             // Every try of one audition goes to the place of the first: the block tried before stands there.
             function onAuditionRequested(quarneId, name, irIndex, blockIndex) {
+                if (!outcome.editsServed(root.libraryOrigin()))
+                    return
                 if (!root.auditionPlace) {
                     if (root.libraryMode === "replace") {
                         var lane = laneFor(root.selectedNode)

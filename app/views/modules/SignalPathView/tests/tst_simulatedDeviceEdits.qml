@@ -85,21 +85,39 @@ ViewTestCase {
         saveScreenshot(path, "simulated_device_drag_refused")
     }
 
+    // The library opens to browse (which asks nothing of the device); a block chosen in it is not sent,
+    // and the library closes.
+    function chooseInLibrary() {
+        var library = null
+        tryVerify(function () { library = findItem(path, "blockLibrary"); return library !== null && library.visible },
+                  5000, "the library opens to browse")
+        library.chosen(amp, "KV 30 Brilliant", -1, -1)
+        tryCompare(path, "libraryMode", "", 5000)
+    }
+
     // Remove, replace and add say why at the toolbar or the lane, and leave the chain as it is.
     function test_toolbarAndAddSayWhy() {
         var tile = ampTile()
         mouseClick(tile, tile.width / 2, tile.height / 2 + 10)
         tryVerify(function () { return BlockSelection.node !== null && BlockSelection.node.quarneId === amp })
         var note = findItem(path, "toolbarNote")
+        // Replace and Add after open the library to browse, with the reason said at once; a block chosen
+        // there is not sent, and the library closes.
         var buttons = ["replaceButton", "removeButton", "addAfterButton"]
         for (var i = 0; i < buttons.length; ++i) {
             path.outcome.say("", "")
             mouseClick(findItem(path, buttons[i]))
             tryCompare(note, "text", reason(), 5000)
-            verify(!findItem(path, "blockLibrary") || !findItem(path, "blockLibrary").visible,
-                   buttons[i] + " opens no library")
+            if (buttons[i] === "removeButton") {
+                verify(!findItem(path, "blockLibrary") || !findItem(path, "blockLibrary").visible,
+                       "Remove opens no library")
+            } else {
+                chooseInLibrary()
+                compare(note.text, reason(), buttons[i] + ": the reason stays where the user acted")
+            }
             compare(BlockSelection.node, ampNode(), buttons[i] + " keeps the block")
             compare(findItem(ampTile(), "blockPlace").opacity, 1, buttons[i] + " draws nothing pending")
+            compare(backend.signalChain.guitarGroupModelForIndex(0).size, 1, buttons[i] + " changes nothing")
         }
         saveScreenshot(path, "simulated_device_toolbar_refused")
 
@@ -111,12 +129,16 @@ ViewTestCase {
         verify(note.text !== "")
         compare(ampNode().sceneEditEnabled, follows)
 
+        // A lane's "+" opens the library too; the reason takes the toolbar's line, which the library leaves
+        // whole, rather than the lane's end, which lies under the library.
+        path.outcome.say("", "")
         var plus = findItem(lane(2), "addBlockButton")
         mouseClick(plus)
-        var laneNote = findItem(lane(2), "laneNote")
-        tryVerify(function () { return laneNote.visible }, 5000)
-        compare(laneNote.text, reason())
-        compare(note.text, "", "said once, where the user acted")
+        tryCompare(note, "text", reason(), 5000)
+        compare(findItem(lane(2), "laneNote").visible, false, "said once")
+        saveScreenshot(path, "simulated_device_add_browsing")
+        chooseInLibrary()
+        compare(note.text, reason())
         compare(path.libraryMode, "")
         compare(backend.signalChain.guitarGroupModelForIndex(0).size, 1)
         saveScreenshot(path, "simulated_device_add_refused")
