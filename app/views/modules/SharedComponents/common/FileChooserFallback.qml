@@ -32,13 +32,20 @@ FocusScope {
             urls.push(folder)
         return urls
     }
+    // The home folder, the computer's top and those of the usual folders that are there: the platform names
+    // them whether or not they exist.
     readonly property var places: {
         var named = [["home", qsTr("Home")], ["desktop", qsTr("Desktop")], ["documents", qsTr("Documents")],
                      ["music", qsTr("Music")], ["/", qsTr("Computer")]]
         var list = []
+        var homeFolders = homeModel.count
         for (var i = 0; i < named.length; ++i) {
-            if (shortcuts[named[i][0]] !== undefined)
-                list.push({ name: named[i][1], url: String(shortcuts[named[i][0]]) })
+            var url = shortcuts[named[i][0]]
+            if (url === undefined)
+                continue
+            var always = named[i][0] === "home" || named[i][0] === "/"
+            if (always || (homeFolders > 0 && homeModel.indexOf(url) >= 0))
+                list.push({ name: named[i][1], url: String(url) })
         }
         return list
     }
@@ -150,6 +157,12 @@ FocusScope {
         caseSensitive: false
         nameFilters: root.chooser.selectFolder || root.chooser.nameFilters.length === 0
                      ? ["*"] : root.patterns(root.chooser.nameFilters[root.filterIndex])
+    }
+
+    FolderListModel {
+        id: homeModel
+        showFiles: false
+        folder: root.shortcuts.home !== undefined ? root.shortcuts.home : ""
     }
 
     Rectangle {

@@ -100,6 +100,15 @@ Item {
             verify(panel.width >= 2 * Theme.libraryWidth, "wide enough: " + panel.width)
             verify(panel.height >= 15 * Theme.rowHeight, "tall enough: " + panel.height)
             compare(findChild(dialog, "fileChooserTitle").font.pixelSize, Theme.fontLarge)
+            // Of the usual folders the platform names, only those that are there are offered.
+            var top = folder.replace(/\/[^\/]*$/, "")
+            verify(viewTest.makeFolder("desktop " + data.tag) !== "")
+            dialog.shortcuts = { home: backend.localFileUrl(top), "/": "file:///",
+                                 desktop: backend.localFileUrl(top + "/desktop " + data.tag),
+                                 documents: backend.localFileUrl(top + "/no documents") }
+            var places = findChild(dialog, "fileChooserPlaces")
+            tryVerify(function() { return places.count === 3 }, 10000, "three places")
+            compare([places.model[0].name, places.model[1].name, places.model[2].name], ["Home", "Desktop", "Computer"])
             // The filter's name whole, not cut.
             var combo = findChild(findChild(dialog, "fileChooserFilter"), "choiceCombo")
             compare(combo.displayText, data.filter)
