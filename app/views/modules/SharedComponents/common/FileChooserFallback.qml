@@ -28,7 +28,7 @@ FocusScope {
             if (chooser.selectFolder === folderModel.get(rows[i], "fileIsDir"))
                 urls.push(folderModel.get(rows[i], "fileURL"))
         }
-        if (chooser.selectFolder && urls.length === 0 && folder.length > 0)
+        if (chooser.selectFolder && urls.length === 0 && folder.length > 0 && !missing)
             urls.push(folder)
         return urls
     }
@@ -82,14 +82,41 @@ FocusScope {
         var cut = path.replace(/\/+$/, "").replace(/\/[^\/]*$/, "")
         return cut.length > 0 ? cut : "/"
     }
+    // The model reads its folder's path back as a URL of its own, where "#", "?" and "%" would cut it short:
+    // they go to it encoded once more, so that a folder named "IRs #2" lists its files.
+    function modelUrl(path) {
+        return fileUrl(path.replace(/%/g, "%25").replace(/#/g, "%23").replace(/\?/g, "%3F"))
+    }
     function goTo(url) {
         files.clearChoice()
         currentPath = localPath(url)
-        // The model reads its folder's path back as a URL of its own, where "#", "?" and "%" would cut it
-        // short: they go to it encoded once more, so that a folder named "IRs #2" lists its files.
-        var guarded = currentPath.replace(/%/g, "%25").replace(/#/g, "%23").replace(/\?/g, "%3F")
-        folderModel.folder = fileUrl(guarded)
+        folderModel.folder = modelUrl(currentPath)
         location.text = currentPath
+        checkThere(currentPath)
+    }
+    // A folder that is not there lists nothing, as an empty one does: the folder above says which it is.
+    property bool missing: false
+    property var probe: null
+    function checkThere(path) {
+        missing = false
+        if (probe)
+            probe.destroy()
+        probe = null
+        if (path === "/")
+            return
+        probe = probeModel.createObject(root, { folder: modelUrl(parentPath(path)), checked: path })
+    }
+    Component {
+        id: probeModel
+        FolderListModel {
+            property string checked
+            showFiles: false
+            showHidden: true
+            onStatusChanged: {
+                if (status === FolderListModel.Ready && root.probe === this && checked === root.currentPath)
+                    root.missing = indexOf(root.fileUrl(checked)) < 0
+            }
+        }
     }
     function goUp() {
         if (currentPath !== "/")
@@ -273,11 +300,14 @@ FocusScope {
                         onUpRequested: root.goUp()
                     }
                     EmptyState {
+                        objectName: "fileChooserEmpty"
                         anchors.centerIn: parent
                         visible: files.count === 0
-                        title: root.chooser.selectFolder ? qsTr("No folders here") : qsTr("Nothing here to open")
-                        detail: root.chooser.selectFolder ? qsTr("Choose this folder, or go up.")
-                                : qsTr("No file here matches %1.").arg(filters.values[root.filterIndex] || "")
+                        title: root.missing ? qsTr("This folder is not there")
+                             : root.chooser.selectFolder ? qsTr("No folders here") : qsTr("Nothing here to open")
+                        detail: root.missing ? qsTr("It was moved or deleted: go up, or choose a place.")
+                              : root.chooser.selectFolder ? qsTr("Choose this folder, or go up.")
+                              : qsTr("No file here matches %1.").arg(filters.values[root.filterIndex] || "")
                     }
                 }
             }
@@ -286,6 +316,8 @@ FocusScope {
                 Layout.fillWidth: true
                 text: {
                     var urls = root.chosenUrls
+                    if (urls.length === 0 && root.chooser.selectFolder)
+                        return qsTr("Choose a folder; Enter goes into it.")
                     if (urls.length === 0)
                         return root.chooser.selectMultiple ? qsTr("Choose files: Shift+Up/Down or Ctrl+Space takes several, Enter opens.")
                                                            : qsTr("Choose a file; Enter opens it.")

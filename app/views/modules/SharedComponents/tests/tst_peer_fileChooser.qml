@@ -199,6 +199,34 @@ Item {
             compare(decodeURIComponent(chooser.startFolder), decodeURIComponent(backend.localFileUrl(folder)))
         }
 
+        // The folder used last time, deleted since: the dialog says so, and it cannot be chosen.
+        function test_aFolderThatIsNotThere() {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            tryVerify(function() { return presetNavigator.selectedDisplayIndices.length > 0 }, 20000, "a preset chosen")
+            var top = viewTest.makeFolder("above the gone one").replace(/\/[^\/]*$/, "")
+            var chooser = findChild(transfer, "exportFolderChooser")
+            chooser.startFolder = backend.localFileUrl(top + "/gone #1")
+            exportChosen.target = chooser
+            exportChosen.clear()
+            var dialog = openFrom("exportPresetsButton", "exportFolderChooser", transfer)
+            var empty = findChild(dialog, "fileChooserEmpty")
+            tryCompare(findChild(empty, "emptyStateTitle"), "text", "This folder is not there", 10000)
+            compare(findChild(dialog, "fileChooserOpen").enabled, false)
+            compare(findChild(dialog, "fileChooserSummary").text, "Choose a folder; Enter goes into it.")
+            saveWindowScreenshot(scene, "folder_dialog_not_there")
+            keyClick(Qt.Key_Return)
+            compare(dialog.visible, true)
+            // Backspace goes up, where there is something to choose.
+            keyClick(Qt.Key_Backspace)
+            tryCompare(dialog, "currentPath", top, 5000)
+            tryCompare(findChild(dialog, "fileChooserOpen"), "enabled", true, 10000)
+            compare(findChild(empty, "emptyStateTitle").text === "This folder is not there" && empty.visible, false)
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false, 5000)
+            compare(exportChosen.count, 0)
+            compare(backend.presetsManager.exportInProgress, false)
+        }
+
         function test_aFolderChosenWithTheKeyboard() {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
             tryVerify(function() { return presetNavigator.selectedDisplayIndices.length > 0 }, 20000, "a preset chosen")
