@@ -79,6 +79,7 @@ ListView {
     currentIndex: -1
     boundsBehavior: Flickable.StopAtBounds
     highlightMoveDuration: 0
+    highlightMoveVelocity: -1
     highlightFollowsCurrentItem: true
     // Where the keyboard is, over the chosen look, while the list has the keyboard.
     highlight: Rectangle {

@@ -199,6 +199,53 @@ Item {
             compare(decodeURIComponent(chooser.startFolder), decodeURIComponent(backend.localFileUrl(folder)))
         }
 
+        // Click, Ctrl+click and Shift+click choose as in the editor's lists; a double-click goes into a folder.
+        function test_theMouseChoosesToo() {
+            var top = viewTest.makeFolder("mouse")
+            var inner = viewTest.makeFolder("mouse inner")
+            var names = ["a.wav", "b.wav", "c.wav", "d.wav"]
+            for (var n = 0; n < names.length; ++n)
+                verify(viewTest.writeImpulseResponse(top + "/" + names[n]))
+            verify(viewTest.writeImpulseResponse(inner + "/inside.wav"))
+            var chooser = findChild(irs, "irFilesChooser")
+            chooser.startFolder = backend.localFileUrl(top)
+            var dialog = openFrom("importIRsButton", "irFilesChooser", irs)
+            var files = filesShown(dialog, 4)
+            mouseClick(findChild(files, "fileRow_0"))
+            compare(files.chosenRows, [0])
+            var row = findChild(files, "fileRow_2")
+            mouseClick(row, row.width / 2, row.height / 2, Qt.LeftButton, Qt.ShiftModifier)
+            compare(files.chosenRows, [0, 1, 2])
+            row = findChild(files, "fileRow_1")
+            mouseClick(row, row.width / 2, row.height / 2, Qt.LeftButton, Qt.ControlModifier)
+            compare(files.chosenRows, [0, 2])
+            // The keyboard goes on from the row clicked last.
+            compare(files.currentIndex, 1)
+            tryCompare(files.highlightItem, "y", row.y, 5000)
+            compare(findChild(dialog, "fileChooserSummary").text, "Chosen: a.wav, c.wav")
+            saveWindowScreenshot(scene, "file_dialog_mouse_chosen")
+            // The folder above, then into the inner one with a double-click.
+            mouseClick(findChild(dialog, "fileChooserUp"))
+            tryCompare(dialog, "currentPath", top.replace(/\/[^\/]*$/, ""), 5000)
+            compare(files.chosenRows, [])
+            var folderRow = null
+            tryVerify(function() {
+                for (var r = 0; r < files.count; ++r) {
+                    var item = findChild(files, "fileRow_" + r)
+                    if (item && item.text === "mouse inner") { folderRow = item; return true }
+                }
+                return false
+            }, 10000, "the inner folder listed")
+            files.positionViewAtIndex(Number(folderRow.objectName.replace("fileRow_", "")), ListView.Center)
+            mouseDoubleClickSequence(folderRow)
+            tryCompare(dialog, "currentPath", inner, 5000)
+            filesShown(dialog, 1)
+            compare(findChild(files, "fileRow_0").text, "inside.wav")
+            mouseClick(findChild(dialog, "fileChooserCancel"))
+            tryCompare(dialog, "visible", false, 5000)
+            compare(backend.userIRs.model.isLoading, false)
+        }
+
         // The folder used last time, deleted since: the dialog says so, and it cannot be chosen.
         function test_aFolderThatIsNotThere() {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
