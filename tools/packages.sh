@@ -14,7 +14,10 @@ ZQ_BUILD_PACKAGES=(
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2 qml-module-qtquick-layouts
     qml-module-qtquick-shapes qml-module-qtqml-models2
     qtvirtualkeyboard-plugin qml-module-qtquick-virtualkeyboard
-    qml-module-qtquick-dialogs qml-module-qtquick-controls
+    qml-module-qtquick-dialogs qml-module-qtquick-controls qml-module-qt-labs-folderlistmodel
+    # The desktop's own file and folder dialogs: Qt takes the GTK one on GNOME-like desktops by itself, the
+    # portal's inside a sandbox or with QT_QPA_PLATFORMTHEME=xdgdesktopportal.
+    qt5-gtk-platformtheme qt5-xdgdesktopportal-platformtheme
     libspdlog-dev libfmt-dev libfontconfig-dev
     libbotan-2-dev qtkeychain-qt5-dev
 )

@@ -21,7 +21,7 @@ endfunction()
 # them, by default every tst_*.qml there except the scripted peer's tst_peer_*.qml (with SCRIPTED_PEER: only
 # those). The executable connects its views to the simulated device, or with SCRIPTED_PEER to the simulated
 # device behind a scripted peer ("scriptedPeer" in QML). It runs under CTest with the label "app", offscreen,
-# with the software scene graph and the tests' own home folders; screenshots go to <build dir>/screenshots.
+# without a platform theme (so the editor's own file dialog is the one the tests drive), with the software scene graph and the tests' own home folders; screenshots go to <build dir>/screenshots.
 function(zq_add_qml_test name)
     if(NOT ZQ_BUILD_TESTS)
         return()
@@ -104,7 +104,7 @@ function(zq_add_qml_test name)
     set_tests_properties(${name} PROPERTIES
         LABELS app
         TIMEOUT 300
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;XDG_DATA_HOME=${home}/data/${name};XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;XDG_DATA_HOME=${home}/data/${name};XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
 endfunction()
 
 # Adds the executables of every module that has tests: <Module>_qml_tests for its tst_*.qml and

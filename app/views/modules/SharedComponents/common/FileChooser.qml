@@ -4,7 +4,8 @@ import QtQuick.Window 2.15
 // The platform's file or folder dialog behind one small interface: `open()` shows it, `chosen(urls)` reports
 // what the user accepted (the chosen files, or the one chosen folder), nothing is reported on cancel.
 // `accept(urls)` ends the dialog as if the user had chosen those, which is how the view tests drive it.
-// The dialog itself is built when the chooser is first opened and kept from then on.
+// The dialog itself is built when the chooser is first opened and kept from then on. Where the desktop
+// offers no dialog of its own, the editor's own (FileChooserFallback) stands in, in the editor's look.
 Item {
     id: root
     property string title: ""
@@ -14,24 +15,39 @@ Item {
     property var nameFilters: []
     // Where the dialog opens (a file URL, such as the folder used last time); the home folder when empty.
     property string startFolder: ""
-    readonly property bool opened: (dialog.item ? dialog.item.visible : false) || mOpened
+    readonly property bool opened: (platform ? platform.visible : false) || (fallback.item ? fallback.item.opened : false)
+                                   || mOpened
+    // The editor's own dialog once it stands in for the platform's; null before the first opening and
+    // where the platform has a dialog.
+    readonly property Item fallbackDialog: fallback.item
 
     signal chosen(var urls)
 
     // Set while a test stands in for the user, so that no platform dialog needs to come up to be accepted.
     property bool mOpened: false
+    // The platform's dialog, while it is the one shown.
+    readonly property var platform: dialog.item && !fallback.item ? dialog.item : null
 
     function open() {
         mOpened = true
         if (!dialog.item)
             dialog.setSource(Qt.resolvedUrl("FileChooserDialog.qml"), { chooser: root })
-        if (dialog.item)
+        // Qt's stand-in for a missing platform dialog is its own QML document, the one kind with a content
+        // item: the editor's dialog takes its place.
+        if (dialog.item && dialog.item.contentItem !== undefined && !fallback.item)
+            fallback.setSource(Qt.resolvedUrl("FileChooserFallback.qml"),
+                               { chooser: root, shortcuts: dialog.item.shortcuts })
+        if (fallback.item)
+            fallback.item.open()
+        else if (dialog.item)
             dialog.item.open()
     }
     // Keyboard input goes back to the window the dialog was opened from.
     function close() {
         mOpened = false
-        if (dialog.item)
+        if (fallback.item)
+            fallback.item.close()
+        else if (dialog.item)
             dialog.item.close()
         if (root.Window.window)
             root.Window.window.requestActivate()
@@ -47,5 +63,13 @@ Item {
 
     Loader {
         id: dialog
+    }
+    Loader {
+        id: fallback
+    }
+    Connections {
+        target: fallback.item
+        function onAccepted(urls) { root.accept(urls) }
+        function onRejected() { root.close() }
     }
 }
