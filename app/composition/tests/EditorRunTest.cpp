@@ -308,35 +308,51 @@ TEST_F(EditorRun, MissingBundleIsLoggedAndTheEditorStillStarts)
     }
 }
 
+// The editor executable beside this test, started offscreen as a user starts it, with the cloud out of
+// reach; its standard output and error go into `output`, a pipe made here whose two ends stay open in this
+// process. Gives the editor's process id, or -1 (and a failure) when it is not built or cannot be started.
+pid_t startEditor(int (&output)[2])
+{
+    QFileInfo const self(QStringLiteral("/proc/self/exe"));
+    QDir const bin = self.canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+    QString const editor = bin.filePath(QStringLiteral("Sarvit"));
+    if (!QFileInfo::exists(editor)) {
+        ADD_FAILURE() << "build the Sarvit target";
+        return -1;
+    }
+    QCoreApplication::setOrganizationName(QStringLiteral("Quarne Musical Instruments Corporation"));
+    QCoreApplication::setApplicationName(QStringLiteral("Sarvit"));
+    cloudtesting::writeSettings(cloudtesting::unreachableConfig());
+    if (::pipe(output) != 0) {
+        ADD_FAILURE() << "no pipe for the editor's output";
+        return -1;
+    }
+    pid_t const child = ::fork();
+    if (child == 0) {
+        ::dup2(output[1], STDOUT_FILENO);
+        ::dup2(output[1], STDERR_FILENO);
+        ::close(output[0]);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        auto const path = editor.toLocal8Bit();
+        ::execl(path.constData(), path.constData(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    if (child < 0)
+        ADD_FAILURE() << "the editor could not be started";
+    return child;
+}
+
 // The editor executable, started as a user starts it, connected to the simulated device, then ended from
 // outside by SIGTERM and by SIGINT (Ctrl+C in its terminal): each ends through the normal shutdown, in order
 // (the composition root's destruction closes the settings, the secret store and the device link), with exit
 // code 0.
 TEST_F(EditorRun, TerminationSignalsEndTheEditorThroughItsShutdown)
 {
-    QFileInfo const self(QStringLiteral("/proc/self/exe"));
-    QDir const bin = self.canonicalFilePath().section(QLatin1Char('/'), 0, -2);
-    QString const editor = bin.filePath(QStringLiteral("Sarvit"));
-    ASSERT_TRUE(QFileInfo::exists(editor)) << "build the Sarvit target";
-    QCoreApplication::setOrganizationName(QStringLiteral("Quarne Musical Instruments Corporation"));
-    QCoreApplication::setApplicationName(QStringLiteral("Sarvit"));
-    cloudtesting::writeSettings(cloudtesting::unreachableConfig());
-
     for (int const signalNumber : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signalNumber == SIGTERM ? "SIGTERM" : "SIGINT");
         int output[2];
-        ASSERT_EQ(::pipe(output), 0);
-        pid_t const child = ::fork();
+        pid_t const child = startEditor(output);
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::dup2(output[1], STDOUT_FILENO);
-            ::dup2(output[1], STDERR_FILENO);
-            ::close(output[0]);
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            auto const path = editor.toLocal8Bit();
-            ::execl(path.constData(), path.constData(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
         ::close(output[1]);
         QByteArray log;
         bool signalled = false;
@@ -386,27 +402,9 @@ bool signalPending(pid_t process, int signalNumber)
 // log line never gets written) is ended by a second Ctrl+C, as by the signal itself.
 TEST_F(EditorRun, ASecondCtrlCEndsAHungEditor)
 {
-    QFileInfo const self(QStringLiteral("/proc/self/exe"));
-    QDir const bin = self.canonicalFilePath().section(QLatin1Char('/'), 0, -2);
-    QString const editor = bin.filePath(QStringLiteral("Sarvit"));
-    ASSERT_TRUE(QFileInfo::exists(editor)) << "build the Sarvit target";
-    QCoreApplication::setOrganizationName(QStringLiteral("Quarne Musical Instruments Corporation"));
-    QCoreApplication::setApplicationName(QStringLiteral("Sarvit"));
-    cloudtesting::writeSettings(cloudtesting::unreachableConfig());
-
     int output[2];
-    ASSERT_EQ(::pipe(output), 0);
-    pid_t const child = ::fork();
+    pid_t const child = startEditor(output);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::dup2(output[1], STDOUT_FILENO);
-        ::dup2(output[1], STDERR_FILENO);
-        ::close(output[0]);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        auto const path = editor.toLocal8Bit();
-        ::execl(path.constData(), path.constData(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
     QByteArray log;
     char buffer[4096];
     ssize_t count = 0;
