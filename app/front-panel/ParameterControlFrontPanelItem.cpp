@@ -75,7 +75,11 @@ QString ParameterControlFrontPanelItem::composedBottomText() const
     if (id == "key" && mParameter->getQuarneId() == QLatin1String("ACD_DiatonicPitchShifter")) {
         return mParameter->getValue();
     }
-    return mParameter->getValue().toUpper();
+    // A number keeps its unit as the translator spells it ("1000 Hz", "-6.0 dB"); a name is shown in upper
+    // case, as the device's screen shows names.
+    const QString value = mParameter->getValue();
+    const QString withUnit = mParameter->getDisplayText();
+    return withUnit != value ? withUnit : value.toUpper();
 }
 
 void ParameterControlFrontPanelItem::setupFrontPanelControl()

@@ -169,6 +169,14 @@ TEST_F(ParameterControlFrontPanelItemTest, KnobsAndSlidersMoveByWholeStepsThroug
     }
 }
 
+TEST_F(ParameterControlFrontPanelItemTest, ANumberIsShownWithItsUnit)
+{
+    const zorv::ParameterData frequency{
+        "freq", zorv::KnobControlData{{20, 2000, 1}, {{"1000", "1000"}, 0.5f, "Hz"}, {"Freq", "Freq"}}};
+    item.setParameter(parameter({frequency}, "freq"));
+    EXPECT_EQ(item.botText().toStdString(), "1000 Hz");
+}
+
 TEST_F(ParameterControlFrontPanelItemTest, TheScreenShowsTheNameAndValueOrTheViewsOwnTexts)
 {
     const struct

@@ -99,7 +99,7 @@ Item {
             tryVerify(function() { panel = findChild(layout, "footswitchAssignmentEditor"); return panel !== null && panel.visible },
                       10000, "the front panel's footswitch editor is shown")
             var use = findChild(panel, "pickSelectedBlockButton")
-            compare(use.text, "Use " + (amp.shortNodeName || amp.nodeName))
+            compare(use.text, "Use " + (amp.nodeName || amp.shortNodeName), "the whole name")
             mouseClick(use)
             var choice = findChild(panel, "newBlockChoice")
             compare(choice.values[choice.currentIndex], amp.nodeName)

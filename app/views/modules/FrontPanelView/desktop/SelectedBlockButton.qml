@@ -6,6 +6,6 @@ import SharedComponents 1.0
 // so that the user sees which one he hands over.
 FlatButton {
     readonly property QtObject node: BlockSelection.node
-    text: node ? qsTr("Use %1").arg(node.shortNodeName || node.nodeName) : qsTr("Selected block")
+    text: node ? qsTr("Use %1").arg(node.nodeName || node.shortNodeName) : qsTr("Selected block")
     enabled: node !== null
 }

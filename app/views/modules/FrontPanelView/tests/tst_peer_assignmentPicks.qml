@@ -126,7 +126,7 @@ Item {
             var button = findChild(editor, data.button)
             verify(button.visible && button.enabled, data.button)
             var selected = BlockSelection.node
-            compare(button.text, "Use " + (selected.shortNodeName || selected.nodeName), "the button names the block")
+            compare(button.text, "Use " + (selected.nodeName || selected.shortNodeName), "the button names the block by its whole name")
             mouseClick(button)
             tryCompare(snackbar, "showing", true, 5000)
             tryCompare(findChild(snackbar, "snackbarText"), "text", refusal, 5000)

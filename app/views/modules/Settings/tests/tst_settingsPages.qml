@@ -58,6 +58,10 @@ Item {
             compare(reason.visible, true)
             compare(reason.text, "The simulated device does not change settings; connect a Vexa to change them.")
             compare(findChild(page, "settingsPageContent").enabled, false)
+            // Nothing on the page came from the device, and the page says so.
+            var notReported = findChild(page, "pageValuesNotReported")
+            compare(notReported.visible, true)
+            compare(notReported.text, "The values below are the editor's defaults: the device has not reported them.")
             var closeTuner = findChild(page, "closeTunerSetting")
             compare(closeTuner.position, 1)
             mouseClick(segment(closeTuner, 0))

@@ -5,7 +5,8 @@ import SharedComponents 1.0
 
 // A settings page: its title and a scrolling column that holds the page's groups. A page whose commands
 // the connected device does not serve (`unservedAction`, a key of the device manager's table) says why
-// under its title, and its controls are disabled.
+// under its title, and its controls are disabled and dimmed beneath a line that says their values were
+// never reported.
 Rectangle {
     id: root
     property string title: ""
@@ -33,9 +34,23 @@ Rectangle {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontNormal
     }
+    // Such a device has reported none of the page's values: what the controls hold is the editor's own
+    // starting point, and the page says so rather than let it pass for the device's settings.
+    Text {
+        id: notReported
+        objectName: "pageValuesNotReported"
+        anchors { left: parent.left; right: parent.right; top: unserved.bottom; margins: Theme.spacing }
+        visible: root.unservedReason !== ""
+        height: visible ? implicitHeight : 0
+        text: qsTr("The values below are the editor's defaults: the device has not reported them.")
+        color: Theme.textDim
+        wrapMode: Text.WordWrap
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
     Flickable {
         id: flick
-        anchors { left: parent.left; right: parent.right; top: unserved.bottom; bottom: parent.bottom; margins: Theme.spacing }
+        anchors { left: parent.left; right: parent.right; top: notReported.bottom; bottom: parent.bottom; margins: Theme.spacing }
         contentHeight: column.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -46,6 +61,7 @@ Rectangle {
             width: flick.width
             spacing: Theme.spacing * 2
             enabled: root.unservedReason === ""
+            opacity: enabled ? 1 : Theme.disabledOpacity
         }
     }
 }
