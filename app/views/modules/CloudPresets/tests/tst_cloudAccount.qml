@@ -52,8 +52,7 @@ Item {
             verify(field !== null, objectName)
             tryCompare(field, "visible", true)
             // A form that has just appeared is laid out on the next frame.
-            waitForRendering(screen)
-            mouseClick(field)
+            clickSettled(field)
             tryCompare(field, "activeFocus", true, 5000, objectName)
             for (var i = 0; i < text.length; ++i)
                 keyClick(text.charAt(i))
@@ -65,7 +64,7 @@ Item {
             var item = findChild(screen, objectName)
             verify(item !== null, objectName)
             tryCompare(item, "enabled", true)
-            mouseClick(item)
+            clickSettled(item)
         }
 
         function signInWithPassword() {

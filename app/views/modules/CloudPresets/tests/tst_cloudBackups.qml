@@ -42,7 +42,7 @@ Item {
         function click(objectName) {
             var button = item(objectName)
             tryCompare(button, "enabled", true)
-            mouseClick(button)
+            clickSettled(button)
         }
 
         function test_backupsNeedAnAccount() {

@@ -62,7 +62,7 @@ Item {
         function click(objectName) {
             var button = item(objectName)
             tryCompare(button, "enabled", true)
-            mouseClick(button)
+            clickSettled(button)
         }
 
         function list() { return item("cloudPresetList") }

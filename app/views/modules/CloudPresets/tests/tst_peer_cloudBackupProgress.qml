@@ -40,7 +40,7 @@ Item {
         function click(objectName) {
             var button = item(objectName)
             tryCompare(button, "enabled", true, 5000)
-            mouseClick(button)
+            clickSettled(button)
         }
         function backupCommands() {
             return scriptedPeer.deviceCommands().filter(function(c) { return c.toLowerCase().indexOf("backup") >= 0 })

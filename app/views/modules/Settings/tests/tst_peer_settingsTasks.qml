@@ -65,7 +65,7 @@ Item {
         function click(parent, name) {
             var button = item(parent, name)
             tryCompare(button, "enabled", true, 5000)
-            mouseClick(button)
+            clickSettled(button)
         }
         function dialogOf(page, name) {
             var dialog = item(page, name)

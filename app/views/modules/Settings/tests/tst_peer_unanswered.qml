@@ -53,7 +53,7 @@ Item {
         function click(parent, name) {
             var button = item(parent, name)
             tryCompare(button, "enabled", true, 5000)
-            mouseClick(button)
+            clickSettled(button)
         }
         function confirm(page, name) {
             var dialog = item(page, name)

@@ -25,6 +25,30 @@ TestCase {
         return null
     }
 
+    // Waits until no layout above `item` still has to place its children. Until then the item's position is
+    // where it stood before the last change (a form that has just appeared, a row that grew), and a click
+    // aimed at it lands on whatever is drawn there now.
+    function waitForLayout(item) {
+        for (var round = 0; round < 10; ++round) {
+            var pending = null
+            for (var p = item; p && !pending; p = p.parent) {
+                if (isPolishScheduled(p))
+                    pending = p
+            }
+            if (!pending)
+                return
+            verify(waitForItemPolished(pending, 5000), "the layout above " + item + " was placed")
+        }
+        fail("the layout above " + item + " kept changing")
+    }
+
+    // Clicks `item` once it stands where it is drawn.
+    function clickSettled(item) {
+        verify(item !== null && item !== undefined, "an item to click")
+        waitForLayout(item)
+        mouseClick(item)
+    }
+
     // Types `text` into the item that has the focus, one key at a time.
     function typeText(text) {
         for (var i = 0; i < text.length; ++i)
