@@ -32,9 +32,11 @@ Item {
         }
 
         function test_reportShowsItsIdentifier() {
-            var field = findChild(ribbon, "reportIdField")
-            compare(field.visible, false)
+            // The popup is built with the first report, not with the ribbon.
+            compare(findChild(ribbon, "reportProblemPopup"), null)
             mouseClick(findChild(ribbon, "reportProblemButton"))
+            var field = findChild(ribbon, "reportIdField")
+            verify(field !== null)
             tryCompare(field, "visible", true)
             verify(/^[0-9a-f]{8}$/.test(field.text), field.text)
             // Written on the crash reporter's thread, not the window's.
@@ -61,9 +63,9 @@ Item {
         function test_storedOnThisComputerInTheNarrowestWindow() {
             scene.width = 1100
             tryCompare(ribbon, "width", 1100)
+            mouseClick(findChild(ribbon, "reportProblemButton"))
             var popup = findChild(ribbon, "reportProblemPopup")
             var caption = findChild(ribbon, "reportIdCaption")
-            mouseClick(findChild(ribbon, "reportProblemButton"))
             tryCompare(popup, "opened", true)
             tryCompare(backend.problemReport, "state", "stored")
             verify(caption.text.indexOf("stored on this computer") >= 0, caption.text)
