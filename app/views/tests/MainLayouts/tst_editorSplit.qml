@@ -58,6 +58,8 @@ Item {
             }, 10000, "the amp's controls are shown")
             waitForRendering(layout)
             saveScreenshot(layout, "editor_split_" + data.tag)
+            // The loaded preset's name is whole in the ribbon, on two lines where it has to be.
+            compare(cutTexts(findChild(layout, "presetTitle")), [])
 
             verify(flick.contentHeight <= flick.height + 0.5,
                    "the controls fit without scrolling: " + flick.contentHeight + " in " + flick.height)

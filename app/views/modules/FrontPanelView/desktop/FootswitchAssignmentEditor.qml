@@ -414,12 +414,13 @@ Rectangle {
                         enabled: assigned && !pending
                         selected: root.selectedRow === index
                         onClicked: root.selectedRow = index
+                        textMaximumWidth: Theme.sliderLength
                         // What the function does (its blocks by their whole names), or what became of the change
                         // asked for here.
                         Text {
                             readonly property string note: root.actionRow === index ? root.noteAt("row") : ""
                             objectName: "functionRowDetail_" + index
-                            anchors { left: parent.left; leftMargin: Theme.sliderLength + Theme.spacing * 2
+                            anchors { left: parent.left; leftMargin: functionRow.textEnd + Theme.spacing * 2
                                       right: removeButton.left; rightMargin: Theme.spacing
                                       verticalCenter: parent.verticalCenter }
                             elide: Text.ElideRight

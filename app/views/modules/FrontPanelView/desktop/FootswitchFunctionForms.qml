@@ -20,32 +20,37 @@ Flow {
         objectName: "onOffForm"
         width: Math.min(forms.width, forms.halfWidth)
         note: editor.noteAt("onOff")
-        RowLayout {
+        // The block's whole name has the width of the form; its Add goes on the line below.
+        ColumnLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacing
-            ChoiceList {
-                objectName: "newBlockChoice"
+            spacing: Theme.spacing / 2
+            RowLayout {
                 Layout.fillWidth: true
-                Layout.minimumWidth: Theme.sliderLength / 2
-                label: qsTr("Block to switch")
-                placeholder: qsTr("No blocks in this preset")
-                values: editor.blocks.map(function(node) { return node.nodeName })
-                currentIndex: editor.blockIndex
-                onChoiceRequested: editor.blockIndex = index
-            }
-            // The block selected in the signal path, if the assignment can take it.
-            SelectedBlockButton {
-                objectName: "pickSelectedBlockButton"
-                Layout.alignment: Qt.AlignBottom
-                onClicked: {
-                    var index = editor.chainBlocks.pick(BlockSelection.node)
-                    if (index >= 0)
-                        editor.blockIndex = index
+                spacing: Theme.spacing
+                ChoiceList {
+                    objectName: "newBlockChoice"
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: Theme.sliderLength / 2
+                    label: qsTr("Block to switch")
+                    placeholder: qsTr("No blocks in this preset")
+                    values: editor.blocks.map(function(node) { return node.nodeName })
+                    currentIndex: editor.blockIndex
+                    onChoiceRequested: editor.blockIndex = index
+                }
+                // The block selected in the signal path, if the assignment can take it.
+                SelectedBlockButton {
+                    objectName: "pickSelectedBlockButton"
+                    Layout.alignment: Qt.AlignBottom
+                    onClicked: {
+                        var index = editor.chainBlocks.pick(BlockSelection.node)
+                        if (index >= 0)
+                            editor.blockIndex = index
+                    }
                 }
             }
             FlatButton {
                 objectName: "add_onOff"
-                Layout.alignment: Qt.AlignBottom
+                Layout.alignment: Qt.AlignRight
                 text: qsTr("Add block on/off")
                 enabled: editor.canAdd && editor.block !== null
                 onClicked: editor.addNamed("onOff")

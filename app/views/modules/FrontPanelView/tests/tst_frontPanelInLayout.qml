@@ -79,6 +79,11 @@ Item {
             var forms = ["onOffForm", "plainForm", "sceneForm", "looperForm", "paramChangeForm"]
             for (i = 0; i < forms.length; ++i)
                 shown(forms[i], findChild(editor, forms[i]))
+            // Every field and button reads whole, the block's name in its choice included.
+            compare(cutTexts(findChild(editor, "functionForms")), [])
+            // The assigned function names its block whole beside its name.
+            compare(findChild(editor, "functionRowDetail_0").text, "KV 30 Brilliant")
+            compare(cutTexts(findChild(editor, "footswitchFunction_0")), [])
             saveScreenshot(layout, "front_panel_function_forms_" + data.tag)
 
             flick.contentY = 0

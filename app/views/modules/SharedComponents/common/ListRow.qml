@@ -22,6 +22,10 @@ Rectangle {
     property int indent: 0
     property color marker: "transparent"
     property int clickModifiers: Qt.NoModifier
+    // The widest the main text may be, for an owner that puts items of its own after it; `textEnd` is
+    // where the text as shown ends.
+    property real textMaximumWidth: Number.POSITIVE_INFINITY
+    readonly property real textEnd: mainText.x + Math.min(mainText.implicitWidth, mainText.width)
     property bool draggable: false
     property Item dragSpace: null
     readonly property bool dragging: area.dragging
@@ -53,7 +57,8 @@ Rectangle {
     Text {
         id: mainText
         anchors { left: parent.left; leftMargin: Theme.spacing * 1.5 + root.indent; verticalCenter: parent.verticalCenter }
-        width: parent.width - anchors.leftMargin - (star.visible ? star.width : 0) - secondary.implicitWidth - 2 * Theme.spacing
+        width: Math.min(root.textMaximumWidth,
+                        parent.width - anchors.leftMargin - (star.visible ? star.width : 0) - secondary.implicitWidth - 2 * Theme.spacing)
         text: root.text
         objectName: "rowText"
         color: root.loaded ? Theme.loaded : Theme.text

@@ -33,6 +33,20 @@ Rectangle {
 
     // The categories by the names the loader takes, in the library's order.
     readonly property var categories: loader.categoryNames
+    readonly property real categoryColumnWidth: {
+        var widest = 0
+        for (var i = 0; i < categories.length; ++i) {
+            categoryMetrics.text = categories[i]
+            widest = Math.max(widest, categoryMetrics.advanceWidth)
+        }
+        // The row's text margins (ListRow): one and a half spacings before it, two after.
+        return Math.max(Theme.libraryWidth * 0.38, Math.ceil(widest) + Theme.spacing * 3.5 + 2)
+    }
+    TextMetrics {
+        id: categoryMetrics
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontNormal
+    }
     property string currentCategory: ""
 
     function openCategory(name) {
@@ -146,7 +160,8 @@ Rectangle {
                 id: categoryList
                 objectName: "categoryList"
                 visible: !root.searching
-                Layout.preferredWidth: Theme.libraryWidth * 0.38
+                // As wide as its longest category's name, so that every name is whole.
+                Layout.preferredWidth: root.categoryColumnWidth
                 Layout.fillHeight: true
                 clip: true
                 model: root.categories

@@ -246,7 +246,8 @@ Rectangle {
         // that a search or an opened category stays as the user left it.
         Loader {
             id: libraryLoader
-            Layout.preferredWidth: Theme.libraryWidth
+            // Room for the whole category names beside the blocks' names.
+            Layout.preferredWidth: Theme.libraryWidth * 1.25
             Layout.fillHeight: true
             visible: root.libraryMode !== ""
             active: false

@@ -53,6 +53,7 @@ ViewTestCase {
             categories.positionViewAtIndex(c, ListView.Contain)
             var categoryRow = categories.itemAtIndex(c)
             verify(categoryRow !== null, category + " is listed")
+            compare(cutTexts(categoryRow), [], "the category's whole name")
             mouseClick(categoryRow)
             if (library.currentCategory !== category)
                 continue // the device offers no block of it

@@ -47,18 +47,6 @@ ViewTestCase {
         var p = item.mapToItem(area, 0, 0)
         return p.x >= -0.5 && p.y >= -0.5 && p.x + item.width <= area.width + 0.5 && p.y + item.height <= area.height + 0.5
     }
-    // The texts under `item` that are shown but do not fit their width.
-    function cutTexts(item, out) {
-        if (!item || !item.visible)
-            return out
-        if (item.truncated === true && item.text !== undefined && item.text !== "")
-            out.push(item.objectName + ": " + item.text)
-        var kids = item.children
-        for (var i = 0; kids && i < kids.length; ++i)
-            cutTexts(kids[i], out)
-        return out
-    }
-
     function initTestCase() {
         compare(scriptedPeer, null, "the simulated device, no scripted peer")
         tryVerify(function () { return backend.device.isConnected }, 30000, "the simulated device connects")

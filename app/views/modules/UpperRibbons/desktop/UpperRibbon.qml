@@ -25,11 +25,18 @@ Rectangle {
             Layout.fillWidth: true
             Layout.minimumWidth: Theme.blockWidth
             Layout.preferredWidth: Theme.libraryWidth
+            Layout.fillHeight: true
             text: backend.signalChain.presetName + (backend.signalChain.isDirty ? " *" : "")
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontLarge
             font.bold: true
+            // A name longer than its room goes on two lines in a smaller type before it is cut.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.fontNormal
+            verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
         TempoAndTuner {

@@ -49,6 +49,20 @@ TestCase {
         mouseClick(item)
     }
 
+    // The texts shown under `item` that do not fit their room (elided or cut), as "objectName: text".
+    function cutTexts(item, out) {
+        if (out === undefined)
+            out = []
+        if (!item || !item.visible)
+            return out
+        if (item.truncated === true && item.text !== undefined && item.text !== "")
+            out.push(item.objectName + ": " + item.text)
+        var kids = item.children
+        for (var i = 0; kids && i < kids.length; ++i)
+            cutTexts(kids[i], out)
+        return out
+    }
+
     // Types `text` into the item that has the focus, one key at a time.
     function typeText(text) {
         for (var i = 0; i < text.length; ++i)
