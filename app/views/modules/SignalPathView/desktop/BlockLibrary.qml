@@ -22,6 +22,9 @@ Rectangle {
     signal auditionApplied()
     signal auditionCancelled()
     property bool auditioning: false
+    // A try sent and not yet reported by the device, and what became of the last one it did not make.
+    property bool tryPending: false
+    property string tryNote: ""
 
     readonly property QtObject loader: backend.device.categoryNodesLoader
     readonly property bool searching: search.text.length > 0 || loader.showFavoritesOnly
@@ -217,8 +220,19 @@ Rectangle {
             objectName: "auditionHint"
             Layout.fillWidth: true
             visible: root.auditioning
-            text: qsTr("Trying blocks: keep the last one tried, or go back to what was there before.")
+            text: root.tryPending ? qsTr("Waiting for the device")
+                                  : qsTr("Trying blocks: keep the last one tried, or go back to what was there before.")
             color: Theme.textDim
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
+        Text {
+            objectName: "tryNote"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: root.tryNote
+            color: Theme.error
             wrapMode: Text.WordWrap
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall

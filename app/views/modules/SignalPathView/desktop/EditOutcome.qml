@@ -23,6 +23,9 @@ QtObject {
     property string noteAt: ""
     property string moveNoteAt: ""
 
+    // The device did not make the edit sent from `place` in its time.
+    signal notConfirmed(string place)
+
     function laneKey(groupType, groupIndex) { return (groupType === GroupType.Guitar ? "G" : "M") + groupIndex }
     function say(text, place) {
         noteText = text
@@ -60,7 +63,12 @@ QtObject {
     property ConfirmationWatch watch: ConfirmationWatch {
         value: outcome.chainEdits
         onPendingChanged: if (!pending) outcome.pendingEdit = null
-        onUnconfirmedChanged: if (unconfirmed) outcome.say(qsTr("Not confirmed by the device"), outcome.pendingEditPlace)
+        onUnconfirmedChanged: {
+            if (!unconfirmed)
+                return
+            outcome.say(qsTr("Not confirmed by the device"), outcome.pendingEditPlace)
+            outcome.notConfirmed(outcome.pendingEditPlace)
+        }
     }
     property Connections chainReports: Connections {
         target: outcome.chain

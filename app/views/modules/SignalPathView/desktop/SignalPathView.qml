@@ -43,6 +43,16 @@ Rectangle {
     EditOutcome {
         id: outcome
         chain: root.chain
+        // A try the device did not make ends the trying: nothing of it stands in the chain to keep or take
+        // back, and the next try starts afresh at the place.
+        onNotConfirmed: {
+            if (place !== "library" || !libraryLoader.item || !libraryLoader.item.auditioning)
+                return
+            root.auditionPlace = null
+            root.auditioned = null
+            root.chain.applyAuditionedNode()
+            libraryLoader.item.auditioning = false
+        }
     }
 
     // The selected block is to be assigned to a footswitch or a pedal, on the front panel's editors.
@@ -263,6 +273,10 @@ Rectangle {
                 item.nodeToReplace = Qt.binding(function () {
                     return root.libraryMode === "replace" ? root.selectedNode : null
                 })
+                item.tryPending = Qt.binding(function () {
+                    return outcome.watch.pending && outcome.pendingEditPlace === "library"
+                })
+                item.tryNote = Qt.binding(function () { return outcome.noteAt === "library" ? outcome.noteText : "" })
             }
         }
         Connections {
@@ -321,6 +335,8 @@ Rectangle {
                 }
                 var place = root.auditionPlace
                 root.auditioned = { quarneId: quarneId, blockIndex: blockIndex }
+                // The try shows once the device reports the chain with it; the library says so otherwise.
+                outcome.startEdit({ kind: "try", node: null }, "library")
                 root.chain.auditionNode(place.type, place.index, place.position, quarneId, name, irIndex, place.add,
                                         blockIndex)
             }

@@ -197,6 +197,42 @@ ViewTestCase {
         saveScreenshot(path, "signal_path_audition_kept")
     }
 
+    // A try the device never reports is said in the library, and the chain shows what the device has; the
+    // next try it does report puts the note away.
+    function test_aTryTheDeviceDoesNotMakeIsSaid() {
+        mouseClick(findItem(lane(), "addBlockButton"))
+        var library = findItem(path, "blockLibrary")
+        tryVerify(function () { return library.visible })
+        openDelays(library)
+        pick(library, otherDelay)
+        var sent = nodePeer.nodeCommands().length
+        mouseClick(findItem(library, "auditionButton"))
+        tryVerify(function () { return nodePeer.nodeCommands().slice(sent).indexOf("insert G1,," + otherDelay) >= 0 },
+                  10000, "the try is sent")
+        compare(findItem(library, "auditionHint").text, "Waiting for the device")
+        var note = findItem(library, "tryNote")
+        tryCompare(note, "text", "Not confirmed by the device", 10000)
+        verify(note.visible)
+        compare(group().size, 2, "the chain is the device's")
+        // Nothing of the try stands to keep or take back: the library offers Try and Add again.
+        verify(!library.auditioning)
+        verify(findItem(library, "chooseBlockButton").visible)
+        saveScreenshot(path, "signal_path_try_not_confirmed")
+
+        // The next try starts afresh at the place.
+        sent = nodePeer.nodeCommands().length
+        pick(library, delay)
+        mouseClick(findItem(library, "auditionButton"))
+        tryVerify(function () { return nodePeer.nodeCommands().slice(sent).indexOf("insert G1,," + delay) >= 0 }, 10000,
+                  "the next try is inserted: " + nodePeer.nodeCommands().slice(sent))
+        compare(note.text, "", "a new try, a new outcome")
+        nodePeer.sendNodeInserted("G1", "", nodeJson(delay))
+        tryVerify(function () { return quarneIdAt(2) === delay }, 10000, "the try the device reports is shown")
+        compare(note.text, "")
+        verify(library.auditioning)
+        compare(findItem(library, "auditionHint").text.indexOf("Trying blocks"), 0)
+    }
+
     // While a block is tried, a double-click on another block of the library tries that one in its place;
     // a double-click on the block on trial keeps it.
     function test_doubleClickWhileTrying() {
