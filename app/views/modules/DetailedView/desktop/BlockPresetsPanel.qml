@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import com.quarne.Settings 1.0
 import SharedComponents 1.0
 import Singletones 1.0
 
@@ -23,6 +24,17 @@ Column {
     // the one the block last took.
     property string loadingName: ""
     property string loadedName: ""
+    // Reports of the block and of its unit's list: what a load, and a save, rename, move or delete, wait
+    // for. An update changes nothing the device reports, so it is not watched.
+    property int blockReports: 0
+    property int listReports: 0
+    // What became of the last request the device did not follow in its time.
+    property string note: ""
+
+    function sendListRequest() {
+        root.note = ""
+        listWatch.expectChange()
+    }
 
     function refresh() {
         root.names = root.quarneId !== "" ? root.creator.getPresetsForBlock(root.quarneId) : []
@@ -45,19 +57,40 @@ Column {
     }
     function move(from, to) {
         var list = unitList()
-        if (list)
-            list.moveBlockPreset(root.quarneId, from + 1, to + 1)
+        if (!list)
+            return
+        sendListRequest()
+        list.moveBlockPreset(root.quarneId, from + 1, to + 1)
     }
 
     function load() {
         root.loadingName = root.names[root.selected]
         root.loadedName = ""
+        root.note = ""
+        loadWatch.expectChange()
         root.node.loadBlockPreset(root.selected + 1)
     }
 
     onNodeChanged: {
         root.loadingName = ""
         root.loadedName = ""
+        root.note = ""
+    }
+
+    ConfirmationWatch {
+        id: loadWatch
+        value: root.blockReports
+        onUnconfirmedChanged: {
+            if (!unconfirmed || root.loadingName === "")
+                return
+            root.loadingName = ""
+            root.note = qsTr("Not confirmed by the device")
+        }
+    }
+    ConfirmationWatch {
+        id: listWatch
+        value: root.listReports
+        onUnconfirmedChanged: if (unconfirmed) root.note = qsTr("Not confirmed by the device")
     }
     onQuarneIdChanged: {
         root.selected = -1
@@ -69,6 +102,7 @@ Column {
     Connections {
         target: root.node
         function onUpdated() {
+            root.blockReports++
             if (root.loadingName === "")
                 return
             root.loadedName = root.loadingName
@@ -78,10 +112,12 @@ Column {
     Connections {
         target: root.creator
         function onBlockPresetNamesReceived(quarneId, displayNames) {
-            if (quarneId === root.quarneId)
+            if (quarneId === root.quarneId) {
+                root.listReports++
                 root.refresh()
-            else
+            } else {
                 root.revision++
+            }
         }
     }
 
@@ -124,7 +160,10 @@ Column {
             text: qsTr("Save as new")
             accent: true
             enabled: nameField.text.trim() !== "" && !root.limitReached
-            onClicked: root.creator.saveBlockPreset(root.node.nodeId, nameField.text.trim())
+            onClicked: {
+                root.sendListRequest()
+                root.creator.saveBlockPreset(root.node.nodeId, nameField.text.trim())
+            }
         }
         FlatButton {
             objectName: "loadBlockPresetButton"
@@ -142,7 +181,10 @@ Column {
             objectName: "renameBlockPresetButton"
             text: qsTr("Rename")
             enabled: root.selected >= 0 && nameField.text.trim() !== "" && nameField.text.trim() !== root.names[root.selected]
-            onClicked: root.creator.renameBlockPreset(root.quarneId, root.selected + 1, nameField.text.trim())
+            onClicked: {
+                root.sendListRequest()
+                root.creator.renameBlockPreset(root.quarneId, root.selected + 1, nameField.text.trim())
+            }
         }
         FlatButton {
             objectName: "moveBlockPresetUpButton"
@@ -176,6 +218,16 @@ Column {
         font.pixelSize: Theme.fontSmall
     }
     Text {
+        objectName: "blockPresetNote"
+        visible: text !== ""
+        width: parent.width
+        text: root.note
+        color: Theme.error
+        wrapMode: Text.WordWrap
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
+    Text {
         objectName: "blockPresetLimitText"
         visible: root.limitReached
         width: parent.width
@@ -196,8 +248,10 @@ Column {
         onAccepted: {
             var list = root.unitList()
             var row = list ? list.nestedPresetListIndex(root.quarneId, root.selected + 1) : -1
-            if (row >= 0)
-                list.removePreset(row)
+            if (row < 0)
+                return
+            root.sendListRequest()
+            list.removePreset(row)
         }
     }
     ConfirmDialog {

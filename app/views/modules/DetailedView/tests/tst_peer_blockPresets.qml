@@ -182,6 +182,48 @@ ViewTestCase {
         saveScreenshot(detail, "block_presets_loaded")
     }
 
+    // A request the device does not follow in its time is said below the block presets, and the list and
+    // the block stay as the device reported them.
+    function test_requestsTheDeviceDoesNotFollowAreSaid_data() {
+        return [{ tag: "load", button: "loadBlockPresetButton", command: "replaceNodeWithBlock " },
+                { tag: "save", button: "saveBlockPresetButton", command: "saveBlockPreset ", name: "Ambient" },
+                { tag: "rename", button: "renameBlockPresetButton", command: "renameBlockPreset ", name: "Short" }]
+    }
+    function test_requestsTheDeviceDoesNotFollowAreSaid(data) {
+        // The list of this case, not one an earlier case left.
+        nodePeer.sendBlockPresets(delay, [])
+        tryVerify(function () { return rows().length === 0 }, 10000)
+        nodePeer.sendBlockPresets(delay, ["Slap", "Long"])
+        tryVerify(function () { return rows().length === 2 }, 10000, "the device's list is shown")
+        var row = findItem(panel(), "blockPreset_1")
+        reveal(row)
+        mouseClick(row)
+        if (data.name)
+            typeName(data.name)
+        var note = findItem(panel(), "blockPresetNote")
+        compare(note.text, "")
+        var bypass = findItem(detail, "detailBypassButton").text
+        var sent = scriptedPeer.deviceCommands().length
+        click(data.button)
+        waitForSent(sent, data.command)
+        tryCompare(note, "text", "Not confirmed by the device", 10000)
+        verify(findItem(panel(), "blockPresetLoadText").text.indexOf("Loading") < 0, "nothing is said to be loading any more")
+        compare(rows(), ["Slap", "Long"])
+        compare(findItem(detail, "detailBypassButton").text, bypass, "the block as the device reported it")
+        reveal(note)
+        saveScreenshot(detail, "block_presets_not_confirmed_" + data.tag)
+
+        // The device's next report of the list puts the note away with the next request.
+        sent = scriptedPeer.deviceCommands().length
+        click("loadBlockPresetButton")
+        waitForSent(sent, "replaceNodeWithBlock ")
+        compare(note.text, "")
+        nodePeer.sendNodeReplaced("G2", delay, '{"nodeId":"' + delay + '","nodeType":"dspUnit","QuarneId":"' + delay
+                                  + '","dspUnitParameters":{"bypass":false,"bypassType":"Post"}}')
+        tryCompare(findItem(panel(), "blockPresetLoadText"), "text", "The block has the settings of \"Long\".", 10000)
+        compare(note.text, "")
+    }
+
     // At the device's limit saving is refused, and the view says why.
     function test_limitIsShown() {
         var creator = backend.blockPresetCreator
