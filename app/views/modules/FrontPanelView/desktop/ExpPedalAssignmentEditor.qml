@@ -96,6 +96,21 @@ Rectangle {
     // The chosen function's own numbers wait for the device's report of the function; unanswered in time,
     // the fields show the device's values again, with the note above them.
     property int fieldsRevision: 0
+    // The MIDI numbers asked for and not yet reported, by their function's key: the fields show them dimmed
+    // meanwhile, and the device's own once the watch ends.
+    property var requestedNumbers: ({})
+    function requestNumber(key, value) {
+        var numbers = Object.assign({}, root.requestedNumbers)
+        numbers[key] = value
+        root.requestedNumbers = numbers
+        root.selectedFunction[key] = value
+        settingsWatch.expectChange()
+    }
+    function numberShown(key) {
+        if (root.fieldsRevision < 0 || !root.selectedIsMidi)
+            return ""
+        return String(key in root.requestedNumbers ? root.requestedNumbers[key] : root.selectedFunction[key])
+    }
     ConfirmationWatch {
         id: settingsWatch
         value: {
@@ -103,6 +118,7 @@ Rectangle {
             return !fn ? "" : root.selectedIsMidi ? [fn.channel, fn.cc, fn.heel, fn.toe].join(" ")
                                                   : [fn.heel, fn.toe].join(" ")
         }
+        onPendingChanged: if (!pending) root.requestedNumbers = ({})
         onUnconfirmedChanged: {
             if (!unconfirmed)
                 return
@@ -117,6 +133,7 @@ Rectangle {
         if (root.selectedFunction === root.watchedFunction)
             return
         root.watchedFunction = root.selectedFunction
+        root.requestedNumbers = ({})
         settingsWatch.expect(settingsWatch.value)
     }
     readonly property bool settingsPending: settingsWatch.pending
@@ -292,8 +309,9 @@ Rectangle {
                 label: qsTr("Channel")
                 from: 1
                 to: 16
-                text: root.fieldsRevision >= 0 && root.selectedIsMidi ? root.selectedFunction.channel : ""
-                onValueRequested: { root.selectedFunction.channel = value; settingsWatch.expectChange() }
+                text: root.numberShown("channel")
+                pending: "channel" in root.requestedNumbers
+                onValueRequested: root.requestNumber("channel", value)
             }
             NumberField {
                 objectName: "expCcField"
@@ -301,8 +319,9 @@ Rectangle {
                 label: qsTr("CC")
                 from: 0
                 to: 127
-                text: root.fieldsRevision >= 0 && root.selectedIsMidi ? root.selectedFunction.cc : ""
-                onValueRequested: { root.selectedFunction.cc = value; settingsWatch.expectChange() }
+                text: root.numberShown("cc")
+                pending: "cc" in root.requestedNumbers
+                onValueRequested: root.requestNumber("cc", value)
             }
             NumberField {
                 objectName: "expHeelField"
@@ -310,8 +329,9 @@ Rectangle {
                 label: qsTr("Heel")
                 from: 0
                 to: 127
-                text: root.fieldsRevision >= 0 && root.selectedIsMidi ? String(root.selectedFunction.heel) : ""
-                onValueRequested: { root.selectedFunction.heel = value; settingsWatch.expectChange() }
+                text: root.numberShown("heel")
+                pending: "heel" in root.requestedNumbers
+                onValueRequested: root.requestNumber("heel", value)
             }
             NumberField {
                 objectName: "expToeField"
@@ -319,8 +339,9 @@ Rectangle {
                 label: qsTr("Toe")
                 from: 0
                 to: 127
-                text: root.fieldsRevision >= 0 && root.selectedIsMidi ? String(root.selectedFunction.toe) : ""
-                onValueRequested: { root.selectedFunction.toe = value; settingsWatch.expectChange() }
+                text: root.numberShown("toe")
+                pending: "toe" in root.requestedNumbers
+                onValueRequested: root.requestNumber("toe", value)
             }
             // A sweep's ends in the parameter's own unit, checked against its range.
             ParameterValueField {

@@ -14,6 +14,8 @@ Column {
     property int to: 2147483647
     property bool decimals: false
     property int noneValue: -1
+    // The number asked for is on its way to the device: it shows dimmed until the device reports.
+    property bool pending: false
 
     signal valueRequested(real value)
 
@@ -28,6 +30,7 @@ Column {
         id: field
         objectName: "numberInput"
         width: Theme.knobSize + Theme.spacing * 2
+        opacity: root.pending ? 0.6 : 1
         validator: root.noneValue >= 0 ? wholeOrNoneValidator : root.decimals ? decimalValidator : wholeValidator
         onEditingFinished: {
             if (!acceptableInput)

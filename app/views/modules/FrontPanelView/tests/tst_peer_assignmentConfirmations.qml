@@ -279,9 +279,15 @@ Item {
             compare(fn.cc, deviceCc, "the function holds what the device reported")
             compare(editor.settingsPending, true)
             compare(note.text, "")
+            compare(input.text, "11", "the number asked for, while it waits")
+            compare(findChild(editor, "expCcField").pending, true)
+            verify(input.opacity < 1, "drawn as waiting")
+            saveScreenshot(editor, "exp_pedal_settings_pending")
             tryCompare(note, "text", "Not confirmed by the device", 10000)
             compare(input.text, String(deviceCc), "the device's number again")
             compare(fn.cc, deviceCc)
+            compare(findChild(editor, "expCcField").pending, false)
+            compare(input.opacity, 1)
             saveScreenshot(editor, "exp_pedal_settings_unconfirmed")
 
             before = scriptedPeer.assignmentCommands().length
