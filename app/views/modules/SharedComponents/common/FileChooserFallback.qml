@@ -118,6 +118,44 @@ FocusScope {
             }
         }
     }
+    // A path typed in the location: a file of the filter there is opened, anything else is gone to as a
+    // folder. Whether the file is there is read from its folder's listing.
+    property var typedProbe: null
+    function openTyped(text) {
+        var url = typedUrl(text)
+        if (typedProbe)
+            typedProbe.destroy()
+        typedProbe = null
+        var path = localPath(url)
+        if (chooser.selectFolder || path === "/" || /\/$/.test(path)) {
+            goTo(url)
+            return
+        }
+        typedProbe = typedFileProbe.createObject(root, { folder: modelUrl(parentPath(path)), wanted: path })
+    }
+    Component {
+        id: typedFileProbe
+        FolderListModel {
+            property string wanted
+            showDirs: false
+            showHidden: true
+            caseSensitive: false
+            nameFilters: folderModel.nameFilters
+            onStatusChanged: {
+                if (status !== FolderListModel.Ready || root.typedProbe !== this)
+                    return
+                var url = root.fileUrl(wanted)
+                root.typedProbe = null
+                destroy()
+                if (indexOf(url) >= 0) {
+                    root.close()
+                    root.accepted([url])
+                } else {
+                    root.goTo(url)
+                }
+            }
+        }
+    }
     function goUp() {
         if (currentPath !== "/")
             goTo(fileUrl(parentPath(currentPath)))
@@ -237,9 +275,9 @@ FocusScope {
                     id: location
                     objectName: "fileChooserLocation"
                     Layout.fillWidth: true
-                    placeholderText: qsTr("Folder")
+                    placeholderText: root.chooser.selectFolder ? qsTr("Folder") : qsTr("Folder or file")
                     KeyNavigation.backtab: openButton.enabled ? openButton : cancelButton
-                    onAccepted: { root.goTo(root.typedUrl(text)); files.forceActiveFocus() }
+                    onAccepted: { root.openTyped(text); files.forceActiveFocus() }
                 }
                 FlatButton {
                     objectName: "fileChooserUp"

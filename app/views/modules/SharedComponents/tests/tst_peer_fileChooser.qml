@@ -199,6 +199,46 @@ Item {
             compare(decodeURIComponent(chooser.startFolder), decodeURIComponent(backend.localFileUrl(folder)))
         }
 
+        // A file's path typed into the location opens that file; a path of no such file goes there as a
+        // folder, which says it is not there.
+        function test_aFileTypedIntoTheLocation() {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            scriptedPeer.sendUserIRList(["Hall"])
+            tryCompare(findChild(irs, "irListView"), "count", 1, 20000)
+            var folder = viewTest.makeFolder("typed")
+            verify(viewTest.writeImpulseResponse(folder + "/Room.wav"))
+            verify(viewTest.writeImpulseResponse(folder + "/Plate.wav"))
+            var chooser = findChild(irs, "irFilesChooser")
+            chooser.startFolder = backend.localFileUrl(folder)
+            var dialog = openFrom("importIRsButton", "irFilesChooser", irs)
+            filesShown(dialog, 2)
+            var location = findChild(dialog, "fileChooserLocation")
+            var typeLocation = function(text) {
+                location.forceActiveFocus()
+                location.selectAll()
+                keyClick(Qt.Key_Delete)
+                typeText(text)
+                keyClick(Qt.Key_Return)
+            }
+
+            var sent = scriptedPeer.libraryCommands().length
+            typeLocation(folder + "/Missing.wav")
+            tryCompare(findChild(findChild(dialog, "fileChooserEmpty"), "emptyStateTitle"), "text",
+                       "This folder is not there", 10000)
+            compare(dialog.visible, true)
+            compare(scriptedPeer.libraryCommands().length, sent, "nothing sent")
+
+            typeLocation(folder + "/Plate.wav")
+            tryCompare(dialog, "visible", false, 10000)
+            tryVerify(function() {
+                var fresh = scriptedPeer.libraryCommands().slice(sent)
+                return fresh.length === 1 && fresh[0].indexOf("ir add Plate ") === 0
+            }, 20000, "the typed file reached the device: " + scriptedPeer.libraryCommands().slice(sent))
+            scriptedPeer.sendUserIRAdded("Plate")
+            tryCompare(findChild(irs, "irImportProgress"), "visible", false, 10000)
+            compare(scriptedPeer.libraryCommands().length, sent + 1, "only the typed file")
+        }
+
         // Click, Ctrl+click and Shift+click choose as in the editor's lists; a double-click goes into a folder.
         function test_theMouseChoosesToo() {
             var top = viewTest.makeFolder("mouse")
