@@ -97,6 +97,9 @@ Item {
             tryVerify(function() { return tile(index).lightColor !== tile(other).lightColor }, 5000,
                       "the loaded preset's light stands out")
             saveScreenshot(scene, "hardware_play_screen")
+            // Each preset's name is whole on its footswitch, on two lines where it has to be.
+            for (i = 0; i < presetTiles.length; ++i)
+                compare(cutTexts(tile(presetTiles[i])), [], "footswitch " + presetTiles[i])
 
             // The device's own footswitch controls are given the same screens and lights, while the play
             // screen has them.
