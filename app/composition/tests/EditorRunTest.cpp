@@ -402,6 +402,12 @@ bool signalPending(pid_t process, int signalNumber)
 // log line never gets written) is ended by a second Ctrl+C, as by the signal itself.
 TEST_F(EditorRun, ASecondCtrlCEndsAHungEditor)
 {
+#if defined(__SANITIZE_THREAD__)
+    // ThreadSanitizer takes every signal itself and hands it on only when the thread next passes one of its
+    // waiting points. The hung editor's thread is stuck in a write, which is none, so the second Ctrl+C
+    // would never reach the editor's handler in that build.
+    GTEST_SKIP() << "ThreadSanitizer holds back signals while the editor's thread is stuck in a write";
+#endif
     int output[2];
     pid_t const child = startEditor(output);
     ASSERT_GE(child, 0);
