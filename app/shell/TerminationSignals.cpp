@@ -24,10 +24,15 @@ volatile sig_atomic_t gReceived = 0;
 
 void onSignal(int signalNumber)
 {
-    // A second signal means the orderly end is stuck (a hung shutdown, a blocked write): the signal takes
+    // A second Ctrl+C means the orderly end is stuck (a hung shutdown, a blocked write): the signal takes
     // its default course, as if the editor had never handled it. It is blocked while this handler runs, so
     // it is delivered the moment the handler returns. Nothing is written: the output may be what is stuck.
+    // A SIGTERM after the first signal is the same request once more: timeout(1) and service managers send
+    // it to the process and then to its process group, a moment apart.
     if (gReceived > 0) {
+        if (signalNumber != SIGINT) {
+            return;
+        }
         struct sigaction fallback = {};
         fallback.sa_handler = SIG_DFL;
         sigemptyset(&fallback.sa_mask);

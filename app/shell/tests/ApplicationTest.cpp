@@ -2,6 +2,7 @@
 
 #include "shell/Application.h"
 #include "shell/KeyLogger.h"
+#include "shell/TerminationSignals.h"
 
 #include <QFileOpenEvent>
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <stdexcept>
 #include <string>
@@ -257,6 +260,21 @@ TEST(KeyLoggerFilter, InstalledOnAnObjectLetsEveryKeyThrough)
 
     EXPECT_EQ(target.keys, 2);
     EXPECT_EQ(texts(log.take()), (std::vector<std::string>{"KeyLogger - Name: Key_Return, Code: 16777220"}));
+}
+
+// A SIGTERM sent twice a moment apart (to the process, then to its process group, as timeout(1) and service
+// managers do) is one request for an orderly end: the second does not end the process by itself.
+TEST(TerminationSignals, ARepeatedSigtermIsOneRequestForAnOrderlyEnd)
+{
+    TerminationSignals handled;
+    ASSERT_TRUE(handled.isActive());
+    QSignalSpy requested(&handled, &TerminationSignals::terminationRequested);
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    EXPECT_TRUE(requested.count() > 0 || requested.wait(5000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested.at(0).at(0).toInt(), SIGTERM);
 }
 
 } // namespace
