@@ -132,6 +132,14 @@ TEST_F(BackendFrontPanelTest, AnOnScreenFootswitchPressLoadsItsPresetOnTheDevice
     click(7);
     ASSERT_TRUE(QTest::qWaitFor([&] { return loadsOf(8) == before + 1; }, kTimeoutMs)) << "the load reaches the device";
     ASSERT_TRUE(QTest::qWaitFor([&] { return footswitches.getLoadedPresetInfo().presetSlot == 8; }, kTimeoutMs));
+    // The chain takes the loaded preset's name from its own report, which may come a moment later.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return updater.displayDataOf(7).displayString2 ==
+                   backend->getSignalChainUiModel()->getPresetName().toUpper();
+        },
+        kTimeoutMs))
+        << "the footswitch shows the loaded preset's name";
     const FootswitchDisplayUpdater::DisplayData shown = updater.displayDataOf(7);
     EXPECT_EQ(shown.displayString1, QStringLiteral("08"));
     EXPECT_EQ(shown.displayString2, backend->getSignalChainUiModel()->getPresetName().toUpper());

@@ -56,16 +56,17 @@ Item {
 
             var before = scriptedPeer.assignmentCommands().length
             mouseClick(findChild(editor, "add_scene"))
-            tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
-            compare(commandsSince(before), ["set 0 1"])
+            // Waiting from the click on: a busy machine may take the watch's time to carry the command.
             var added = findChild(editor, "footswitchFunction_1")
-            tryCompare(added, "pending", true, 5000)
+            compare(added.pending, true)
             compare(added.text, "Scene", "the new function in its place")
             compare(added.assigned, false, "not drawn as assigned")
             compare(added.enabled, false, "drawn dimmed")
             compare(findChild(editor, "functionRowDetail_1").text, "Waiting for the device")
             compare(findChild(editor, "assignedCountText").text, "1 function assigned")
             saveScreenshot(editor, "footswitch_add_pending")
+            tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
+            compare(commandsSince(before), ["set 0 1"])
 
             var note = findChild(editor, "sceneFormNote")
             var noteY = note.mapToItem(editor, 0, 0).y
@@ -274,8 +275,7 @@ Item {
 
             var before = scriptedPeer.assignmentCommands().length
             type("11")
-            tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
-            compare(commandsSince(before), ["change-exp 2 0"])
+            // Waiting from the edit on: a busy machine may take the watch's time to carry the command.
             compare(fn.cc, deviceCc, "the function holds what the device reported")
             compare(editor.settingsPending, true)
             compare(note.text, "")
@@ -283,6 +283,8 @@ Item {
             compare(findChild(editor, "expCcField").pending, true)
             verify(input.opacity < 1, "drawn as waiting")
             saveScreenshot(editor, "exp_pedal_settings_pending")
+            tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
+            compare(commandsSince(before), ["change-exp 2 0"])
             tryCompare(note, "text", "Not confirmed by the device", 10000)
             compare(input.text, String(deviceCc), "the device's number again")
             compare(fn.cc, deviceCc)

@@ -148,13 +148,14 @@ Item {
             keySequence(StandardKey.SelectAll)
             typeText("Bridge")
             keyClick(Qt.Key_Return)
-            tryVerify(function() { return sceneCommandsSince(sent).indexOf("create Bridge") >= 0 }, 10000,
-                      sceneCommandsSince(sent).join(","))
-            // Asked for, not made: no button yet, the name waits dimmed.
+            // Asked for, not made: no button yet, the name waits dimmed (from the Return on: a busy machine
+            // may take the watch's time to carry the command).
             compare(findChild(ribbon, "sceneButton_1"), null)
             compare(editor.visible, false)
             compare(pending.visible, true)
             compare(pending.text, "Bridge\u2026")
+            tryVerify(function() { return sceneCommandsSince(sent).indexOf("create Bridge") >= 0 }, 10000,
+                      sceneCommandsSince(sent).join(","))
             compare(findChild(ribbon, "newSceneButton").enabled, false)
             saveScreenshot(ribbon, "scene_ribbon_creating")
             verify(scriptedPeer.sendDeviceText('presetMessage { sceneCreated { sceneSlot: 1 sceneName: "Bridge" } }'))

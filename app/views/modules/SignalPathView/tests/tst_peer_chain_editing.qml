@@ -207,9 +207,9 @@ ViewTestCase {
         pick(library, otherDelay)
         var sent = nodePeer.nodeCommands().length
         mouseClick(findItem(library, "auditionButton"))
+        compare(findItem(library, "auditionHint").text, "Waiting for the device")
         tryVerify(function () { return nodePeer.nodeCommands().slice(sent).indexOf("insert G1,," + otherDelay) >= 0 },
                   10000, "the try is sent")
-        compare(findItem(library, "auditionHint").text, "Waiting for the device")
         var note = findItem(library, "tryNote")
         tryCompare(note, "text", "Not confirmed by the device", 10000)
         verify(note.visible)

@@ -52,11 +52,12 @@ Item {
             // Not answered: the footswitch stays empty, and the Assign says so.
             var sent = scriptedPeer.libraryCommands().length
             mouseClick(assign)
-            tryVerify(function() { return assignsSince(sent).length === 1 }, 10000, "the request")
+            // Drawn as waiting from the click on (a busy machine may take the watch's time to carry the request).
             var row = findChild(songs, "songFootswitch_1")
             compare(row.pending, true, "drawn as waiting")
             compare(row.secondaryText, "Waiting for the device")
             saveScreenshot(songs, "song_footswitch_assign_pending")
+            tryVerify(function() { return assignsSince(sent).length === 1 }, 10000, "the request")
             tryCompare(note, "shown", true, 10000)
             compare(row.pending, false)
             compare(note.text, "Not confirmed by the device")

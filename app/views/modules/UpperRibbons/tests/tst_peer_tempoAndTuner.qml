@@ -74,10 +74,11 @@ Item {
             var asked = function() {
                 return scriptedPeer.deviceCommands().slice(sent).filter(function(c) { return c.indexOf("activateTuner ") === 0 })
             }
-            tryVerify(function() { return asked().length === 1 }, 10000, scriptedPeer.deviceCommands().slice(sent).join(" | "))
-            compare(asked()[0], "activateTuner isActive=1")
+            // Waiting from the click on: a busy machine may take the watch's time to carry the command.
             compare(tempoAndTuner.tunerPending, true, "the click waits for the device")
             compare(tuner.text, "Tuner off", "the device has not said it is on")
+            tryVerify(function() { return asked().length === 1 }, 10000, scriptedPeer.deviceCommands().slice(sent).join(" | "))
+            compare(asked()[0], "activateTuner isActive=1")
             tryCompare(note, "visible", true, 10000)
             compare(note.text, "The device did not turn the tuner on.")
             compare(tempoAndTuner.tunerPending, false)
