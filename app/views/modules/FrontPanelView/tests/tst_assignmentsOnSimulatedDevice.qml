@@ -27,7 +27,7 @@ Item {
             verify(reason.indexOf("The simulated device does not") === 0, reason)
             tryCompare(findChild(editor, "assignmentsUnservedLine"), "visible", true, 5000)
             compare(findChild(editor, "assignmentsUnservedLine").text, reason)
-            tryCompare(findChild(editor, "footswitchFunction_0"), "text", "ON/OFF", 20000)
+            tryCompareNamed(editor, "footswitchFunction_0", "text", "ON/OFF", 20000)
 
             var adds = [{ add: "add_scene", note: "sceneFormNote" }, { add: "add_midiPc", note: "plainFormNote" },
                         { add: "add_onOff", note: "onOffFormNote" }]

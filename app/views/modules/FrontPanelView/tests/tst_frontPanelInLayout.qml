@@ -59,7 +59,7 @@ Item {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
             var view = findChild(layout, "frontPanelView")
             var editor = findChild(layout, "footswitchAssignmentEditor")
-            tryCompare(findChild(editor, "footswitchFunction_0"), "text", "ON/OFF", 20000)
+            tryCompareNamed(editor, "footswitchFunction_0", "text", "ON/OFF", 20000)
             var flick = findChild(view, "frontPanelFlick")
             var shown = function(name, item) {
                 var p = item.mapToItem(layout, 0, 0)

@@ -49,8 +49,8 @@ Item {
             var editor = createTemporaryQmlObject("import FrontPanelView 1.0; FootswitchAssignmentEditor { anchors.fill: parent }",
                                                   scene)
             waitForThePreset()
-            tryCompare(row(editor, "footswitchFunction_0"), "text", "ON/OFF", 20000)
-            tryCompare(row(editor, "footswitchFunction_1"), "text", "Empty", 5000)
+            tryCompareNamed(editor, "footswitchFunction_0", "text", "ON/OFF", 20000)
+            tryCompareNamed(editor, "footswitchFunction_1", "text", "Empty", 5000)
             compare(findChild(editor, "assignedCountText").text, "1 function assigned")
             compare(findChild(editor, "assignmentsUnservedLine").visible, false, "the hardware assigns")
 
@@ -87,7 +87,7 @@ Item {
             compare(JSON.parse(lastDocument()).func, "ampcontrol1")
             compare(note.text, "", "a new request starts afresh")
             deviceStores(0, 1, lastDocument())
-            tryCompare(findChild(editor, "footswitchFunction_1"), "text", "AMP CONTROL 1", 5000)
+            tryCompareNamed(editor, "footswitchFunction_1", "text", "AMP CONTROL 1", 5000)
             var assigned = findChild(editor, "footswitchFunction_1")
             compare(assigned.assigned, true)
             tryCompare(assigned, "pending", false, 5000)
@@ -111,7 +111,7 @@ Item {
             mouseClick(findChild(editor, "removeFunctionButton_1"))
             tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
             deviceClears(0, 1)
-            tryCompare(findChild(editor, "footswitchFunction_1"), "text", "Empty", 5000)
+            tryCompareNamed(editor, "footswitchFunction_1", "text", "Empty", 5000)
             tryCompare(findChild(editor, "assignedCountText"), "text", "1 function assigned", 5000)
             compare(findChild(editor, "functionRowDetail_1").text, "")
         }
@@ -143,7 +143,7 @@ Item {
             tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
             compare(note.text, "")
             deviceClears(0, 0)
-            tryCompare(findChild(editor, "footswitchFunction_0"), "text", "Empty", 5000)
+            tryCompareNamed(editor, "footswitchFunction_0", "text", "Empty", 5000)
             compare(findChild(editor, "assignedCountText").text, "0 functions assigned")
             compare(note.text, "")
 
@@ -151,7 +151,7 @@ Item {
             loads.clear()
             nodePeer.sendPreset(nodePeer.demoPreset())
             tryVerify(function() { return loads.count > 0 }, 20000, "the preset is loaded again")
-            tryCompare(findChild(editor, "footswitchFunction_0"), "text", "ON/OFF", 20000)
+            tryCompareNamed(editor, "footswitchFunction_0", "text", "ON/OFF", 20000)
         }
 
         // A function's label shows as typed while the device has not answered; never answered, the function
@@ -160,7 +160,7 @@ Item {
             var editor = createTemporaryQmlObject("import FrontPanelView 1.0; FootswitchAssignmentEditor { anchors.fill: parent }",
                                                   scene)
             waitForThePreset()
-            tryCompare(row(editor, "footswitchFunction_0"), "text", "ON/OFF", 20000)
+            tryCompareNamed(editor, "footswitchFunction_0", "text", "ON/OFF", 20000)
             mouseClick(findChild(editor, "footswitchFunction_0"))
             var settings = findChild(editor, "functionSettings")
             tryCompare(settings, "visible", true, 5000)
@@ -355,7 +355,7 @@ Item {
             var editor = createTemporaryQmlObject("import FrontPanelView 1.0; FootswitchAssignmentEditor { anchors.fill: parent }",
                                                   scene)
             waitForThePreset()
-            tryCompare(row(editor, "footswitchFunction_1"), "text", "Empty", 20000)
+            tryCompareNamed(editor, "footswitchFunction_1", "text", "Empty", 20000)
             tryVerify(function() { return editor.parameter !== null }, 5000, "a parameter to change")
             var add = findChild(editor, "add_paramChange")
             tryCompare(add, "enabled", true, 5000)

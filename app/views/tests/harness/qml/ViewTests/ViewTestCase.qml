@@ -63,6 +63,17 @@ TestCase {
         return out
     }
 
+    // Waits until the item named `name` under `parent` holds `value` in `property`, finding the item anew at
+    // each look: a list makes its rows, and makes them again, as its model changes. Gives the item.
+    function tryCompareNamed(parent, name, property, value, timeout) {
+        var item = null
+        tryVerify(function() {
+            item = findChild(parent, name)
+            return item !== null && item[property] === value
+        }, timeout === undefined ? 5000 : timeout, name + "." + property + " becomes " + value)
+        return item
+    }
+
     // Types `text` into the item that has the focus, one key at a time.
     function typeText(text) {
         for (var i = 0; i < text.length; ++i)
