@@ -38,15 +38,13 @@ Rectangle {
     readonly property var categories: loader.categoryNames
     readonly property real categoryColumnWidth: {
         var widest = 0
-        for (var i = 0; i < categories.length; ++i) {
-            categoryMetrics.text = categories[i]
-            widest = Math.max(widest, categoryMetrics.advanceWidth)
-        }
+        for (var i = 0; i < categories.length; ++i)
+            widest = Math.max(widest, categoryFont.advanceWidth(categories[i]))
         // The row's text margins (ListRow): one and a half spacings before it, two after.
         return Math.max(Theme.libraryWidth * 0.38, Math.ceil(widest) + Theme.spacing * 3.5 + 2)
     }
-    TextMetrics {
-        id: categoryMetrics
+    FontMetrics {
+        id: categoryFont
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontNormal
     }

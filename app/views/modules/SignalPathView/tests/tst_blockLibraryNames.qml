@@ -37,6 +37,7 @@ ViewTestCase {
 
     function test_everyCategoryNamesEveryBlock() {
         var add = findItem(findItem(path, "guitarLane0"), "addBlockButton")
+        viewTest.clearViewWarnings()
         mouseClick(add)
         var library = null
         tryVerify(function () { library = findItem(path, "blockLibrary"); return library !== null && library.visible })
@@ -45,6 +46,8 @@ ViewTestCase {
         tryVerify(function () { return categories.width > 0 && blocks.width > 0 && categories.count > 0 })
         waitForRendering(path)
         saveScreenshot(path, "block_library_opened")
+        // Sizing the columns to the names logs nothing (a binding that changed its own input did).
+        compare(viewTest.viewWarnings(), [], "the library opened without a view warning")
         var missing = []
         var opened = []
         var rows = 0
