@@ -107,9 +107,11 @@ Rectangle {
         settingsWatch.expectChange()
     }
     function numberShown(key) {
-        if (root.fieldsRevision < 0 || !root.selectedIsMidi)
+        // The function may already be gone while the flag that says it is a MIDI one still stands.
+        var fn = root.selectedFunction
+        if (root.fieldsRevision < 0 || !root.selectedIsMidi || !fn)
             return ""
-        return String(key in root.requestedNumbers ? root.requestedNumbers[key] : root.selectedFunction[key])
+        return String(key in root.requestedNumbers ? root.requestedNumbers[key] : fn[key])
     }
     ConfirmationWatch {
         id: settingsWatch
