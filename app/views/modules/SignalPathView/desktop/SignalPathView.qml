@@ -319,8 +319,12 @@ Rectangle {
             function onCloseRequested() { root.closeLibrary() }
             // Every try of one audition goes to the place of the first: the block tried before stands there.
             function onAuditionRequested(quarneId, name, irIndex, blockIndex) {
-                if (!outcome.editsServed(root.libraryOrigin()))
+                if (!outcome.editsServed(root.libraryOrigin())) {
+                    // Nothing was tried: the library does not offer to keep or take back a try.
+                    if (!root.auditionPlace)
+                        libraryLoader.item.auditioning = false
                     return
+                }
                 if (!root.auditionPlace) {
                     if (root.libraryMode === "replace") {
                         var lane = laneFor(root.selectedNode)

@@ -143,4 +143,32 @@ ViewTestCase {
         compare(backend.signalChain.guitarGroupModelForIndex(0).size, 1)
         saveScreenshot(path, "simulated_device_add_refused")
     }
+
+    // A block tried from the library is not sent either: the library says why and offers no try to keep.
+    function test_aTryIsNotSentAndNothingIsOnTrial() {
+        path.outcome.say("", "")
+        mouseClick(findItem(lane(0), "addBlockButton"))
+        var library = null
+        tryVerify(function () { library = findItem(path, "blockLibrary"); return library !== null && library.visible },
+                  5000, "the library opens to browse")
+        var blocks = findItem(library, "blockList")
+        var row = null
+        tryVerify(function () { row = blocks.itemAtIndex(0); return row !== null && row.height > 0 }, 10000, "a block listed")
+        waitForRendering(path)
+        row = blocks.itemAtIndex(0)
+        waitForLayout(row)
+        mouseClick(row, row.width / 3, row.height / 2)
+        var tryButton = findItem(library, "auditionButton")
+        tryVerify(function () { return tryButton.enabled }, 5000,
+                  "Try offered: row " + library.currentRow + " " + (library.currentElement ? library.currentElement.quarneId : "none") + " " + library.canChoose + " " + library.mode)
+        mouseClick(tryButton)
+        compare(findItem(path, "toolbarNote").text, reason())
+        compare(library.auditioning, false, "nothing is on trial")
+        verify(findItem(library, "chooseBlockButton").visible, "Add is offered, not Keep")
+        compare(findItem(library, "applyAuditionButton").visible, false)
+        compare(findItem(library, "auditionHint").visible, false)
+        compare(backend.signalChain.guitarGroupModelForIndex(0).size, 1)
+        saveScreenshot(path, "simulated_device_try_refused")
+        path.closeLibrary()
+    }
 }
