@@ -91,6 +91,9 @@ TEST(CloudAddress, OnlyEncryptedOrLoopbackAddressesAreTaken)
         {"http://127.0.0.1:8080/api", true},
         {"http://127.1.2.3/api", true},
         {"http://localhost:9/x", true},
+        // The same rule as the crash reports': host names are case-insensitive.
+        {"http://LOCALHOST:9/x", true},
+        {"http://LocalHost/x", true},
         {"http://[::1]:9/x", true},
         {"http://api.cloud.example.org", false},
         {"http://127.0.0.1.example.org/", false},
