@@ -165,7 +165,7 @@ TEST_F(DemoDeviceStoreFailure, ASaveWaitsWhileAnotherConnectionHoldsTheFileForAM
     exchange(Helper::getRenameCurrentPreset("Held"));
     SecondConnection other(path);
     other.execute("BEGIN IMMEDIATE;");
-    // The hold ends on its own, well within the store's wait, while the device is already waiting.
+    // The hold ends on its own, well within the store's wait; the save arrives while it lasts.
     std::thread release([&other] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         other.execute("COMMIT;");
