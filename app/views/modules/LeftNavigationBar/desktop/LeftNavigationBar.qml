@@ -70,8 +70,9 @@ Rectangle {
                 filterText: search.text
                 onRenameRequested: renameEditor.start(displayIndex, row)
                 favouritePending: favouriteNote.pending
-                onFavouriteRequested: favouriteNote.expect(favourite)
-                onMoveRequested: { moveNote.awaiting = true; moveNote.refusal = "" }
+                // The list's two notes speak of its last request only.
+                onFavouriteRequested: { moveNote.refusal = ""; favouriteNote.expect(favourite) }
+                onMoveRequested: { favouriteNote.refusal = ""; moveNote.awaiting = true; moveNote.refusal = "" }
             }
             // The loaded user preset's name, edited where its row stands; Return renames the preset as it is
             // now, edits and all, and the save bar stores it when asked.

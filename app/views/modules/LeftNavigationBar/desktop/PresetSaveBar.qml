@@ -88,7 +88,7 @@ ColumnLayout {
             readonly property bool shown: root.nameTooLong
             width: parent.width
             opacity: shown ? 1 : 0
-            text: qsTr("Too long for the device: a name holds at most %1 bytes, this one %2.")
+            text: qsTr("Too long: names hold at most %1 bytes, not %2.")
                   .arg(presetListSelector.presetNameLimit).arg(root.nameBytes)
             wrapMode: Text.WordWrap
             color: Theme.error
