@@ -110,7 +110,8 @@ void ConnectionManager::setupPresetObservables()
           zorv::PresetError::MoveFavoritePresetFailed, zorv::PresetError::AddFavoritePresetFailed,
           zorv::PresetError::RemoveFavoritePresetFailed}) {
         const auto code = static_cast<uint32_t>(refusal);
-        attachEventSlot(*preset.presetErrorSignal(code), [this, code] { emit presetListCommandRefused(code); });
+        attachEventSlot(*preset.presetErrorSignal(code),
+                        [this, code] { emit presetListCommandRefused(code); });
     }
 }
 
