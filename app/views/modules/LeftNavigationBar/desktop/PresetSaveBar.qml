@@ -180,6 +180,10 @@ ColumnLayout {
     // Another preset loaded: what was refused concerned the one before.
     Connections {
         target: presetNavigator
-        function onCurrentDisplayIndexChanged() { root.awaiting = ""; actionNote.refusal = "" }
+        function onCurrentDisplayIndexChanged() {
+            root.awaiting = ""
+            actionNote.refusal = ""
+            renameNote.refusal = ""
+        }
     }
 }

@@ -231,6 +231,9 @@ Item {
                   words: "The device refused to rename the preset." },
                 { tag: "save", code: 15, command: "saveCurrentPreset", note: "presetActionNote",
                   words: "The device refused to save the preset." },
+                // Save sends the new name first, as a rename of its own.
+                { tag: "save under a refused name", code: 13, command: "renameCurrentPreset",
+                  note: "presetRenameNote", words: "The device refused to rename the preset." },
                 { tag: "clear", code: 4, command: "clearUserPreset", note: "presetActionNote",
                   words: "The device refused to clear the preset." },
                 { tag: "move", code: 9, command: "moveUserPreset", note: "presetMoveNote",
@@ -252,7 +255,7 @@ Item {
             // The slot the case acts on: a preset, loaded where the bar acts on the loaded one.
             var slot = presetSlot(list, data.tag === "remove favourite", 2)
             verify(slot > 0, "a preset for " + data.tag)
-            if (data.tag === "rename in place" || data.tag === "save")
+            if (data.tag === "rename in place" || data.tag.indexOf("save") === 0)
                 loadUserPreset(list, slot)
             if (data.tag === "clear") {
                 // An empty slot is cleared, so that nothing is lost when the device does clear it.
@@ -289,6 +292,24 @@ Item {
                     tryCompare(backend.signalChain, "presetName", wanted, 10000)
                     backend.device.renameCurrentPreset(original)
                     tryCompare(backend.signalChain, "presetName", original, 10000)
+                }
+            } else if (data.tag === "save under a refused name") {
+                var stored = backend.signalChain.presetName
+                var field = findChild(library, "presetNameField")
+                mouseClick(field)
+                keySequence(StandardKey.SelectAll)
+                typeText(stored === "Saved name" ? "Saved name 2" : "Saved name")
+                var typed = field.text
+                mouseClick(findChild(library, "savePresetButton"))
+                var saveDialog = findChild(library, "savePresetDialog")
+                tryCompare(saveDialog, "opened", true, 5000)
+                mouseClick(findChild(saveDialog.contentItem, "confirmDialogAccept"))
+                // The device does store it under that name once its answers pass: the old one goes back.
+                undo = function() {
+                    tryCompare(backend.signalChain, "presetName", typed, 10000)
+                    backend.device.saveAsCurrentPreset(slot, stored)
+                    tryCompare(backend.signalChain, "presetName", stored, 10000)
+                    compare(sentSince(sent, "saveCurrentPreset").length, 2)
                 }
             } else if (data.tag === "save" || data.tag === "clear") {
                 mouseClick(findChild(library, data.tag === "save" ? "savePresetButton" : "clearPresetButton"))
