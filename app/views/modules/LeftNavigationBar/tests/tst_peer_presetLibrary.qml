@@ -258,9 +258,11 @@ Item {
             if (data.tag === "rename in place" || data.tag.indexOf("save") === 0)
                 loadUserPreset(list, slot)
             if (data.tag === "clear") {
-                // An empty slot is cleared, so that nothing is lost when the device does clear it.
+                // An empty slot is cleared, so that nothing is lost when the device does clear it; with none,
+                // the last slot, which no other case uses.
                 for (slot = list.presets.size; slot > 0 && rowOf(list, slot).text !== "<empty>"; --slot) {}
-                verify(slot > 0, "an empty slot")
+                if (slot <= 0)
+                    slot = list.presets.size
                 loadUserPreset(list, slot)
             }
             if (data.tag === "move favourite") {
