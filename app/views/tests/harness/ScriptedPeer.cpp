@@ -516,3 +516,13 @@ void ScriptedPeer::sendMixerChannels(const QList<qreal>& faderLevels)
     }
     mTap.sendToSdk(zorv::MixerMessageHelper::getChannelDisplayStateChanged(channels, 0));
 }
+
+void ScriptedPeer::holdDeviceAnswers(bool hold)
+{
+    mTap.holdDeviceFrames(hold);
+}
+
+void ScriptedPeer::sendPresetError(int code)
+{
+    mTap.sendToSdk(PresetMessageHelper::getPresetErrorMessage(static_cast<zorv::PresetError>(code)));
+}

@@ -12,7 +12,7 @@ import SharedComponents 1.0
 // user preset renames it in place (`renameRequested`). A user preset loaded from the favourites is marked
 // in the user list as well, and the other way round. The star of a user preset marks it a favourite or
 // takes it out of the favourites; it shows what the device reported, dimmed while a change is on its way
-// (`favouriteRequested` lets the owner watch for the device's answer).
+// (`favouriteRequested` lets the owner watch for the device's answer, `moveRequested` hear of its refusal).
 ListView {
     id: root
     objectName: "vexaList"
@@ -41,6 +41,7 @@ ListView {
 
     signal renameRequested(int displayIndex, var row)
     signal favouriteRequested(int displayIndex, bool favourite)
+    signal moveRequested()
 
     model: filtered ? filter : presets
     clip: true
@@ -96,6 +97,7 @@ ListView {
                                               presetListSelector.favoritePosition(toDisplayIndex))
         else
             backend.device.moveMyPreset(fromDisplayIndex, toDisplayIndex)
+        root.moveRequested()
     }
 
     function toggleFavourite(displayIndex) {
