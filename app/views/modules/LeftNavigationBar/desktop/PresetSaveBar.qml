@@ -50,7 +50,8 @@ ColumnLayout {
         id: nameField
         objectName: "presetNameField"
         Layout.fillWidth: true
-        enabled: root.userPresetLoaded
+        // A name is given to the preset on the device: without one there is nothing to name.
+        enabled: root.userPresetLoaded && backend.device.isConnected
         opacity: renameNote.pending ? 0.6 : 1
         placeholderText: qsTr("Preset name")
         // Shows the loaded preset's name, again each time a preset is loaded or renamed, whatever was typed.
@@ -86,7 +87,7 @@ ColumnLayout {
         FlatButton {
             objectName: "clearPresetButton"
             text: qsTr("Clear\u2026")
-            enabled: root.userPresetLoaded
+            enabled: root.userPresetLoaded && backend.device.isConnected
             onClicked: {
                 clearDialog.slot = presetNavigator.loadedUserSlot
                 clearDialog.name = root.storedName(clearDialog.slot)
@@ -106,7 +107,7 @@ ColumnLayout {
               .arg(stored).arg(name)
         confirmText: qsTr("Save")
         destructive: false
-        onAccepted: backend.device.saveAsCurrentPreset(slot, name)
+        onAccepted: if (backend.device.isConnected) backend.device.saveAsCurrentPreset(slot, name)
     }
     ConfirmDialog {
         id: clearDialog
@@ -117,6 +118,7 @@ ColumnLayout {
         text: qsTr("\u201c%1\u201d is deleted from the device with its blocks, scenes and assignments; the slot is left empty. This cannot be undone.")
               .arg(name)
         confirmText: qsTr("Clear")
-        onAccepted: backend.device.clearPreset(slot)
+        // A device that went while the question was open is not answered for.
+        onAccepted: if (backend.device.isConnected) backend.device.clearPreset(slot)
     }
 }
