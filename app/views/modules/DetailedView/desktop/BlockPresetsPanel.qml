@@ -30,6 +30,11 @@ Column {
     property int listReports: 0
     // What became of the last request the device did not follow in its time.
     property string note: ""
+    // Why the connected device keeps no block presets, empty when it does. Where it keeps none, or no device
+    // is connected, the panel's actions are disabled before any click; the line under the title says why.
+    readonly property string unservedReason: backend.deviceManager.simulatedDeviceConnected
+                                             ? backend.deviceManager.unservedReason("blockPresets") : ""
+    readonly property bool editable: backend.device.isConnected && unservedReason === ""
 
     function sendListRequest() {
         root.note = ""
@@ -125,6 +130,16 @@ Column {
     visible: node !== null && !node.isSplitMix
 
     SectionHeader { width: parent.width; text: qsTr("Block presets") }
+    Text {
+        objectName: "blockPresetsUnserved"
+        width: parent.width
+        visible: root.unservedReason !== ""
+        text: root.unservedReason
+        color: Theme.warning
+        wrapMode: Text.WordWrap
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
     Repeater {
         model: root.names
         delegate: ListRow {
@@ -147,8 +162,10 @@ Column {
         font.pixelSize: Theme.fontSmall
     }
     Flow {
+        objectName: "blockPresetActions"
         width: parent.width
         spacing: Theme.spacing
+        enabled: root.editable
         TextField {
             id: nameField
             objectName: "blockPresetNameField"

@@ -26,9 +26,10 @@ RowLayout {
     // Why the device adds, replaces and removes no blocks; empty when it does.
     readonly property string editsUnserved: backend.deviceManager.simulatedDeviceConnected
                                             ? backend.deviceManager.unservedReason("editBlocks") : ""
-    // What the toolbar's disabled actions cannot do on the connected device, said before any click.
-    readonly property string unservedText: [editsUnserved, scenesUnserved].filter(function(reason) {
-                                               return reason !== "" }).join(" ")
+    // Why the toolbar's block actions are disabled on the connected device, said before any click on the
+    // line below the toolbar. Whether the block follows the scenes is disabled with the scenes' reason, which
+    // the scene ribbon says.
+    readonly property string unservedText: editsUnserved
     // Nothing here is sent without a device; the work area says so.
     readonly property bool connected: backend.device.isConnected
     // Whether the pending flip of the block's bypass was asked here, where its outcome is then said.

@@ -145,11 +145,9 @@ Rectangle {
                 readonly property bool saysUnserved: !(outcome.noteAt === "toolbar" && outcome.noteText !== "")
                                                      && toolbar.unservedText !== ""
                 Layout.fillWidth: true
-                Layout.preferredHeight: (toolbar.unservedText !== "" ? 2 : 1) * (Theme.fontSmall + Theme.spacing)
+                Layout.preferredHeight: Theme.fontSmall + Theme.spacing
                 verticalAlignment: Text.AlignVCenter
                 text: saysUnserved ? toolbar.unservedText : outcome.noteAt === "toolbar" ? outcome.noteText : ""
-                wrapMode: Text.WordWrap
-                maximumLineCount: 2
                 elide: Text.ElideRight
                 color: saysUnserved ? Theme.warning : Theme.error
                 font.family: Theme.fontFamily

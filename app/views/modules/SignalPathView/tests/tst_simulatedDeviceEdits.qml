@@ -62,7 +62,7 @@ ViewTestCase {
     // A block dragged to another group does not leave its lane: the toolbar's line says why before the
     // drag, and nothing is asked of the device.
     function test_dragMovesNothing() {
-        compare(findItem(path, "toolbarNote").text, reason() + " " + backend.deviceManager.unservedReason("editScenes"),
+        compare(findItem(path, "toolbarNote").text, reason(),
                 "the reason is shown before anything is tried")
         // The lanes are placed when the scene is next laid out and drawn.
         waitForRendering(path)
@@ -94,7 +94,7 @@ ViewTestCase {
         mouseClick(tile, tile.width / 2, tile.height / 2 + 10)
         tryVerify(function () { return BlockSelection.node !== null && BlockSelection.node.quarneId === amp })
         var note = findItem(path, "toolbarNote")
-        compare(note.text, reason() + " " + backend.deviceManager.unservedReason("editScenes"))
+        compare(note.text, reason())
         var follows = ampNode().sceneEditEnabled
         var buttons = ["replaceButton", "removeButton", "addAfterButton", "sceneEditButton"]
         for (var i = 0; i < buttons.length; ++i) {
