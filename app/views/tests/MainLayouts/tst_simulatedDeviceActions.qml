@@ -97,7 +97,7 @@ Item {
                 { tag: "Copy scene", setup: "block", control: "copySceneButton", reason: "sceneReasonText",
                   key: "editScenes" },
                 { tag: "Block preset save", setup: "block", control: "saveBlockPresetButton",
-                  reason: "blockPresetsUnserved", key: "blockPresets" },
+                  reason: "noBlockPresetsText", key: "blockPresets" },
                 { tag: "Export", setup: "block", control: "exportPresetsButton", reason: "presetTransferUnserved",
                   key: "exportPresets" },
                 { tag: "Import", setup: "block", control: "importPresetsButton", reason: "presetTransferUnserved",

@@ -31,7 +31,7 @@ Column {
     // What became of the last request the device did not follow in its time.
     property string note: ""
     // Why the connected device keeps no block presets, empty when it does. Where it keeps none, or no device
-    // is connected, the panel's actions are disabled before any click; the line under the title says why.
+    // is connected, the panel's actions are disabled before any click; the line under the list says why.
     readonly property string unservedReason: backend.deviceManager.simulatedDeviceConnected
                                              ? backend.deviceManager.unservedReason("blockPresets") : ""
     readonly property bool editable: backend.device.isConnected && unservedReason === ""
@@ -130,16 +130,6 @@ Column {
     visible: node !== null && !node.isSplitMix
 
     SectionHeader { width: parent.width; text: qsTr("Block presets") }
-    Text {
-        objectName: "blockPresetsUnserved"
-        width: parent.width
-        visible: root.unservedReason !== ""
-        text: root.unservedReason
-        color: Theme.warning
-        wrapMode: Text.WordWrap
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSmall
-    }
     Repeater {
         model: root.names
         delegate: ListRow {
@@ -153,11 +143,14 @@ Column {
             }
         }
     }
+    // Where the device keeps no block presets, the reason stands in the line that would say there are none.
     Text {
         objectName: "noBlockPresetsText"
-        visible: root.names.length === 0
-        text: qsTr("No block presets of this block yet.")
-        color: Theme.textDim
+        width: parent.width
+        visible: root.names.length === 0 || root.unservedReason !== ""
+        text: root.unservedReason !== "" ? root.unservedReason : qsTr("No block presets of this block yet.")
+        color: root.unservedReason !== "" ? Theme.warning : Theme.textDim
+        wrapMode: Text.WordWrap
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
     }
