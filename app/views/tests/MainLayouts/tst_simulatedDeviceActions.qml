@@ -63,13 +63,13 @@ Item {
                     tryVerify(function() { return library.currentElement !== null && library.canChoose }, 5000,
                               "a block the chain could take")
                 }
-            } else if (setup === "footswitches" || setup === "pedals") {
+            } else if (setup === "footswitches" || setup === "pedals" || setup === "looper") {
                 showScreen("frontPanel")
                 tryVerify(function() { var view = findChild(layout, "frontPanelView")
                                        return view !== null && view.width > 0 }, 5000)
                 mouseClick(findChild(layout, setup + "PageButton"))
                 var editor = findChild(layout, setup === "pedals" ? "expPedalAssignmentEditor"
-                                                                  : "footswitchAssignmentEditor")
+                                             : setup === "looper" ? "looperView" : "footswitchAssignmentEditor")
                 tryCompare(editor, "visible", true, 5000)
                 if (setup === "footswitches")
                     tryCompareNamed(editor, "footswitchFunction_0", "text", "ON/OFF", 20000)
@@ -118,6 +118,8 @@ Item {
                   key: "editAssignments" },
                 { tag: "Pedal Add MIDI CC", setup: "pedals", control: "addMidiCcButton", reason: "pedalsUnservedLine",
                   key: "editAssignments" },
+                { tag: "Looper volume", setup: "looper", control: "looperVolumeUp", reason: "looperUnservedReason",
+                  key: "looper" },
                 { tag: "Song Add", setup: "songs", control: "addSongButton", reason: "songNotAdded", key: "songs" },
                 { tag: "Setlist Add", setup: "setlists", control: "addSetlistButton", reason: "setlistNotAdded",
                   key: "setlists" },
