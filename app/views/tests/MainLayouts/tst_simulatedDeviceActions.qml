@@ -120,6 +120,10 @@ Item {
                   key: "editAssignments" },
                 { tag: "Looper volume", setup: "looper", control: "looperVolumeUp", reason: "looperUnservedReason",
                   key: "looper" },
+                // The ribbon has no room for the sentence: the button says it in two words, beside the
+                // connected device's note.
+                { tag: "Tuner", setup: "editor", control: "tunerButton", reason: "tunerButton", key: "tuner",
+                  text: "No tuner" },
                 { tag: "Song Add", setup: "songs", control: "addSongButton", reason: "songNotAdded", key: "songs" },
                 { tag: "Setlist Add", setup: "setlists", control: "addSetlistButton", reason: "setlistNotAdded",
                   key: "setlists" },
@@ -133,8 +137,8 @@ Item {
             prepare(data.setup)
             var control = findChild(layout, data.control)
             verify(control !== null, data.control)
-            var expected = backend.deviceManager.unservedReason(data.key)
-            verify(expected.indexOf("The simulated device") === 0, expected)
+            verify(backend.deviceManager.unservedReason(data.key).indexOf("The simulated device") === 0, data.key)
+            var expected = data.text !== undefined ? data.text : backend.deviceManager.unservedReason(data.key)
 
             // Before any click: disabled, and the reason shown whole where the control is.
             tryCompare(control, "enabled", false, 5000)
