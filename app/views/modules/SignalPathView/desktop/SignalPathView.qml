@@ -192,6 +192,7 @@ Rectangle {
                         objectName: "splitLane"
                         title: qsTr("Split")
                         group: root.chain.splitterGroupModel
+                        connected: backend.device.isConnected
                         groupType: GroupType.Split
                         visible: group !== null && group.size > 0
                         movable: false
@@ -248,6 +249,7 @@ Rectangle {
                         objectName: "mixLane"
                         title: qsTr("Mix")
                         group: root.chain.mixerGroupModel
+                        connected: backend.device.isConnected
                         groupType: GroupType.Mix
                         visible: group !== null && group.size > 0
                         movable: false
