@@ -55,7 +55,8 @@ ColumnLayout {
         id: nameField
         objectName: "presetNameField"
         Layout.fillWidth: true
-        enabled: root.userPresetLoaded
+        // A name is given to the preset on the device: without one there is nothing to name.
+        enabled: root.userPresetLoaded && backend.device.isConnected
         opacity: renameNote.pending ? 0.6 : 1
         placeholderText: qsTr("Preset name")
         // Shows the loaded preset's name, again each time a preset is loaded or renamed, whatever was typed.
@@ -111,7 +112,7 @@ ColumnLayout {
         FlatButton {
             objectName: "clearPresetButton"
             text: qsTr("Clear\u2026")
-            enabled: root.userPresetLoaded
+            enabled: root.userPresetLoaded && backend.device.isConnected
             onClicked: {
                 clearDialog.slot = presetNavigator.loadedUserSlot
                 clearDialog.name = root.storedName(clearDialog.slot)
@@ -139,6 +140,9 @@ ColumnLayout {
         confirmText: qsTr("Save")
         destructive: false
         onAccepted: {
+            // A device that went while the question was open is not answered for.
+            if (!backend.device.isConnected)
+                return
             // The name goes first, as a rename the device may refuse on its own.
             renameNote.expect(name)
             root.send("save")
@@ -155,6 +159,9 @@ ColumnLayout {
               .arg(name)
         confirmText: qsTr("Clear")
         onAccepted: {
+            // A device that went while the question was open is not answered for.
+            if (!backend.device.isConnected)
+                return
             root.send("clear")
             backend.device.clearPreset(slot)
         }

@@ -63,7 +63,8 @@ Rectangle {
             objectName: "settingsPageContent"
             width: flick.width
             spacing: Theme.spacing * 2
-            enabled: root.unservedReason === ""
+            // A page of the device's settings sets nothing without a device; the work area says so.
+            enabled: root.unservedReason === "" && (root.unservedAction === "" || backend.device.isConnected)
             opacity: enabled ? 1 : Theme.disabledOpacity
         }
     }

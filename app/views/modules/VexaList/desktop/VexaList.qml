@@ -60,7 +60,7 @@ ListView {
 
     // The preset already loaded is left as it is: loading it again would drop the edits not yet saved.
     function loadPreset(displayIndex) {
-        if (displayIndex > 0 && !presetNavigator.isLoaded(root.listType, displayIndex))
+        if (displayIndex > 0 && backend.device.isConnected && !presetNavigator.isLoaded(root.listType, displayIndex))
             presetNavigator.loadPreset(root.listType, displayIndex)
     }
 
@@ -87,7 +87,7 @@ ListView {
         root.dropRow = -1
         root.dragRow = -1
         var toDisplayIndex = row >= 0 ? root.presets.getDisplayIndex(row) : -1
-        if (toDisplayIndex <= 0 || toDisplayIndex === fromDisplayIndex)
+        if (toDisplayIndex <= 0 || toDisplayIndex === fromDisplayIndex || !backend.device.isConnected)
             return
         if (presetNavigator.isLoaded(root.listType, fromDisplayIndex))
             presetNavigator.presetsAboutToBeMoved()
@@ -101,7 +101,7 @@ ListView {
     }
 
     function toggleFavourite(displayIndex) {
-        if (displayIndex <= 0)
+        if (displayIndex <= 0 || !backend.device.isConnected)
             return
         var favourite = root.favoriteSlots.indexOf(displayIndex) < 0
         root.pendingFavourite = displayIndex
@@ -120,6 +120,8 @@ ListView {
         objectName: "presetRow_" + index
         readonly property int displayIndex: model.displayIndex
         width: ListView.view ? ListView.view.width : implicitWidth
+        // Loading, moving, renaming and marking a favourite all ask the device: the rows rest without one.
+        enabled: backend.device.isConnected
         indent: model.isScene ? Theme.spacing * 2 : 0
         text: model.isEmpty ? qsTr("<empty>") : model.name
         secondaryText: model.isScene ? "" : String(model.displayIndex)
