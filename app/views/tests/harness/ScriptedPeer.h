@@ -132,4 +132,9 @@ private:
     unsigned mNextImportSlot = 11;
     // The tap records from its own thread; the answers are sent from the GUI thread as they are found.
     QTimer mPoll;
+
+public:
+    // The device's preset error of `code`, its failure answer to a preset command (5: an insert, 6: a load,
+    // 8: a node move, 12: a remove, 14: a replace, ...).
+    Q_INVOKABLE void sendPresetError(int code);
 };
