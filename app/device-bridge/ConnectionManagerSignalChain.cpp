@@ -109,7 +109,8 @@ QMetaObject::Connection ConnectionManager::callOnNodeEditRefused(const QObject* 
 {
     static const int registered = qRegisterMetaType<NodeEdit>("NodeEdit");
     Q_UNUSED(registered);
-    return connect(this, &ConnectionManager::nodeEditRefused, context, std::move(callback), Qt::QueuedConnection);
+    return connect(this, &ConnectionManager::nodeEditRefused, context, std::move(callback),
+                   Qt::QueuedConnection);
 }
 
 void ConnectionManager::activateDisplayParameter(const zorv::GroupId& /*groupId*/,

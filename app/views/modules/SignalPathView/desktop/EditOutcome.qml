@@ -145,7 +145,9 @@ QtObject {
         }
         function onRemoveRefused() { outcome.refused(["remove"], qsTr("The device refused to remove the block.")) }
         function onMoveNotConfirmed(nodeId) { outcome.say(qsTr("Not confirmed by the device"), outcome.moveNoteAt) }
-        function onMoveRefused(nodeId) { outcome.say(qsTr("The device refused to move the block."), outcome.moveNoteAt) }
+        function onMoveRefused(nodeId) {
+            outcome.say(qsTr("The device refused to move the block."), outcome.moveNoteAt)
+        }
         // The drag waited on is answered: a drop refused meanwhile is no longer waiting.
         function onPendingMoveChanged() {
             if (outcome.chain.pendingMoveNode === "" && outcome.noteText === outcome.waitingText)

@@ -379,7 +379,9 @@ ViewTestCase {
         tryVerify(function () { return commandsSince(sent).indexOf(wanted) >= 0 }, 10000,
                   kind + " reached the device: " + commandsSince(sent))
     }
-    function noteOf(kind) { return kind === "add" || kind === "move" ? findItem(lane(), "laneNote") : findItem(path, "toolbarNote") }
+    function noteOf(kind) {
+        return kind === "add" || kind === "move" ? findItem(lane(), "laneNote") : findItem(path, "toolbarNote")
+    }
     function nothingDimmed() {
         return findItem(tile(amp), "blockPlace").opacity === 1 && findItem(tile(delay), "blockPlace").opacity === 1
     }
