@@ -58,26 +58,32 @@ QtObject {
         watch.expectChange()
     }
     // Whether the chain shows the edit made: the block gone, another unit in the replaced block's place, one
-    // block more with the new unit at its place (an effects loop, which the device places itself, anywhere).
+    // block more with the new unit at its place (where the device places the block itself, anywhere).
     function shows(edit) {
         switch (edit.kind) {
         case "remove":
             return chain.nodeModelForStringId(edit.nodeId) === null
         case "replace":
-            if (edit.place.groupType === undefined
-                    || chain.unitAt(edit.place.groupType, edit.place.groupIndex, edit.place.position) !== edit.quarneId)
-                return false
-            return edit.quarneId !== edit.fromQuarneId || chain.nodeModelForStringId(edit.nodeId) === null
+            var gone = chain.nodeModelForStringId(edit.nodeId) === null
+            if (edit.place.groupType !== undefined
+                    && chain.unitAt(edit.place.groupType, edit.place.groupIndex, edit.place.position) === edit.quarneId
+                    && (edit.quarneId !== edit.fromQuarneId || gone))
+                return true
+            return gone && chain.containsNodeWithQuarneId(edit.quarneId)
+                    && (placedByDevice(edit.quarneId) || placedByDevice(edit.fromQuarneId))
         case "add":
             if (chain.getNodesCount(edit.groupType) <= edit.countBefore)
                 return false
             if (chain.unitAt(edit.groupType, edit.groupIndex, edit.position) === edit.quarneId)
                 return true
-            return chain.fxLoopQuarneIds.indexOf(edit.quarneId) >= 0 && chain.containsNodeWithQuarneId(edit.quarneId)
+            return chain.containsNodeWithQuarneId(edit.quarneId) && placedByDevice(edit.quarneId)
         default:
             return true
         }
     }
+    // An effects loop stands where the device keeps it, at the front of the first line, wherever it was asked
+    // for; a block that takes a loop's place goes in behind the loops.
+    function placedByDevice(quarneId) { return chain.fxLoopQuarneIds.indexOf(quarneId) >= 0 }
     function chainReported() {
         if (watch.pending && pendingEdit && shows(pendingEdit))
             answers++

@@ -489,4 +489,74 @@ ViewTestCase {
         waitForRendering(path)
         saveScreenshot(path, "signal_path_second_drag_first_not_confirmed")
     }
+
+    // An effects loop stands where the device keeps it, at the front of G1, wherever it was asked for: the
+    // add or replace that brings one ends once the device reports it there, with nothing more said.
+    function test_anEffectsLoopAtTheDevicesPlaceConfirms_data() {
+        return [ { tag: "add" }, { tag: "replace" } ]
+    }
+    function test_anEffectsLoopAtTheDevicesPlaceConfirms(data) {
+        var loop = "ACD_FxLoop1"
+        nodePeer.sendProductProfile({ "combos": [amp], "delay": [delay, otherDelay], "fxLoops": [loop] })
+        loads.clear()
+        nodePeer.sendPreset(preset())
+        tryVerify(function () { return loads.count > 0 && tile(delay) !== null }, 20000, "the chain is loaded again")
+        waitForRendering(path)
+        path.outcome.watch.timeout = 60000
+        var sent = scriptedPeer.deviceCommands().length
+        var nodeSent = nodePeer.nodeCommands().length
+        if (data.tag === "add") {
+            mouseClick(findItem(lane(), "addBlockButton"))
+        } else {
+            select(delay)
+            mouseClick(findItem(path, "replaceButton"))
+        }
+        chooseIn("FX Loops", loop)
+        tryVerify(function () {
+            return scriptedPeer.deviceCommands().slice(sent).filter(function (c) {
+                return c.indexOf("enableFxLoop1") === 0 && c.indexOf("enable=1") > 0 }).length === 1
+        }, 10000, "the loop is switched on: " + scriptedPeer.deviceCommands().slice(sent))
+        if (data.tag === "replace") {
+            tryVerify(function () { return commandsSince(nodeSent).indexOf("remove G1," + delay) >= 0 }, 10000,
+                      "the delay is taken out: " + commandsSince(nodeSent))
+            nodePeer.sendNodeRemoved("G1", delay)
+            tryVerify(function () { return tile(delay) === null }, 10000, "the delay is gone")
+            verify(path.outcome.watch.pending, "the replace waits for the loop")
+        }
+        verify(scriptedPeer.sendDeviceText("presetMessage { fxLoop1EnableChanged { enable: true } }"))
+        tryVerify(function () { return quarneIdAt(0) === loop }, 10000, "the loop stands at the front of G1")
+        tryVerify(function () { return !path.outcome.watch.pending }, 5000, "the edit is confirmed")
+        compare(noteOf(data.tag).text, "")
+        compare(pendingIn(lane()), null)
+        waitForRendering(path)
+        saveScreenshot(path, "signal_path_fx_loop_" + data.tag)
+    }
+
+    // Chooses `unit` of `categoryName` in the open library.
+    function chooseIn(categoryName, unit) {
+        var library = findItem(path, "blockLibrary")
+        tryVerify(function () { return library.visible })
+        var names = backend.device.categoryNodesLoader.categoryNames
+        var category = null
+        tryVerify(function () {
+            category = findItem(library, "category_" + names.indexOf(categoryName))
+            return category !== null
+        }, 5000, "the library lists " + categoryName + " among " + names)
+        tryVerify(function () { return category.height > 0 && findItem(library, "blockList").height > 0 }, 5000,
+                  "the library is laid out")
+        // The last categories lie below the list's end: the wheel brings them up.
+        var list = findItem(library, "categoryList")
+        for (var turn = 0; turn < 20 && category.mapToItem(list, 0, category.height).y > list.height; ++turn) {
+            mouseWheel(list, list.width / 2, list.height / 2, 0, -120)
+            waitForRendering(list)
+        }
+        mouseClick(category)
+        var row = null
+        tryVerify(function () { row = findItem(library, "libraryRow_" + unit); return row !== null }, 10000, unit)
+        mouseClick(row, row.width / 3, row.height / 2)
+        var choose = findItem(library, "chooseBlockButton")
+        tryVerify(function () { return choose.enabled }, 5000, "the selection rules allow " + unit)
+        mouseClick(choose)
+        tryVerify(function () { return !library.visible })
+    }
 }
