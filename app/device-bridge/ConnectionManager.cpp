@@ -323,6 +323,8 @@ void ConnectionManager::connectAdapterReports()
             Qt::DirectConnection);
     connect(&mNodesOperationsAdapter, &NodesOperationsAdapter::signalChainModifiedFromAnotherDevice, this,
             &ConnectionManager::signalChainModifiedFromAnotherDevice, Qt::DirectConnection);
+    connect(&mNodesOperationsAdapter, &NodesOperationsAdapter::nodeEditRefused, this,
+            &ConnectionManager::nodeEditRefused, Qt::DirectConnection);
     // The chain goes out within the adapter's report, before any later device event.
     connect(&mSignalChainOperationsAdapter, &SignalChainOperationsAdapter::currSignalChainChanged, this,
             &ConnectionManager::currSignalChainChanged, Qt::DirectConnection);

@@ -197,6 +197,8 @@ public:
                                   zorv::DisplayDataVariant data) override;
     void disableAllActiveDisplayParameters() override;
     std::vector<zorv::DisplayParameterData> getActiveDisplayParameters() const override;
+    QMetaObject::Connection callOnNodeEditRefused(const QObject* context,
+                                                  std::function<void(NodeEdit)> callback) override;
 
     // IScenesManager
     void createScene(const QString& name, zorv::SceneSlot source) override;
@@ -627,6 +629,8 @@ signals:
     void nodeMoved(NodeId node, NodeId newPosition, std::string newNodeId, std::string displayData);
     // A structural edit arrived that no request of this application accounts for. On the device worker.
     void signalChainModifiedFromAnotherDevice();
+    // The device refused a structural edit of this application's. On the device worker.
+    void nodeEditRefused(NodeEdit edit);
     // The device's scene reports. Each that changes the scene names is already in getSceneList() when it is
     // emitted; a slot outside the list leaves the list as it is but is still reported.
     void sceneLoaded(zorv::SceneSlot sceneSlot, QString sceneName);
