@@ -24,6 +24,7 @@ public:
     static constexpr int kDefaultTimeout = 3000;
 
     explicit ConfirmationWatch(QObject* parent = nullptr);
+    ~ConfirmationWatch() override;
 
     QVariant value() const { return mValue; }
     void setValue(const QVariant& value);
@@ -37,6 +38,14 @@ public:
     Q_INVOKABLE void expect(const QVariant& wanted);
     Q_INVOKABLE void expectChange();
 
+    // Time held by a test: one that must look at the pending state, which lasts only the watch's time,
+    // holds every watch until it lets them run out. GUI thread only.
+    // While held, a request waits for the device however long it takes.
+    static void holdForTest(bool hold);
+    static bool heldForTest();
+    // Every watch waiting now ends as if its time were up; later requests wait as the hold says.
+    static void runOutForTest();
+
 signals:
     void valueChanged(const QVariant& value);
     void timeoutChanged(int milliseconds);
@@ -49,6 +58,7 @@ private:
     void setPending(bool pending);
     void setUnconfirmed(bool unconfirmed);
     bool holdsRequest() const;
+    void timeUp();
 
     QVariant mValue;
     QVariant mWanted;
