@@ -1271,6 +1271,15 @@ private:
     // Written by the scene reports on the device worker, read on the GUI thread.
     mutable std::mutex mSceneListMutex;
     SceneList mSceneList;
+
+    // The simulated device tried again after an attempt that did not connect in time.
+    // Answers whether the failed attempt is tried again (after a short wait) instead of being reported.
+    bool retrySimulatedDevice();
+    void startSimulatedDeviceRetry();
+    QTimer mSimulatedDeviceRetry;
+    // The failed attempts in a row of the request under way.
+    int mSimulatedDeviceFailures = 0;
+
     // Closed first on destruction, so that no event slot runs on the worker while the members go.
     SlotGate mEventSlotGate;
     // Last, so that it goes first: its own gate then waits for a load report being handled on the worker,

@@ -201,6 +201,7 @@ ViewTestCase {
     // A try the device never reports is said in the library, and the chain shows what the device has; the
     // next try it does report puts the note away.
     function test_aTryTheDeviceDoesNotMakeIsSaid() {
+        holdWatches()
         mouseClick(findItem(lane(), "addBlockButton"))
         var library = findItem(path, "blockLibrary")
         tryVerify(function () { return library.visible })
@@ -212,6 +213,8 @@ ViewTestCase {
         tryVerify(function () { return nodePeer.nodeCommands().slice(sent).indexOf("insert G1,," + otherDelay) >= 0 },
                   10000, "the try is sent")
         var note = findItem(library, "tryNote")
+        compare(note.text, "")
+        runOutWatches()
         tryCompare(note, "text", "Not confirmed by the device", 10000)
         verify(note.visible)
         compare(group().size, 2, "the chain is the device's")
@@ -232,6 +235,7 @@ ViewTestCase {
         compare(note.text, "")
         verify(library.auditioning)
         compare(findItem(library, "auditionHint").text.indexOf("Trying blocks"), 0)
+        releaseWatches()
     }
 
     // A try the device refuses is said in the library at once, and nothing of it stands to keep or take back.
