@@ -27,9 +27,14 @@ Rectangle {
         function onRowsInserted() { root.listChanged() }
         function onModelReset() { root.listChanged() }
     }
+    // How often the name was listed when it was asked for: only one more of it confirms the add, not a list
+    // reported unchanged (as after a reconnection).
+    property int addedNameCount: 0
     function listChanged() {
+        if (root.addedName === "" || root.model.nameCount(root.addedName) <= root.addedNameCount)
+            return
         ++root.listChanges
-        if (root.addedName !== "" && nameField.text === root.addedName)
+        if (nameField.text === root.addedName)
             nameField.text = ""
         root.addedName = ""
     }
@@ -94,6 +99,7 @@ Rectangle {
                     root.model.requestEmptySlotsCheck()
                     if (root.model.hasEmptySlots) {
                         root.addedName = nameField.text
+                        root.addedNameCount = root.model.nameCount(nameField.text)
                         addWatch.expectChange()
                         root.songsManager.addSong(nameField.text)
                     }
