@@ -18,6 +18,21 @@ InputOutputUiSettings::InputOutputUiSettings(IOSettingsManager* manager)
     }
 }
 
+void InputOutputUiSettings::onDeviceConnectedChanged(bool connected)
+{
+    if (connected) {
+        return;
+    }
+    if (mLineInputGainKnown) {
+        mLineInputGainKnown = false;
+        emit lineInputGainChanged(mLineInputGain);
+    }
+    if (mMicInputGainKnown) {
+        mMicInputGainKnown = false;
+        emit micInputGainChanged(mMicInputGain);
+    }
+}
+
 void InputOutputUiSettings::subscribe()
 {
     // Gains are announced on every report: the device reports them while a knob on the hardware turns,

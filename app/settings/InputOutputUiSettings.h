@@ -129,6 +129,11 @@ public:
     void setReceiveMidiPresetChange(MidiOptions::Value value);
     void setReceiveMidiControlChange(MidiOptions::Value value);
 
+public slots:
+    // The gains of a device that went are no longer known: they read as unknown until the next device
+    // reports its own.
+    void onDeviceConnectedChanged(bool connected);
+
 signals:
     void instrumentInputPadChanged(bool value);
     void lineInputGainChanged(int value);

@@ -86,6 +86,16 @@ int UserPreferencesUiModel::fractionToLevel(float fraction)
     return static_cast<int>(std::round((fraction - 0.02f) * 100.0f / 0.98f));
 }
 
+void UserPreferencesUiModel::onDeviceConnectedChanged(bool connected)
+{
+    // No fraction of the device's is 0: its brightness runs from 0.02 up.
+    if (connected || mBrightness == 0.0f) {
+        return;
+    }
+    mBrightness = 0.0f;
+    emit brightnessLevelChanged(brightnessLevel());
+}
+
 int UserPreferencesUiModel::brightnessLevel() const
 {
     return fractionToLevel(mBrightness);

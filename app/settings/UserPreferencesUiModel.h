@@ -94,6 +94,11 @@ public:
     void setSeamlessDelay(bool enabled);
     void setTunerDisplay(TunerDisplay::Display display);
 
+public slots:
+    // The brightness of a device that went is no longer known: it reads as unknown (below 0) until the next
+    // device reports its own.
+    void onDeviceConnectedChanged(bool connected);
+
 signals:
     void enableSwipeToLoadPresetChanged(bool enabled);
     void retainGlobalEQChanged(bool retain);

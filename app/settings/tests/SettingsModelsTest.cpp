@@ -257,6 +257,21 @@ TEST(UserPreferencesUiModel, BooleansAlwaysSendChoicesOnlyWhenChangedAndReportsF
     EXPECT_EQ(log.linesContaining("Looper position"), 2);
 }
 
+TEST(UserPreferencesUiModel, TheBrightnessIsUnknownAgainOnceTheDeviceGoes)
+{
+    RecordingSettingsManager device;
+    UserPreferencesUiModel model(&device);
+    device.report<void(float)>("callOnDisplayBrightnessLevelChanged", 0.51f);
+    QSignalSpy brightness(&model, &UserPreferencesUiModel::brightnessLevelChanged);
+    model.onDeviceConnectedChanged(true);
+    EXPECT_EQ(model.brightnessLevel(), 50);
+    model.onDeviceConnectedChanged(false);
+    EXPECT_LT(model.brightnessLevel(), 0);
+    EXPECT_EQ(brightness.count(), 1);
+    model.onDeviceConnectedChanged(false);
+    EXPECT_EQ(brightness.count(), 1);
+}
+
 TEST(UserPreferencesUiModel, WithoutAManagerNothingIsSent)
 {
     UserPreferencesUiModel model(nullptr);
@@ -438,6 +453,25 @@ TEST_F(InputOutputUiSettingsTest, ReportsAreShownOnChangeExceptTheGainsWhichAreA
     device.report<void(GS::MidiOptions)>("callOnSendMidiClockChanged", static_cast<GS::MidiOptions>(11));
     EXPECT_EQ(model.sendMidiClock(), MidiOptions::Value::Off);
     EXPECT_EQ(log.linesContaining("SendMidiClock report failed"), 1);
+}
+
+// The gains of a device that went are not the next device's: they read as unknown until it reports.
+TEST_F(InputOutputUiSettingsTest, TheGainsAreUnknownAgainOnceTheDeviceGoes)
+{
+    device.report<void(int)>("callOnLineInputGainChanged", 6);
+    device.report<void(int)>("callOnMicInputGainChanged", 12);
+    QSignalSpy line(&model, &InputOutputUiSettings::lineInputGainChanged);
+    QSignalSpy mic(&model, &InputOutputUiSettings::micInputGainChanged);
+    model.onDeviceConnectedChanged(true);
+    EXPECT_TRUE(model.lineInputGainKnown());
+    model.onDeviceConnectedChanged(false);
+    EXPECT_FALSE(model.lineInputGainKnown());
+    EXPECT_FALSE(model.micInputGainKnown());
+    EXPECT_EQ(line.count(), 1);
+    EXPECT_EQ(mic.count(), 1);
+    device.report<void(int)>("callOnMicInputGainChanged", 3);
+    EXPECT_TRUE(model.micInputGainKnown());
+    EXPECT_FALSE(model.lineInputGainKnown());
 }
 
 TEST_F(InputOutputUiSettingsTest, ChannelNamesShowChannelsOneToSixteenAndRenamesGoToTheDevice)

@@ -45,17 +45,30 @@ SettingsPageFrame {
             checked: root.preferences ? root.preferences.brightnessAuto : false
             onToggleRequested: root.preferences.brightnessAuto = checked
         }
-        Slider {
-            objectName: "hardwareBrightness"
-            label: qsTr("Brightness")
-            // The model holds -1 until the device reports its level: nothing to show, nothing to step from.
-            readonly property bool known: root.preferences !== null && root.preferences.brightnessLevel >= 0
-            enabled: known && !root.preferences.brightnessAuto
-            // The model's level runs from 0 to 100.
-            normalizedValue: known ? root.preferences.brightnessLevel / 100 : 0
-            valueText: known ? root.preferences.brightnessLevel + "%" : "\u2014"
-            onNormalizedValueRequested: root.preferences.brightnessLevel = Math.round(value * 100)
-            onStepsRequested: root.preferences.brightnessLevel = root.preferences.brightnessLevel + steps
+        Column {
+            spacing: Theme.spacing / 2
+            Slider {
+                objectName: "hardwareBrightness"
+                label: qsTr("Brightness")
+                // The model holds -1 until the device reports its level: nothing to show, nothing to step from.
+                readonly property bool known: root.preferences !== null && root.preferences.brightnessLevel >= 0
+                enabled: known && !root.preferences.brightnessAuto
+                // The model's level runs from 0 to 100.
+                normalizedValue: known ? root.preferences.brightnessLevel / 100 : 0
+                valueText: known ? root.preferences.brightnessLevel + "%" : "\u2014"
+                function request(level) {
+                    level = Math.max(0, Math.min(100, Math.round(level)))
+                    brightnessNote.expect(level)
+                    root.preferences.brightnessLevel = level
+                }
+                onNormalizedValueRequested: request(value * 100)
+                onStepsRequested: request(root.preferences.brightnessLevel + steps)
+            }
+            UnconfirmedNote {
+                id: brightnessNote
+                objectName: "hardwareBrightnessNote"
+                value: root.preferences ? root.preferences.brightnessLevel : -1
+            }
         }
         EnumSetting {
             objectName: "hardwareTunerDisplay"
