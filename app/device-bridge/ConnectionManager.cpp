@@ -381,4 +381,5 @@ void ConnectionManager::setupObservables()
     setupGlobalSettingsObservables();
     setupMixerWifiObservables();
     setupBackupObservables();
+    setupRefusalObservables();
 }

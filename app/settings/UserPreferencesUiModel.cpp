@@ -43,6 +43,18 @@ UserPreferencesUiModel::UserPreferencesUiModel(IUserPreferencesManager* manager)
     if (!mManager) {
         return;
     }
+    forwardRefusals(*mManager, this,
+                    {
+                     {DeviceRefusal::setRetainGlobalEqFailed, "retainGlobalEQ"},
+                     {DeviceRefusal::setDisplayBrightnessAutoFailed, "brightnessAuto"},
+                     {DeviceRefusal::setDisplayBrightnessLevelFailed, "brightnessLevel"},
+                     {DeviceRefusal::setLooperPositionFailed, "looperPosition"},
+                     {DeviceRefusal::setSwipeToLoadPresetFailed, "enableSwipeToLoadPreset"},
+                     {DeviceRefusal::setWrapAroundSignalChainFailed, "wrapAroundSignalPath"},
+                     {DeviceRefusal::setSeamlessDelayFailed, "seamlessDelay"},
+                     {DeviceRefusal::setTunerDisplayFailed, "tunerDisplay"},
+                    },
+                    [this](const QString& setting) { emit changeRefused(setting); });
     mManager->callOnRetainGlobalEQChanged(this, [this](bool retain) {
         storeIfChanged(mRetainGlobalEQ, retain, [this](bool v) { emit retainGlobalEQChanged(v); });
     });

@@ -101,6 +101,9 @@ public slots:
 
 signals:
     void enableSwipeToLoadPresetChanged(bool enabled);
+    // The device refused to change `setting` (the name of the property the views wrote): a watch waiting
+    // for it ends at once.
+    void changeRefused(const QString& setting);
     void retainGlobalEQChanged(bool retain);
     void brightnessAutoChanged(bool automatic);
     void brightnessLevelChanged(int level);

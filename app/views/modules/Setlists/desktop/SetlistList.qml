@@ -45,6 +45,8 @@ Rectangle {
     ConfirmationWatch {
         id: addWatch
         value: root.listChanges
+        refusals: root.model
+        setting: "add"
     }
 
     function clickRow(row, modifiers) {
@@ -107,8 +109,9 @@ Rectangle {
         Text {
             objectName: "setlistNotAdded"
             Layout.fillWidth: true
-            visible: addWatch.unconfirmed || root.unservedReason !== ""
+            visible: addWatch.unconfirmed || addWatch.refused || root.unservedReason !== ""
             text: root.unservedReason !== "" ? root.unservedReason
+                  : addWatch.refused ? qsTr("The device refused to add the setlist.")
                   : qsTr("The device did not add the setlist. Check that it is switched on and connected, then add it again.")
             color: root.unservedReason !== "" ? Theme.warning : Theme.error
             wrapMode: Text.WordWrap

@@ -43,6 +43,7 @@ SettingsPageFrame {
             objectName: "hardwareBrightnessAuto"
             label: qsTr("Automatic brightness")
             checked: root.preferences ? root.preferences.brightnessAuto : false
+            refusals: root.preferences; setting: "brightnessAuto"
             onToggleRequested: root.preferences.brightnessAuto = checked
         }
         Column {
@@ -67,6 +68,8 @@ SettingsPageFrame {
             UnconfirmedNote {
                 id: brightnessNote
                 objectName: "hardwareBrightnessNote"
+                refusals: root.preferences
+                setting: "brightnessLevel"
                 value: root.preferences ? root.preferences.brightnessLevel : -1
             }
         }
@@ -79,6 +82,7 @@ SettingsPageFrame {
                       { text: qsTr("Strobe green"), value: TunerDisplay.StrobeGreen },
                       { text: qsTr("Strobe blue"), value: TunerDisplay.StrobeBlue }]
             value: root.preferences ? root.preferences.tunerDisplay : -1
+            refusals: root.preferences; setting: "tunerDisplay"
             onValueRequested: root.preferences.tunerDisplay = value
         }
     }
@@ -89,6 +93,7 @@ SettingsPageFrame {
             objectName: "hardwareSwipeToLoad"
             label: qsTr("Swipe to load a preset")
             checked: root.preferences ? root.preferences.enableSwipeToLoadPreset : false
+            refusals: root.preferences; setting: "enableSwipeToLoadPreset"
             onToggleRequested: root.preferences.enableSwipeToLoadPreset = checked
         }
         EnumSetting {
@@ -100,6 +105,7 @@ SettingsPageFrame {
                       { text: qsTr("3 presets / 3 effects"), value: PresetModeLayout.ThreePresetsThreeEffects },
                       { text: qsTr("Other (set on the device)"), value: PresetModeLayout.Unknown }]
             value: root.footswitches ? root.footswitches.presetModeLayout : -1
+            refusals: root.footswitches; setting: "presetModeLayout"
             onValueRequested: root.footswitches.presetModeLayout = value
         }
         EnumSetting {
@@ -110,6 +116,7 @@ SettingsPageFrame {
                       { text: qsTr("Mic/line, pre"), value: LooperPosition.MicLinePre },
                       { text: qsTr("Mic/line, post"), value: LooperPosition.MicLinePost }]
             value: root.preferences ? root.preferences.looperPosition : -1
+            refusals: root.preferences; setting: "looperPosition"
             onValueRequested: root.preferences.looperPosition = value
         }
     }
@@ -155,6 +162,8 @@ SettingsPageFrame {
             UnconfirmedNote {
                 id: nameNote
                 objectName: "hardwareBluetoothNameNote"
+                refusals: root.bluetooth
+                setting: "deviceName"
                 Layout.preferredWidth: Theme.libraryWidth
                 value: nameField.deviceName
                 // Taken or not, the field shows the device's name once the wait is over.

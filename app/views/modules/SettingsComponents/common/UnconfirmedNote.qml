@@ -4,24 +4,34 @@ import com.quarne.Settings 1.0
 
 // "Not confirmed by the device" beside a control whose change was only asked for: `value` is bound to what
 // the model holds (the device's word); `expect` (or, for a step of unknown outcome, `expectChange`) is called
-// with each request, and the line shows (`shown`) once the device has not answered with it in time.
+// with each request, and the line shows (`shown`) once the device has not answered with it in time. Handed
+// the model the control writes (`refusals`) and the setting it writes (`setting`), the line says at once
+// that the device refused the change when the model tells so.
 Text {
     id: root
     property alias value: watch.value
     property alias timeout: watch.timeout
     property alias holdUntilTimeout: watch.holdUntilTimeout
+    property alias refusals: watch.refusals
+    property alias setting: watch.setting
+    property alias refusalText: watch.refusalText
     readonly property alias pending: watch.pending
     readonly property alias unconfirmed: watch.unconfirmed
+    readonly property alias refused: watch.refused
 
     function expect(wanted) { watch.expect(wanted) }
     function expectChange() { watch.expectChange() }
 
-    // Shown or not, the note keeps its room, so that the controls beside and below it never move.
-    readonly property bool shown: watch.unconfirmed
+    // Shown or not, the note keeps its room, so that the controls beside and below it never move: hidden,
+    // it holds the longer of its texts.
+    readonly property bool shown: watch.unconfirmed || watch.refused
+    readonly property string unconfirmedText: qsTr("Not confirmed by the device")
 
     objectName: "settingNote"
     opacity: shown ? 1 : 0
-    text: qsTr("Not confirmed by the device")
+    text: watch.refused ? watch.refusalText
+          : watch.unconfirmed || unconfirmedText.length >= watch.refusalText.length ? unconfirmedText
+          : watch.refusalText
     wrapMode: Text.WordWrap
     color: Theme.error
     font.family: Theme.fontFamily

@@ -44,6 +44,8 @@ Rectangle {
     ConfirmationWatch {
         id: addWatch
         value: root.listChanges
+        refusals: root.songsManager
+        setting: "addSong"
     }
 
     function clickSong(slot, modifiers) {
@@ -116,8 +118,9 @@ Rectangle {
         Text {
             objectName: "songNotAdded"
             Layout.fillWidth: true
-            visible: addWatch.unconfirmed || root.unservedReason !== ""
+            visible: addWatch.unconfirmed || addWatch.refused || root.unservedReason !== ""
             text: root.unservedReason !== "" ? root.unservedReason
+                  : addWatch.refused ? qsTr("The device refused to add the song.")
                   : qsTr("The device did not add the song. Check that it is switched on and connected, then add it again.")
             color: root.unservedReason !== "" ? Theme.warning : Theme.error
             wrapMode: Text.WordWrap
