@@ -22,20 +22,21 @@ Text {
     function expect(wanted) { watch.expect(wanted) }
     function expectChange() { watch.expectChange() }
 
-    // Shown or not, the note keeps its room, so that the controls beside and below it never move: hidden,
-    // it holds the longer of its texts.
+    // Shown or not, the note keeps its room, so that the controls beside and below it never move: unless
+    // its owner sizes it, it is as wide as the longer of its texts.
     readonly property bool shown: watch.unconfirmed || watch.refused
     readonly property string unconfirmedText: qsTr("Not confirmed by the device")
 
     objectName: "settingNote"
     opacity: shown ? 1 : 0
-    text: watch.refused ? watch.refusalText
-          : watch.unconfirmed || unconfirmedText.length >= watch.refusalText.length ? unconfirmedText
-          : watch.refusalText
+    width: Math.ceil(Math.max(unconfirmedMetrics.advanceWidth, refusalMetrics.advanceWidth))
+    text: watch.refused ? watch.refusalText : unconfirmedText
     wrapMode: Text.WordWrap
     color: Theme.error
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSmall
 
     ConfirmationWatch { id: watch }
+    TextMetrics { id: unconfirmedMetrics; font: root.font; text: root.unconfirmedText }
+    TextMetrics { id: refusalMetrics; font: root.font; text: watch.refusalText }
 }
