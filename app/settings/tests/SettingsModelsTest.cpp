@@ -474,6 +474,29 @@ TEST_F(InputOutputUiSettingsTest, TheGainsAreUnknownAgainOnceTheDeviceGoes)
     EXPECT_FALSE(model.lineInputGainKnown());
 }
 
+// A gain shows a step at once (the SDK publishes it before the device answers); the device's refusal of it
+// puts back the gain shown before, and tells the views which setting was refused.
+TEST_F(InputOutputUiSettingsTest, ARefusedGainGoesBackAndEachRefusalNamesItsSetting)
+{
+    device.report<void(int)>("callOnMicInputGainChanged", 10);
+    device.report<void(int)>("callOnLineInputGainChanged", 4);
+    QSignalSpy refused(&model, &InputOutputUiSettings::changeRefused);
+    model.setMicInputGain(11);
+    device.report<void(int)>("callOnMicInputGainChanged", 11); // the SDK's own echo
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setLineInputGainFailed);
+    EXPECT_EQ(model.micInputGain(), 11);
+    EXPECT_EQ(model.lineInputGain(), 4);
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setMicInputGainFailed);
+    EXPECT_EQ(model.micInputGain(), 10);
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setSampleRateFailed);
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setMidiChannelNameFailed);
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setTapLedFailed); // not this model's
+    QStringList settings;
+    for (const auto& arguments : refused)
+        settings << arguments.at(0).toString();
+    EXPECT_EQ(settings, (QStringList{"lineInputGain", "micInputGain", "sampleRate", "midiChannelName"}));
+}
+
 TEST_F(InputOutputUiSettingsTest, ChannelNamesShowChannelsOneToSixteenAndRenamesGoToTheDevice)
 {
     MidiChannelsModel* channels = model.getMidiChannels();
