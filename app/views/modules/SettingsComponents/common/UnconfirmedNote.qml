@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Layouts 1.15
 import Singletones 1.0
 import com.quarne.Settings 1.0
 
@@ -30,6 +31,9 @@ Text {
     objectName: "settingNote"
     opacity: shown ? 1 : 0
     width: Math.ceil(Math.max(unconfirmedMetrics.advanceWidth, refusalMetrics.advanceWidth))
+    // Wrapped in a narrow place, it is as tall as the taller of its texts too.
+    height: Math.max(implicitHeight, otherText.implicitHeight)
+    Layout.minimumHeight: Math.max(implicitHeight, otherText.implicitHeight)
     text: watch.refused ? watch.refusalText : unconfirmedText
     wrapMode: Text.WordWrap
     color: Theme.error
@@ -39,4 +43,12 @@ Text {
     ConfirmationWatch { id: watch }
     TextMetrics { id: unconfirmedMetrics; font: root.font; text: root.unconfirmedText }
     TextMetrics { id: refusalMetrics; font: root.font; text: watch.refusalText }
+    Text {
+        id: otherText
+        visible: false
+        width: root.width
+        wrapMode: root.wrapMode
+        font: root.font
+        text: watch.refused ? root.unconfirmedText : watch.refusalText
+    }
 }
