@@ -204,6 +204,10 @@ void Backend::setupSignals()
     connect(device, &DeviceUiModel::isConnectedChanged, mixer, &OutputMixerUiSettings::onDeviceConnectedChanged, queued);
     connect(device, &DeviceUiModel::isConnectedChanged, mGlobalSettings.globalEqSettings(),
             &GlobalEqUiSettings::onDeviceConnectedChanged);
+    connect(device, &DeviceUiModel::isConnectedChanged, mGlobalSettings.ioSettings(),
+            &InputOutputUiSettings::onDeviceConnectedChanged);
+    connect(device, &DeviceUiModel::isConnectedChanged, mGlobalSettings.userPreferences(),
+            &UserPreferencesUiModel::onDeviceConnectedChanged);
 
     // Device discovery.
     auto* const devices = &mDeviceManager;

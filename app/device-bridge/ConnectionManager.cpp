@@ -425,4 +425,5 @@ void ConnectionManager::setupObservables()
     setupGlobalSettingsObservables();
     setupMixerWifiObservables();
     setupBackupObservables();
+    setupRefusalObservables();
 }

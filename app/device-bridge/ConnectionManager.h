@@ -6,6 +6,7 @@
 #include "Shared/PresetTypes.h"
 #include "Shared/Signal.h"
 #include "device-bridge/DeviceEventMetaTypes.h"
+#include "device-bridge/DeviceRefusal.h"
 #include "device-bridge/DeviceInfoMetaTypes.h"
 #include "device-bridge/ExpFtswAssignmentOperationsAdapter.h"
 #include "device-bridge/GlobalSettingsMetaTypes.h"
@@ -1184,6 +1185,13 @@ signals:
     // The device asks for a firmware update.
     void firmwareUpdateRequested();
 
+    // The refusals of the mixer, the settings, the songs and the setlists (IDeviceRefusals).
+public:
+    QMetaObject::Connection callOnDeviceRefused(const QObject* context,
+                                                std::function<void(DeviceRefusal)> callback) override;
+signals:
+    void deviceRefused(DeviceRefusal refusal);
+
 private:
     // Attach the translations of the global settings, the mixer and Wi-Fi, and the backup and update
     // reports.
@@ -1192,6 +1200,8 @@ private:
     void setupBackupObservables();
     // Runs `work` on this object's thread: at once when called there, else posted.
     void onOwnThread(std::function<void()> work);
+    // Attaches the refusals of the mixer, the settings, the songs and the setlists.
+    void setupRefusalObservables();
 
 private:
     using Connection = std::variant<zorv::ScopedSignalConnection, ScopedConnection>;

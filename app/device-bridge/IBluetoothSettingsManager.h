@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device-bridge/DeviceRefusal.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
@@ -11,7 +13,7 @@
 //
 // The callOn... subscriptions deliver through a queued connection in the context object's thread and end
 // when the context object is destroyed; the returned connection may be used to end one earlier.
-class IBluetoothSettingsManager
+class IBluetoothSettingsManager : public virtual IDeviceRefusals
 {
 public:
     virtual ~IBluetoothSettingsManager() = default;

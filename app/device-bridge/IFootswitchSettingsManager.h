@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shared/GlobalSettings.h"
+#include "device-bridge/DeviceRefusal.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -13,7 +14,7 @@
 //
 // The callOn... subscriptions deliver through a queued connection in the context object's thread and end
 // when the context object is destroyed; the returned connection may be used to end one earlier.
-class IFootswitchSettingsManager
+class IFootswitchSettingsManager : public virtual IDeviceRefusals
 {
 public:
     virtual void setPresetModeLayout(zorv::GlobalSettings::PresetFootswitchModeLayout layout) = 0;

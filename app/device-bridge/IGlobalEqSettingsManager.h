@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device-bridge/DeviceRefusal.h"
 #include "device-bridge/OutputChannel.h"
 
 #include <QMetaObject>
@@ -14,7 +15,7 @@
 //
 // The callOn... subscriptions deliver through a queued connection in the context object's thread and end
 // when the context object is destroyed; the returned connection may be used to end one earlier.
-class IGlobalEqSettingsManager
+class IGlobalEqSettingsManager : public virtual IDeviceRefusals
 {
 public:
     virtual ~IGlobalEqSettingsManager() = default;

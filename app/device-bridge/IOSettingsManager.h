@@ -2,6 +2,7 @@
 
 #include "Interfaces/SettingsInterface.h"
 #include "Shared/GlobalSettings.h"
+#include "device-bridge/DeviceRefusal.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -15,7 +16,7 @@
 //
 // The callOn... subscriptions deliver through a queued connection in the context object's thread and end
 // when the context object is destroyed; the returned connection may be used to end one earlier.
-class IOSettingsManager
+class IOSettingsManager : public virtual IDeviceRefusals
 {
 public:
     using MidiChannelNames = zorv::SettingsInterface::MidiChannelNames;

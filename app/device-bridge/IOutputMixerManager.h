@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device-bridge/DeviceRefusal.h"
+
 #include <QMetaObject>
 #include <QObject>
 
@@ -8,7 +10,7 @@
 // The output mixer's master volume and its channel meters. The meters come back as the connection
 // manager's outputMixerChannelDataChanged reports, which the composition root hands to the mixer model.
 // Without a connected device every operation but the subscription does nothing.
-class IOutputMixerManager
+class IOutputMixerManager : public virtual IDeviceRefusals
 {
 public:
     virtual void setMasterVolumeLevel(float level) = 0;

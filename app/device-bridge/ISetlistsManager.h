@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shared/SetlistTypes.h"
+#include "device-bridge/DeviceRefusal.h"
 #include "device-bridge/SlotNumber.h"
 
 #include <QMetaObject>
@@ -17,7 +18,7 @@
 // The callOn... subscriptions deliver through a queued connection in the context object's thread and end
 // when the context object is destroyed; the returned connection may be used to end one earlier. They stay
 // in place across disconnections.
-class ISetlistsManager
+class ISetlistsManager : public virtual IDeviceRefusals
 {
 public:
     virtual ~ISetlistsManager() = default;

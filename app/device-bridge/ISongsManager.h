@@ -3,6 +3,7 @@
 #include "Shared/ColorTypes.h"
 #include "Shared/SceneTypes.h"
 #include "Shared/SongTypes.h"
+#include "device-bridge/DeviceRefusal.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -20,7 +21,7 @@
 // The callOn... subscriptions deliver through a queued connection in the context object's thread and end
 // when the context object is destroyed; the returned connection may be used to end one earlier. They stay
 // in place across disconnections.
-class ISongsManager
+class ISongsManager : public virtual IDeviceRefusals
 {
 public:
     virtual ~ISongsManager() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shared/GlobalSettings.h"
+#include "device-bridge/DeviceRefusal.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -12,7 +13,7 @@
 //
 // The callOn... subscriptions deliver through a queued connection in the context object's thread and end
 // when the context object is destroyed; the returned connection may be used to end one earlier.
-class IUserPreferencesManager
+class IUserPreferencesManager : public virtual IDeviceRefusals
 {
 public:
     virtual ~IUserPreferencesManager() = default;

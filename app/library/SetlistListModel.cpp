@@ -18,6 +18,14 @@ SetlistListModel::SetlistListModel(ISetlistsManager* manager, QObject* parent)
 
 void SetlistListModel::subscribe()
 {
+    forwardRefusals(*mManager, this,
+                    {
+                     {DeviceRefusal::addSetlistFailed, "add"},
+                     {DeviceRefusal::renameSetlistFailed, "rename"},
+                     {DeviceRefusal::moveSetlistFailed, "move"},
+                     {DeviceRefusal::removeSetlistFailed, "remove"},
+                    },
+                    [this](const QString& setting) { emit changeRefused(setting); });
     mManager->callOnSetlistsReceived(this, [this](const std::vector<zorv::SetlistListEntry>& entries) {
         beginResetModel();
         mNames.clear();

@@ -45,6 +45,9 @@ public:
 
 signals:
     void setlistsAboutToBeRemoved(std::vector<uint> chosenSlots);
+    // The device refused `setting` (the name of the operation the views called): a watch waiting for it
+    // ends at once.
+    void changeRefused(const QString& setting);
     void setlistRemoved(uint slot);
     void isEmptyChanged(bool isEmpty);
 

@@ -28,6 +28,18 @@ SongUiModel::SongUiModel(ISongsManager* songsManager, IScenesManager* scenesMana
     for (SongFootswitchAssignmentModel& footswitch : mAssignments) {
         connectFootswitch(footswitch);
     }
+    if (mSongsManager) {
+        forwardRefusals(*mSongsManager, this,
+                        {
+                         {DeviceRefusal::assignSongPresetFailed, "assignSongPreset"},
+                         {DeviceRefusal::swapSongPresetFailed, "swapSongPreset"},
+                         {DeviceRefusal::clearSongPresetFailed, "clearSongPreset"},
+                         {DeviceRefusal::setSongNotesFailed, "setSongNotes"},
+                         {DeviceRefusal::setSongBpmFailed, "setSongBpm"},
+                         {DeviceRefusal::setSongBpmActiveFailed, "setSongBpmActive"},
+                        },
+                        [this](const QString& setting) { emit changeRefused(setting); });
+    }
     subscribe(scenesManager);
 }
 

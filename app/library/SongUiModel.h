@@ -64,6 +64,9 @@ public slots:
 
 signals:
     void slotChanged(uint slot);
+    // The device refused `setting` (the name of the operation the views called): a watch waiting for it
+    // ends at once.
+    void changeRefused(const QString& setting);
     void notesChanged(QString notes);
     void initializedChanged(bool initialized);
     void songBpmActiveChanged(bool songBpmActive);

@@ -25,6 +25,14 @@ SongsManager::SongsManager(ISongsManager* songsManager, IScenesManager* scenesMa
 
 void SongsManager::subscribe()
 {
+    forwardRefusals(*mSongsManager, this,
+                    {
+                     {DeviceRefusal::addSongFailed, "addSong"},
+                     {DeviceRefusal::removeSongFailed, "removeSong"},
+                     {DeviceRefusal::renameSongFailed, "renameSong"},
+                     {DeviceRefusal::moveSongFailed, "moveSong"},
+                    },
+                    [this](const QString& setting) { emit changeRefused(setting); });
     mSongsManager->callOnSongsListReceived(
         this, [this](const std::vector<zorv::SongListEntry>& entries) { mSongsList.reset(entries); });
     mSongsManager->callOnSongsChanged(

@@ -63,6 +63,9 @@ public slots:
 
 signals:
     void songRemoved(uint slot);
+    // The device refused `setting` (the name of the operation the views called): a watch waiting for it
+    // ends at once.
+    void changeRefused(const QString& setting);
     void songLoaded(uint slot, bool partially = false);
     void songBpmReceived(uint slot, float bpm);
     void setlistActiveChanged(bool setlistActive);

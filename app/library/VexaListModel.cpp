@@ -28,6 +28,17 @@ void VexaListModel::requestEmptySlotsCheck() const
     Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(mNoEmptySlotsMessage);
 }
 
+int VexaListModel::nameCount(const QString& name) const
+{
+    int count = 0;
+    for (int row = 0, rows = rowCount(); row < rows; ++row) {
+        if (getListItemName(row) == name) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 bool VexaListModel::isResetActive() const
 {
     return mResetActive;

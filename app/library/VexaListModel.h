@@ -30,6 +30,8 @@ public:
     virtual QString getListItemName(int row) const = 0;
     // Posts the no-empty-slots notice when the list is full. The views call it before they add an entry.
     Q_INVOKABLE virtual void requestEmptySlotsCheck() const;
+    // How many rows carry exactly this name: an entry asked for is there once the count grows.
+    Q_INVOKABLE int nameCount(const QString& name) const;
 
     bool isResetActive() const;
     int getMaximumListSize() const;

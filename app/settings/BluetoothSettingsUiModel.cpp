@@ -10,6 +10,12 @@ BluetoothSettingsUiModel::BluetoothSettingsUiModel(IBluetoothSettingsManager* ma
     if (!mManager) {
         return;
     }
+    forwardRefusals(*mManager, this,
+                    {
+                     {DeviceRefusal::setBluetoothEnabledFailed, "enabled"},
+                     {DeviceRefusal::setBluetoothDeviceNameFailed, "deviceName"},
+                    },
+                    [this](const QString& setting) { emit changeRefused(setting); });
     mManager->callOnBluetoothDeviceNameChanged(this, [this](const QString& name) {
         storeIfChanged(mDeviceName, name, [this](const QString& v) { emit deviceNameChanged(v); });
     });

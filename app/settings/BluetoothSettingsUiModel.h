@@ -33,6 +33,9 @@ public:
     Q_INVOKABLE void rejectPairRequest();
 
 signals:
+    // The device refused to change `setting` (the name of the property the views wrote): a watch waiting
+    // for it ends at once.
+    void changeRefused(const QString& setting);
     void enabledChanged(bool enabled);
     void deviceNameChanged(QString name);
     void pairingRequested(QString confirmationCode);

@@ -31,6 +31,22 @@ FootswitchUiSettings::FootswitchUiSettings(IFootswitchSettingsManager* manager) 
 
 void FootswitchUiSettings::subscribe()
 {
+    forwardRefusals(*mManager, this,
+                    {
+                     {DeviceRefusal::setPresetFootswitchModeLayoutFailed, "presetModeLayout"},
+                     {DeviceRefusal::setSongsFootswitchModeLayoutAutoFailed, "songsModeLayout"},
+                     {DeviceRefusal::setSongsLabelDisplayFailed, "songsLabelDisplay"},
+                     {DeviceRefusal::setEffectsFootswitchModeLayoutFailed, "effectsModeLayout"},
+                     {DeviceRefusal::setTapLedFailed, "tapLed"},
+                     {DeviceRefusal::setTapTempoModeFailed, "tapTempoMode"},
+                     {DeviceRefusal::setSceneBehaviorFailed, "sceneChangeBehavior"},
+                     {DeviceRefusal::setCloseTunerOnPresetLoadFailed, "closeTunerOnPresetLoad"},
+                     {DeviceRefusal::setDefaultFootswitchColorActiveFailed, "defaultActiveColor"},
+                     {DeviceRefusal::setDefaultFootswitchColorInactiveFailed, "defaultInactiveColor"},
+                     {DeviceRefusal::setDefaultPresetFootswitchColorFailed, "defaultPresetColor"},
+                     {DeviceRefusal::setDefaultPresetFootswitchColorInactiveFailed, "defaultPresetColorInactive"},
+                    },
+                    [this](const QString& setting) { emit changeRefused(setting); });
     // Each report is converted and stored when it differs; a device value without a view value is logged
     // and leaves the shown value.
     const auto report = [this](const char* where, auto& field, auto convert, auto announce) {

@@ -76,6 +76,9 @@ public:
 
 signals:
     void presetModeLayoutChanged(PresetModeLayout::Layout layout);
+    // The device refused to change `setting` (the name of the property the views wrote): a watch waiting
+    // for it ends at once.
+    void changeRefused(const QString& setting);
     void songsModeLayoutChanged(SongsModeLayout::Layout layout);
     void songsLabelDisplayChanged(SongsLabelDisplay::Display display);
     void effectsModeLayoutChanged(EffectsModeLayout::Layout layout);

@@ -144,6 +144,25 @@ GlobalEqUiSettings::GlobalEqUiSettings(IGlobalEqSettingsManager* manager)
     QQmlEngine::setObjectOwnership(&mBands, QQmlEngine::CppOwnership);
     QQmlEngine::setObjectOwnership(&mUserSlots, QQmlEngine::CppOwnership);
     connect(&mBands, &GlobalEqBandsList::levelChanged, this, &GlobalEqUiSettings::onBandLevelChanged);
+    // One command of the device sets either output's EQ switch: its refusal is both switches'.
+    forwardRefusals(*mManager, this,
+                    {
+                     {DeviceRefusal::setChannelGlobalEqStateFailed, "output1"},
+                     {DeviceRefusal::setChannelGlobalEqStateFailed, "output2"},
+                     {DeviceRefusal::setGlobalEqBandLevelFailed, "bandLevel"},
+                     {DeviceRefusal::setGlobalEqOverallGainFailed, "overallGain"},
+                    },
+                    [this](const QString& setting) {
+                        // The switch showed the request at once: it goes back before the views hear why.
+                        if (mEqStateBefore && setting == QLatin1String(mEqStateBefore->first == zorv::MixerOutputID::Channel1
+                                                                           ? "output1"
+                                                                           : "output2")) {
+                            const auto [output, on] = *mEqStateBefore;
+                            mEqStateBefore.reset();
+                            output == zorv::MixerOutputID::Channel1 ? setOutput1(on, FromDevice) : setOutput2(on, FromDevice);
+                        }
+                        emit changeRefused(setting);
+                    });
     mManager->callOnGlobalEqDisplayInfoChanged(
         this, [this](const GlobalEqBandLevels& levels, float gain) { onDisplayInfo(levels, gain); });
     mManager->callOnUserEqNamesChanged(this, [this](const std::string& n1, const std::string& n2,
@@ -204,6 +223,7 @@ void GlobalEqUiSettings::setOutput1(bool on, DataOrigin origin)
     mOutput1 = on;
     emit output1Changed(on);
     if (origin == FromUi) {
+        mEqStateBefore = std::make_pair(zorv::MixerOutputID::Channel1, !on);
         mManager->setGlobalEqChannelState(zorv::MixerOutputID::Channel1, on);
     }
 }
@@ -216,6 +236,7 @@ void GlobalEqUiSettings::setOutput2(bool on, DataOrigin origin)
     mOutput2 = on;
     emit output2Changed(on);
     if (origin == FromUi) {
+        mEqStateBefore = std::make_pair(zorv::MixerOutputID::Channel2, !on);
         mManager->setGlobalEqChannelState(zorv::MixerOutputID::Channel2, on);
     }
 }

@@ -9,6 +9,8 @@
 #include <QVariantMap>
 
 #include <array>
+#include <optional>
+#include <utility>
 
 class IGlobalEqSettingsManager;
 
@@ -153,6 +155,9 @@ public slots:
 
 signals:
     void presetTypeChanged(GlobalEqUiSettings::EqPresetType presetType);
+    // The device refused to change `setting` (the name of the property the views wrote): a watch waiting
+    // for it ends at once.
+    void changeRefused(const QString& setting);
     void output1Changed(bool output1);
     void output2Changed(bool output2);
     void userEqNamesChanged();
@@ -167,6 +172,8 @@ private:
     GlobalEqBandsList mBands;
     GlobalEqUserSlots mUserSlots;
     EqPresetType mPresetType = EqCustom;
+    // The output whose EQ switch was last asked for, and what it showed before: a refusal puts that back.
+    std::optional<std::pair<zorv::MixerOutputID, bool>> mEqStateBefore;
     bool mOutput1 = false;
     bool mOutput2 = false;
     // Whether the overall gain in a report is the device's: once the device of the current connection

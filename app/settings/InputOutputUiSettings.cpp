@@ -18,8 +18,73 @@ InputOutputUiSettings::InputOutputUiSettings(IOSettingsManager* manager)
     }
 }
 
+void InputOutputUiSettings::onDeviceConnectedChanged(bool connected)
+{
+    if (connected) {
+        return;
+    }
+    if (mLineInputGainKnown) {
+        mLineInputGainKnown = false;
+        emit lineInputGainChanged(mLineInputGain);
+    }
+    if (mMicInputGainKnown) {
+        mMicInputGainKnown = false;
+        emit micInputGainChanged(mMicInputGain);
+    }
+}
+
+void InputOutputUiSettings::revertRefusedGain(const QString& setting)
+{
+    const auto revert = [](std::optional<int>& before, int& gain, auto&& announce) {
+        if (before) {
+            gain = *before;
+            before.reset();
+            announce(gain);
+        }
+    };
+    if (setting == QLatin1String("lineInputGain")) {
+        revert(mLineInputGainBefore, mLineInputGain, [this](int gain) { emit lineInputGainChanged(gain); });
+    } else if (setting == QLatin1String("micInputGain")) {
+        revert(mMicInputGainBefore, mMicInputGain, [this](int gain) { emit micInputGainChanged(gain); });
+    }
+}
+
 void InputOutputUiSettings::subscribe()
 {
+    // A channel's name is the only setting of the MIDI channel list: its refusal is told here.
+    forwardRefusals(*mManager, this,
+                    {
+                     {DeviceRefusal::setInstrumentInputPadActiveFailed, "instrumentInputPad"},
+                     {DeviceRefusal::setLineInputGainFailed, "lineInputGain"},
+                     {DeviceRefusal::setMicInputGainFailed, "micInputGain"},
+                     {DeviceRefusal::setPlus45PhantomPowerFailed, "plus45PhantomPower"},
+                     {DeviceRefusal::setLoop3LevelFailed, "loop3level"},
+                     {DeviceRefusal::setLoop4LevelFailed, "loop4level"},
+                     {DeviceRefusal::setOutputs1Failed, "output1"},
+                     {DeviceRefusal::setOutputs2Failed, "output2"},
+                     {DeviceRefusal::setOutputs1LevelFailed, "output1Level"},
+                     {DeviceRefusal::setOutputs2LevelFailed, "output2Level"},
+                     {DeviceRefusal::setExpressionGlobalVolumeFailed, "expGlobalVolume"},
+                     {DeviceRefusal::setExpression1PolarityFailed, "exp1Polarity"},
+                     {DeviceRefusal::setExpression2PolarityFailed, "exp2Polarity"},
+                     {DeviceRefusal::setExpressionToeSwitchFailed, "expToeSwitch"},
+                     {DeviceRefusal::setAmpControl1PolarityFailed, "ampCtrl1Polarity"},
+                     {DeviceRefusal::setAmpControl2PolarityFailed, "ampCtrl2Polarity"},
+                     {DeviceRefusal::setReampModeActiveFailed, "reampMode"},
+                     {DeviceRefusal::setSampleRateFailed, "sampleRate"},
+                     {DeviceRefusal::setMidiOutThruMergeFailed, "midiOut"},
+                     {DeviceRefusal::setMidiReceiveChannelFailed, "midiReceiveChannel"},
+                     {DeviceRefusal::setMidiSendClockFailed, "sendMidiClock"},
+                     {DeviceRefusal::setMidiReceiveClockFailed, "receiveMidiClock"},
+                     {DeviceRefusal::setMidiSendPresetControlChangeFailed, "sendMidiPresetChange"},
+                     {DeviceRefusal::setMidiReceivePresetChangeFailed, "receiveMidiPresetChange"},
+                     {DeviceRefusal::setMidiReceiveControlChangeFailed, "receiveMidiControlChange"},
+                     {DeviceRefusal::setMidiChannelNameFailed, "midiChannelName"},
+                    },
+                    [this](const QString& setting) {
+                        revertRefusedGain(setting);
+                        emit changeRefused(setting);
+                    });
     // Gains are announced on every report: the device reports them while a knob on the hardware turns,
     // and a view dragging its own control needs to be put back to the device's value each time.
     mManager->callOnInstrumentInputPadChanged(this, [this](bool value) {
@@ -149,6 +214,8 @@ void InputOutputUiSettings::setInstrumentInputPad(bool value)
 void InputOutputUiSettings::setLineInputGain(int value)
 {
     if (mManager) {
+        // The gain shows at once: the one shown before is what a refusal puts back.
+        mLineInputGainBefore = mLineInputGainKnown ? std::optional<int>(mLineInputGain) : std::nullopt;
         mManager->setLineInputGain(value);
     }
 }
@@ -156,6 +223,8 @@ void InputOutputUiSettings::setLineInputGain(int value)
 void InputOutputUiSettings::setMicInputGain(int value)
 {
     if (mManager) {
+        // The gain shows at once: the one shown before is what a refusal puts back.
+        mMicInputGainBefore = mMicInputGainKnown ? std::optional<int>(mMicInputGain) : std::nullopt;
         mManager->setMicInputGain(value);
     }
 }

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class IOSettingsManager;
 
 // The device's global input, output, expression-pedal, amp-control, re-amp, sample-rate and MIDI settings.
@@ -129,8 +131,16 @@ public:
     void setReceiveMidiPresetChange(MidiOptions::Value value);
     void setReceiveMidiControlChange(MidiOptions::Value value);
 
+public slots:
+    // The gains of a device that went are no longer known: they read as unknown until the next device
+    // reports its own.
+    void onDeviceConnectedChanged(bool connected);
+
 signals:
     void instrumentInputPadChanged(bool value);
+    // The device refused to change `setting` (the name of the property the views wrote): a watch waiting
+    // for it ends at once.
+    void changeRefused(const QString& setting);
     void lineInputGainChanged(int value);
     void micInputGainChanged(int value);
     void plus45PhantomPowerChanged(bool value);
@@ -158,6 +168,8 @@ signals:
 
 private:
     void subscribe();
+    // The gains show a request at once: a refused one goes back to the gain shown before it.
+    void revertRefusedGain(const QString& setting);
 
     IOSettingsManager* mManager;
     bool mInstrumentInputPad = false;
@@ -165,6 +177,8 @@ private:
     int mMicInputGain = 0;
     bool mLineInputGainKnown = false;
     bool mMicInputGainKnown = false;
+    std::optional<int> mLineInputGainBefore;
+    std::optional<int> mMicInputGainBefore;
     bool mPlus45PhantomPower = false;
     IOLevel::Level mLoop3level = {};
     IOLevel::Level mLoop4level = {};

@@ -168,6 +168,7 @@ bool OutputList::setData(const QModelIndex& index, const QVariant& value, int ro
     }
     const zorv::MixerOutputID id = mOrder[static_cast<size_t>(index.row())];
     OutputChannel& row = mRows.at(id);
+    const LastEdit edit{id, static_cast<Roles>(role), data(index, role)};
     switch (role) {
     case AssignedRole:
         row.assigned = value.toBool();
@@ -175,6 +176,7 @@ bool OutputList::setData(const QModelIndex& index, const QVariant& value, int ro
     case FaderLevelRole:
         // The device's fader runs from 0 to 1; a drag or a step past an end asks for the end.
         row.faderLevel = std::clamp(value.toFloat(), 0.0f, 1.0f);
+        mLastEdit = edit;
         emit outputChannelChanged(id, FaderLevelRole, row.faderLevel);
         return true;
     case BluetoothRole:
@@ -196,7 +198,50 @@ bool OutputList::setData(const QModelIndex& index, const QVariant& value, int ro
         settingsLog(spdlog::level::warn, "OutputList::setData: Invalid role");
         return false;
     }
+    mLastEdit = edit;
     emit outputChannelChanged(id, static_cast<Roles>(role), value);
+    return true;
+}
+
+bool OutputList::revertLastEdit(Roles role)
+{
+    if (!mLastEdit || mLastEdit->role != role) {
+        return false;
+    }
+    const LastEdit edit = *mLastEdit;
+    mLastEdit.reset();
+    const auto found = std::find(mOrder.begin(), mOrder.end(), edit.id);
+    if (found == mOrder.end()) {
+        return false;
+    }
+    OutputChannel& row = mRows.at(edit.id);
+    switch (role) {
+    case AssignedRole:
+        row.assigned = edit.before.toBool();
+        break;
+    case FaderLevelRole:
+        row.faderLevel = edit.before.toFloat();
+        break;
+    case BluetoothRole:
+        row.bluetooth = edit.before.toBool();
+        break;
+    case AuxRole:
+        row.aux = edit.before.toBool();
+        break;
+    case SoloRole:
+        row.solo = edit.before.toBool();
+        break;
+    case MuteRole:
+        row.mute = edit.before.toBool();
+        break;
+    case PreRole:
+        row.pre = edit.before.toBool();
+        break;
+    default:
+        return false;
+    }
+    const QModelIndex changed = index(static_cast<int>(found - mOrder.begin()));
+    emit dataChanged(changed, changed, {role});
     return true;
 }
 

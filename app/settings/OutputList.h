@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -111,12 +112,24 @@ public:
     bool update(zorv::MixerOutputID id, const OutputChannelState& state);
     bool update(zorv::MixerOutputID id, const OutputChannelData& data);
     void resetTimestamps();
+    // The device refused the last edit of `role`: its row shows again what it showed before that edit. False
+    // when the last edit was of another role, or its output is gone.
+    bool revertLastEdit(Roles role);
 
 signals:
     void outputChannelChanged(zorv::MixerOutputID id, OutputList::Roles role, QVariant value);
 
 private:
     bool isRow(const QModelIndex& index) const;
+
+    // The row shows an edit at once; what it showed before stays here until the next edit.
+    struct LastEdit
+    {
+        zorv::MixerOutputID id;
+        Roles role;
+        QVariant before;
+    };
+    std::optional<LastEdit> mLastEdit;
 
     std::vector<zorv::MixerOutputID> mOrder;
     std::unordered_map<zorv::MixerOutputID, OutputChannel> mRows;

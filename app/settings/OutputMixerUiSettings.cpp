@@ -17,6 +17,26 @@ OutputMixerUiSettings::OutputMixerUiSettings(IOutputMixerManager* manager, Clock
     connect(&mModel, &OutputList::outputChannelChanged, this, &OutputMixerUiSettings::handleChannelDataUpdate,
             Qt::DirectConnection);
     if (mManager) {
+        // The device names no output in a refusal: it is every row's, for the role the views wrote.
+        forwardRefusals(*mManager, this,
+                        {
+                         {DeviceRefusal::setChannelFaderLevelFailed, "faderLevel"},
+                         {DeviceRefusal::setChannelMuteStateFailed, "mute"},
+                         {DeviceRefusal::setChannelSoloStateFailed, "solo"},
+                         {DeviceRefusal::setChannelPreEnabledFailed, "pre"},
+                         {DeviceRefusal::setChannelSourceStateFailed, "bluetooth"},
+                         {DeviceRefusal::setChannelSourceStateFailed, "aux"},
+                        },
+                        [this](const QString& setting) {
+                            // The row showed the edit at once: it goes back before the views hear why.
+                            const QHash<int, QByteArray> roles = mModel.roleNames();
+                            for (auto role = roles.cbegin(); role != roles.cend(); ++role) {
+                                if (QString::fromLatin1(role.value()) == setting) {
+                                    mModel.revertLastEdit(static_cast<OutputList::Roles>(role.key()));
+                                }
+                            }
+                            emit changeRefused(setting);
+                        });
         mManager->callOnMasterVolumeLevelChanged(this, [this](float level) {
             mMasterVolumeLevel = level;
             emit masterVolumeLevelChanged(level);

@@ -55,6 +55,9 @@ public slots:
 
 signals:
     void channelFaderLevelChanged(zorv::MixerOutputID id, float value);
+    // The device refused to change `setting` (the name of the property, or of the row's role, the views wrote): a watch waiting
+    // for it ends at once.
+    void changeRefused(const QString& setting);
     void channelMuteStateChanged(zorv::MixerOutputID id, bool value);
     void channelSoloStateChanged(zorv::MixerOutputID id, bool value);
     void channelLinkToMasterChanged(zorv::MixerOutputID id, bool value);

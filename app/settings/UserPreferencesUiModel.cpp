@@ -43,6 +43,18 @@ UserPreferencesUiModel::UserPreferencesUiModel(IUserPreferencesManager* manager)
     if (!mManager) {
         return;
     }
+    forwardRefusals(*mManager, this,
+                    {
+                     {DeviceRefusal::setRetainGlobalEqFailed, "retainGlobalEQ"},
+                     {DeviceRefusal::setDisplayBrightnessAutoFailed, "brightnessAuto"},
+                     {DeviceRefusal::setDisplayBrightnessLevelFailed, "brightnessLevel"},
+                     {DeviceRefusal::setLooperPositionFailed, "looperPosition"},
+                     {DeviceRefusal::setSwipeToLoadPresetFailed, "enableSwipeToLoadPreset"},
+                     {DeviceRefusal::setWrapAroundSignalChainFailed, "wrapAroundSignalPath"},
+                     {DeviceRefusal::setSeamlessDelayFailed, "seamlessDelay"},
+                     {DeviceRefusal::setTunerDisplayFailed, "tunerDisplay"},
+                    },
+                    [this](const QString& setting) { emit changeRefused(setting); });
     mManager->callOnRetainGlobalEQChanged(this, [this](bool retain) {
         storeIfChanged(mRetainGlobalEQ, retain, [this](bool v) { emit retainGlobalEQChanged(v); });
     });
@@ -84,6 +96,16 @@ float UserPreferencesUiModel::levelToFraction(int level)
 int UserPreferencesUiModel::fractionToLevel(float fraction)
 {
     return static_cast<int>(std::round((fraction - 0.02f) * 100.0f / 0.98f));
+}
+
+void UserPreferencesUiModel::onDeviceConnectedChanged(bool connected)
+{
+    // No fraction of the device's is 0: its brightness runs from 0.02 up.
+    if (connected || mBrightness == 0.0f) {
+        return;
+    }
+    mBrightness = 0.0f;
+    emit brightnessLevelChanged(brightnessLevel());
 }
 
 int UserPreferencesUiModel::brightnessLevel() const

@@ -94,8 +94,16 @@ public:
     void setSeamlessDelay(bool enabled);
     void setTunerDisplay(TunerDisplay::Display display);
 
+public slots:
+    // The brightness of a device that went is no longer known: it reads as unknown (below 0) until the next
+    // device reports its own.
+    void onDeviceConnectedChanged(bool connected);
+
 signals:
     void enableSwipeToLoadPresetChanged(bool enabled);
+    // The device refused to change `setting` (the name of the property the views wrote): a watch waiting
+    // for it ends at once.
+    void changeRefused(const QString& setting);
     void retainGlobalEQChanged(bool retain);
     void brightnessAutoChanged(bool automatic);
     void brightnessLevelChanged(int level);

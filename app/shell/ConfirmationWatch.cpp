@@ -1,5 +1,6 @@
 #include "shell/ConfirmationWatch.h"
 
+#include <QMetaMethod>
 #include <QPointer>
 
 #include <algorithm>
@@ -47,13 +48,14 @@ void ConfirmationWatch::setValue(const QVariant& value)
     mValue = value;
     emit valueChanged(mValue);
     // The device's word arrives: the wanted value (or, for a step, any new value) confirms the request.
-    if ((mPending || mUnconfirmed) && (mAnyChange || mValue == mWanted)) {
+    if ((mPending || mUnconfirmed || mRefused) && (mAnyChange || mValue == mWanted)) {
         // A model that shows the request at once may still take it back: judged when the time is up.
         if (mPending && mHoldUntilTimeout)
             return;
         mTimer.stop();
         setPending(false);
         setUnconfirmed(false);
+        setRefused(false);
     }
 }
 
@@ -95,6 +97,7 @@ bool ConfirmationWatch::refuse()
     mTimer.stop();
     setPending(false);
     setUnconfirmed(false);
+    setRefused(true);
     return true;
 }
 
@@ -104,6 +107,7 @@ void ConfirmationWatch::start(const QVariant& wanted, bool anyChange)
     mBefore = mValue;
     mAnyChange = anyChange;
     setUnconfirmed(false);
+    setRefused(false);
     if (!anyChange && mValue == wanted) {
         mTimer.stop();
         setPending(false);
@@ -163,4 +167,53 @@ void ConfirmationWatch::runOutForTest()
             watch->timeUp();
         }
     }
+}
+
+void ConfirmationWatch::setRefusals(QObject* refusals)
+{
+    if (refusals == mRefusals)
+        return;
+    disconnect(mRefusalConnection);
+    mRefusals = refusals;
+    if (refusals) {
+        const QMetaObject* meta = refusals->metaObject();
+        const int signal = meta->indexOfSignal("changeRefused(QString)");
+        if (signal < 0) {
+            qWarning("ConfirmationWatch: %s tells of no refusal (changeRefused(QString))", meta->className());
+        } else {
+            const int slot = metaObject()->indexOfSlot("onChangeRefused(QString)");
+            mRefusalConnection = connect(refusals, meta->method(signal), this, metaObject()->method(slot));
+        }
+    }
+    emit refusalsChanged(refusals);
+}
+
+void ConfirmationWatch::setSetting(const QString& setting)
+{
+    if (setting == mSetting)
+        return;
+    mSetting = setting;
+    emit settingChanged(setting);
+}
+
+void ConfirmationWatch::setRefusalText(const QString& text)
+{
+    if (text == mRefusalText)
+        return;
+    mRefusalText = text;
+    emit refusalTextChanged(text);
+}
+
+void ConfirmationWatch::onChangeRefused(const QString& setting)
+{
+    if (!mSetting.isEmpty() && setting == mSetting)
+        refuse();
+}
+
+void ConfirmationWatch::setRefused(bool refused)
+{
+    if (refused == mRefused)
+        return;
+    mRefused = refused;
+    emit refusedChanged(mRefused);
 }

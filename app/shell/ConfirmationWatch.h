@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <QVariant>
 
@@ -9,8 +11,13 @@
 // `timeout` milliseconds, `unconfirmed` turns true, until the value arrives or the next request. A request
 // for a step, whose outcome the view does not know, waits for any change (`expectChange`). A model that shows
 // a request at once and takes it back when the device reports otherwise is watched with `holdUntilTimeout`:
-// the request counts as confirmed only if the value still holds it when the time is up. A refusal the
-// device reports ends the wait at once (`refuse`). GUI thread only.
+// the request counts as confirmed only if the value still holds it when the time is up.
+//
+// A request the device refuses ends at once: `refuse` ends the wait with `refused` true (and `refusalText`
+// to say so) instead of waiting for the time to run out. A watch handed the model it writes to
+// (`refusals`) and the name of the setting it watches (`setting`) ends so on its own when that model emits
+// changeRefused(QString) with that name while the watch waits (or stays unconfirmed); a refusal heard while
+// no request of its own is open is another request's. GUI thread only.
 class ConfirmationWatch : public QObject
 {
     Q_OBJECT
@@ -20,6 +27,10 @@ class ConfirmationWatch : public QObject
         bool holdUntilTimeout READ holdUntilTimeout WRITE setHoldUntilTimeout NOTIFY holdUntilTimeoutChanged)
     Q_PROPERTY(bool pending READ pending NOTIFY pendingChanged)
     Q_PROPERTY(bool unconfirmed READ unconfirmed NOTIFY unconfirmedChanged)
+    Q_PROPERTY(QObject* refusals READ refusals WRITE setRefusals NOTIFY refusalsChanged)
+    Q_PROPERTY(QString setting READ setting WRITE setSetting NOTIFY settingChanged)
+    Q_PROPERTY(bool refused READ refused NOTIFY refusedChanged)
+    Q_PROPERTY(QString refusalText READ refusalText WRITE setRefusalText NOTIFY refusalTextChanged)
 
 public:
     static constexpr int kDefaultTimeout = 3000;
@@ -38,8 +49,9 @@ public:
 
     Q_INVOKABLE void expect(const QVariant& wanted);
     Q_INVOKABLE void expectChange();
-    // The device refused the request: its wait ends at once, neither pending nor unconfirmed, and the view
-    // says the refusal instead. False when no request was waiting or left unconfirmed.
+    // The device refused the request: its wait ends at once, neither pending nor unconfirmed but `refused`,
+    // and the view says the refusal instead. False, changing nothing, when no request was waiting or left
+    // unconfirmed.
     Q_INVOKABLE bool refuse();
 
     // Time held by a test: one that must look at the pending state, which lasts only the watch's time,
@@ -50,12 +62,27 @@ public:
     // Every watch waiting now ends as if its time were up; later requests wait as the hold says.
     static void runOutForTest();
 
+    QObject* refusals() const { return mRefusals; }
+    void setRefusals(QObject* refusals);
+    QString setting() const { return mSetting; }
+    void setSetting(const QString& setting);
+    bool refused() const { return mRefused; }
+    QString refusalText() const { return mRefusalText; }
+    void setRefusalText(const QString& text);
+
 signals:
     void valueChanged(const QVariant& value);
     void timeoutChanged(int milliseconds);
     void holdUntilTimeoutChanged(bool hold);
     void pendingChanged(bool pending);
     void unconfirmedChanged(bool unconfirmed);
+    void refusalsChanged(QObject* refusals);
+    void settingChanged(const QString& setting);
+    void refusedChanged(bool refused);
+    void refusalTextChanged(const QString& text);
+
+private slots:
+    void onChangeRefused(const QString& setting);
 
 private:
     void start(const QVariant& wanted, bool anyChange);
@@ -63,6 +90,7 @@ private:
     void setUnconfirmed(bool unconfirmed);
     bool holdsRequest() const;
     void timeUp();
+    void setRefused(bool refused);
 
     QVariant mValue;
     QVariant mWanted;
@@ -72,4 +100,9 @@ private:
     bool mPending = false;
     bool mUnconfirmed = false;
     QTimer mTimer;
+    QPointer<QObject> mRefusals;
+    QMetaObject::Connection mRefusalConnection;
+    QString mSetting;
+    bool mRefused = false;
+    QString mRefusalText = tr("The device refused the change");
 };

@@ -47,6 +47,24 @@ protected:
     QAbstractItemModelTester tester;
 };
 
+// A switch shows its request at once; the device's refusal of it puts it back, and both switches' views hear
+// of it, since one command of the device sets either.
+TEST_F(GlobalEqTest, ARefusedEqSwitchGoesBack)
+{
+    QSignalSpy refused(&model, &GlobalEqUiSettings::changeRefused);
+    model.setProperty("output2", true); // as the views write it
+    EXPECT_TRUE(model.output2());
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setGlobalEqBandLevelFailed);
+    EXPECT_TRUE(model.output2());
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setChannelGlobalEqStateFailed);
+    EXPECT_FALSE(model.output2());
+    EXPECT_FALSE(model.output1());
+    QStringList settings;
+    for (const auto& arguments : refused)
+        settings << arguments.at(0).toString();
+    EXPECT_EQ(settings, (QStringList{"bandLevel", "output1", "output2"}));
+}
+
 using GlobalEqUserSlotsTest = ::testing::Test;
 
 TEST_F(GlobalEqTest, StartsFlatWithElevenNamedRowsAndTheDefaultNames)

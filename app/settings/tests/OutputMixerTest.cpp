@@ -132,6 +132,30 @@ TEST_F(OutputMixerTest, EditsOfARowLeaveAsTheMatchingChannelCommand)
     EXPECT_EQ(log.linesContaining("OutputList::setData: Invalid role"), 1);
 }
 
+// The row shows an edit at once; the device's refusal of it puts back what the row showed before, and tells
+// the views which role was refused. A refusal of another command leaves the edit shown.
+TEST_F(OutputMixerTest, ARefusedEditGoesBackAndIsToldByItsRole)
+{
+    model.handleStateUpdate(Id::Channel2, stateWith(0.3f));
+    OutputList* list = model.model();
+    QSignalSpy refused(&model, &OutputMixerUiSettings::changeRefused);
+    QSignalSpy rows(list, &QAbstractItemModel::dataChanged);
+    ASSERT_TRUE(list->setData(list->index(0), 0.8, OutputList::FaderLevelRole));
+
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setChannelMuteStateFailed);
+    EXPECT_FLOAT_EQ(shown(0, OutputList::FaderLevelRole).toFloat(), 0.8f);
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setChannelFaderLevelFailed);
+    EXPECT_FLOAT_EQ(shown(0, OutputList::FaderLevelRole).toFloat(), 0.3f);
+    ASSERT_EQ(rows.count(), 1);
+    ASSERT_EQ(refused.count(), 2);
+    EXPECT_EQ(refused.at(0).at(0).toString(), "mute");
+    EXPECT_EQ(refused.at(1).at(0).toString(), "faderLevel");
+
+    // Refused twice, the edit goes back once: the second refusal finds nothing of its own.
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setChannelFaderLevelFailed);
+    EXPECT_EQ(rows.count(), 1);
+}
+
 TEST_F(OutputMixerTest, MetersTurnTheGrowthOfTheSumsIntoDecibelsAndIgnoreOldReadings)
 {
     model.handleStateUpdate(Id::Channel1, stateWith(0.3f));

@@ -763,6 +763,15 @@ public:
         return keep("callOnRestartNeeded", context, std::move(callback));
     }
 
+    // The device's refusals, heard through report<void(DeviceRefusal)>("callOnDeviceRefused", ...). Kept out
+    // of subscriptionOrder, which lists the reports of values.
+    QMetaObject::Connection callOnDeviceRefused(const QObject* context,
+                                                std::function<void(DeviceRefusal)> callback) override
+    {
+        mSubscribers["callOnDeviceRefused"].push_back(Subscriber{context, std::any(std::move(callback))});
+        return {};
+    }
+
 private:
     struct Subscriber
     {

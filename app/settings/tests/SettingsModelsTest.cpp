@@ -257,6 +257,21 @@ TEST(UserPreferencesUiModel, BooleansAlwaysSendChoicesOnlyWhenChangedAndReportsF
     EXPECT_EQ(log.linesContaining("Looper position"), 2);
 }
 
+TEST(UserPreferencesUiModel, TheBrightnessIsUnknownAgainOnceTheDeviceGoes)
+{
+    RecordingSettingsManager device;
+    UserPreferencesUiModel model(&device);
+    device.report<void(float)>("callOnDisplayBrightnessLevelChanged", 0.51f);
+    QSignalSpy brightness(&model, &UserPreferencesUiModel::brightnessLevelChanged);
+    model.onDeviceConnectedChanged(true);
+    EXPECT_EQ(model.brightnessLevel(), 50);
+    model.onDeviceConnectedChanged(false);
+    EXPECT_LT(model.brightnessLevel(), 0);
+    EXPECT_EQ(brightness.count(), 1);
+    model.onDeviceConnectedChanged(false);
+    EXPECT_EQ(brightness.count(), 1);
+}
+
 TEST(UserPreferencesUiModel, WithoutAManagerNothingIsSent)
 {
     UserPreferencesUiModel model(nullptr);
@@ -438,6 +453,48 @@ TEST_F(InputOutputUiSettingsTest, ReportsAreShownOnChangeExceptTheGainsWhichAreA
     device.report<void(GS::MidiOptions)>("callOnSendMidiClockChanged", static_cast<GS::MidiOptions>(11));
     EXPECT_EQ(model.sendMidiClock(), MidiOptions::Value::Off);
     EXPECT_EQ(log.linesContaining("SendMidiClock report failed"), 1);
+}
+
+// The gains of a device that went are not the next device's: they read as unknown until it reports.
+TEST_F(InputOutputUiSettingsTest, TheGainsAreUnknownAgainOnceTheDeviceGoes)
+{
+    device.report<void(int)>("callOnLineInputGainChanged", 6);
+    device.report<void(int)>("callOnMicInputGainChanged", 12);
+    QSignalSpy line(&model, &InputOutputUiSettings::lineInputGainChanged);
+    QSignalSpy mic(&model, &InputOutputUiSettings::micInputGainChanged);
+    model.onDeviceConnectedChanged(true);
+    EXPECT_TRUE(model.lineInputGainKnown());
+    model.onDeviceConnectedChanged(false);
+    EXPECT_FALSE(model.lineInputGainKnown());
+    EXPECT_FALSE(model.micInputGainKnown());
+    EXPECT_EQ(line.count(), 1);
+    EXPECT_EQ(mic.count(), 1);
+    device.report<void(int)>("callOnMicInputGainChanged", 3);
+    EXPECT_TRUE(model.micInputGainKnown());
+    EXPECT_FALSE(model.lineInputGainKnown());
+}
+
+// A gain shows a step at once (the SDK publishes it before the device answers); the device's refusal of it
+// puts back the gain shown before, and tells the views which setting was refused.
+TEST_F(InputOutputUiSettingsTest, ARefusedGainGoesBackAndEachRefusalNamesItsSetting)
+{
+    device.report<void(int)>("callOnMicInputGainChanged", 10);
+    device.report<void(int)>("callOnLineInputGainChanged", 4);
+    QSignalSpy refused(&model, &InputOutputUiSettings::changeRefused);
+    model.setMicInputGain(11);
+    device.report<void(int)>("callOnMicInputGainChanged", 11); // the SDK's own echo
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setLineInputGainFailed);
+    EXPECT_EQ(model.micInputGain(), 11);
+    EXPECT_EQ(model.lineInputGain(), 4);
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setMicInputGainFailed);
+    EXPECT_EQ(model.micInputGain(), 10);
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setSampleRateFailed);
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setMidiChannelNameFailed);
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setTapLedFailed); // not this model's
+    QStringList settings;
+    for (const auto& arguments : refused)
+        settings << arguments.at(0).toString();
+    EXPECT_EQ(settings, (QStringList{"lineInputGain", "micInputGain", "sampleRate", "midiChannelName"}));
 }
 
 TEST_F(InputOutputUiSettingsTest, ChannelNamesShowChannelsOneToSixteenAndRenamesGoToTheDevice)

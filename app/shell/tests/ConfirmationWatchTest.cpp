@@ -9,6 +9,15 @@
 
 namespace {
 
+// A model that tells its views which of its settings the device refused to change.
+class RefusingModel : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void changeRefused(const QString& setting);
+};
+
 // A request the device never confirms is reported once its time is up; the device's word clears it.
 TEST(ConfirmationWatch, ARequestTheDeviceDoesNotConfirmIsReported)
 {
@@ -102,6 +111,55 @@ TEST(ConfirmationWatch, HeldUntilTheTimeIsUpATakenBackRequestIsReported)
         EXPECT_FALSE(watch.pending()) << c.what;
         EXPECT_EQ(watch.unconfirmed(), c.reported) << c.what;
     }
+}
+
+// The device's refusal of the request waited for ends the wait at once; a refusal of another setting, or
+// one heard while nothing waits, changes nothing; a new request or the value asked for clears it.
+TEST(ConfirmationWatch, ARefusalOfItsOwnSettingEndsTheWaitAtOnce)
+{
+    RefusingModel model;
+    ConfirmationWatch watch;
+    watch.setValue(1);
+    watch.setRefusals(&model);
+    watch.setSetting(QStringLiteral("micInputGain"));
+    QSignalSpy refused(&watch, &ConfirmationWatch::refusedChanged);
+
+    emit model.changeRefused(QStringLiteral("micInputGain"));
+    EXPECT_FALSE(watch.refused()) << "nothing waited";
+    watch.expect(2);
+    emit model.changeRefused(QStringLiteral("lineInputGain"));
+    EXPECT_TRUE(watch.pending()) << "another setting's refusal";
+    emit model.changeRefused(QStringLiteral("micInputGain"));
+    EXPECT_FALSE(watch.pending());
+    EXPECT_TRUE(watch.refused());
+    EXPECT_FALSE(watch.unconfirmed());
+    EXPECT_EQ(refused.count(), 1);
+    EXPECT_EQ(watch.refusalText(), QStringLiteral("The device refused the change"));
+
+    watch.expect(3);
+    EXPECT_FALSE(watch.refused()) << "a new request starts afresh";
+    watch.refuse();
+    EXPECT_TRUE(watch.refused());
+    watch.setValue(3); // the device did it after all
+    EXPECT_FALSE(watch.refused());
+
+    // A watch that holds until its time is up still ends at once on a refusal.
+    watch.setHoldUntilTimeout(true);
+    watch.expect(4);
+    watch.setValue(4);
+    ASSERT_TRUE(watch.pending());
+    emit model.changeRefused(QStringLiteral("micInputGain"));
+    EXPECT_FALSE(watch.pending());
+    EXPECT_TRUE(watch.refused());
+
+    // Handed another model, the watch hears that one only.
+    RefusingModel other;
+    watch.setRefusals(&other);
+    watch.expect(5);
+    emit model.changeRefused(QStringLiteral("micInputGain"));
+    EXPECT_TRUE(watch.pending());
+    emit other.changeRefused(QStringLiteral("micInputGain"));
+    EXPECT_TRUE(watch.refused());
 }
 
 // The device's refusal ends the wait at once, and a late time-out reports nothing; with no request waiting
@@ -200,3 +258,5 @@ TEST(ConfirmationWatch, ATestHoldsTheWatchesAndLetsThemRunOut)
 }
 
 } // namespace
+
+#include "ConfirmationWatchTest.moc"

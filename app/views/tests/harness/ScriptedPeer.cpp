@@ -526,3 +526,22 @@ void ScriptedPeer::sendPresetError(int code)
 {
     mTap.sendToSdk(PresetMessageHelper::getPresetErrorMessage(static_cast<zorv::PresetError>(code)));
 }
+
+// The refusals of the mixer, settings, song and setlist groups.
+bool ScriptedPeer::sendRefusal(const QString& group, int code)
+{
+    auto const error = static_cast<uint32_t>(code);
+    if (group == QLatin1String("mixer"))
+        mTap.sendToSdk(zorv::MixerMessageHelper::getMixerErrorMessage(static_cast<zorv::MixerError>(error)));
+    else if (group == QLatin1String("settings"))
+        mTap.sendToSdk(zorv::SettingsMessageHelper::getSettingsErrorMessage(static_cast<zorv::SettingsError>(error)));
+    else if (group == QLatin1String("song"))
+        mTap.sendToSdk(zorv::SongMessageHelper::getSongErrorMessage(static_cast<zorv::SongError>(error)));
+    else if (group == QLatin1String("setlist"))
+        mTap.sendToSdk(zorv::SetlistMessageHelper::getSetlistErrorMessage(static_cast<zorv::SetlistError>(error)));
+    else {
+        qWarning("No refusals of the group %s", qPrintable(group));
+        return false;
+    }
+    return true;
+}

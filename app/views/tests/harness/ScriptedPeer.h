@@ -105,6 +105,11 @@ public:
     Q_INVOKABLE void sendSdBackupState(const QString& state);
     Q_INVOKABLE void sendSdBackupFiles(const QStringList& names);
 
+    // The device's refusal of a command of its "mixer", "settings", "song" or "setlist" group, given by the
+    // group's error code (the SDK's MixerError, SettingsError, SongError, SetlistError); false (with a
+    // warning) for any other group.
+    Q_INVOKABLE bool sendRefusal(const QString& group, int code);
+
     bool answersSceneLoads() const { return mAnswersSceneLoads; }
     void setAnswersSceneLoads(bool answers);
     bool answersPresetTransfers() const { return mAnswersPresetTransfers; }

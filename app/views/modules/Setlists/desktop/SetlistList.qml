@@ -31,15 +31,22 @@ Rectangle {
         function onRowsInserted() { root.listChanged() }
         function onModelReset() { root.listChanged() }
     }
+    // How often the name was listed when it was asked for: only one more of it confirms the add, not a list
+    // reported unchanged (as after a reconnection).
+    property int addedNameCount: 0
     function listChanged() {
+        if (root.addedName === "" || root.model.nameCount(root.addedName) <= root.addedNameCount)
+            return
         ++root.listChanges
-        if (root.addedName !== "" && nameField.text === root.addedName)
+        if (nameField.text === root.addedName)
             nameField.text = ""
         root.addedName = ""
     }
     ConfirmationWatch {
         id: addWatch
         value: root.listChanges
+        refusals: root.model
+        setting: "add"
     }
 
     function clickRow(row, modifiers) {
@@ -87,6 +94,7 @@ Rectangle {
                     root.model.requestEmptySlotsCheck()
                     if (root.model.hasEmptySlots) {
                         root.addedName = nameField.text
+                        root.addedNameCount = root.model.nameCount(nameField.text)
                         addWatch.expectChange()
                         root.model.add(nameField.text)
                     }
@@ -103,8 +111,9 @@ Rectangle {
         Text {
             objectName: "setlistNotAdded"
             Layout.fillWidth: true
-            visible: addWatch.unconfirmed || root.unservedReason !== ""
+            visible: addWatch.unconfirmed || addWatch.refused || root.unservedReason !== ""
             text: root.unservedReason !== "" ? root.unservedReason
+                  : addWatch.refused ? qsTr("The device refused to add the setlist.")
                   : qsTr("The device did not add the setlist. Check that it is switched on and connected, then add it again.")
             color: root.unservedReason !== "" ? Theme.warning : Theme.error
             wrapMode: Text.WordWrap

@@ -53,5 +53,67 @@ Item {
             tryCompare(field, "text", "", 5000)
             compare(note.visible, false)
         }
+
+        // A list the device reports while the add waits, without the new setlist in it (as after a
+        // reconnection), is no word on the add: the name stays and the note says it was not added.
+        function test_anUnchangedListIsNoConfirmation() {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            scriptedPeer.sendSetlistList(["Gig", "Rehearsal", "Festival"])
+            var list = findChild(setlists, "setlistsListView")
+            tryCompare(list, "count", 3, 20000)
+            var field = findChild(setlists, "setlistNameField")
+            var add = findChild(setlists, "addSetlistButton")
+            var note = findChild(setlists, "setlistNotAdded")
+            field.text = ""
+            // A name listed already: only a second one of it confirms.
+            var sent = scriptedPeer.libraryCommands().length
+            mouseClick(field)
+            typeText("Gig")
+            mouseClick(add)
+            tryVerify(function() { return scriptedPeer.libraryCommands().slice(sent).indexOf("setlist add Gig") >= 0 },
+                      5000, "the request reached the device")
+            scriptedPeer.sendSetlistList(["Gig", "Rehearsal", "Festival"])
+            scriptedPeer.sendSetlistList(["Festival", "Gig", "Rehearsal"])
+            tryCompare(note, "visible", true, 10000)
+            compare(note.text, "The device did not add the setlist. Check that it is switched on and connected, then add it again.")
+            compare(field.text, "Gig", "the name stays to add it again")
+            saveScreenshot(setlists, "setlists_unchanged_list_not_added")
+
+            sent = scriptedPeer.libraryCommands().length
+            mouseClick(add)
+            tryVerify(function() { return scriptedPeer.libraryCommands().slice(sent).indexOf("setlist add Gig") >= 0 },
+                      5000, "asked again")
+            scriptedPeer.sendSetlistList(["Gig", "Rehearsal", "Festival", "Gig"])
+            tryCompare(field, "text", "", 5000)
+            compare(note.visible, false)
+        }
+
+        // A setlist the device refuses is said so at once, not after the wait, whatever other command the
+        // device refused before.
+        function test_aSetlistTheDeviceRefuses() {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            scriptedPeer.sendSetlistList(["Gig", "Rehearsal"])
+            var list = findChild(setlists, "setlistsListView")
+            tryCompare(list, "count", 2, 20000)
+            var field = findChild(setlists, "setlistNameField")
+            var add = findChild(setlists, "addSetlistButton")
+            var note = findChild(setlists, "setlistNotAdded")
+            field.text = ""
+            var sent = scriptedPeer.libraryCommands().length
+            mouseClick(field)
+            typeText("Tour")
+            mouseClick(add)
+            tryVerify(function() { return scriptedPeer.libraryCommands().slice(sent).indexOf("setlist add Tour") >= 0 },
+                      5000, "the request reached the device")
+            verify(scriptedPeer.sendRefusal("setlist", 4)) // a rename's
+            verify(scriptedPeer.sendRefusal("setlist", 1))
+            // At once: the watch's own time (3 s) has not run out.
+            tryCompare(note, "visible", true, 2000)
+            compare(note.text, "The device refused to add the setlist.")
+            compare(field.text, "Tour", "the name stays")
+            compare(list.count, 2)
+            compare(add.enabled, true, "it can be asked for again")
+            saveScreenshot(setlists, "setlists_add_refused")
+        }
     }
 }

@@ -31,6 +31,7 @@ SettingsPageFrame {
             objectName: "bluetoothEnabledSetting"
             label: qsTr("Bluetooth")
             checked: root.bluetooth ? root.bluetooth.enabled : false
+            refusals: root.bluetooth; setting: "enabled"
             onToggleRequested: root.bluetooth.enabled = checked
         }
         ColumnLayout {
@@ -57,6 +58,8 @@ SettingsPageFrame {
             UnconfirmedNote {
                 id: bluetoothNameNote
                 objectName: "bluetoothNameNote"
+                refusals: root.bluetooth
+                setting: "deviceName"
                 value: root.bluetooth ? root.bluetooth.deviceName : ""
             }
         }

@@ -65,10 +65,16 @@ SettingsPageFrame {
         function onIsConnectedChanged(connected) {
             if (!connected) {
                 root.updateRequestedNow = false
-                if (root.updateState !== "") {
+                // Only a device that said it was ready and was told to go goes away to install: before
+                // that, a disconnection is only a disconnection, and no update follows it.
+                if (root.updateInstalling) {
                     ++root.installAnswers
                     root.updateAwayForInstall = true
                     root.updateState = qsTr("The device disconnected to install the update; it reconnects when it is done")
+                } else if (root.updateState !== "") {
+                    root.updateFailed = true
+                    root.updateOutcome = qsTr("The device disconnected before it started the update. Connect it, then update again.")
+                    root.updateState = ""
                 }
             } else if (root.updateAwayForInstall) {
                 root.updateAwayForInstall = false

@@ -22,6 +22,7 @@ SettingsPageFrame {
                       { text: qsTr("3 presets / 3 effects"), value: PresetModeLayout.ThreePresetsThreeEffects },
                       { text: qsTr("Other (set on the device)"), value: PresetModeLayout.Unknown }]
             value: root.footswitches ? root.footswitches.presetModeLayout : -1
+            refusals: root.footswitches; setting: "presetModeLayout"
             onValueRequested: root.footswitches.presetModeLayout = value
         }
     }
@@ -39,6 +40,7 @@ SettingsPageFrame {
                       { text: qsTr("3 presets / 3 effects, song upper left"), value: SongsModeLayout.ThreePresetsThreeEffectsUpperLeft },
                       { text: qsTr("Other (set on the device)"), value: SongsModeLayout.Unknown }]
             value: root.footswitches ? root.footswitches.songsModeLayout : -1
+            refusals: root.footswitches; setting: "songsModeLayout"
             onValueRequested: root.footswitches.songsModeLayout = value
         }
         EnumSetting {
@@ -48,6 +50,7 @@ SettingsPageFrame {
                       { text: qsTr("Label only"), value: SongsLabelDisplay.LabelOnly },
                       { text: qsTr("Other (set on the device)"), value: SongsLabelDisplay.Unknown }]
             value: root.footswitches ? root.footswitches.songsLabelDisplay : -1
+            refusals: root.footswitches; setting: "songsLabelDisplay"
             onValueRequested: root.footswitches.songsLabelDisplay = value
         }
     }
@@ -59,6 +62,7 @@ SettingsPageFrame {
             options: [{ text: qsTr("6 effects"), value: EffectsModeLayout.SixEffects },
                       { text: qsTr("8 effects"), value: EffectsModeLayout.EightEffects }]
             value: root.footswitches ? root.footswitches.effectsModeLayout : -1
+            refusals: root.footswitches; setting: "effectsModeLayout"
             onValueRequested: root.footswitches.effectsModeLayout = value
         }
     }

@@ -70,18 +70,25 @@ SettingsPageFrame {
                       { text: qsTr("High cut"), value: GlobalEqUiSettings.EqHighCut },
                       { text: qsTr("Low cut"), value: GlobalEqUiSettings.EqLowCut }]
             value: root.eq ? root.eq.presetType : -1
+            refusals: root.eq; setting: "presetType"
             onValueRequested: root.eq.presetType = value
         }
         OnOffSetting {
             objectName: "eqOutput1Setting"
             label: qsTr("Output 1")
             checked: root.eq ? root.eq.output1 : false
+            refusals: root.eq; setting: "output1"
+            // The switch shows a request at once.
+            holdUntilTimeout: true
             onToggleRequested: root.eq.output1 = checked
         }
         OnOffSetting {
             objectName: "eqOutput2Setting"
             label: qsTr("Output 2")
             checked: root.eq ? root.eq.output2 : false
+            refusals: root.eq; setting: "output2"
+            // The switch shows a request at once.
+            holdUntilTimeout: true
             onToggleRequested: root.eq.output2 = checked
         }
     }

@@ -24,6 +24,7 @@ SettingsPageFrame {
             options: [{ text: qsTr("On"), value: TapLed.On }, { text: qsTr("Momentary"), value: TapLed.Momentary },
                       { text: qsTr("Off"), value: TapLed.Off }]
             value: root.footswitches ? root.footswitches.tapLed : -1
+            refusals: root.footswitches; setting: "tapLed"
             onValueRequested: root.footswitches.tapLed = value
         }
         EnumSetting {
@@ -31,6 +32,7 @@ SettingsPageFrame {
             label: qsTr("Tempo")
             options: [{ text: qsTr("Global"), value: TapTempoMode.Global }, { text: qsTr("Preset"), value: TapTempoMode.Preset }]
             value: root.footswitches ? root.footswitches.tapTempoMode : -1
+            refusals: root.footswitches; setting: "tapTempoMode"
             onValueRequested: root.footswitches.tapTempoMode = value
         }
     }
@@ -42,12 +44,14 @@ SettingsPageFrame {
             options: [{ text: qsTr("Retain"), value: SceneChangeBehavior.Retain },
                       { text: qsTr("Revert"), value: SceneChangeBehavior.Revert }]
             value: root.footswitches ? root.footswitches.sceneChangeBehavior : -1
+            refusals: root.footswitches; setting: "sceneChangeBehavior"
             onValueRequested: root.footswitches.sceneChangeBehavior = value
         }
         OnOffSetting {
             objectName: "closeTunerSetting"
             label: qsTr("Close tuner on preset load")
             checked: root.footswitches ? root.footswitches.closeTunerOnPresetLoad : false
+            refusals: root.footswitches; setting: "closeTunerOnPresetLoad"
             onToggleRequested: root.footswitches.closeTunerOnPresetLoad = checked
         }
     }
@@ -58,6 +62,7 @@ SettingsPageFrame {
             label: qsTr("Effect on")
             options: root.colorOptions
             value: root.footswitches ? root.footswitches.defaultActiveColor : -1
+            refusals: root.footswitches; setting: "defaultActiveColor"
             onValueRequested: root.footswitches.defaultActiveColor = value
         }
         EnumSetting {
@@ -65,6 +70,7 @@ SettingsPageFrame {
             label: qsTr("Effect off")
             options: root.colorOptions
             value: root.footswitches ? root.footswitches.defaultInactiveColor : -1
+            refusals: root.footswitches; setting: "defaultInactiveColor"
             onValueRequested: root.footswitches.defaultInactiveColor = value
         }
         EnumSetting {
@@ -72,6 +78,7 @@ SettingsPageFrame {
             label: qsTr("Preset active")
             options: root.colorOptions
             value: root.footswitches ? root.footswitches.defaultPresetColor : -1
+            refusals: root.footswitches; setting: "defaultPresetColor"
             onValueRequested: root.footswitches.defaultPresetColor = value
         }
         EnumSetting {
@@ -79,6 +86,7 @@ SettingsPageFrame {
             label: qsTr("Preset inactive")
             options: root.colorOptions
             value: root.footswitches ? root.footswitches.defaultPresetColorInactive : -1
+            refusals: root.footswitches; setting: "defaultPresetColorInactive"
             onValueRequested: root.footswitches.defaultPresetColorInactive = value
         }
     }

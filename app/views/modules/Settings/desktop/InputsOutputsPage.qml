@@ -24,12 +24,14 @@ SettingsPageFrame {
             objectName: "padSetting"
             label: qsTr("Instrument pad")
             checked: root.io ? root.io.instrumentInputPad : false
+            refusals: root.io; setting: "instrumentInputPad"
             onToggleRequested: root.io.instrumentInputPad = checked
         }
         OnOffSetting {
             objectName: "phantomSetting"
             label: qsTr("+48 V phantom power")
             checked: root.io ? root.io.plus45PhantomPower : false
+            refusals: root.io; setting: "plus45PhantomPower"
             onToggleRequested: root.io.plus45PhantomPower = checked
         }
         StepperSetting {
@@ -38,6 +40,9 @@ SettingsPageFrame {
             // A gain not known cannot be stepped from: the step would start from a placeholder.
             enabled: root.io !== null && root.io.lineInputGainKnown
             valueText: root.io && root.io.lineInputGainKnown ? String(root.io.lineInputGain) : "\u2014"
+            refusals: root.io; setting: "lineInputGain"
+            // The gain shows a step at once.
+            holdUntilTimeout: true
             onStepRequested: root.io.lineInputGain = root.io.lineInputGain + step
         }
         StepperSetting {
@@ -45,29 +50,33 @@ SettingsPageFrame {
             label: qsTr("Mic gain")
             enabled: root.io !== null && root.io.micInputGainKnown
             valueText: root.io && root.io.micInputGainKnown ? String(root.io.micInputGain) : "\u2014"
+            refusals: root.io; setting: "micInputGain"
+            // The gain shows a step at once.
+            holdUntilTimeout: true
             onStepRequested: root.io.micInputGain = root.io.micInputGain + step
         }
         OnOffSetting {
             objectName: "reampSetting"
             label: qsTr("Re-amp mode")
             checked: root.io ? root.io.reampMode : false
+            refusals: root.io; setting: "reampMode"
             onToggleRequested: root.io.reampMode = checked
         }
     }
     SettingsGroup {
         title: qsTr("Outputs and loops")
         EnumSetting { objectName: "output1Setting"; label: qsTr("Output 1"); options: root.outputOptions
-            value: root.io ? root.io.output1 : -1; onValueRequested: root.io.output1 = value }
+            value: root.io ? root.io.output1 : -1; refusals: root.io; setting: "output1"; onValueRequested: root.io.output1 = value }
         EnumSetting { objectName: "output1LevelSetting"; label: qsTr("Output 1 level"); options: root.levelOptions
-            value: root.io ? root.io.output1Level : -1; onValueRequested: root.io.output1Level = value }
+            value: root.io ? root.io.output1Level : -1; refusals: root.io; setting: "output1Level"; onValueRequested: root.io.output1Level = value }
         EnumSetting { objectName: "output2Setting"; label: qsTr("Output 2"); options: root.outputOptions
-            value: root.io ? root.io.output2 : -1; onValueRequested: root.io.output2 = value }
+            value: root.io ? root.io.output2 : -1; refusals: root.io; setting: "output2"; onValueRequested: root.io.output2 = value }
         EnumSetting { objectName: "output2LevelSetting"; label: qsTr("Output 2 level"); options: root.levelOptions
-            value: root.io ? root.io.output2Level : -1; onValueRequested: root.io.output2Level = value }
+            value: root.io ? root.io.output2Level : -1; refusals: root.io; setting: "output2Level"; onValueRequested: root.io.output2Level = value }
         EnumSetting { objectName: "loop3Setting"; label: qsTr("Loop 3 level"); options: root.levelOptions
-            value: root.io ? root.io.loop3level : -1; onValueRequested: root.io.loop3level = value }
+            value: root.io ? root.io.loop3level : -1; refusals: root.io; setting: "loop3level"; onValueRequested: root.io.loop3level = value }
         EnumSetting { objectName: "loop4Setting"; label: qsTr("Loop 4 level"); options: root.levelOptions
-            value: root.io ? root.io.loop4level : -1; onValueRequested: root.io.loop4level = value }
+            value: root.io ? root.io.loop4level : -1; refusals: root.io; setting: "loop4level"; onValueRequested: root.io.loop4level = value }
         EnumSetting {
             objectName: "sampleRateSetting"
             label: qsTr("Sample rate")
@@ -75,6 +84,7 @@ SettingsPageFrame {
                       { text: "88.2 kHz", value: SampleRate.Rate88200Hz }, { text: "96 kHz", value: SampleRate.Rate96000Hz },
                       { text: "176.4 kHz", value: SampleRate.Rate176400Hz }, { text: "192 kHz", value: SampleRate.Rate192000Hz }]
             value: root.io ? root.io.sampleRate : -1
+            refusals: root.io; setting: "sampleRate"
             onValueRequested: root.io.sampleRate = value
         }
     }
@@ -87,23 +97,25 @@ SettingsPageFrame {
                       { text: qsTr("Expression 1"), value: ExpGlobalVolume.ExpressionOne },
                       { text: qsTr("Expression 2"), value: ExpGlobalVolume.ExpressionTwo }]
             value: root.io ? root.io.expGlobalVolume : -1
+            refusals: root.io; setting: "expGlobalVolume"
             onValueRequested: root.io.expGlobalVolume = value
         }
         EnumSetting { objectName: "exp1PolaritySetting"; label: qsTr("Expression 1 polarity"); options: root.polarityOptions
-            value: root.io ? root.io.exp1Polarity : -1; onValueRequested: root.io.exp1Polarity = value }
+            value: root.io ? root.io.exp1Polarity : -1; refusals: root.io; setting: "exp1Polarity"; onValueRequested: root.io.exp1Polarity = value }
         EnumSetting { objectName: "exp2PolaritySetting"; label: qsTr("Expression 2 polarity"); options: root.polarityOptions
-            value: root.io ? root.io.exp2Polarity : -1; onValueRequested: root.io.exp2Polarity = value }
+            value: root.io ? root.io.exp2Polarity : -1; refusals: root.io; setting: "exp2Polarity"; onValueRequested: root.io.exp2Polarity = value }
         EnumSetting {
             objectName: "toeSwitchSetting"
             label: qsTr("Toe switch")
             options: [{ text: qsTr("Momentary"), value: ExpToeSwitch.Momentary },
                       { text: qsTr("Latching"), value: ExpToeSwitch.Latching }]
             value: root.io ? root.io.expToeSwitch : -1
+            refusals: root.io; setting: "expToeSwitch"
             onValueRequested: root.io.expToeSwitch = value
         }
         EnumSetting { objectName: "amp1PolaritySetting"; label: qsTr("Amp control 1 polarity"); options: root.polarityOptions
-            value: root.io ? root.io.ampCtrl1Polarity : -1; onValueRequested: root.io.ampCtrl1Polarity = value }
+            value: root.io ? root.io.ampCtrl1Polarity : -1; refusals: root.io; setting: "ampCtrl1Polarity"; onValueRequested: root.io.ampCtrl1Polarity = value }
         EnumSetting { objectName: "amp2PolaritySetting"; label: qsTr("Amp control 2 polarity"); options: root.polarityOptions
-            value: root.io ? root.io.ampCtrl2Polarity : -1; onValueRequested: root.io.ampCtrl2Polarity = value }
+            value: root.io ? root.io.ampCtrl2Polarity : -1; refusals: root.io; setting: "ampCtrl2Polarity"; onValueRequested: root.io.ampCtrl2Polarity = value }
     }
 }

@@ -27,6 +27,7 @@ SettingsPageFrame {
             options: [{ text: qsTr("Out"), value: MidiOut.Out }, { text: qsTr("Thru"), value: MidiOut.Thru },
                       { text: qsTr("Merge"), value: MidiOut.Merge }]
             value: root.io ? root.io.midiOut : -1
+            refusals: root.io; setting: "midiOut"
             onValueRequested: root.io.midiOut = value
         }
         EnumSetting {
@@ -39,24 +40,26 @@ SettingsPageFrame {
                 return list
             }
             value: root.io ? root.io.midiReceiveChannel : -1
+            refusals: root.io; setting: "midiReceiveChannel"
             onValueRequested: root.io.midiReceiveChannel = value
         }
         EnumSetting { objectName: "sendClockSetting"; label: qsTr("Send clock"); options: root.optionChoices
-            value: root.io ? root.io.sendMidiClock : -1; onValueRequested: root.io.sendMidiClock = value }
+            value: root.io ? root.io.sendMidiClock : -1; refusals: root.io; setting: "sendMidiClock"; onValueRequested: root.io.sendMidiClock = value }
         EnumSetting {
             objectName: "receiveClockSetting"
             label: qsTr("Receive clock")
             options: [{ text: qsTr("Off"), value: MidiReceiveClock.Off }, { text: "MIDI", value: MidiReceiveClock.Midi },
                       { text: "USB", value: MidiReceiveClock.Usb }]
             value: root.io ? root.io.receiveMidiClock : -1
+            refusals: root.io; setting: "receiveMidiClock"
             onValueRequested: root.io.receiveMidiClock = value
         }
         EnumSetting { objectName: "sendPcSetting"; label: qsTr("Send program changes"); options: root.optionChoices
-            value: root.io ? root.io.sendMidiPresetChange : -1; onValueRequested: root.io.sendMidiPresetChange = value }
+            value: root.io ? root.io.sendMidiPresetChange : -1; refusals: root.io; setting: "sendMidiPresetChange"; onValueRequested: root.io.sendMidiPresetChange = value }
         EnumSetting { objectName: "receivePcSetting"; label: qsTr("Receive program changes"); options: root.optionChoices
-            value: root.io ? root.io.receiveMidiPresetChange : -1; onValueRequested: root.io.receiveMidiPresetChange = value }
+            value: root.io ? root.io.receiveMidiPresetChange : -1; refusals: root.io; setting: "receiveMidiPresetChange"; onValueRequested: root.io.receiveMidiPresetChange = value }
         EnumSetting { objectName: "receiveCcSetting"; label: qsTr("Receive control changes"); options: root.optionChoices
-            value: root.io ? root.io.receiveMidiControlChange : -1; onValueRequested: root.io.receiveMidiControlChange = value }
+            value: root.io ? root.io.receiveMidiControlChange : -1; refusals: root.io; setting: "receiveMidiControlChange"; onValueRequested: root.io.receiveMidiControlChange = value }
     }
     SettingsGroup {
         title: qsTr("Channel names")
@@ -89,6 +92,8 @@ SettingsPageFrame {
                 UnconfirmedNote {
                     id: channelNameNote
                     objectName: "channelNameNote_" + model.number
+                    refusals: root.io
+                    setting: "midiChannelName"
                     value: model.name
                 }
             }

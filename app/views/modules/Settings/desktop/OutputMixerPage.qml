@@ -90,6 +90,7 @@ SettingsPageFrame {
                 aux: model.aux
                 meters: model.meters
                 writeRole: function(role, value) { model[role] = value }
+                refusals: root.mixer
             }
         }
     }

@@ -21,24 +21,28 @@ SettingsPageFrame {
             objectName: "swipeSetting"
             label: qsTr("Swipe to load a preset")
             checked: root.preferences ? root.preferences.enableSwipeToLoadPreset : false
+            refusals: root.preferences; setting: "enableSwipeToLoadPreset"
             onToggleRequested: root.preferences.enableSwipeToLoadPreset = checked
         }
         OnOffSetting {
             objectName: "wrapAroundSetting"
             label: qsTr("Wrap-around signal path")
             checked: root.preferences ? root.preferences.wrapAroundSignalPath : false
+            refusals: root.preferences; setting: "wrapAroundSignalPath"
             onToggleRequested: root.preferences.wrapAroundSignalPath = checked
         }
         OnOffSetting {
             objectName: "retainEqSetting"
             label: qsTr("Retain global EQ")
             checked: root.preferences ? root.preferences.retainGlobalEQ : false
+            refusals: root.preferences; setting: "retainGlobalEQ"
             onToggleRequested: root.preferences.retainGlobalEQ = checked
         }
         OnOffSetting {
             objectName: "seamlessDelaySetting"
             label: qsTr("Seamless delay")
             checked: root.preferences ? root.preferences.seamlessDelay : false
+            refusals: root.preferences; setting: "seamlessDelay"
             onToggleRequested: root.preferences.seamlessDelay = checked
         }
         EnumSetting {
@@ -49,6 +53,7 @@ SettingsPageFrame {
                       { text: qsTr("Mic/line, pre"), value: LooperPosition.MicLinePre },
                       { text: qsTr("Mic/line, post"), value: LooperPosition.MicLinePost }]
             value: root.preferences ? root.preferences.looperPosition : -1
+            refusals: root.preferences; setting: "looperPosition"
             onValueRequested: root.preferences.looperPosition = value
         }
         EnumSetting {
@@ -60,6 +65,7 @@ SettingsPageFrame {
                       { text: qsTr("Strobe green"), value: TunerDisplay.StrobeGreen },
                       { text: qsTr("Strobe blue"), value: TunerDisplay.StrobeBlue }]
             value: root.preferences ? root.preferences.tunerDisplay : -1
+            refusals: root.preferences; setting: "tunerDisplay"
             onValueRequested: root.preferences.tunerDisplay = value
         }
     }
@@ -69,6 +75,7 @@ SettingsPageFrame {
             objectName: "brightnessAutoSetting"
             label: qsTr("Automatic brightness")
             checked: root.preferences ? root.preferences.brightnessAuto : false
+            refusals: root.preferences; setting: "brightnessAuto"
             onToggleRequested: root.preferences.brightnessAuto = checked
         }
         Column {
@@ -94,6 +101,8 @@ SettingsPageFrame {
             UnconfirmedNote {
                 id: brightnessNote
                 objectName: "brightnessNote"
+                refusals: root.preferences
+                setting: "brightnessLevel"
                 value: root.preferences ? root.preferences.brightnessLevel : -1
             }
         }

@@ -43,19 +43,35 @@ SettingsPageFrame {
             objectName: "hardwareBrightnessAuto"
             label: qsTr("Automatic brightness")
             checked: root.preferences ? root.preferences.brightnessAuto : false
+            refusals: root.preferences; setting: "brightnessAuto"
             onToggleRequested: root.preferences.brightnessAuto = checked
         }
-        Slider {
-            objectName: "hardwareBrightness"
-            label: qsTr("Brightness")
-            // The model holds -1 until the device reports its level: nothing to show, nothing to step from.
-            readonly property bool known: root.preferences !== null && root.preferences.brightnessLevel >= 0
-            enabled: known && !root.preferences.brightnessAuto
-            // The model's level runs from 0 to 100.
-            normalizedValue: known ? root.preferences.brightnessLevel / 100 : 0
-            valueText: known ? root.preferences.brightnessLevel + "%" : "\u2014"
-            onNormalizedValueRequested: root.preferences.brightnessLevel = Math.round(value * 100)
-            onStepsRequested: root.preferences.brightnessLevel = root.preferences.brightnessLevel + steps
+        Column {
+            spacing: Theme.spacing / 2
+            Slider {
+                objectName: "hardwareBrightness"
+                label: qsTr("Brightness")
+                // The model holds -1 until the device reports its level: nothing to show, nothing to step from.
+                readonly property bool known: root.preferences !== null && root.preferences.brightnessLevel >= 0
+                enabled: known && !root.preferences.brightnessAuto
+                // The model's level runs from 0 to 100.
+                normalizedValue: known ? root.preferences.brightnessLevel / 100 : 0
+                valueText: known ? root.preferences.brightnessLevel + "%" : "\u2014"
+                function request(level) {
+                    level = Math.max(0, Math.min(100, Math.round(level)))
+                    brightnessNote.expect(level)
+                    root.preferences.brightnessLevel = level
+                }
+                onNormalizedValueRequested: request(value * 100)
+                onStepsRequested: request(root.preferences.brightnessLevel + steps)
+            }
+            UnconfirmedNote {
+                id: brightnessNote
+                objectName: "hardwareBrightnessNote"
+                refusals: root.preferences
+                setting: "brightnessLevel"
+                value: root.preferences ? root.preferences.brightnessLevel : -1
+            }
         }
         EnumSetting {
             objectName: "hardwareTunerDisplay"
@@ -66,6 +82,7 @@ SettingsPageFrame {
                       { text: qsTr("Strobe green"), value: TunerDisplay.StrobeGreen },
                       { text: qsTr("Strobe blue"), value: TunerDisplay.StrobeBlue }]
             value: root.preferences ? root.preferences.tunerDisplay : -1
+            refusals: root.preferences; setting: "tunerDisplay"
             onValueRequested: root.preferences.tunerDisplay = value
         }
     }
@@ -76,6 +93,7 @@ SettingsPageFrame {
             objectName: "hardwareSwipeToLoad"
             label: qsTr("Swipe to load a preset")
             checked: root.preferences ? root.preferences.enableSwipeToLoadPreset : false
+            refusals: root.preferences; setting: "enableSwipeToLoadPreset"
             onToggleRequested: root.preferences.enableSwipeToLoadPreset = checked
         }
         EnumSetting {
@@ -87,6 +105,7 @@ SettingsPageFrame {
                       { text: qsTr("3 presets / 3 effects"), value: PresetModeLayout.ThreePresetsThreeEffects },
                       { text: qsTr("Other (set on the device)"), value: PresetModeLayout.Unknown }]
             value: root.footswitches ? root.footswitches.presetModeLayout : -1
+            refusals: root.footswitches; setting: "presetModeLayout"
             onValueRequested: root.footswitches.presetModeLayout = value
         }
         EnumSetting {
@@ -97,6 +116,7 @@ SettingsPageFrame {
                       { text: qsTr("Mic/line, pre"), value: LooperPosition.MicLinePre },
                       { text: qsTr("Mic/line, post"), value: LooperPosition.MicLinePost }]
             value: root.preferences ? root.preferences.looperPosition : -1
+            refusals: root.preferences; setting: "looperPosition"
             onValueRequested: root.preferences.looperPosition = value
         }
     }
@@ -142,6 +162,8 @@ SettingsPageFrame {
             UnconfirmedNote {
                 id: nameNote
                 objectName: "hardwareBluetoothNameNote"
+                refusals: root.bluetooth
+                setting: "deviceName"
                 Layout.preferredWidth: Theme.libraryWidth
                 value: nameField.deviceName
                 // Taken or not, the field shows the device's name once the wait is over.

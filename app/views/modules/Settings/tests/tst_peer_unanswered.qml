@@ -142,6 +142,33 @@ Item {
             saveScreenshot(page, "settings_unanswered_firmware_reconnected")
         }
 
+        // The cable pulled while the update is only asked for: the device never said it installs, so the
+        // page says it went away before the update, and nothing of an update when it is back.
+        function test_aCablePulledWhileTheUpdateIsAskedForIsNoInstall() {
+            var page = openPage(10, "deviceStatusPage")
+            var state = item(page, "updateState")
+            var outcome = item(page, "updateOutcome")
+            var requests = commands("requestFirmwareUpdate").length
+            var readies = commands("firmwareUpdateRequestedResponse").length
+            click(page, "requestUpdateButton")
+            confirm(page, "updateConfirm")
+            awaitCommand("requestFirmwareUpdate", requests)
+            compare(state.label, "Update asked for: waiting for the device")
+
+            backend.device.onDisconnect()
+            tryCompare(backend.device, "isConnected", false, 10000)
+            tryCompare(outcome, "visible", true, 5000)
+            compare(outcome.label, "The device disconnected before it started the update. Connect it, then update again.")
+            compare(state.visible, false)
+            saveScreenshot(page, "settings_unanswered_firmware_cable_pulled")
+            backend.device.onConnect()
+            tryCompare(backend.device, "isConnected", true, 20000)
+            tryCompare(item(page, "requestUpdateButton"), "enabled", true, 5000)
+            compare(outcome.label, "The device disconnected before it started the update. Connect it, then update again.")
+            compare(state.visible, false)
+            compare(commands("firmwareUpdateRequestedResponse").length, readies, "no go-ahead was sent")
+        }
+
         function test_aFactoryResetTheDeviceNeverAnswersGivesTheButtonBack() {
             var page = openPage(10, "deviceStatusPage")
             var button = item(page, "factoryResetButton")
@@ -245,6 +272,36 @@ Item {
             compare(item(page, "lineGainSetting").enabled, true)
             compare(mic.text, "\u2014", "one gain's report says nothing of the other")
             saveScreenshot(page, "settings_unanswered_gains")
+        }
+
+        // The gains and the brightness of a device that went read as unknown, as the mixer does: the
+        // device that connects next has not said its own yet.
+        function test_theGainsAndBrightnessReadUnknownAgainAfterADisconnection() {
+            var page = openPage(2, "inputsOutputsPage")
+            var line = item(item(page, "lineGainSetting"), "stepperValue")
+            var mic = item(item(page, "micGainSetting"), "stepperValue")
+            device("settingsMessage { lineInputGain { value: 6 } }")
+            device("settingsMessage { micInputGain { value: 12 } }")
+            device("settingsMessage { displayBrightnessLevel { value: 0.51 } }")
+            tryCompare(line, "text", "6", 5000)
+            tryCompare(mic, "text", "12", 5000)
+            tryCompare(backend.globalSettings.userPreferences, "brightnessLevel", 50, 5000)
+
+            backend.device.onDisconnect()
+            tryCompare(backend.device, "isConnected", false, 10000)
+            tryCompare(line, "text", "\u2014", 5000)
+            compare(mic.text, "\u2014")
+            compare(item(page, "lineGainSetting").enabled, false, "no step from the gain of a device that went")
+            saveScreenshot(page, "settings_unanswered_gains_after_disconnection")
+            var preferences = openPage(9, "userPreferencesPage")
+            var slider = item(preferences, "brightnessSlider")
+            compare(slider.valueText, "\u2014")
+            compare(slider.enabled, false)
+            saveScreenshot(preferences, "settings_unanswered_brightness_after_disconnection")
+
+            backend.device.onConnect()
+            tryCompare(backend.device, "isConnected", true, 20000)
+            compare(slider.valueText, "\u2014", "the device that connects has not said its level yet")
         }
 
         function test_aSwitchNoteTakesRoomItKept() {

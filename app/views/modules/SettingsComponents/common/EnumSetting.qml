@@ -20,12 +20,17 @@ ChoiceList {
         }
         return -1
     }
+    // The model the setting is written to and the setting's name there: a change the device refuses says
+    // so at once.
+    property alias refusals: watch.refusals
+    property alias setting: watch.setting
     ConfirmationWatch {
         id: watch
         value: root.value
     }
-    noteRoom: qsTr("Not confirmed by the device")
-    note: watch.unconfirmed ? noteRoom : ""
+    readonly property string unconfirmedText: qsTr("Not confirmed by the device")
+    noteRoom: unconfirmedText.length >= watch.refusalText.length ? unconfirmedText : watch.refusalText
+    note: watch.refused ? watch.refusalText : watch.unconfirmed ? unconfirmedText : ""
     onChoiceRequested: if (index >= 0 && index < options.length) {
         watch.expect(options[index].value)
         root.valueRequested(options[index].value)

@@ -19,6 +19,8 @@ Rectangle {
     property var meters: []
     // Writes a role of the row: (role name, value).
     property var writeRole: function(role, value) {}
+    // The mixer model, which tells which role of the rows the device refused to change.
+    property QtObject refusals: null
 
     implicitWidth: Theme.blockWidth + Theme.spacing * 2
     implicitHeight: column.implicitHeight + Theme.spacing * 2
@@ -76,6 +78,8 @@ Rectangle {
             // once and the device's next report takes back one it refused.
             value: Math.round(root.faderLevel * 100)
             holdUntilTimeout: true
+            refusals: root.refusals
+            setting: "faderLevel"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
         }

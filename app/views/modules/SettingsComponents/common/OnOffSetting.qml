@@ -15,12 +15,20 @@ Switch {
 
     values: [offText, onText]
     position: checked ? 1 : 0
+    // The model the setting is written to and the setting's name there: a change the device refuses says
+    // so at once.
+    property alias refusals: watch.refusals
+    property alias setting: watch.setting
+    // For a model that shows a request at once: the request counts as taken only if it still holds when the
+    // time is up, and a refusal ends it at once.
+    property alias holdUntilTimeout: watch.holdUntilTimeout
     ConfirmationWatch {
         id: watch
         value: root.checked
     }
-    noteRoom: qsTr("Not confirmed by the device")
-    note: watch.unconfirmed ? noteRoom : ""
+    readonly property string unconfirmedText: qsTr("Not confirmed by the device")
+    noteRoom: unconfirmedText.length >= watch.refusalText.length ? unconfirmedText : watch.refusalText
+    note: watch.refused ? watch.refusalText : watch.unconfirmed ? unconfirmedText : ""
     onPositionRequested: if ((position === 1) !== root.checked) {
         watch.expect(position === 1)
         root.toggleRequested(position === 1)

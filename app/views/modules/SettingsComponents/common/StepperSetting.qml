@@ -9,6 +9,13 @@ FocusScope {
     id: root
     property string label: ""
     property string valueText: ""
+    // The model the setting is written to and the setting's name there: a step the device refuses says so
+    // at once.
+    property alias refusals: note.refusals
+    property alias setting: note.setting
+    // For a model that shows a step at once: the step counts as taken only if it still holds when the time
+    // is up, and a refusal ends it at once.
+    property alias holdUntilTimeout: note.holdUntilTimeout
 
     signal stepRequested(int step)
     onStepRequested: note.expectChange()

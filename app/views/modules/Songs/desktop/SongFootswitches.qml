@@ -260,6 +260,8 @@ Rectangle {
                 UnconfirmedNote {
                     id: assignNote
                     objectName: "assignNote"
+                    refusals: root.song
+                    setting: "assignSongPreset"
                     width: parent.width
                     value: root.current ? root.current.presetSlot + ":" + root.current.sceneSlot : ""
                 }

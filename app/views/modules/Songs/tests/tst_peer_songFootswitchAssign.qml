@@ -4,7 +4,8 @@ import ViewTests 1.0
 import Songs 1.0
 
 // A song footswitch's Assign shows the device's word: the footswitch keeps what the device holds, and a
-// preset the device does not take is said to be unconfirmed at the Assign.
+// preset the device does not take is said to be unconfirmed at the Assign, or refused at once when the
+// device refuses it.
 Item {
     id: scene
     width: 900
@@ -77,6 +78,22 @@ Item {
                       10000, "footswitch 2 assigned")
             tryCompare(note, "pending", false, 5000)
             compare(note.shown, false)
+
+            // Refused: said at once, and the footswitch keeps the device's preset.
+            var other = footswitches.presetChoices.slots.filter(function(slot) { return slot !== 3 })[0]
+            findChild(songs, "presetChoice").choiceRequested(footswitches.presetChoices.slots.indexOf(other))
+            sent = scriptedPeer.libraryCommands().length
+            clickSettled(assign)
+            tryVerify(function() { return assignsSince(sent).length === 1 }, 10000, "the request")
+            verify(note.pending)
+            verify(scriptedPeer.sendRefusal("song", 7)) // a swap's, not the assign's
+            verify(scriptedPeer.sendRefusal("song", 5))
+            tryCompare(note, "shown", true, 2000)
+            compare(note.text, "The device refused the change")
+            compare(row.pending, false)
+            compare(song.getAssignment(1).presetSlot, 3, "the device's preset stays")
+            compare(labelField.mapToItem(songs, 0, 0).y, labelY, "the note moves nothing")
+            saveScreenshot(songs, "song_footswitch_assign_refused")
             releaseWatches()
         }
     }

@@ -322,6 +322,35 @@ Item {
             verify(Qt.colorEqual(field.color, Theme.text))
         }
 
+        // A brightness step the device leaves unanswered says so under the slider, as on the desktop page,
+        // and the slider keeps the device's level.
+        function test_aBrightnessStepTheDeviceLeavesUnansweredIsSaidSo() {
+            showScreen("settings")
+            var preferences = backend.globalSettings.userPreferences
+            if (preferences.brightnessLevel < 0)
+                verify(scriptedPeer.sendDeviceText('settingsMessage { displayBrightnessLevel { value: 0.4 } }'))
+            var slider = findItem(layout, "hardwareBrightness")
+            var note = findItem(layout, "hardwareBrightnessNote")
+            tryCompare(slider, "enabled", true, 5000)
+            tryCompare(note, "pending", false, 10000)
+            var before = preferences.brightnessLevel
+            var sent = scriptedPeer.deviceCommands().length
+            slider.forceActiveFocus()
+            keyClick(before < 100 ? Qt.Key_Right : Qt.Key_Left)
+            tryVerify(function() {
+                return scriptedPeer.deviceCommands().slice(sent).some(function(c) {
+                    return c.indexOf("displayBrightnessLevel") === 0
+                })
+            }, 10000, "the device is asked for another level")
+            verify(note.pending)
+            compare(note.shown, false)
+            tryCompare(note, "shown", true, 3000 + 5000)
+            compare(note.text, "Not confirmed by the device")
+            compare(slider.valueText, before + "%")
+            waitForRendering(layout)
+            saveScreenshot(scene, "hardware_brightness_unconfirmed")
+        }
+
         // The edit screen's chain strip draws each block's category picture, as the desktop's lanes do.
         function test_chainTilesDrawTheirCategorysPicture() {
             nodePeer.sendProductProfile({ "combos": ["ACD_KV30Brilliant"] })
