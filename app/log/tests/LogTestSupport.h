@@ -49,6 +49,10 @@ public:
         }
     }
 
+    // The application goes once the tests have run, while Qt's own objects are still there: left to the
+    // test framework's end at exit, its destructor could meet them already destroyed.
+    void TearDown() override { mApplication.reset(); }
+
     static QString appDataFolder()
     {
         return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
