@@ -29,7 +29,10 @@ Item {
             compare(findChild(editor, "assignmentsUnservedLine").text, reason)
             tryCompareNamed(editor, "footswitchFunction_0", "text", "ON/OFF", 20000)
 
-            var adds = [{ add: "add_scene", note: "sceneFormNote" }, { add: "add_midiPc", note: "plainFormNote" },
+            // The simulated device's preset has its base scene alone: there is no scene to put on a footswitch.
+            compare(findChild(editor, "newSceneChoice").values, [])
+            compare(findChild(editor, "add_scene").enabled, false)
+            var adds = [{ add: "add_looper", note: "looperFormNote" }, { add: "add_midiPc", note: "plainFormNote" },
                         { add: "add_onOff", note: "onOffFormNote" }]
             for (var i = 0; i < adds.length; ++i) {
                 mouseClick(findChild(editor, adds[i].add))
