@@ -14,7 +14,7 @@ ZQ_BUILD_PACKAGES=(
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2 qml-module-qtquick-layouts
     qml-module-qtquick-shapes qml-module-qtqml-models2
     qtvirtualkeyboard-plugin qml-module-qtquick-virtualkeyboard
-    qml-module-qtquick-dialogs qml-module-qtquick-controls qml-module-qt-labs-folderlistmodel
+    qml-module-qtquick-controls qml-module-qt-labs-folderlistmodel qml-module-qt-labs-platform
     # The desktop's own file and folder dialogs: Qt takes the GTK one on GNOME-like desktops by itself, the
     # portal's inside a sandbox or with QT_QPA_PLATFORMTHEME=xdgdesktopportal.
     qt5-gtk-platformtheme qt5-xdgdesktopportal-platformtheme

@@ -18,6 +18,50 @@ bool isBase(int presetIndex)
     return presetIndex <= 0;
 }
 
+// A unit's own row, the one that may share its name with another unit (preset and impulse-response rows
+// carry names of their own).
+bool isUnitRow(const NodeListElement& element)
+{
+    return !element.nested && isBase(element.block.presetIndex) && !element.block.isIR();
+}
+
+// Where a word of a unit id begins: after an underscore (never at one), at a capital after a small letter, at the last
+// capital of a run of capitals followed by a small letter ("IRConv"), and at the end.
+bool startsWord(const QString& id, int at)
+{
+    if (at <= 0 || at >= id.size()) {
+        return true;
+    }
+    const QChar before = id.at(at - 1);
+    const QChar here = id.at(at);
+    if (before == u'_' || here == u'_') {
+        return before == u'_';
+    }
+    if (before.isLower() && here.isUpper()) {
+        return true;
+    }
+    return before.isUpper() && here.isUpper() && at + 1 < id.size() && id.at(at + 1).isLower();
+}
+
+// The id's words from `from` on, as a person reads them: "NoFxCabIR" reads "No Fx Cab IR".
+QString wordsOf(const QString& id, int from)
+{
+    QString words;
+    for (int at = from; at < id.size(); ++at) {
+        if (id.at(at) == u'_') {
+            if (!words.isEmpty() && !words.endsWith(u' ')) {
+                words.append(u' ');
+            }
+            continue;
+        }
+        if (at > from && startsWord(id, at) && !words.isEmpty() && !words.endsWith(u' ')) {
+            words.append(u' ');
+        }
+        words.append(id.at(at));
+    }
+    return words.trimmed();
+}
+
 } // namespace
 
 NodeListModel::NodeListModel(const AssetsProvider& assets, QObject* parent)
@@ -73,6 +117,8 @@ QVariant NodeListModel::data(const QModelIndex& index, int role) const
     case IsFXLoopsRole:
         return mRepository != nullptr && mRepository->getNodeCategory(block.quarneId).category ==
                                              static_cast<int>(NodeCategory::FxLoops);
+    case NameDetailRole:
+        return nameDetail(row);
     default:
         return {};
     }
@@ -95,6 +141,7 @@ QHash<int, QByteArray> NodeListModel::roleNames() const
         {IsDualCabRole, "isDualCab"},
         {IsFavoriteRole, "isFavorite"},
         {IsFXLoopsRole, "isFXLoops"},
+        {NameDetailRole, "nameDetail"},
     };
     return kNames;
 }
@@ -113,6 +160,46 @@ void NodeListModel::setBlockPresetFavorite(QString quarneId, int index, bool fav
     sendToDevice("setting a block favourite", [&](IBlockPresetManager& manager) {
         manager.setBlockPresetFavorite(quarneId, std::max(index, 0), favorite);
     });
+}
+
+// The device names its units in at most 32 characters, and some units of one family end up with the same
+// name ("Morrant Reverb 65 Blonde Vibrato" for the amp alone, with its cabinet, and with its cabinet and
+// reverb). Their ids still differ: the words of the id after the part all of them share tell them apart.
+QString NodeListModel::nameDetail(int row) const
+{
+    const NodeListElement& element = mRows[static_cast<std::size_t>(row)];
+    if (!isUnitRow(element)) {
+        return {};
+    }
+    const QString& id = element.block.quarneId;
+    int shared = -1;
+    for (const NodeListElement& other : mRows) {
+        if (&other == &element || !isUnitRow(other) || other.block.name != element.block.name ||
+            other.block.quarneId == id) {
+            continue;
+        }
+        const QString& otherId = other.block.quarneId;
+        int common = 0;
+        while (common < id.size() && common < otherId.size() && id.at(common) == otherId.at(common)) {
+            ++common;
+        }
+        shared = shared < 0 ? common : std::min(shared, common);
+    }
+    if (shared < 0) {
+        return {};
+    }
+    int from = shared;
+    while (!startsWord(id, from)) {
+        --from;
+    }
+    // The whole id is shared (it is the start of another's): its last word is what it adds.
+    if (from >= id.size()) {
+        --from;
+        while (!startsWord(id, from)) {
+            --from;
+        }
+    }
+    return wordsOf(id, from);
 }
 
 QVariant NodeListModel::at(uint index) const

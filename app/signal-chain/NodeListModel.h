@@ -77,6 +77,8 @@ public:
         IsDualCabRole,
         IsFavoriteRole,
         IsFXLoopsRole,
+        // Empty unless another unit row has the same name: then what tells this unit from it.
+        NameDetailRole,
     };
 
     enum BlockType
@@ -163,6 +165,7 @@ protected:
     void sendToDevice(const char* what, const std::function<void(IBlockPresetManager&)>& request) const;
 
 private:
+    QString nameDetail(int row) const;
     int nestedRunLength(int index) const;
     void rowChanged(int index);
     void rowsChanged(int first, int last);

@@ -114,8 +114,9 @@ FakeCloudServices::FakeCloudServices()
                 if (preset.value(QLatin1String("shared_preset_id")).toString().toUtf8() == id) {
                     // The detail page knows more than the list: the description, the genre, the latest likes.
                     QJsonObject fresh = preset;
-                    fresh.insert(QStringLiteral("likes"), 999 + (preset.value(QLatin1String("is_user_liked")).toBool() ? 1 : 0));
-                    fresh.insert(QStringLiteral("downloads"), 42);
+                    fresh.insert(QStringLiteral("likes"),
+                                 detailLikes + (preset.value(QLatin1String("is_user_liked")).toBool() ? 1 : 0));
+                    fresh.insert(QStringLiteral("downloads"), detailDownloads);
                     if (!fresh.contains(QStringLiteral("description")))
                         fresh.insert(QStringLiteral("description"), QStringLiteral("The whole story of ") +
                                                                         fresh.value(QStringLiteral("name")).toString());

@@ -66,6 +66,9 @@ public:
     QStringList omittedIdClaims;
     // When set, the id token of every answer, as it is.
     QByteArray idTokenOverride;
+    // The counts every detail answer gives (a like of the user's own adds one to the likes).
+    int detailLikes = 999;
+    int detailDownloads = 42;
 
 private:
     struct PendingSrp

@@ -50,7 +50,7 @@ TEST_F(NodeListModelTest, RolesOfAUnitRowAndTheirNames)
         {257, "quarneId"},     {258, "nodeName"},    {259, "thumbnail"},      {260, "cabinet"},
         {261, "presetsCount"}, {262, "presetIndex"}, {263, "nested"},         {264, "nextNested"},
         {265, "prevNested"},   {266, "opened"},      {267, "dualCabEnabled"}, {268, "isDualCab"},
-        {269, "isFavorite"},   {270, "isFXLoops"}};
+        {269, "isFavorite"},   {270, "isFXLoops"},   {271, "nameDetail"}};
     EXPECT_EQ(roles.size(), static_cast<int>(expectedNames.size()));
     for (const auto& [number, name] : expectedNames) {
         EXPECT_EQ(roles.value(number), name) << number;
@@ -70,12 +70,13 @@ TEST_F(NodeListModelTest, RolesOfAUnitRowAndTheirNames)
         {267, false},
         {268, false},
         {269, false},
-        {270, false}}; // no repository
+        {270, false}, // no repository
+        {271, QString()}};
     for (const auto& [number, value] : expectedValues) {
         EXPECT_EQ(role(mModel, 0, number), value) << number;
     }
     EXPECT_FALSE(role(mModel, 0, Qt::DisplayRole).isValid());
-    EXPECT_FALSE(role(mModel, 0, 271).isValid());
+    EXPECT_FALSE(role(mModel, 0, 272).isValid());
     EXPECT_FALSE(mModel.data(QModelIndex(), 257).isValid());
     EXPECT_FALSE(mModel.data(mModel.index(3), 257).isValid());
     EXPECT_EQ(mModel.rowCount(mModel.index(0)), 0); // rows have no children
@@ -335,6 +336,38 @@ TEST_F(NodeListModelTest, FillOfTheSameSizeUpdatesInPlaceAndFollowsTheOpenedUnit
         }
     }
     EXPECT_EQ(reset.count(), 0);
+}
+
+// Units the device gives one name (its names are cut at 32 characters) are told apart by the words of
+// their ids that differ; units of a name of their own, presets and impulse responses carry no detail.
+TEST_F(NodeListModelTest, UnitsOfTheSameNameAreToldApartByTheirIds)
+{
+    const QString morrant = QStringLiteral("Morrant Reverb 65 Blonde Vibrato");
+    const QString talliver = QStringLiteral("Talliver 412 GRA Wickerant W 12");
+    BlockData ir = unit("ACD_UserIRZQV", "Room");
+    ir.irFileIndex = 2;
+    BlockData otherIr = unit("ACD_UserIRZQV", "Room");
+    otherIr.irFileIndex = 3;
+    mModel.fill({unit("ACD_MorrantReverb65BlondeVibratoCabIRConvRvb", morrant),
+                 unit("ACD_MorrantReverb65BlondeVibratoNoFx", morrant, 2),
+                 unit("ACD_MorrantReverb65BlondeVibratoNoFxCabIR", morrant),
+                 unit("ACD_Talliver_412GRA_Wickerant_W12K", talliver),
+                 unit("ACD_Talliver_412GRA_Wickerant_W12_Q30", talliver), unit("ACD_Pedal", "Pedal"), ir, otherIr});
+    mModel.disclose(1); // its presets below it are named "… 1", "… 2"
+    const QStringList expected = {"Cab IR Conv Rvb", "No Fx", "", "", "No Fx Cab IR", "W12K", "W12 Q30", "", "", ""};
+    ASSERT_EQ(mModel.rowCount(), expected.size());
+    for (int row = 0; row < mModel.rowCount(); ++row) {
+        EXPECT_EQ(role(mModel, row, NodeListModel::NameDetailRole).toString(), expected.at(row)) << row;
+    }
+
+    // Two units whose one id is the start of the other's: the shorter shows its last word.
+    mModel.fill({unit("ACD_AmpNoFx", "Amp"), unit("ACD_AmpNoFxCabIR", "Amp")});
+    EXPECT_EQ(role(mModel, 0, NodeListModel::NameDetailRole).toString(), QStringLiteral("Fx"));
+    EXPECT_EQ(role(mModel, 1, NodeListModel::NameDetailRole).toString(), QStringLiteral("Cab IR"));
+
+    // A unit renamed in place (every row is announced anew) leaves the other alone with its name.
+    mModel.fill({unit("ACD_AmpNoFx", "Amp"), unit("ACD_AmpNoFxCabIR", "Amp Cab")});
+    EXPECT_EQ(role(mModel, 0, NodeListModel::NameDetailRole).toString(), QString());
 }
 
 TEST_F(NodeListModelTest, FillWithAnotherNumberOfUnitsResetsEverything)

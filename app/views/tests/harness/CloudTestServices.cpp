@@ -162,3 +162,9 @@ void CloudTestServices::openUrl(const QUrl& url)
     mOpenedUrls.append(url.toString());
     emit openedUrlsChanged();
 }
+
+void CloudTestServices::setDetailCounts(int likes, int downloads)
+{
+    mServices->detailLikes = likes;
+    mServices->detailDownloads = downloads;
+}

@@ -74,6 +74,9 @@ public:
     // device does not answer auditions.
     Q_INVOKABLE void answerAudition();
 
+    // The likes and downloads every later detail answer gives (999 and 42 until set).
+    Q_INVOKABLE void setDetailCounts(int likes, int downloads);
+
 public slots:
     // The desktop's handler of web addresses while the tests run.
     void openUrl(const QUrl& url);

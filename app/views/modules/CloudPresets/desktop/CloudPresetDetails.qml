@@ -164,7 +164,9 @@ ColumnLayout {
             : qsTr("by %1").arg(root.preset.authorName)
               + (root.preset.genre !== "" ? "\n" + qsTr("Genre: %1").arg(root.preset.genre) : "")
               + (root.preset.songName !== "" ? "\n" + qsTr("%1 – %2").arg(root.preset.songName).arg(root.preset.artistName) : "")
-              + "\n" + qsTr("%1 likes, %2 downloads").arg(root.preset.likesCount).arg(root.preset.downloadsCount)
+              + "\n" + (root.preset.likesCount === 1 ? qsTr("1 like") : qsTr("%1 likes").arg(root.preset.likesCount))
+              + ", " + (root.preset.downloadsCount === 1 ? qsTr("1 download")
+                                                          : qsTr("%1 downloads").arg(root.preset.downloadsCount))
         color: Theme.textDim
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall

@@ -119,6 +119,17 @@ Item {
             compare(item("auditionButton").enabled, true)
             compare(item("downloadButton").enabled, true)
             saveScreenshot(scene.screen, "cloud_preset_detail_page")
+
+            // One of each is said in the singular.
+            cloudServices.setDetailCounts(1, 1)
+            asked = cloudServices.requestCount("/api/tone/detail/")
+            chooseRow(2)
+            tryVerify(function() { return cloudServices.requestCount("/api/tone/detail/") > asked }, 15000)
+            tryVerify(function() { return facts.text.indexOf("1 like, 1 download") >= 0 }, 15000, facts.text)
+            verify(facts.text.indexOf("by Author 2") === 0, facts.text)
+            verify(facts.text.indexOf("likes") < 0 && facts.text.indexOf("downloads") < 0, facts.text)
+            saveScreenshot(scene.screen, "cloud_preset_detail_page_one_like")
+            cloudServices.setDetailCounts(999, 42)
         }
 
         function test_2_pagesAreFetchedAtTheEndOfTheList() {

@@ -77,16 +77,18 @@ Rectangle {
     }
     property int sceneIndex: 0
     property int looperIndex: 0
-    // The preset's scenes by their names; a scene without one by its number.
+    // The scenes the preset has, by their names (one without a name by its number): a footswitch can only
+    // call up a scene that exists, and a preset with its base scene alone offers none.
     readonly property var sceneNames: {
         var names = backend.scenesManager.currentScenes
         var out = []
-        for (var i = 0; i < 8; ++i) {
-            var name = names && i < names.length ? String(names[i]) : ""
+        for (var i = 0; names && i < names.length && i < 8; ++i) {
+            var name = String(names[i])
             out.push(name !== "" ? name : qsTr("Scene %1").arg(i + 1))
         }
         return out
     }
+    onSceneNamesChanged: if (root.sceneIndex >= root.sceneNames.length) root.sceneIndex = 0
     readonly property var looperNames: [qsTr("Single"), qsTr("Play/stop"), qsTr("Rec/dub"), qsTr("One shot"),
                                         qsTr("Undo"), qsTr("Half speed"), qsTr("Reverse")]
     // The function's colours are the device's numbers from off to white dimmed, each its own index.
@@ -251,6 +253,8 @@ Rectangle {
         return true
     }
     function prepareScene() {
+        if (root.sceneIndex >= root.sceneNames.length)
+            return false
         sceneFunction.selectScene(root.sceneIndex)
         return true
     }

@@ -89,6 +89,7 @@ Flow {
                 Layout.fillWidth: true
                 Layout.minimumWidth: Theme.sliderLength / 2
                 label: qsTr("Scene")
+                placeholder: qsTr("No scenes in this preset")
                 values: editor.sceneNames
                 currentIndex: editor.sceneIndex
                 onChoiceRequested: editor.sceneIndex = index
@@ -97,7 +98,7 @@ Flow {
                 objectName: "add_scene"
                 Layout.alignment: Qt.AlignBottom
                 text: qsTr("Add scene")
-                enabled: editor.canAdd
+                enabled: editor.canAdd && editor.sceneNames.length > 0
                 onClicked: editor.addNamed("scene")
             }
         }

@@ -30,6 +30,8 @@ Item {
             compare(findChild(editor, "assignmentsUnservedLine").text, reason)
             tryCompareNamed(editor, "footswitchFunction_0", "text", "ON/OFF", 20000)
 
+            // The simulated device's preset has its base scene alone: there is no scene to put on a footswitch.
+            compare(findChild(editor, "newSceneChoice").values, [])
             var adds = ["add_scene", "add_midiPc", "add_onOff", "add_paramChange", "removeFunctionButton_0",
                         "clearFootswitchButton"]
             for (var i = 0; i < adds.length; ++i) {

@@ -55,6 +55,9 @@ Item {
             compare(findChild(editor, "assignedCountText").text, "1 function assigned")
             compare(findChild(editor, "assignmentsUnservedLine").visible, false, "the hardware assigns")
 
+            // A scene to put on the footswitch.
+            scriptedPeer.sendSceneList(["Verse"])
+            tryCompare(findChild(editor, "add_scene"), "enabled", true, 5000)
             var before = scriptedPeer.assignmentCommands().length
             mouseClick(findChild(editor, "add_scene"))
             // Waiting from the click on: a busy machine may take the watch's time to carry the command.

@@ -230,8 +230,8 @@ Item {
         }
 
         // The pickers offer what the assignment filters allow: a user impulse response has no parameter to
-        // sweep or change, while the toe switch and an on/off function switch any block; scenes are offered by
-        // the preset's scene names.
+        // sweep or change, while the toe switch and an on/off function switch any block; the preset's scenes are
+        // offered by their names, and only those it has.
         function test_pickersFollowTheFiltersAndSceneNames() {
             loadPreset()
             var pedals = createTemporaryQmlObject("import FrontPanelView 1.0; ExpPedalAssignmentEditor { anchors.fill: parent }",
@@ -248,10 +248,29 @@ Item {
                                                         scene)
             tryVerify(function () { return findChild(footswitches, "newParameterBlockChoice").values.length === 2 }, 10000)
             compare(findChild(footswitches, "newBlockChoice").values.length, 3)
+            // Only the scenes the preset has: with its base scene alone there is none to offer, and Add scene
+            // sends nothing.
+            var sceneChoice = findChild(footswitches, "newSceneChoice")
+            scriptedPeer.sendSceneList([])
+            tryVerify(function () { return sceneChoice.values.length === 0 }, 10000, "no scene offered")
+            compare(findChild(footswitches, "add_scene").enabled, false)
+            var sent = scriptedPeer.assignmentFunctionDocuments().length
+            mouseClick(findChild(footswitches, "add_scene"))
+            compare(scriptedPeer.assignmentFunctionDocuments().length, sent, "nothing sent")
+            waitForRendering(footswitches)
+            saveScreenshot(findChild(footswitches, "sceneForm"), "footswitch_scene_form_without_scenes")
             scriptedPeer.sendSceneList(["Verse", "Chorus", "Solo"])
-            tryVerify(function () { return findChild(footswitches, "newSceneChoice").values[0] === "Verse" }, 10000,
-                      "the scenes are named")
-            compare(findChild(footswitches, "newSceneChoice").values.slice(0, 4), ["Verse", "Chorus", "Solo", "Scene 4"])
+            tryVerify(function () { return sceneChoice.values[0] === "Verse" }, 10000, "the scenes are named")
+            compare(sceneChoice.values, ["Verse", "Chorus", "Solo"])
+            compare(findChild(footswitches, "add_scene").enabled, true)
+            // The choice follows the list when the scene chosen goes away.
+            sceneChoice.choiceRequested(2)
+            compare(sceneChoice.currentIndex, 2)
+            scriptedPeer.sendSceneList(["Verse"])
+            tryVerify(function () { return sceneChoice.values.length === 1 }, 10000)
+            compare(sceneChoice.currentIndex, 0)
+            scriptedPeer.sendSceneList(["Verse", "Chorus", "Solo"])
+            tryVerify(function () { return sceneChoice.values.length === 3 }, 10000)
             saveScreenshot(footswitches, "footswitch_pickers")
         }
     }

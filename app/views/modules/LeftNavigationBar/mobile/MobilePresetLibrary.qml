@@ -11,6 +11,10 @@ Item {
     objectName: "mobilePresetLibrary"
     property int listType: Selection.My
     readonly property var presets: presetListSelector.getPresetsModel(root.listType)
+    // Whether the loaded preset, and the presets chosen with it, are presets of the list shown.
+    readonly property bool holdsLoaded: presetNavigator.currentPresetType === root.listType
+                                        || (presetNavigator.loadedUserSlot > 0
+                                            && (root.listType === Selection.My || root.listType === Selection.Favorite))
 
     ColumnLayout {
         anchors.fill: parent
@@ -50,8 +54,11 @@ Item {
                 height: visible ? implicitHeight : 0
                 text: model.isEmpty ? qsTr("<empty>") : model.name
                 secondaryText: String(model.displayIndex)
-                selected: presetNavigator.currentPresetType === root.listType
-                          && presetNavigator.currentDisplayIndex === model.displayIndex
+                // The loaded preset in the accent, as on the desktop; the picked look is kept for presets
+                // picked beside it.
+                loaded: root.holdsLoaded && presetNavigator.currentDisplayIndex === model.displayIndex
+                selected: root.holdsLoaded && presetNavigator.selectedDisplayIndices.indexOf(model.displayIndex) >= 0
+                          && (!loaded || presetNavigator.selectedDisplayIndices.length > 1)
                 onClicked: {
                     var displayIndex = root.presets.getDisplayIndex(index)
                     if (displayIndex > 0)

@@ -52,9 +52,11 @@ FocusScope {
                 Layout.preferredWidth: Theme.switchSegmentWidth
                 horizontalAlignment: Text.AlignHCenter
                 text: root.valueText
-                color: root.activeFocus ? Theme.accent : Theme.text
+                color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontNormal
+                // The keyboard's look, as on every other control (the accent marks what is loaded).
+                FocusRing { shown: root.activeFocus }
             }
             FlatButton { objectName: "stepUp"; text: "+"; onClicked: root.stepRequested(1) }
         }

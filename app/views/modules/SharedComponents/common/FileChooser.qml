@@ -4,8 +4,9 @@ import QtQuick.Window 2.15
 // The platform's file or folder dialog behind one small interface: `open()` shows it, `chosen(urls)` reports
 // what the user accepted (the chosen files, or the one chosen folder), nothing is reported on cancel.
 // `accept(urls)` ends the dialog as if the user had chosen those, which is how the view tests drive it.
-// The dialog itself is built when the chooser is first opened and kept from then on. Where the desktop
-// offers no dialog of its own, the editor's own (FileChooserFallback) stands in, in the editor's look.
+// The dialog itself is built when the chooser is first opened and kept from then on: the desktop's own file
+// or folder dialog wherever the platform offers one; where it offers none, the editor's own
+// (FileChooserFallback) stands in, in the editor's look.
 Item {
     id: root
     property string title: ""
@@ -30,17 +31,23 @@ Item {
 
     function open() {
         mOpened = true
+        if (fallback.item) {
+            fallback.item.open()
+            return
+        }
         if (!dialog.item)
-            dialog.setSource(Qt.resolvedUrl("FileChooserDialog.qml"), { chooser: root })
-        // Qt's stand-in for a missing platform dialog is its own QML document, the one kind with a content
-        // item: the editor's dialog takes its place.
-        if (dialog.item && dialog.item.contentItem !== undefined && !fallback.item)
-            fallback.setSource(Qt.resolvedUrl("FileChooserFallback.qml"),
-                               { chooser: root, shortcuts: dialog.item.shortcuts })
+            dialog.setSource(Qt.resolvedUrl(root.selectFolder ? "FileChooserFolderDialog.qml" : "FileChooserDialog.qml"),
+                             { chooser: root })
+        if (!dialog.item)
+            return
+        // The desktop's dialog shows only where a platform theme offers one; elsewhere (no theme, as
+        // offscreen) it stays hidden, and the editor's own takes its place from then on.
+        dialog.item.open()
+        if (dialog.item.visible)
+            return
+        fallback.setSource(Qt.resolvedUrl("FileChooserFallback.qml"), { chooser: root, shortcuts: dialog.item.shortcuts })
         if (fallback.item)
             fallback.item.open()
-        else if (dialog.item)
-            dialog.item.open()
     }
     // Keyboard input goes back to the window the dialog was opened from.
     function close() {

@@ -1,26 +1,26 @@
 import QtQuick 2.15
-import QtQuick.Dialogs 1.3
+import QtQuick.Window 2.15
+import Qt.labs.platform 1.1 as Platform
+import "FileChooserPlaces.js" as FileChooserPlaces
 
-// The platform dialog behind a FileChooser. It lives in a document of its own so that the dialog module (and,
-// where the platform has no native dialog, its QML fallback with all it pulls in) is only loaded once a
-// chooser is first opened.
-FileDialog {
+// The desktop's own file dialog behind a FileChooser (the GTK chooser under the GTK theme, the portal's in
+// a sandbox). It lives in a document of its own so that the platform module is only loaded once a chooser
+// is first opened. Where the desktop offers no dialog (no platform theme, as offscreen), `open()` leaves it
+// hidden, and the chooser takes the editor's own instead.
+Platform.FileDialog {
     id: dialog
     property Item chooser
+    // The usual folders, for the editor's own dialog where this one cannot be shown.
+    readonly property var shortcuts: FileChooserPlaces.shortcuts()
+    parentWindow: chooser.Window.window
     title: chooser.title
-    selectFolder: chooser.selectFolder
-    selectMultiple: chooser.selectMultiple && !chooser.selectFolder
-    selectExisting: true
+    fileMode: chooser.selectMultiple ? Platform.FileDialog.OpenFiles : Platform.FileDialog.OpenFile
     nameFilters: chooser.nameFilters
     folder: chooser.startFolder.length > 0 ? chooser.startFolder : shortcuts.home
     onAccepted: {
         var urls = []
-        if (chooser.selectFolder) {
-            urls.push(dialog.fileUrl)
-        } else {
-            for (var i = 0; i < dialog.fileUrls.length; ++i)
-                urls.push(dialog.fileUrls[i])
-        }
+        for (var i = 0; i < dialog.files.length; ++i)
+            urls.push(dialog.files[i])
         chooser.accept(urls)
     }
     onRejected: chooser.close()

@@ -81,12 +81,14 @@ ListView {
     highlightMoveDuration: 0
     highlightMoveVelocity: -1
     highlightFollowsCurrentItem: true
-    // Where the keyboard is, over the chosen look, while the list has the keyboard.
+    // Where the keyboard is, over the chosen look, while the list has the keyboard: the focus ring's look
+    // (the accent marks what is loaded, never the keyboard).
     highlight: Rectangle {
+        objectName: "fileListFocus"
         z: 2
         visible: root.activeFocus
         color: "transparent"
-        border.color: Theme.accent
+        border.color: Theme.focusRing
         border.width: Theme.focusWidth
         radius: Theme.radius
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15 as Controls
 import Singletones 1.0
 
 // A row of a list: a main text, an optional second text, an optional favourite star, and the looks of a
@@ -8,10 +9,14 @@ import Singletones 1.0
 // keyboard modifiers of the last click on the row. With `draggable`, a press that moves further than the
 // platform's drag distance drags the row instead of clicking it: `dragMoved` and `dragDropped` give the
 // pointer in the owner's `dragSpace` item, and the owner decides where the row lands.
+// A main text that does not fit takes up to `textLines` lines (the row grows to hold them) and, cut even
+// so, shows whole in a tooltip while the pointer rests on the row; `detailText` goes under it, smaller.
 Rectangle {
     id: root
     property string text: ""
     property string secondaryText: ""
+    // A small line under the main text, for what tells the row from another of the same text.
+    property string detailText: ""
     property bool selected: false
     property bool loaded: false
     property bool current: false
@@ -26,6 +31,10 @@ Rectangle {
     // where the text as shown ends.
     property real textMaximumWidth: Number.POSITIVE_INFINITY
     readonly property real textEnd: mainText.x + Math.min(mainText.implicitWidth, mainText.width)
+    property int textLines: 1
+    // The whole main text is in the tooltip shown now.
+    readonly property bool wholeTextShown: wholeText.item !== null && wholeText.item.visible
+                                           && wholeText.item.text === root.text
     property bool draggable: false
     property Item dragSpace: null
     readonly property bool dragging: area.dragging
@@ -37,7 +46,8 @@ Rectangle {
     signal dragDropped(real x, real y)
 
     implicitWidth: Theme.libraryWidth
-    implicitHeight: Theme.rowHeight
+    implicitHeight: Math.max(Theme.rowHeight,
+                             mainText.implicitHeight + (detail.visible ? detail.implicitHeight : 0) + Theme.spacing)
     color: dragging ? Theme.panelRaised : selected ? Theme.selection : (area.containsMouse ? Theme.controlHover : "transparent")
     border.color: dragging ? Theme.dropMarker : "transparent"
     border.width: dragging ? Theme.borderWidth : 0
@@ -56,7 +66,10 @@ Rectangle {
     }
     Text {
         id: mainText
-        anchors { left: parent.left; leftMargin: Theme.spacing * 1.5 + root.indent; verticalCenter: parent.verticalCenter }
+        anchors {
+            left: parent.left; leftMargin: Theme.spacing * 1.5 + root.indent
+            verticalCenter: parent.verticalCenter; verticalCenterOffset: detail.visible ? -detail.implicitHeight / 2 : 0
+        }
         width: Math.min(root.textMaximumWidth,
                         parent.width - anchors.leftMargin - (star.visible ? star.width : 0) - secondary.implicitWidth - 2 * Theme.spacing)
         text: root.text
@@ -66,9 +79,49 @@ Rectangle {
         font.pixelSize: Theme.fontNormal
         font.bold: root.loaded
         elide: Text.ElideRight
+        wrapMode: root.textLines > 1 ? Text.Wrap : Text.NoWrap
+        maximumLineCount: root.textLines
+    }
+    Text {
+        id: detail
+        objectName: "rowDetailText"
+        visible: text !== ""
+        anchors { left: mainText.left; top: mainText.bottom }
+        width: mainText.width
+        text: root.detailText
+        color: Theme.textDim
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+        elide: Text.ElideRight
+    }
+    // Made only while it is wanted: most rows are whole and most are never pointed at.
+    Loader {
+        id: wholeText
+        active: area.containsMouse && mainText.truncated
+        sourceComponent: Controls.ToolTip {
+            parent: root
+            visible: true
+            delay: Theme.toolTipDelay
+            text: root.text
+            contentItem: Text {
+                objectName: "rowWholeText"
+                text: root.text
+                wrapMode: Text.Wrap
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontNormal
+            }
+            background: Rectangle {
+                color: Theme.panelRaised
+                border.color: Theme.border
+                border.width: Theme.borderWidth
+                radius: Theme.radius
+            }
+        }
     }
     Text {
         id: secondary
+        objectName: "rowSecondaryText"
         anchors { right: star.visible ? star.left : parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
         text: root.secondaryText
         color: Theme.textDim

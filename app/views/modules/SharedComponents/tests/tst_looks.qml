@@ -3,11 +3,13 @@ import QtQuick.Window 2.15
 import QtTest 1.15
 import ViewTests 1.0
 import SharedComponents 1.0
+import SettingsComponents 1.0
 import Singletones 1.0
 
 // The shared looks: a disabled button is flat and grey beside its enabled twin, whatever its kind; every
 // control that takes keys shows the focus ring from the first Tab press on, the knob included, and keeps
-// none when the focus moves on; a loaded row, a picked row and the keyboard's current row look apart.
+// none when the focus moves on (a stepper too, whose value stays in the plain colour); a loaded row, a picked
+// row and the keyboard's current row look apart.
 ViewTestCase {
     id: testCase
     name: "SharedLooks"
@@ -18,7 +20,7 @@ ViewTestCase {
     Rectangle {
         id: sheet
         width: 760
-        height: 420
+        height: 480
         color: Theme.background
 
         Column {
@@ -62,6 +64,7 @@ ViewTestCase {
                 ListRow { id: bothRow; objectName: "bothRow"; width: parent.width; text: "Ambient Pad"; secondaryText: "3"; loaded: true; selected: true; visible: false }
                 ListRow { id: currentRow; objectName: "currentRow"; width: parent.width; text: "Rhythm"; secondaryText: "4"; current: true }
             }
+            StepperSetting { id: stepper; objectName: "stepper"; label: "Line gain"; valueText: "3 dB" }
         }
     }
 
@@ -135,6 +138,20 @@ ViewTestCase {
             if (p === ancestor)
                 return true
         return false
+    }
+
+    // The accent marks what is loaded: a stepper with the keyboard shows the focus ring, its value plain.
+    function test_aSteppersFocusIsTheRing() {
+        var value = findItem(stepper, "stepperValue")
+        stepper.forceActiveFocus()
+        verify(stepper.activeFocus)
+        verify(ringShown(stepper), "the focus ring shows")
+        compare(colour(value.color), colour(Theme.text))
+        waitForRendering(sheet)
+        saveScreenshot(stepper, "stepper_focused")
+        testCase.forceActiveFocus()
+        verify(!ringShown(stepper))
+        compare(colour(value.color), colour(Theme.text))
     }
 
     function test_loadedPickedAndCurrentRowsLookApart() {

@@ -273,6 +273,8 @@ Item {
             // The keyboard goes on from the row clicked last.
             compare(files.currentIndex, 1)
             tryCompare(files.highlightItem, "y", row.y, 5000)
+            // Drawn as keyboard focus is everywhere, not in the loaded preset's accent.
+            compare(String(files.highlightItem.border.color), String(Theme.focusRing))
             compare(findChild(dialog, "fileChooserSummary").text, "Chosen: a.wav, c.wav")
             saveWindowScreenshot(scene, "file_dialog_mouse_chosen")
             // The folder above, then into the inner one with a double-click.

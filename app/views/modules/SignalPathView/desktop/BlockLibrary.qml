@@ -191,6 +191,10 @@ Rectangle {
                     objectName: "libraryRow_" + model.quarneId + (model.nested ? "_" + model.presetIndex : "")
                     width: blockList.width
                     text: model.nodeName
+                    // Many names differ only at their end ("… No Fx", "… No Fx Cab"): a second line keeps
+                    // them apart in the narrow column. Units the device names alike show what differs.
+                    textLines: 2
+                    detailText: model.nameDetail
                     secondaryText: model.nested || model.presetsCount <= 0 ? ""
                                    : model.presetsCount === 1 ? qsTr("1 preset")
                                    : qsTr("%1 presets").arg(model.presetsCount)

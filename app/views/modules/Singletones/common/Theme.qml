@@ -70,6 +70,8 @@ QtObject {
     readonly property int curveLineWidth: 2
     readonly property int handleSize: 14
     readonly property int animationMs: 120
+    // How long the pointer rests on a cut text before its whole text shows.
+    readonly property int toolTipDelay: 500
 
     // Category colours of the blocks, keyed by the block library's category texts.
     readonly property var categoryColors: ({

@@ -65,7 +65,7 @@ Item {
             navigate("presets")
         }
 
-        // A preset tapped in the user list loads, is marked, and names the window's title line.
+        // A preset tapped in the user list loads, is marked loaded, and names the window's title line.
         function test_1_presetTappedInTheLibraryLoads() {
             var list = findItem(layout, "mobilePresetList")
             tryVerify(function() { return list.count > 1 }, 20000, "the user presets are listed")
@@ -85,7 +85,8 @@ Item {
             tryCompare(presetNavigator, "currentDisplayIndex", displayIndex, 20000)
             tryCompare(backend.signalChain, "presetName", name, 20000)
             tryCompare(findItem(layout, "presetTitle"), "text", name, 5000)
-            tryCompare(item, "selected", true, 5000)
+            tryCompare(item, "loaded", true, 5000)
+            compare(item.selected, false, "drawn as loaded, not as picked")
             saveScreenshot(scene, "mobile_preset_library")
         }
 
