@@ -109,6 +109,13 @@ Rectangle {
             Layout.fillWidth: true
             value: list.favoriteSlots.indexOf(list.pendingFavourite) >= 0
         }
+        // The transfer's lines stand here, above the name field: the buttons below stay where they are.
+        ColumnLayout {
+            id: transferNotes
+            Layout.fillWidth: true
+            visible: transfer.notesShown
+            spacing: 0
+        }
         PresetSaveBar {
             id: saveBar
             Layout.fillWidth: true
@@ -117,6 +124,7 @@ Rectangle {
             id: transfer
             Layout.fillWidth: true
             listType: root.listType
+            notesParent: transferNotes
         }
     }
     Rectangle {

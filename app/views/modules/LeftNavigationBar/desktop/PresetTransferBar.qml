@@ -33,6 +33,10 @@ ColumnLayout {
     // Why the last files offered were not imported, or why a transfer was not started; empty once files
     // were taken.
     property string message: ""
+    // Where the lines that say why go, when not below the buttons.
+    property Item notesParent: null
+    readonly property bool notesShown: root.message.length > 0
+                                       || (root.presetsManager ? root.presetsManager.problem !== "" : false)
 
     // The line that asked to wait has done its work once the transfer is over.
     onBusyChanged: if (!busy && root.message === root.runningText) root.message = ""
@@ -144,25 +148,35 @@ ColumnLayout {
         unitOne: qsTr("preset")
         label: root.presetsManager && root.presetsManager.exportInProgress ? qsTr("Exporting") : qsTr("Importing")
     }
-    Text {
-        objectName: "presetTransferMessage"
+    // Why an action did nothing, or what went wrong in the last transfer. The owner may give them a place
+    // of their own (`notesParent`, above the preset's name field in the library), so that no button moves
+    // when they show.
+    ColumnLayout {
+        id: notes
+        parent: root.notesParent !== null ? root.notesParent : root
+        visible: root.notesShown
         Layout.fillWidth: true
-        visible: root.message.length > 0
-        text: root.message
-        color: Theme.warning
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSmall
-        wrapMode: Text.WordWrap
-    }
-    // What went wrong in the last transfer, where it was started.
-    Text {
-        objectName: "presetTransferProblem"
-        Layout.fillWidth: true
-        visible: text !== ""
-        text: root.presetsManager ? root.presetsManager.problem : ""
-        color: Theme.error
-        wrapMode: Text.WordWrap
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSmall
+        spacing: root.spacing
+        Text {
+            objectName: "presetTransferMessage"
+            Layout.fillWidth: true
+            visible: root.message.length > 0
+            text: root.message
+            color: Theme.warning
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            wrapMode: Text.WordWrap
+        }
+        // What went wrong in the last transfer, where it was started.
+        Text {
+            objectName: "presetTransferProblem"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: root.presetsManager ? root.presetsManager.problem : ""
+            color: Theme.error
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
     }
 }

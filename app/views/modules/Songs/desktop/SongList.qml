@@ -107,17 +107,6 @@ Rectangle {
                 onClicked: root.songsManager.renameSong(root.songsManager.activeSongModel.slot, nameField.text)
             }
         }
-        Text {
-            objectName: "songNotAdded"
-            Layout.fillWidth: true
-            visible: addWatch.unconfirmed || root.unservedReason !== ""
-            text: root.unservedReason !== "" ? root.unservedReason
-                  : qsTr("The device did not add the song. Check that it is switched on and connected, then add it again.")
-            color: root.unservedReason !== "" ? Theme.warning : Theme.error
-            wrapMode: Text.WordWrap
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSmall
-        }
         SearchField {
             id: search
             objectName: "songSearch"
@@ -140,6 +129,18 @@ Rectangle {
                 selected: root.selectedSlots.indexOf(model.songSlot) >= 0
                 onClicked: root.clickSong(model.songSlot, clickModifiers)
             }
+        }
+        // Below the list, so that neither its rows nor the buttons move when it shows.
+        Text {
+            objectName: "songNotAdded"
+            Layout.fillWidth: true
+            visible: addWatch.unconfirmed || root.unservedReason !== ""
+            text: root.unservedReason !== "" ? root.unservedReason
+                  : qsTr("The device did not add the song. Check that it is switched on and connected, then add it again.")
+            color: root.unservedReason !== "" ? Theme.warning : Theme.error
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
         }
         FlatButton {
             objectName: "removeSongsButton"
