@@ -34,7 +34,6 @@ Rectangle {
                                          ? backend.deviceManager.unservedReason("editScenes") : ""
     property string reason: ""
 
-    implicitHeight: LayoutMetrics.sceneRibbonHeight
     color: Theme.panel
 
     function startRename(index) {
@@ -83,10 +82,26 @@ Rectangle {
         root.scenes.createSceneFrom(name, root.creatingFrom)
     }
 
+    // The scenes, and the actions on them. Where one row has no room for both (eight scenes, or the device's
+    // reason), the actions take a row of their own below the scenes, so that every control and the whole
+    // reason stay in the window.
+    readonly property real margin: Theme.spacing * 2
+    // Decided after the rows have measured themselves, not in a binding: the rows' own sizes follow from it.
+    property bool oneRow: true
+    function placeRows() {
+        oneRow = scenesRow.implicitWidth + Theme.spacing * 2 + actionsRow.implicitWidth + 2 * margin <= width
+    }
+    onWidthChanged: Qt.callLater(placeRows)
+    implicitHeight: oneRow ? LayoutMetrics.sceneRibbonHeight : 2 * Theme.buttonHeight + 3 * Theme.spacing
+
     RowLayout {
-        anchors.fill: parent
-        anchors.leftMargin: Theme.spacing * 2
-        anchors.rightMargin: Theme.spacing * 2
+        id: scenesRow
+        objectName: "sceneButtonsRow"
+        onImplicitWidthChanged: Qt.callLater(root.placeRows)
+        x: root.margin
+        y: root.oneRow ? (root.height - height) / 2 : Theme.spacing
+        width: root.oneRow ? implicitWidth : root.width - 2 * root.margin
+        height: Theme.buttonHeight
         spacing: Theme.spacing
 
         Text {
@@ -145,6 +160,19 @@ Rectangle {
             Keys.onEscapePressed: root.creating = false
             onActiveFocusChanged: if (!activeFocus && root.creating) root.creating = false
         }
+        // The buttons keep their own width; what room is left stays at the end.
+        Item { Layout.fillWidth: true }
+    }
+    RowLayout {
+        id: actionsRow
+        objectName: "sceneActionsRow"
+        onImplicitWidthChanged: Qt.callLater(root.placeRows)
+        x: root.oneRow ? root.width - root.margin - width : root.margin
+        y: root.oneRow ? (root.height - height) / 2 : scenesRow.y + scenesRow.height + Theme.spacing
+        width: root.oneRow ? implicitWidth : root.width - 2 * root.margin
+        height: Theme.buttonHeight
+        spacing: Theme.spacing
+
         FlatButton {
             objectName: "newSceneButton"
             text: qsTr("New scene")
@@ -161,19 +189,28 @@ Rectangle {
             id: createNote
             objectName: "sceneCreateNote"
             value: root.names.length
+            // A reason shown means nothing was sent: the reason takes the note's room.
+            visible: root.reason.length === 0
         }
+        TextMetrics { id: reasonMetrics; font: reasonText.font; text: root.reason }
         Text {
+            id: reasonText
             objectName: "sceneReasonText"
+            // As wide as its words on one line where there is room, else two lines in what is left; the
+            // room beside it is its own, so that it is never cut beside empty room.
             Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            Layout.preferredWidth: Math.ceil(reasonMetrics.advanceWidth) + 1
             visible: root.reason.length > 0
             text: root.reason
             color: Theme.warning
+            // Two short lines rather than one cut: the ribbon has the height for them.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; visible: !reasonText.visible }
         Text {
             objectName: "sceneLimitText"
             visible: root.limitReached
