@@ -62,6 +62,8 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             var layout = createTemporaryObject(component, scene, { width: data.width, height: data.height, screen: "editor" })
             verify(layout !== null)
+            // The screen kept from an earlier run is shown first.
+            layout.screen = "editor"
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
             var ribbon = findChild(layout, "sceneRibbon")
             scriptedPeer.sendSceneList(names)

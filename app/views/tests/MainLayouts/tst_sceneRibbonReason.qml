@@ -62,6 +62,8 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             var layout = createTemporaryObject(component, scene, { width: data.width, height: data.height, screen: "editor" })
             verify(layout !== null)
+            // The screen kept from an earlier run is shown first.
+            layout.screen = "editor"
             tryCompare(findChild(layout, "connectionStatusText"), "text", "Connected", 20000)
             tryCompare(backend.deviceManager, "simulatedDeviceConnected", true, 20000)
             return findChild(layout, "sceneRibbon")
