@@ -1,18 +1,27 @@
 import QtQuick 2.15
 import Singletones 1.0
 
-// "Not confirmed by the device" over the value of a control whose turn the device did not report in time
-// (the control is back at the device's value by then). It floats over its neighbours rather than making
-// room, so that no control moves when it shows; the next turn or the device's next report takes it away.
+// "Not confirmed by the device" on a control whose turn the device did not report in time (the control is
+// back at the device's value by then). It floats rather than making room, so that no control moves when it
+// shows, and it stays inside its control: over a knob's dial (its `dialArea`) or a slider's track, never
+// over the value text, which reads the device's value, nor over a neighbour. The words wrap to the
+// control's width, in a smaller type where a word would not fit. The next turn or the device's next report
+// takes it away.
 Rectangle {
     id: root
     property QtObject parameter: null
+    // Where the control draws its position, when it says so; else the note sits at its foot.
+    readonly property Item over: parent && parent.dialArea !== undefined ? parent.dialArea : null
+    readonly property real room: parent ? parent.width : noteText.implicitWidth + Theme.spacing
+    readonly property real padding: Theme.borderWidth + 2
 
     objectName: "parameterNote"
     visible: parameter !== null && parameter.unconfirmed === true
     z: 10
-    width: noteText.implicitWidth + Theme.spacing
-    height: noteText.implicitHeight + Theme.spacing / 2
+    width: noteText.width + 2 * padding
+    height: noteText.height + 2 * padding
+    x: parent ? (parent.width - width) / 2 : 0
+    y: !parent ? 0 : over ? Math.max(0, over.y + (over.height - height) / 2) : parent.height - height
     radius: Theme.radius
     color: Theme.panelRaised
     border.color: Theme.error
@@ -20,8 +29,15 @@ Rectangle {
 
     Text {
         id: noteText
+        objectName: "parameterNoteText"
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, Math.max(0, root.room - 2 * root.padding))
         text: qsTr("Not confirmed by the device")
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontSmall - 2
+        height: contentHeight
         color: Theme.error
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall

@@ -47,11 +47,7 @@ Loader {
             onNormalizedValueRequested: root.parameter.setPosition(root.parameter.positionFromNormalized(value))
             onStepsRequested: root.parameter.setPositionWithAcceleration(steps)
             onResetRequested: root.parameter.position = root.parameter.defaultPosition
-            ParameterNote {
-                parameter: root.parameter
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-            }
+            ParameterNote { parameter: root.parameter }
         }
     }
     Component {

@@ -10,6 +10,9 @@ ColumnLayout {
     id: root
     objectName: "irImportBar"
     property var userIRs: null
+    // The line that says how to import, where a drop area's hint may stand in its place (`hintReplaced`).
+    readonly property Item hintLine: hintLine
+    property bool hintReplaced: false
     readonly property var model: userIRs ? userIRs.model : null
     readonly property bool loading: model ? model.isLoading : false
     // Why the last files offered were not imported; empty once files were taken.
@@ -73,8 +76,11 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: Theme.spacing
         Text {
+            id: hintLine
             objectName: "irImportHint"
             Layout.fillWidth: true
+            // Files dragged over the list show their own hint here instead.
+            opacity: root.hintReplaced ? 0 : 1
             text: root.unservedReason !== "" ? root.unservedReason
                                              : qsTr("Choose .wav or .aif files, or drop them on the list.")
             color: root.unservedReason !== "" ? Theme.warning : Theme.textDim

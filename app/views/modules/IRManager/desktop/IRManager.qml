@@ -69,6 +69,7 @@ Rectangle {
             id: importBar
             Layout.fillWidth: true
             userIRs: root.userIRs
+            hintReplaced: dropArea.hintShown
         }
         // What went wrong in the last import, beside where it was started.
         Text {
@@ -124,8 +125,11 @@ Rectangle {
                               : qsTr("The device has not listed its impulse responses yet.")
             }
             FileDropArea {
+                id: dropArea
                 objectName: "irDropArea"
                 anchors.fill: parent
+                // In place of the import bar's own line, which says the same before any drag.
+                hintPlace: importBar.hintLine
                 hint: qsTr("Drop .wav or .aif files to import them")
                 onFilesDropped: importBar.importFiles(urls)
             }

@@ -134,9 +134,15 @@ Item {
             var hint = findChild(irs, "fileDropHint")
             verify(hint.visible)
             verify(!overlaps(hint, list), "the hint covers no row")
+            var line = findChild(irs, "irImportHint")
+            verify(overlaps(hint, line), "the hint stands in the import line's place")
+            compare(line.opacity, 0, "the hint is not drawn over the import line's words")
+            verify(!overlaps(hint, findChild(irs, "importIRsButton")), "nor over the Import button")
             waitForRendering(scene)
             saveScreenshot(scene, "ir_manager_file_hint_rows")
             files.Drag.active = false
+            tryCompare(area, "containsDrag", false, 5000)
+            compare(line.opacity, 1, "the import line is back once the files have gone")
         }
     }
 }

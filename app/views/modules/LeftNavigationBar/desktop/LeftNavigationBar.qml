@@ -134,6 +134,13 @@ Rectangle {
             function onMoveRefused() { root.moveRefused() }
             function onFavoriteMoveRefused() { root.moveRefused() }
         }
+        // The transfer's lines stand here, above the name field: the buttons below stay where they are.
+        ColumnLayout {
+            id: transferNotes
+            Layout.fillWidth: true
+            visible: transfer.notesShown
+            spacing: 0
+        }
         PresetSaveBar {
             id: saveBar
             Layout.fillWidth: true
@@ -142,6 +149,7 @@ Rectangle {
             id: transfer
             Layout.fillWidth: true
             listType: root.listType
+            notesParent: transferNotes
         }
     }
     Rectangle {

@@ -34,6 +34,12 @@ ColumnLayout {
     // Why the last files offered were not imported, or why a transfer was not started; empty once files
     // were taken.
     property string message: ""
+    // Where the lines that say why go, when not below the buttons.
+    property Item notesParent: null
+    readonly property string unservedText: [root.exportReason, root.importReason]
+                                           .filter(function(reason) { return reason.length > 0 }).join("\n")
+    readonly property bool notesShown: root.message.length > 0 || root.unservedText.length > 0
+                                       || (root.presetsManager ? root.presetsManager.problem !== "" : false)
 
     // The line that asked to wait has done its work once the transfer is over.
     onBusyChanged: if (!busy && root.message === root.runningText) root.message = ""
@@ -139,37 +145,46 @@ ColumnLayout {
         unitOne: qsTr("preset")
         label: root.presetsManager && root.presetsManager.exportInProgress ? qsTr("Exporting") : qsTr("Importing")
     }
-    // Why the connected device transfers no presets, said before anything is asked.
-    Text {
-        objectName: "presetTransferUnserved"
+    // Why an action did nothing, or what went wrong in the last transfer. The owner may give them a place
+    // of their own (`notesParent`, above the preset's name field in the library), so that no button moves
+    // when they show.
+    ColumnLayout {
+        id: notes
+        parent: root.notesParent !== null ? root.notesParent : root
+        visible: root.notesShown
         Layout.fillWidth: true
-        visible: text.length > 0
-        text: [root.exportReason, root.importReason].filter(function(reason) { return reason.length > 0 })
-                                                     .join("\n")
-        color: Theme.warning
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSmall
-        wrapMode: Text.WordWrap
-    }
-    Text {
-        objectName: "presetTransferMessage"
-        Layout.fillWidth: true
-        visible: root.message.length > 0
-        text: root.message
-        color: Theme.warning
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSmall
-        wrapMode: Text.WordWrap
-    }
-    // What went wrong in the last transfer, where it was started.
-    Text {
-        objectName: "presetTransferProblem"
-        Layout.fillWidth: true
-        visible: text !== ""
-        text: root.presetsManager ? root.presetsManager.problem : ""
-        color: Theme.error
-        wrapMode: Text.WordWrap
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSmall
+        spacing: root.spacing
+        // Why the connected device transfers no presets, said before anything is asked.
+        Text {
+            objectName: "presetTransferUnserved"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: root.unservedText
+            color: Theme.warning
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            wrapMode: Text.WordWrap
+        }
+        Text {
+            objectName: "presetTransferMessage"
+            Layout.fillWidth: true
+            visible: root.message.length > 0
+            text: root.message
+            color: Theme.warning
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            wrapMode: Text.WordWrap
+        }
+        // What went wrong in the last transfer, where it was started.
+        Text {
+            objectName: "presetTransferProblem"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: root.presetsManager ? root.presetsManager.problem : ""
+            color: Theme.error
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
     }
 }

@@ -36,7 +36,6 @@ Rectangle {
     // (the work area says so) or where the connected one makes no scenes (the ribbon says why).
     readonly property bool canEdit: backend.device.isConnected && editReason.length === 0
 
-    implicitHeight: LayoutMetrics.sceneRibbonHeight
     color: Theme.panel
 
     function startRename(index) {
@@ -80,10 +79,26 @@ Rectangle {
         root.scenes.createSceneFrom(name, root.creatingFrom)
     }
 
+    // The scenes, and the actions on them. Where one row has no room for both (eight scenes, or the device's
+    // reason), the actions take a row of their own below the scenes, so that every control and the whole
+    // reason stay in the window.
+    readonly property real margin: Theme.spacing * 2
+    // Decided after the rows have measured themselves, not in a binding: the rows' own sizes follow from it.
+    property bool oneRow: true
+    function placeRows() {
+        oneRow = scenesRow.implicitWidth + Theme.spacing * 2 + actionsRow.implicitWidth + 2 * margin <= width
+    }
+    onWidthChanged: Qt.callLater(placeRows)
+    implicitHeight: oneRow ? LayoutMetrics.sceneRibbonHeight : 2 * Theme.buttonHeight + 3 * Theme.spacing
+
     RowLayout {
-        anchors.fill: parent
-        anchors.leftMargin: Theme.spacing * 2
-        anchors.rightMargin: Theme.spacing * 2
+        id: scenesRow
+        objectName: "sceneButtonsRow"
+        onImplicitWidthChanged: Qt.callLater(root.placeRows)
+        x: root.margin
+        y: root.oneRow ? (root.height - height) / 2 : Theme.spacing
+        width: root.oneRow ? implicitWidth : root.width - 2 * root.margin
+        height: Theme.buttonHeight
         spacing: Theme.spacing
 
         Text {
@@ -144,6 +159,19 @@ Rectangle {
             Keys.onEscapePressed: root.creating = false
             onActiveFocusChanged: if (!activeFocus && root.creating) root.creating = false
         }
+        // The buttons keep their own width; what room is left stays at the end.
+        Item { Layout.fillWidth: true }
+    }
+    RowLayout {
+        id: actionsRow
+        objectName: "sceneActionsRow"
+        onImplicitWidthChanged: Qt.callLater(root.placeRows)
+        x: root.oneRow ? root.width - root.margin - width : root.margin
+        y: root.oneRow ? (root.height - height) / 2 : scenesRow.y + scenesRow.height + Theme.spacing
+        width: root.oneRow ? implicitWidth : root.width - 2 * root.margin
+        height: Theme.buttonHeight
+        spacing: Theme.spacing
+
         FlatButton {
             objectName: "newSceneButton"
             text: qsTr("New scene")
@@ -160,15 +188,21 @@ Rectangle {
             id: createNote
             objectName: "sceneCreateNote"
             value: root.names.length
+            // A reason shown means nothing was sent: the reason takes the note's room.
+            visible: root.editReason.length === 0
         }
+        TextMetrics { id: reasonMetrics; font: reasonText.font; text: root.editReason }
         Text {
+            id: reasonText
             objectName: "sceneReasonText"
+            // As wide as its words on one line where there is room, else two lines in what is left; the
+            // room beside it is its own, so that it is never cut beside empty room.
             Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            Layout.preferredWidth: Math.ceil(reasonMetrics.advanceWidth) + 1
             visible: root.editReason.length > 0
             text: root.editReason
             color: Theme.warning
-            // Shown whole: on two lines where the ribbon is narrow.
+            // Shown whole: on two short lines rather than one cut where the ribbon is narrow.
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -176,7 +210,7 @@ Rectangle {
             font.pixelSize: Theme.fontSmall
         }
         // The room left over, which the reason takes while it shows.
-        Item { Layout.fillWidth: true; visible: !root.editReason.length }
+        Item { Layout.fillWidth: true; visible: !reasonText.visible }
         Text {
             objectName: "sceneLimitText"
             visible: root.limitReached

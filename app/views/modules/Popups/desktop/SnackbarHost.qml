@@ -3,20 +3,31 @@ import com.quarne.Mailbox 1.0
 import Singletones 1.0
 import SharedComponents 1.0
 
-// The window's place for notices: every notice the mailbox holds for the tags below, as snackbars in the
-// mailbox's own order. The top one sits in the host's own place; the others hang below it, so that a notice
-// which stays for the whole session ("No Internet Connection Detected") never hides another. The notice
-// posted last is outlined. Notices that belong to a screen of their own (uploads, the footswitch modes,
-// the impulse-response import) are left to that screen.
+// The window's place for notices: every notice the mailbox holds for the tags below. The notice posted last
+// sits in the host's own place, outlined, so that a notice which stays for the whole session ("No Internet
+// Connection Detected") never hides a newer one; the others are counted beside it ("2 more") and hang below
+// it, in the mailbox's order, only while that count is opened: below the host lie a screen's own controls.
+// Notices that belong to a screen of their own (uploads, the footswitch modes, the impulse-response import)
+// are left to that screen.
 Item {
     id: root
     objectName: "snackbarHost"
 
-    readonly property bool showing: !mailbox.isEmpty
-    readonly property string text: mailbox.isEmpty ? "" : mailbox.message.text
+    // Every notice shown, the top one included.
+    readonly property int count: notices.count
+    readonly property bool showing: count > 0
+    // The row of the notice in the host's own place: the newest.
+    readonly property int topRow: count === 0 ? -1 : notices.newestRow >= 0 ? notices.newestRow : 0
+    // Read again whenever the rows change: the top row's number may stay while its notice changes.
+    property int revision: 0
+    readonly property var topNotice: { void revision; return topRow >= 0 ? notices.get(topRow) : ({}) }
+    readonly property string text: topRow >= 0 && topNotice.text !== undefined ? topNotice.text : ""
     // What the snackbar shows: the last notice's text, kept while the snackbar fades out after it went.
     property string shownText: ""
     onTextChanged: if (text !== "") shownText = text
+    // Whether the other notices hang below the top one.
+    property bool expanded: false
+    onCountChanged: if (count < 2) expanded = false
 
     implicitWidth: LayoutMetrics.snackbarWidth
     implicitHeight: LayoutMetrics.snackbarHeight
@@ -26,50 +37,62 @@ Item {
                        "edit_drawer", "IR", "cloud"]
     readonly property var excludedTags: ["uploads", "footswitch_presets_mode_info", "footswitch_effects_mode_info",
                                          "IRImportFiles"]
-    // Every notice shown, the top one included.
-    readonly property int count: notices.count
 
-    Mailbox {
-        id: mailbox
-        tags.include: root.includedTags
-        tags.exclude: root.excludedTags
-    }
     NoticeList {
         id: notices
         tags.include: root.includedTags
         tags.exclude: root.excludedTags
     }
+    Connections {
+        target: notices
+        function onDataChanged() { root.revision++ }
+        function onRowsInserted() { root.revision++ }
+        function onRowsRemoved() { root.revision++ }
+        function onRowsMoved() { root.revision++ }
+    }
 
     Snackbar {
         objectName: "snackbar"
-        anchors.fill: parent
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom
+                  right: moreButton.visible ? moreButton.left : parent.right
+                  rightMargin: moreButton.visible ? Theme.spacing / 2 : 0 }
         visible: opacity > 0
         opacity: root.showing ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: Theme.animationMs } }
         text: root.shownText
-        critical: !mailbox.isEmpty && mailbox.message.severity === EventSeverity.Critical
-        discardable: !mailbox.isEmpty && mailbox.message.discardable
-        onDiscardRequested: mailbox.message.discard()
-        border.color: root.showing && notices.newestRow === 0 ? Theme.accent : Theme.border
+        critical: root.topNotice.severity === EventSeverity.Critical
+        discardable: root.topNotice.discardable === true
+        onDiscardRequested: notices.discard(root.topRow)
+        border.color: root.showing && root.count > 1 ? Theme.accent : Theme.border
+    }
+    FlatButton {
+        id: moreButton
+        objectName: "moreNoticesButton"
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+        visible: root.count > 1
+        checkable: true
+        checked: root.expanded
+        text: qsTr("%1 more").arg(root.count - 1)
+        onClicked: root.expanded = !root.expanded
     }
 
-    // The notices below the top one, in the mailbox's order.
+    // The notices below the top one, in the mailbox's order, while they are asked for.
     Column {
         objectName: "moreNotices"
         y: root.height + spacing
         width: root.width
         spacing: Theme.spacing / 2
+        visible: root.expanded
         Repeater {
             model: notices
             delegate: Snackbar {
                 objectName: "notice_" + index
                 width: parent.width
-                height: index > 0 ? root.height : 0
-                visible: index > 0
+                height: index !== root.topRow ? root.height : 0
+                visible: index !== root.topRow
                 text: model.text
                 critical: model.severity === EventSeverity.Critical
                 discardable: model.discardable
-                border.color: index === notices.newestRow ? Theme.accent : Theme.border
                 onDiscardRequested: notices.discard(index)
             }
         }

@@ -54,42 +54,58 @@ Item {
             compare(findChild(host, "snackbarText").text, "Downloaded Presets Limit Reached")
         }
     
-        // "No Internet Connection Detected" stays for the whole session and comes first in the mailbox; the
-        // two notices posted after it are shown below it, each reachable, the newest outlined.
+        // A notice that stays ("Preset Limit Reached", which the user cannot dismiss) never hides a newer one:
+        // the notice posted last takes the host's place, outlined, and the others are counted beside it. They
+        // hang below it, each reachable, only while that count is opened: below the host lie a screen's controls.
         function test_aLastingNoticeHidesNoOther() {
-            PostalService.postMessage(MailboxEventType.NoInternet)
+            PostalService.postMessage(MailboxEventType.UserPresetsFull)
+            tryCompare(host, "text", "Preset Limit Reached")
             PostalService.postMessage(MailboxEventType.MyDownloadsLimitReached)
+            tryCompare(host, "text", "Downloaded Presets Limit Reached")
             PostalService.postMessage(MailboxEventType.CannotAddSecondMicSecondCab)
             tryCompare(host, "count", 3)
-            tryCompare(host, "text", "No Internet Connection Detected")
+            tryCompare(host, "text", "Presets are limited to two impulse responses")
             var top = findChild(host, "snackbar")
             tryCompare(top, "opacity", 1)
-            compare(findChild(top, "snackbarClose").visible, false, "the lasting notice is not dismissed by the user")
+            compare(String(top.border.color), String(Theme.accent), "the newest notice is outlined")
+            compare(findChild(top, "snackbarClose").visible, true, "the newest notice may be dismissed")
+            var more = findChild(host, "moreNoticesButton")
+            compare(more.visible, true)
+            compare(more.text, "2 more")
+            var topAt = top.mapToItem(host, 0, 0)
+            var moreAt = more.mapToItem(host, 0, 0)
+            verify(topAt.x + top.width <= moreAt.x && moreAt.x + more.width <= host.width + 0.5,
+                   "the count stands beside the notice, inside the host")
+            compare(findChild(host, "moreNotices").visible, false, "nothing hangs below the host unasked")
+            saveScreenshot(scene, "snackbar_three_notices_folded")
 
+            mouseClick(more)
+            tryCompare(findChild(host, "moreNotices"), "visible", true)
             var texts = []
-            var newest = null
-            for (var row = 1; row < 3; ++row) {
+            for (var row = 0; row < 3; ++row) {
                 var card = findChild(host, "notice_" + row)
+                if (row === host.topRow) {
+                    compare(card.visible, false, "the top notice is not shown twice")
+                    continue
+                }
                 verify(card !== null && card.visible && card.height > 0, "notice " + row + " is shown")
                 verify(card.mapToItem(host, 0, 0).y >= host.height, "notice " + row + " hangs below the top one")
                 texts.push(card.text)
-                compare(findChild(card, "snackbarClose").visible, true, card.text + " may be dismissed")
-                if (card.text === "Presets are limited to two impulse responses")
-                    newest = card
             }
-            compare(texts.sort(), ["Downloaded Presets Limit Reached", "Presets are limited to two impulse responses"])
-            verify(newest !== null, "the newest notice is shown")
-            compare(String(newest.border.color), String(Theme.accent), "the newest notice is outlined")
+            compare(texts.sort(), ["Downloaded Presets Limit Reached", "Preset Limit Reached"])
             saveScreenshot(scene, "snackbar_three_notices")
 
-            // Each dismissable notice goes by its own close mark; the lasting one stays on top.
-            mouseClick(findChild(newest, "snackbarClose"))
+            // Each dismissable notice goes by its own close mark; the lasting one stays.
+            mouseClick(findChild(top, "snackbarClose"))
             tryCompare(host, "count", 2)
-            var other = findChild(host, "notice_1")
-            compare(other.text, "Downloaded Presets Limit Reached")
-            mouseClick(findChild(other, "snackbarClose"))
+            tryCompare(host, "text", "Downloaded Presets Limit Reached")
+            compare(more.text, "1 more")
+            mouseClick(findChild(top, "snackbarClose"))
             tryCompare(host, "count", 1)
-            compare(host.text, "No Internet Connection Detected")
+            compare(host.text, "Preset Limit Reached")
+            compare(more.visible, false)
+            compare(findChild(host, "moreNotices").visible, false)
+            compare(findChild(top, "snackbarClose").visible, false, "the lasting notice is not dismissed by the user")
         }
     }
 }

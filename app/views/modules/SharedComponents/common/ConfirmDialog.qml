@@ -116,7 +116,8 @@ FocusScope {
                         color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontLarge
-                        wrapMode: Text.WordWrap
+                        // A name without spaces (a preset's may have 255 letters) breaks where the line ends.
+                        wrapMode: Text.Wrap
                     }
                     Text {
                         objectName: "confirmDialogText"
@@ -125,7 +126,7 @@ FocusScope {
                         color: Theme.textDim
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontNormal
-                        wrapMode: Text.WordWrap
+                        wrapMode: Text.Wrap
                     }
                     Row {
                         anchors.right: parent.right

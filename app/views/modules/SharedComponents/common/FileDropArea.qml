@@ -7,6 +7,10 @@ import Singletones 1.0
 DropArea {
     id: root
     property string hint: ""
+    // A line of the owner's, outside the area, where the hint stands while files are over the area, in place
+    // of what the line says (the owner hides it meanwhile, as `hintShown` tells); null: along the top edge.
+    property Item hintPlace: null
+    readonly property bool hintShown: banner.visible
 
     signal filesDropped(var urls)
 
@@ -21,9 +25,9 @@ DropArea {
         root.filesDropped(urls)
     }
 
-    // While files are over it: a frame around the area, and the hint in a banner along the area's top edge,
-    // outside it, so that neither covers the rows or the text the area shows. Only where the window leaves
-    // no room above does the banner come inside, at the top.
+    // While files are over it: a frame around the area, and the hint in a banner in the owner's `hintPlace`,
+    // or else along the area's top edge, outside it, so that neither covers the rows or the text the area
+    // shows. Only where the window leaves no room above does the banner come inside, at the top.
     Rectangle {
         objectName: "fileDropHighlight"
         anchors.fill: parent
@@ -37,9 +41,13 @@ DropArea {
         id: banner
         objectName: "fileDropHint"
         readonly property bool roomAbove: root.containsDrag && root.mapToItem(null, 0, 0).y >= height + Theme.spacing / 2
+        // Read when the drag comes in: the place does not move while files are dragged.
+        readonly property point placeAt: root.containsDrag && root.hintPlace ? root.hintPlace.mapToItem(root, 0, 0)
+                                                                             : Qt.point(0, 0)
         visible: root.containsDrag && root.hint !== ""
-        x: 0
-        y: roomAbove ? -height - Theme.spacing / 2 : Theme.focusWidth
+        x: root.hintPlace ? placeAt.x : 0
+        y: root.hintPlace ? placeAt.y + (root.hintPlace.height - height) / 2
+                          : roomAbove ? -height - Theme.spacing / 2 : Theme.focusWidth
         width: Math.min(root.width, hintText.implicitWidth + 2 * Theme.spacing)
         height: hintText.implicitHeight + Theme.spacing
         radius: Theme.radius

@@ -12,6 +12,8 @@ FocusScope {
     property bool hasDefault: false
     property real dragPixels: Theme.knobDragPixels
     readonly property bool moving: dragArea.pressed
+    // The dial, where a note on the knob's value may lie: it leaves the value text and the neighbours free.
+    readonly property Item dialArea: dial
 
     signal normalizedValueRequested(real value)
     signal stepsRequested(real steps)

@@ -1,9 +1,11 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import Singletones 1.0
 
 // A vertical scroll bar beside a Flickable's right edge, shown while its content is taller than the view: the
 // handle shows where the view is and drags it; a press on the track moves the view a page that way.
-// Declare it inside the Flickable and name it: `ScrollBar { flickable: flick }`.
+// Declare it inside the Flickable and name it: `ScrollBar { flickable: flick }`. Keyboard focus that moves
+// to an item out of view in the Flickable (Tab onto a lane's "+", a form's field) scrolls it into view.
 Item {
     id: root
     property Flickable flickable: null
@@ -19,6 +21,43 @@ Item {
 
     function scrollTo(contentY) {
         flickable.contentY = Math.max(0, Math.min(range, contentY))
+    }
+
+    // Scrolls the least that shows `item` (inside the Flickable's content) whole, or its top where it is taller
+    // than the view; sideways the same where the content is wider.
+    function reveal(item) {
+        if (!flickable || !item)
+            return
+        var content = flickable.contentItem
+        var inside = false
+        for (var p = item.parent; p && !inside; p = p.parent)
+            inside = p === content
+        if (!inside)
+            return
+        var at = item.mapToItem(content, 0, 0)
+        var top = flickable.contentY
+        if (at.y < top)
+            scrollTo(at.y)
+        else if (at.y + item.height > top + flickable.height)
+            scrollTo(Math.min(at.y, at.y + item.height - flickable.height))
+        var wide = Math.max(0, flickable.contentWidth - flickable.width)
+        if (wide > 0) {
+            var left = flickable.contentX
+            if (at.x < left)
+                flickable.contentX = Math.max(0, at.x)
+            else if (at.x + item.width > left + flickable.width)
+                flickable.contentX = Math.min(wide, Math.min(at.x, at.x + item.width - flickable.width))
+        }
+    }
+    Connections {
+        target: root.Window.window
+        ignoreUnknownSignals: true
+        function onActiveFocusItemChanged() {
+            var item = root.Window.window ? root.Window.window.activeFocusItem : null
+            // A click gives focus to what the pointer is on, which is in view already; only the keyboard's
+            // focus needs following, and it is cheap to follow either way.
+            root.reveal(item)
+        }
     }
 
     Rectangle {

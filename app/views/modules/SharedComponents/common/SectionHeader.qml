@@ -10,6 +10,10 @@ Item {
     implicitHeight: title.implicitHeight + Theme.spacing
     Text {
         id: title
+        objectName: "sectionHeaderTitle"
+        // A name longer than the room (a preset's may have 255 letters) is shortened, never drawn past it.
+        width: root.width
+        elide: Text.ElideRight
         text: root.text
         color: Theme.textDim
         font.family: Theme.fontFamily

@@ -178,9 +178,12 @@ Rectangle {
                 interactive: !lanes.dragging
                 // The lanes past the bottom are there to scroll to.
                 ScrollBar {
+                    id: chainScrollBar
                     objectName: "chainScrollBar"
                     flickable: flick
                 }
+                // The selected block's lane stays in view as the lanes give room to the block's controls.
+                onHeightChanged: Qt.callLater(root.revealSelected)
 
                 Column {
                     id: lanes
@@ -400,6 +403,12 @@ Rectangle {
     }
 
     // The lane that shows the node, or null.
+    function revealSelected() {
+        var lane = laneFor(root.selectedNode)
+        if (lane)
+            chainScrollBar.reveal(lane)
+    }
+    onSelectedNodeChanged: Qt.callLater(revealSelected)
     function laneFor(node) {
         if (!node)
             return null

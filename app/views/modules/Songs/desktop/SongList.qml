@@ -117,18 +117,6 @@ Rectangle {
                 onClicked: root.songsManager.renameSong(root.songsManager.activeSongModel.slot, nameField.text)
             }
         }
-        Text {
-            objectName: "songNotAdded"
-            Layout.fillWidth: true
-            visible: addWatch.unconfirmed || addWatch.refused || root.unservedReason !== ""
-            text: root.unservedReason !== "" ? root.unservedReason
-                  : addWatch.refused ? qsTr("The device refused to add the song.")
-                  : qsTr("The device did not add the song. Check that it is switched on and connected, then add it again.")
-            color: root.unservedReason !== "" ? Theme.warning : Theme.error
-            wrapMode: Text.WordWrap
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSmall
-        }
         SearchField {
             id: search
             objectName: "songSearch"
@@ -151,6 +139,19 @@ Rectangle {
                 selected: root.selectedSlots.indexOf(model.songSlot) >= 0
                 onClicked: root.clickSong(model.songSlot, clickModifiers)
             }
+        }
+        // Below the list, so that neither its rows nor the buttons move when it shows.
+        Text {
+            objectName: "songNotAdded"
+            Layout.fillWidth: true
+            visible: addWatch.unconfirmed || addWatch.refused || root.unservedReason !== ""
+            text: root.unservedReason !== "" ? root.unservedReason
+                  : addWatch.refused ? qsTr("The device refused to add the song.")
+                  : qsTr("The device did not add the song. Check that it is switched on and connected, then add it again.")
+            color: root.unservedReason !== "" ? Theme.warning : Theme.error
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
         }
         FlatButton {
             objectName: "removeSongsButton"

@@ -1,39 +1,79 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import Singletones 1.0
 
 // The floating part of a RibbonNote: shown below the ribbon item the note belongs to, over what lies
-// beneath it, inside the window.
-ToolTip {
+// beneath it, inside the window. It lies over the screen buttons below the ribbon, so it takes no input:
+// a press anywhere reaches what is drawn under it (a screen button stays a click away), and a press
+// outside the item the note belongs to puts the note away.
+Item {
     id: root
     // The note this bubble shows: its text, its look and whether it is shown.
     property Item note: null
+    readonly property Item anchorItem: note ? note.parent : null
+    readonly property Item windowItem: note && note.Window.window ? note.Window.window.contentItem : null
+    readonly property alias text: content.text
 
-    parent: note ? note.parent : null
-    visible: note !== null && note.visible
-    text: note ? note.text : ""
-    y: parent ? parent.height + Theme.spacing / 2 : 0
-    // Never wider than a reader takes in at a glance.
-    width: Math.min(implicitWidth, 2 * Theme.libraryWidth)
-    margins: Theme.spacing
-    padding: Theme.spacing
-    delay: 0
-    timeout: -1
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-    onClosed: if (note) note.closed()
+    // Above everything in the window but the popups (a dialog opened meanwhile covers the note).
+    parent: windowItem
+    z: 1000000
+    anchors.fill: parent
+    visible: note !== null && note.visible && windowItem !== null
 
-    contentItem: Text {
-        objectName: root.note ? root.note.objectName + "Content" : ""
-        text: root.text
-        wrapMode: Text.WordWrap
-        color: root.note && root.note.failure ? Theme.error : Theme.text
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSmall
+    // Where the item the note belongs to ends, in the window; read again as it moves or the window resizes.
+    readonly property point anchorAt: {
+        if (!visible || !anchorItem || !windowItem)
+            return Qt.point(0, 0)
+        void (anchorItem.x + anchorItem.y + anchorItem.width + anchorItem.height + windowItem.width)
+        return anchorItem.mapToItem(windowItem, anchorItem.width / 2, anchorItem.height)
     }
-    background: Rectangle {
+
+    function close() {
+        if (note)
+            note.closed()
+    }
+
+    MouseArea {
+        id: catcher
+        anchors.fill: parent
+        // Sees the press and passes it on to whatever lies under it, the bubble included.
+        onPressed: {
+            mouse.accepted = false
+            if (root.anchorItem && !root.anchorItem.contains(root.anchorItem.mapFromItem(catcher, mouse.x, mouse.y)))
+                root.close()
+        }
+    }
+    Shortcut {
+        sequence: "Esc"
+        enabled: root.visible
+        onActivated: root.close()
+    }
+
+    Rectangle {
+        id: box
+        objectName: root.note ? root.note.objectName + "Box" : ""
+        readonly property real margin: Theme.spacing
+        width: content.width + 2 * Theme.spacing
+        height: content.height + 2 * Theme.spacing
+        x: Math.max(margin, Math.min(root.anchorAt.x - width / 2, root.width - width - margin))
+        y: Math.min(root.anchorAt.y + Theme.spacing / 2, root.height - height - margin)
         color: Theme.panelRaised
         border.color: root.note && root.note.failure ? Theme.error : Theme.border
         border.width: Theme.borderWidth
         radius: Theme.radius
+
+        Text {
+            id: content
+            objectName: root.note ? root.note.objectName + "Content" : ""
+            x: Theme.spacing
+            y: Theme.spacing
+            // Never wider than a reader takes in at a glance, nor than the window.
+            width: Math.min(implicitWidth, 2 * Theme.libraryWidth, root.width - 4 * Theme.spacing)
+            text: root.note ? root.note.text : ""
+            wrapMode: Text.WordWrap
+            color: root.note && root.note.failure ? Theme.error : Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
     }
 }

@@ -1,0 +1,132 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import com.quarne.Enums 1.0
+import com.quarne.Mailbox 1.0
+import ViewTests 1.0
+
+// At the window's usual and smallest sizes no note takes a control's place: the tuner's refusal hangs below
+// the ribbon, over the screen buttons, and a click on a screen button it covers still opens that screen (and
+// puts the note away); two notices at once leave the screen below them uncovered.
+Item {
+    id: scene
+    width: 1440
+    height: 900
+
+    ViewTestCase {
+        id: testCase
+        name: "NotesCoverNothing"
+
+        function overlaps(a, b) {
+            var at = a.mapToItem(scene, 0, 0)
+            var bt = b.mapToItem(scene, 0, 0)
+            return at.x < bt.x + b.width && bt.x < at.x + a.width && at.y < bt.y + b.height && bt.y < at.y + a.height
+        }
+
+        // Clicks the tuner on the editor screen, over the simulated device, which has no tuner; gives the bubble's words.
+        function showTunerNote(layout) {
+            clickSettled(findChild(layout, "editorScreenButton"))
+            tryCompare(layout, "screen", "editor")
+            var note = findChild(layout, "tunerNote")
+            compare(note.visible, false)
+            clickSettled(findChild(layout, "tunerButton"))
+            tryCompare(note, "visible", true, 5000)
+            compare(note.text, backend.deviceManager.unservedReason("tuner"))
+            var words = null
+            tryVerify(function() {
+                words = findItem(scene.Window.window.contentItem, "tunerNoteContent")
+                return words !== null && words.visible
+            }, 5000, "the note's bubble shows")
+            return words
+        }
+
+        function sizes() {
+            return [{ tag: "1440", width: 1440, height: 900 }, { tag: "1100", width: 1100, height: 700 }]
+        }
+        function createLayout(data) {
+            scene.width = data.width
+            scene.height = data.height
+            var component = Qt.createComponent("qrc:/content/MainLayouts/DesktopLayout.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var layout = createTemporaryObject(component, scene, { width: data.width, height: data.height })
+            verify(layout !== null)
+            tryCompare(findChild(layout, "connectionStatusText"), "text", "Connected", 20000)
+            return layout
+        }
+
+        function cleanup() {
+            PostalService.discardMessage(MailboxEventType.MyDownloadsLimitReached)
+            PostalService.discardMessage(MailboxEventType.CannotAddSecondMicSecondCab)
+        }
+
+        function test_aScreenButtonUnderTheTunerNoteTakesTheClick_data() { return sizes() }
+        function test_aScreenButtonUnderTheTunerNoteTakesTheClick(data) {
+            var layout = createLayout(data)
+            tryCompare(backend.deviceManager, "simulatedDeviceConnected", true, 20000)
+            tryCompare(findChild(layout, "tunerButton"), "enabled", true, 5000)
+
+            var words = showTunerNote(layout)
+            saveWindowScreenshot(layout, "tuner_note_over_screen_buttons_" + data.tag)
+            var covered = []
+            var screens = ["songs", "setlists", "irs", "frontPanel", "settings"]
+            for (var i = 0; i < screens.length; ++i) {
+                if (overlaps(words, findChild(layout, screens[i] + "ScreenButton")))
+                    covered.push(screens[i])
+            }
+            verify(covered.length > 0, "the note hangs over some screen buttons")
+
+            for (i = 0; i < covered.length; ++i) {
+                if (i > 0)
+                    words = showTunerNote(layout)
+                // A click where the words and the button meet.
+                var button = findChild(layout, covered[i] + "ScreenButton")
+                var at = words.mapToItem(button, 0, 0)
+                var left = Math.max(0, at.x), right = Math.min(button.width, at.x + words.width)
+                var top = Math.max(0, at.y), bottom = Math.min(button.height, at.y + words.height)
+                mouseClick(button, (left + right) / 2, (top + bottom) / 2)
+                tryCompare(layout, "screen", covered[i])
+                tryCompare(findChild(layout, "tunerNote"), "visible", false, 5000)
+                compare(words.visible, false, "the note went away with the click")
+            }
+        }
+
+        // The notices shown, where they are drawn.
+        function shownNotices(host) {
+            var shown = []
+            var visit = function(item) {
+                var shownHere = item.visible && item.opacity > 0
+                if (!shownHere)
+                    return
+                if ((item.objectName === "snackbar" || /^notice_/.test(item.objectName)) && item.height > 0)
+                    shown.push(item)
+                for (var i = 0; i < item.children.length; ++i)
+                    visit(item.children[i])
+            }
+            visit(host)
+            return shown
+        }
+
+        function test_twoNoticesLeaveTheSignInButtonUncovered_data() { return sizes() }
+        function test_twoNoticesLeaveTheSignInButtonUncovered(data) {
+            var layout = createLayout(data)
+            clickSettled(findChild(layout, "cloudScreenButton"))
+            tryVerify(function() { return findChild(layout, "cloudSlot").loaded }, 10000, "the cloud screen is shown")
+            var signIn = findChild(layout, "cloudAccountTab")
+            tryCompare(signIn, "text", "Sign in", 10000)
+            PostalService.postMessage(MailboxEventType.MyDownloadsLimitReached)
+            PostalService.postMessage(MailboxEventType.CannotAddSecondMicSecondCab)
+            var host = findChild(layout, "snackbarHost")
+            tryCompare(host, "count", 2)
+            tryCompare(findChild(host, "snackbar"), "opacity", 1)
+            waitForLayout(signIn)
+            saveScreenshot(layout, "two_notices_cloud_" + data.tag)
+
+            var notices = shownNotices(host)
+            verify(notices.length > 0)
+            for (var i = 0; i < notices.length; ++i)
+                verify(!overlaps(notices[i], signIn), notices[i].text + " covers the Sign in button")
+            mouseClick(signIn)
+            tryCompare(findChild(layout, "cloudPresets"), "page", "account")
+        }
+    }
+}
