@@ -29,7 +29,9 @@ Item {
             tryCompare(layout, "screen", "editor")
             var note = findChild(layout, "tunerNote")
             compare(note.visible, false)
-            clickSettled(findChild(layout, "tunerButton"))
+            // The button itself is disabled over the simulated device: its refusal is asked for as the
+            // button's handler asks for it.
+            findChild(layout, "tempoAndTuner").toggleTuner()
             tryCompare(note, "visible", true, 5000)
             compare(note.text, backend.deviceManager.unservedReason("tuner"))
             var words = null
@@ -63,7 +65,6 @@ Item {
         function test_aScreenButtonUnderTheTunerNoteTakesTheClick(data) {
             var layout = createLayout(data)
             tryCompare(backend.deviceManager, "simulatedDeviceConnected", true, 20000)
-            tryCompare(findChild(layout, "tunerButton"), "enabled", true, 5000)
 
             var words = showTunerNote(layout)
             saveWindowScreenshot(layout, "tuner_note_over_screen_buttons_" + data.tag)

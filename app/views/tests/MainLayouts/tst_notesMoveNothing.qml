@@ -3,8 +3,8 @@ import QtTest 1.15
 import ViewTests 1.0
 
 // At the window's usual and smallest sizes a note that shows moves no control: the preset library's reason
-// why an import did nothing, and the setlists' and songs' reason why the device adds none, leave the name
-// field, the buttons and the lists' rows where they stood.
+// why the device transfers no presets, and the setlists' and songs' reason why the device adds none, leave
+// the name field, the buttons and the lists' rows where they stood when they go.
 Item {
     id: scene
     width: 1440
@@ -39,13 +39,20 @@ Item {
             return layout
         }
         // Where each named item stands in the window, as "name: y".
-        function places(layout, names) {
+        // Where each item stands, as "name: y": from the top of `reference` (the window's content when not
+        // given), or for the names in `fromBottom`, from the window's bottom, which the columns keep their
+        // buttons against. A line the whole window gains above the work area (the notice that no device is
+        // connected) shortens the work area as a whole and moves none of its rows or buttons so measured.
+        function places(layout, names, reference, fromBottom) {
             var out = []
             for (var i = 0; i < names.length; ++i) {
                 var item = findChild(layout, names[i])
                 verify(item !== null && item.visible, names[i] + " is shown")
                 waitForLayout(item)
-                out.push(names[i] + ": " + Math.round(item.mapToItem(scene, 0, 0).y))
+                var y = fromBottom && fromBottom.indexOf(names[i]) >= 0
+                        ? scene.height - item.mapToItem(scene, 0, 0).y - item.height
+                        : item.mapToItem(reference || scene, 0, 0).y
+                out.push(names[i] + ": " + Math.round(y))
             }
             return out
         }
@@ -55,19 +62,25 @@ Item {
             var layout = createLayout(data)
             var names = ["presetNameField", "savePresetButton", "clearPresetButton", "exportPresetsButton",
                          "importPresetsButton"]
-            var importButton = findChild(layout, "importPresetsButton")
-            tryCompare(importButton, "enabled", true, 5000)
-            var message = findChild(layout, "presetTransferMessage")
-            compare(message.visible, false)
-            var before = places(layout, names)
-            mouseClick(importButton)
-            tryCompare(message, "visible", true, 5000)
-            compare(message.text, "The simulated device does not import presets; connect a Vexa to import.")
-            compare(places(layout, names), before, "the reason moved the buttons")
-            var at = message.mapToItem(scene, 0, 0)
+            // The simulated device transfers no presets: the buttons are disabled and the reason says so from
+            // the start, above the name field.
+            compare(findChild(layout, "importPresetsButton").enabled, false)
+            var reason = findChild(layout, "presetTransferUnserved")
+            tryCompare(reason, "visible", true, 5000)
+            verify(reason.text.indexOf("The simulated device does not import presets; connect a Vexa to import.") >= 0,
+                   reason.text)
+            waitForLayout(reason)
+            var at = reason.mapToItem(scene, 0, 0)
             var field = findChild(layout, "presetNameField").mapToItem(scene, 0, 0)
-            verify(at.y + message.height <= field.y + 0.5, "the reason stands above the name field")
+            verify(at.y + reason.height <= field.y + 0.5, "the reason stands above the name field")
             saveScreenshot(layout, "notes_move_nothing_presets_" + data.tag)
+            var shown = places(layout, names, null, names)
+
+            // The device goes, and its reason with it: the name field and the buttons stay where they stood.
+            clickSettled(findChild(layout, "disconnectButton"))
+            tryCompare(backend.device, "isConnected", false, 20000)
+            tryCompare(reason, "visible", false, 5000)
+            compare(places(layout, names, null, names), shown, "the reason moved the buttons")
         }
 
         // The reason shows while the simulated device is connected, and goes with it.
@@ -76,9 +89,11 @@ Item {
             var s = sizes()
             for (var i = 0; i < s.length; ++i) {
                 rows.push({ tag: "setlists_" + s[i].tag, width: s[i].width, height: s[i].height, screen: "setlists",
-                            note: "setlistNotAdded", names: ["setlistsListView", "moveSetlistUpButton", "removeSetlistsButton"] })
+                            note: "setlistNotAdded", names: ["setlistsListView", "moveSetlistUpButton", "removeSetlistsButton"],
+                            bottom: ["moveSetlistUpButton", "removeSetlistsButton"] })
                 rows.push({ tag: "songs_" + s[i].tag, width: s[i].width, height: s[i].height, screen: "songs",
-                            note: "songNotAdded", names: ["songSearch", "songsListView", "removeSongsButton"] })
+                            note: "songNotAdded", names: ["songSearch", "songsListView", "removeSongsButton"],
+                            bottom: ["removeSongsButton"] })
             }
             return rows
         }
@@ -90,12 +105,13 @@ Item {
             tryVerify(function() { note = findChild(layout, data.note); return note !== null && note.visible }, 10000,
                       "the simulated device's reason shows")
             saveScreenshot(layout, "notes_move_nothing_" + data.tag)
-            var shown = places(layout, data.names)
+            var workArea = findChild(layout, "librarySlot")
+            var shown = places(layout, data.names, workArea, data.bottom)
 
             clickSettled(findChild(layout, "disconnectButton"))
             tryCompare(backend.device, "isConnected", false, 20000)
             tryCompare(note, "visible", false, 5000)
-            compare(places(layout, data.names), shown, "the reason moved the list")
+            compare(places(layout, data.names, workArea, data.bottom), shown, "the reason moved the list")
         }
     }
 }

@@ -85,8 +85,13 @@ Rectangle {
     readonly property real margin: Theme.spacing * 2
     // Decided after the rows have measured themselves, not in a binding: the rows' own sizes follow from it.
     property bool oneRow: true
+    // The device's reason may take two lines beside the actions, in a smaller type where words do not break
+    // evenly: one row holds it at half its one-line width.
+    readonly property real reasonFold: reasonText.visible ? Math.floor(reasonText.Layout.preferredWidth / 2) : 0
+    // What one row leaves the actions beside the scenes.
+    readonly property real actionsRoom: width - 2 * margin - scenesRow.implicitWidth - Theme.spacing * 2
     function placeRows() {
-        oneRow = scenesRow.implicitWidth + Theme.spacing * 2 + actionsRow.implicitWidth + 2 * margin <= width
+        oneRow = actionsRow.implicitWidth - reasonFold <= actionsRoom
     }
     onWidthChanged: Qt.callLater(placeRows)
     implicitHeight: oneRow ? LayoutMetrics.sceneRibbonHeight : 2 * Theme.buttonHeight + 3 * Theme.spacing
@@ -168,7 +173,7 @@ Rectangle {
         onImplicitWidthChanged: Qt.callLater(root.placeRows)
         x: root.oneRow ? root.width - root.margin - width : root.margin
         y: root.oneRow ? (root.height - height) / 2 : scenesRow.y + scenesRow.height + Theme.spacing
-        width: root.oneRow ? implicitWidth : root.width - 2 * root.margin
+        width: root.oneRow ? Math.min(implicitWidth, root.actionsRoom) : root.width - 2 * root.margin
         height: Theme.buttonHeight
         spacing: Theme.spacing
 
@@ -202,10 +207,13 @@ Rectangle {
             visible: root.editReason.length > 0
             text: root.editReason
             color: Theme.warning
-            // Shown whole: on two short lines rather than one cut where the ribbon is narrow.
+            // Shown whole: on two short lines rather than one cut where the ribbon is narrow, in a smaller
+            // type where two lines of the usual one do not hold it.
+            Layout.fillHeight: true
+            verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.fontSmall - 2
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
         }
