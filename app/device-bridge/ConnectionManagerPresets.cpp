@@ -102,6 +102,9 @@ void ConnectionManager::setupPresetObservables()
     attachEventSlot(preset.ImportPresetFailed, [this] { emit importPresetFailed(); });
     attachEventSlot(preset.PresetLimitReached, [this] { emit userPresetLimitReached(); });
     attachEventSlot(preset.loadPresetFailed, [this] { emit presetLoadFailed(); });
+
+    // The parameter changes the device refused: after the local echoes of those changes, on the same hop.
+    attachEventSlot(preset.changeParameterFailed, [this] { emit parameterChangeFailed(); });
 }
 
 void ConnectionManager::importPreset(const std::string& presetJson)

@@ -176,6 +176,7 @@ signals:
     void splitMixGroupsChanged();
     void parameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId, zorv::DisplayDataVariant data,
                                  bool isLocal);
+    void parameterChangeRefused();
     void cab2EnabledChanged();
     void modifiedFromAnotherDevice();
     void requestCurrentPresetDSP();
@@ -200,6 +201,8 @@ public slots:
     void onNodeMoved(NodeId node, NodeId inFrontOf, std::string newNodeId);
     void onParameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId,
                                    zorv::DisplayDataVariant data, bool isLocal);
+    // The device refused a parameter change sent from here: relayed to every node's parameters.
+    void onParameterChangeFailed();
 
 private:
     std::unique_ptr<GroupUiModel> createGroup(GroupType::Type type);
