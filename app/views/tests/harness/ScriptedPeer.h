@@ -105,6 +105,10 @@ public:
     Q_INVOKABLE void sendSdBackupState(const QString& state);
     Q_INVOKABLE void sendSdBackupFiles(const QStringList& names);
 
+    // Preset errors.
+    // The device's preset error of `code` (3: a parameter change refused), as it sends it.
+    Q_INVOKABLE void sendPresetError(int code);
+
     bool answersSceneLoads() const { return mAnswersSceneLoads; }
     void setAnswersSceneLoads(bool answers);
     bool answersPresetTransfers() const { return mAnswersPresetTransfers; }
