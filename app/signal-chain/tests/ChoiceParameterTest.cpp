@@ -614,4 +614,38 @@ TEST_F(ChoiceParameterWithDeviceTest, ALocalChoiceShowsAtOnceAndSkipsItsEcho)
     EXPECT_EQ(gate->getSelectedIndex(), 1);
 }
 
+// A choice or a switch changed here shows the change at once (the switch with the device library's echo)
+// and keeps it; the device's refusal takes it back to the device's last report, and a report of the device
+// since the change leaves nothing to take back.
+TEST_F(ChoiceParameterWithDeviceTest, AChoiceOrSwitchChangedHereGoesBackWhenTheDeviceRefusesIt)
+{
+    const auto gate = multi({"Off", "Low", "Mid", "High", "Super"}, 1, "gatePreset");
+    gate->setSelectedIndex(3);
+    gate->setSelectedIndex(4);
+    gate->handleUpdate(zorv::MultiDisplayData{{"Super", ""}, 4}, true);
+    EXPECT_EQ(gate->getSelectedIndex(), 4);
+    gate->handleRefusal();
+    EXPECT_EQ(gate->getSelectedIndex(), 1) << "back to the device's word from before the first choice";
+    EXPECT_EQ(gate->getValue(), QStringLiteral("Low"));
+    gate->setSelectedIndex(2);
+    gate->handleUpdate(zorv::MultiDisplayData{{"Mid", ""}, 2}, false);
+    gate->handleRefusal();
+    EXPECT_EQ(gate->getSelectedIndex(), 2) << "the device reported it since";
+
+    const auto voice = std::make_unique<SwitchParameter>(service("voice"), threePositionControl(0), true);
+    voice->setPosition(2);
+    EXPECT_EQ(voice->getPosition(), 0) << "a request only";
+    voice->handleUpdate(zorv::ThreePositionSwitchDisplayData{{"High", ""}, 2}, true);
+    EXPECT_EQ(voice->getPosition(), 2);
+    QSignalSpy positions(voice.get(), &SwitchParameter::positionChanged);
+    voice->handleRefusal();
+    EXPECT_EQ(voice->getPosition(), 0);
+    EXPECT_EQ(positions.count(), 1);
+    voice->handleRefusal();
+    EXPECT_EQ(positions.count(), 1) << "nothing changed here since";
+    voice->handleUpdate(zorv::ThreePositionSwitchDisplayData{{"High", ""}, 2}, false);
+    voice->handleRefusal();
+    EXPECT_EQ(voice->getPosition(), 2);
+}
+
 } // namespace
