@@ -84,6 +84,7 @@ int runEditor(int argc, char** argv)
         QCoreApplication::setOrganizationDomain(QString::fromUtf8(BuildInfo::kOrganizationDomain));
         QCoreApplication::setApplicationName(QStringLiteral("Sarvit"));
         setEnvironmentVariables();
+        bool const offscreenForLackOfDisplay = chooseOffscreenWithoutDisplay();
 
         auto const arguments = copyArguments(argc, argv);
         auto const options = parseStartupOptions(arguments);
@@ -126,6 +127,8 @@ int runEditor(int argc, char** argv)
             QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         qInstallMessageHandler(customMessageHandler);
         logStartupLine();
+        if (offscreenForLackOfDisplay)
+            logGeneric(spdlog::level::info, "No display found: the editor runs offscreen (quit with Ctrl+C)");
 
         Sentry::init(Sentry::AppVersionData{BuildInfo::kVersion, BuildInfo::kBuildNumber}, BuildInfo::kEnvironment);
         ReportingGuard reporting;

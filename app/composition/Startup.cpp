@@ -118,6 +118,15 @@ void setEnvironmentVariables()
     qputenv("QML_DISABLE_DISK_CACHE", "true");
 }
 
+bool chooseOffscreenWithoutDisplay()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+
 void setUpVirtualKeyboard()
 {
     qmlRegisterType<KeyboardMock>("com.quarne.InputPanel", 1, 0, "InputPanelMock");

@@ -38,6 +38,9 @@ StartupOptions parseStartupOptions(Arguments const& arguments);
 QByteArray getOptionValue(Arguments const& arguments, QByteArray const& option);
 
 void setEnvironmentVariables();
+// Without a display (no X11 or Wayland server named, and no platform chosen) the editor runs offscreen rather
+// than aborting in the platform plugin. True when it chose that.
+bool chooseOffscreenWithoutDisplay();
 void setUpVirtualKeyboard();
 void logStartupLine();
 void registerMetaTypes();

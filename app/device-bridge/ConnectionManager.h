@@ -445,6 +445,8 @@ public:
                                                               std::function<void(int)> callback) override;
     QMetaObject::Connection callOnUserPresetLimitReached(const QObject* context,
                                                          std::function<void()> callback) override;
+    QMetaObject::Connection callOnPresetListCommandRefused(
+        const QObject* context, std::function<void(zorv::PresetError)> callback) override;
 
 public slots:
     // The device model's preset commands. Each only queues its command; the device's answers come back as
@@ -768,6 +770,8 @@ signals:
     void exportPresetResponseReceived(std::string presetJson, zorv::PresetListType listType, uint presetSlot);
     void importPresetFailed();
     void userPresetLimitReached();
+    // The code of the zorv::PresetError: a plain number crosses the queued hop without a registered type.
+    void presetListCommandRefused(uint error);
 
 public:
     // IUserPreferencesManager

@@ -103,6 +103,17 @@ void ConnectionManager::setupPresetObservables()
     attachEventSlot(preset.PresetLimitReached, [this] { emit userPresetLimitReached(); });
     attachEventSlot(preset.loadPresetFailed, [this] { emit presetLoadFailed(); });
 
+    // The views wait for these commands' outcome and say the device's refusal where the player acted.
+    for (const zorv::PresetError refusal :
+         {zorv::PresetError::SaveCurrentPresetFailed, zorv::PresetError::RenameCurrentPresetFailed,
+          zorv::PresetError::ClearUserPresetFailed, zorv::PresetError::MoveUserPresetFailed,
+          zorv::PresetError::MoveFavoritePresetFailed, zorv::PresetError::AddFavoritePresetFailed,
+          zorv::PresetError::RemoveFavoritePresetFailed}) {
+        const auto code = static_cast<uint32_t>(refusal);
+        attachEventSlot(*preset.presetErrorSignal(code),
+                        [this, code] { emit presetListCommandRefused(code); });
+    }
+
     // The parameter changes the device refused: after the local echoes of those changes, on the same hop.
     attachEventSlot(preset.changeParameterFailed, [this] { emit parameterChangeFailed(); });
 }
@@ -193,6 +204,15 @@ QMetaObject::Connection ConnectionManager::callOnUserPresetLimitReached(const QO
 {
     return connect(this, &ConnectionManager::userPresetLimitReached, context, std::move(callback),
                    Qt::QueuedConnection);
+}
+
+QMetaObject::Connection ConnectionManager::callOnPresetListCommandRefused(
+    const QObject* context, std::function<void(zorv::PresetError)> callback)
+{
+    return connect(
+        this, &ConnectionManager::presetListCommandRefused, context,
+        [callback = std::move(callback)](uint error) { callback(static_cast<zorv::PresetError>(error)); },
+        Qt::QueuedConnection);
 }
 
 void ConnectionManager::onAuditionCloudPreset(QString cloudPresetData)

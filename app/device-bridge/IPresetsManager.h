@@ -51,4 +51,8 @@ public:
     // No user slot is free.
     virtual QMetaObject::Connection callOnUserPresetLimitReached(const QObject* context,
                                                                  std::function<void()> callback) = 0;
+    // The device refused a command on its user presets or favourites: the error says which one (saving,
+    // renaming or clearing a preset, moving a preset or a favourite, adding or removing a favourite).
+    virtual QMetaObject::Connection callOnPresetListCommandRefused(
+        const QObject* context, std::function<void(zorv::PresetError)> callback) = 0;
 };

@@ -301,7 +301,12 @@ void FootswitchDisplayUpdater::setPresetName(const QString& name)
 
 QString FootswitchDisplayUpdater::tapText() const
 {
-    return QStringLiteral("TAP %1 BPM").arg(QString::number(mUiModel.getCurrentTapTempoBpm(), 'f', 0));
+    // No tempo reported yet reads as unknown, as in the ribbon, not as 0 BPM.
+    const float bpm = mUiModel.getCurrentTapTempoBpm();
+    if (!(bpm > 0.0f)) {
+        return QStringLiteral("TAP \u2013 BPM");
+    }
+    return QStringLiteral("TAP %1 BPM").arg(QString::number(bpm, 'f', 0));
 }
 
 void FootswitchDisplayUpdater::setSongData(int index, DisplayData& data) const

@@ -27,6 +27,13 @@ PresetListNavigator::PresetListNavigator(IPresetsManager& presetsManager, QObjec
     : QObject(parent), mPresetsManager(presetsManager)
 {
     registerLibraryMetaTypes();
+    // A refused move reports no load: the next load, from anywhere, must not keep the selection for it.
+    mPresetsManager.callOnPresetListCommandRefused(this, [this](zorv::PresetError error) {
+        if (error == zorv::PresetError::MoveUserPresetFailed ||
+            error == zorv::PresetError::MoveFavoritePresetFailed) {
+            mPresetsAboutToBeMoved = false;
+        }
+    });
 }
 
 int PresetListNavigator::currentDisplayIndex() const

@@ -66,6 +66,8 @@ PresetListSelector::PresetListSelector(IPresetsManager& presetsManager, IScenesM
 
     mPresetsManager.callOnNextEmptyPresetSlotReceived(this,
                                                       [this](int slot) { emit nextEmptySlotReceived(slot); });
+    mPresetsManager.callOnPresetListCommandRefused(
+        this, [this](zorv::PresetError error) { onPresetListCommandRefused(error); });
     mScenesManager.callOnSceneListResponse(
         this, [this](const std::vector<std::string>& names) { onSceneListReceived(names); });
     mScenesManager.callOnSceneCreated(
@@ -73,6 +75,41 @@ PresetListSelector::PresetListSelector(IPresetsManager& presetsManager, IScenesM
     mScenesManager.callOnSceneNameChanged(
         this, [this](zorv::SceneSlot slot, const QString& name) { onSceneNameChanged(slot, name); });
     mScenesManager.callOnSceneDeleted(this, [this](zorv::SceneSlot slot) { onSceneDeleted(slot); });
+}
+
+int PresetListSelector::presetNameBytes(const QString& name) const
+{
+    return name.toUtf8().size();
+}
+
+void PresetListSelector::onPresetListCommandRefused(zorv::PresetError error)
+{
+    switch (error) {
+    case zorv::PresetError::SaveCurrentPresetFailed:
+        emit saveRefused();
+        break;
+    case zorv::PresetError::RenameCurrentPresetFailed:
+        emit renameRefused();
+        break;
+    case zorv::PresetError::ClearUserPresetFailed:
+        emit clearRefused();
+        break;
+    case zorv::PresetError::MoveUserPresetFailed:
+        emit moveRefused();
+        break;
+    case zorv::PresetError::MoveFavoritePresetFailed:
+        emit favoriteMoveRefused();
+        break;
+    case zorv::PresetError::AddFavoritePresetFailed:
+        emit favoriteAddRefused();
+        break;
+    case zorv::PresetError::RemoveFavoritePresetFailed:
+        emit favoriteRemoveRefused();
+        break;
+    default:
+        // Refusals of other commands have subscribers of their own.
+        break;
+    }
 }
 
 QList<PresetListExchangeInfo> PresetListSelector::getPresetsList(Selection::Choice choice) const

@@ -28,8 +28,14 @@ class PresetListSelector : public QObject, public PresetsProvider
     Q_PROPERTY(bool revealScenesOnPresetLoad MEMBER mRevealScenesOnPresetLoad)
     // The user slots that are favourites, in favourite order, as the device last reported them.
     Q_PROPERTY(std::vector<int> favoriteUserSlots READ favoriteUserSlots NOTIFY favoriteUserSlotsChanged)
+    // The longest preset name the device keeps, in bytes of UTF-8.
+    Q_PROPERTY(int presetNameLimit READ presetNameLimit CONSTANT)
 
 public:
+    // A name travels in every preset list reply, ten to a message: the device refuses a longer one rather
+    // than make its lists too large to send.
+    static constexpr int kMaxPresetNameBytes = 255;
+
     // Neither manager is owned; both must outlive the selector.
     PresetListSelector(IPresetsManager& presetsManager, IScenesManager& scenesManager,
                        QObject* parent = nullptr);
@@ -48,11 +54,22 @@ public:
     // slot it points to: the position of the favourite of that user slot, 0 when there is none. Moves of
     // favourites name these positions.
     Q_INVOKABLE int favoritePosition(int userSlot) const;
+    int presetNameLimit() const { return kMaxPresetNameBytes; }
+    // The name's length as the device counts it: its bytes of UTF-8.
+    Q_INVOKABLE int presetNameBytes(const QString& name) const;
 
 signals:
     void listEntriesChanged(Selection::Choice listType);
     void nextEmptySlotReceived(int presetSlot);
     void favoriteUserSlotsChanged();
+    // The device refused a command on its lists; each goes to the control the player used.
+    void saveRefused();
+    void renameRefused();
+    void clearRefused();
+    void moveRefused();
+    void favoriteMoveRefused();
+    void favoriteAddRefused();
+    void favoriteRemoveRefused();
 
 public slots:
     // Whole lists as the device sends them: the first element stands before slot 1 and is skipped.
@@ -78,6 +95,7 @@ private:
     // The lists that hold the loaded preset's scenes, by the tab it was loaded from.
     std::vector<PresetsModel*> loadedPresetModels();
 
+    void onPresetListCommandRefused(zorv::PresetError error);
     void onSceneListReceived(const std::vector<std::string>& names);
     void onSceneCreated(zorv::SceneSlot slot, const QString& name);
     void onSceneNameChanged(zorv::SceneSlot slot, const QString& name);

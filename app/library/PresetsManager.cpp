@@ -71,6 +71,9 @@ void PresetsManager::setupCallbacks()
         }
         endImport();
         notify(MailboxEventType::UserPresetsFull);
+        // Said where the import was started, too: the notice alone leaves the transfer bar silent.
+        setProblem(tr("The device has no free user slot, so the import stopped. Clear a user preset, then "
+                      "import the rest again."));
         countAnswer();
     });
     mPresetsManager->callOnImportPresetResponseReceived(

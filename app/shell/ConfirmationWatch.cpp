@@ -60,6 +60,16 @@ void ConfirmationWatch::expectChange()
     start({}, true);
 }
 
+bool ConfirmationWatch::refuse()
+{
+    if (!mPending && !mUnconfirmed)
+        return false;
+    mTimer.stop();
+    setPending(false);
+    setUnconfirmed(false);
+    return true;
+}
+
 void ConfirmationWatch::start(const QVariant& wanted, bool anyChange)
 {
     mWanted = wanted;

@@ -9,7 +9,8 @@
 // `timeout` milliseconds, `unconfirmed` turns true, until the value arrives or the next request. A request
 // for a step, whose outcome the view does not know, waits for any change (`expectChange`). A model that shows
 // a request at once and takes it back when the device reports otherwise is watched with `holdUntilTimeout`:
-// the request counts as confirmed only if the value still holds it when the time is up. GUI thread only.
+// the request counts as confirmed only if the value still holds it when the time is up. A refusal the
+// device reports ends the wait at once (`refuse`). GUI thread only.
 class ConfirmationWatch : public QObject
 {
     Q_OBJECT
@@ -36,6 +37,9 @@ public:
 
     Q_INVOKABLE void expect(const QVariant& wanted);
     Q_INVOKABLE void expectChange();
+    // The device refused the request: its wait ends at once, neither pending nor unconfirmed, and the view
+    // says the refusal instead. False when no request was waiting or left unconfirmed.
+    Q_INVOKABLE bool refuse();
 
 signals:
     void valueChanged(const QVariant& value);

@@ -94,7 +94,8 @@ float ContinuousParameter::getStep() const
 
 QString ContinuousParameter::getUnits() const
 {
-    return mUnits;
+    // As the value texts spell them: "s", not the definition's "Sec".
+    return QString::fromStdString(zorv::unitSpelling(mUnits.toStdString()));
 }
 
 QString ContinuousParameter::getDisplayText() const

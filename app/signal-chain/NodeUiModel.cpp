@@ -39,6 +39,14 @@ QString orFallback(const QString& text)
     return text.isEmpty() ? INodeInfoProvider::kFallbackDisplayName : text;
 }
 
+// An impulse response whose file the device has not named is still an impulse response: a "?" in its tile
+// and header tells the player nothing.
+QString irNameOrCategory(const QString& fileName)
+{
+    const bool unknown = fileName.isEmpty() || fileName == INodeInfoProvider::kFallbackDisplayName;
+    return unknown ? NodeCategoryToString(NodeCategory::ImpulseResponse) : fileName;
+}
+
 void warn(const std::string& text)
 {
     Logger::get().write(LogCategory::Generic, spdlog::level::warn, text);
@@ -207,7 +215,7 @@ void NodeUiModel::fillFrom(const zorv::NodeData& data, GroupIdVariant group)
 
     if (isIR() && mParametersModel != nullptr) {
         if (const AbstractRegularParameter* file = mParametersModel->parameterById(kIRFileParameterId)) {
-            const QString name = orFallback(file->getValue());
+            const QString name = irNameOrCategory(file->getValue());
             mName = name;
             mShortName = name;
         }
@@ -429,7 +437,7 @@ void NodeUiModel::onParameterUpdateReceived(const NodeId& nodeId, const zorv::Pa
     }
     if (isIR() && paramId == kIRFileParameterId) {
         if (const auto* file = std::get_if<zorv::MultiDisplayData>(&data)) {
-            const QString name = orFallback(file->displayValue.name32);
+            const QString name = irNameOrCategory(QString::fromStdString(file->displayValue.name32));
             setNames(name, name);
             emit irFileUpdated();
         }

@@ -11,6 +11,8 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +93,9 @@ TEST(CloudAddress, OnlyEncryptedOrLoopbackAddressesAreTaken)
         {"http://127.0.0.1:8080/api", true},
         {"http://127.1.2.3/api", true},
         {"http://localhost:9/x", true},
+        // The same rule as the crash reports': host names are case-insensitive.
+        {"http://LOCALHOST:9/x", true},
+        {"http://LocalHost/x", true},
         {"http://[::1]:9/x", true},
         {"http://api.cloud.example.org", false},
         {"http://127.0.0.1.example.org/", false},
@@ -213,23 +218,62 @@ TEST_F(CloudAddressTest, APlainAddressOfEachServiceIsRefusedAndNothingLeaves)
 }
 
 // A refused address is logged so that a wrong setting is found, but a user and password written into it stay
-// out of the log, whatever else the text holds.
+// out of the log, whatever characters they hold: the setting's refusal and the request's refusal alike.
+// A password may hold '#', '/', '?' or '@', and then nothing after the scheme can be told from it; QUrl
+// reads some of these texts as valid addresses whose host or port is part of the password.
 TEST_F(CloudAddressTest, TheRefusalLineLeavesOutTheAddresssUserAndPassword)
 {
-    CloudConfig config = cloud.config();
-    config.cloudApiHost = QStringLiteral("http://alice:hunter2@api.example.org:8080/api?x=@y");
-    config.signInHost = QStringLiteral("ftp://alice:hunter2@sign-in.example.org");
-    config.userServiceHost = QStringLiteral("http://alice:hun ter2@users.example.org/u");
-    LogCapture log;
-    EXPECT_EQ(cloudaddress::refusedServices(config),
-              (QStringList{QStringLiteral("apiHost"), QStringLiteral("signInHost"),
-                           QStringLiteral("userServiceHost")}));
-    EXPECT_EQ(log.linesContaining("Cloud address refused"), 3) << log.text();
-    EXPECT_EQ(log.linesContaining("hunter2"), 0) << log.text();
-    EXPECT_EQ(log.linesContaining("hun ter2"), 0) << log.text();
-    EXPECT_EQ(log.linesContaining("alice"), 0) << log.text();
-    EXPECT_EQ(log.linesContaining("http://api.example.org:8080/api?x=@y"), 1) << log.text();
-    EXPECT_EQ(log.linesContaining("ftp://sign-in.example.org"), 1) << log.text();
+    const std::string leftOut = "(the rest left out: it may hold a password)";
+    const struct
+    {
+        const char* address;
+        std::string shown;
+        std::vector<std::string> secrets;
+    } cases[] = {
+        {"http://alice:hunter2@cloud.example.org:8080/api",
+         "http://cloud.example.org:8080/api",
+         {"alice", "hunter2"}},
+        {"ftp://alice:hunter2@cloud.example.org", "ftp://cloud.example.org", {"alice", "hunter2"}},
+        {"http://alice:hun ter2@cloud.example.org/u", "http://cloud.example.org/u", {"alice", "hun", "ter2"}},
+        {"http://alice:Zq1%40Zq2@cloud.example.org/", "http://cloud.example.org/", {"alice", "Zq1", "Zq2"}},
+        {"http://cloud.example.org/plain?x=1", "http://cloud.example.org/plain?x=1", {}},
+        {"http://alice:Zq1#Zq2@cloud.example.org/x", "http://" + leftOut, {"alice", "Zq1", "Zq2"}},
+        {"http://alice:Zq1/Zq2@cloud.example.org/x", "http://" + leftOut, {"alice", "Zq1", "Zq2"}},
+        {"http://alice:Zq1?Zq2@cloud.example.org", "http://" + leftOut, {"alice", "Zq1", "Zq2"}},
+        {"http://alice:Zq1@Zq2@cloud.example.org", "http://" + leftOut, {"alice", "Zq1", "Zq2"}},
+        {"http://alice:7341#Zq2@cloud.example.org/x", "http://" + leftOut, {"alice", "7341", "Zq2"}},
+        {"http://alice:7341/Zq2@cloud.example.org/x", "http://" + leftOut, {"alice", "7341", "Zq2"}},
+        {"http://alice:7341?Zq2@cloud.example.org/x", "http://" + leftOut, {"alice", "7341", "Zq2"}},
+        // An '@' in the query cannot be told from one that ends a password holding '/' or '?'.
+        {"http://alice:hunter2@cloud.example.org:8080/api?x=@y", "http://" + leftOut, {"alice", "hunter2"}},
+        {"alice:Zq1/Zq2@cloud.example.org", leftOut, {"alice", "Zq1", "Zq2"}},
+        {"alice:Zq1://Zq2@cloud.example.org", leftOut, {"alice", "Zq1", "Zq2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        const QString address = QString::fromLatin1(c.address);
+        CloudConfig config = cloud.config();
+        config.cloudApiHost = address;
+        LogCapture log;
+        EXPECT_EQ(cloudaddress::refusedServices(config), QStringList{QStringLiteral("apiHost")});
+        std::vector<std::string> refusals;
+        for (const LogCapture::Line& line : log.take())
+            refusals.push_back(line.text);
+        EXPECT_EQ(refusals,
+                  std::vector<std::string>{
+                      "Cloud address refused, it is not https:// (setting cloud/apiHost): " + c.shown});
+
+        GuardedNetworkAccessManager manager;
+        QNetworkReply* reply =
+            manager.get(QNetworkRequest(QUrl(address + QStringLiteral("/api/tone/featured"))));
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        ASSERT_TRUE(reply->isFinished() || done.wait(10000));
+        delete reply;
+        EXPECT_EQ(log.linesContaining("Cloud request refused"), 1) << log.text();
+        for (const std::string& secret : c.secrets)
+            EXPECT_EQ(log.linesContaining(secret), 0) << secret << " in " << log.text();
+    }
+    EXPECT_EQ(connections, 0);
 }
 
 TEST_F(CloudAddressTest, LoopbackAddressesInPlainHttpAreTaken)

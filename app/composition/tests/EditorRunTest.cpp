@@ -308,10 +308,14 @@ TEST_F(EditorRun, MissingBundleIsLoggedAndTheEditorStillStarts)
     }
 }
 
-// The editor executable beside this test, started offscreen as a user starts it, with the cloud out of
-// reach; its standard output and error go into `output`, a pipe made here whose two ends stay open in this
-// process. Gives the editor's process id, or -1 (and a failure) when it is not built or cannot be started.
-pid_t startEditor(int (&output)[2])
+// How the editor beside this test is started: offscreen by choice, or as from a terminal with no display at
+// all (no platform chosen, no X11 or Wayland server named).
+enum class Display { Offscreen, None };
+
+// The editor executable beside this test, started as a user starts it, with the cloud out of reach; its
+// standard output and error go into `output`, a pipe made here whose two ends stay open in this process.
+// Gives the editor's process id, or -1 (and a failure) when it is not built or cannot be started.
+pid_t startEditor(int (&output)[2], Display display = Display::Offscreen)
 {
     QFileInfo const self(QStringLiteral("/proc/self/exe"));
     QDir const bin = self.canonicalFilePath().section(QLatin1Char('/'), 0, -2);
@@ -332,7 +336,13 @@ pid_t startEditor(int (&output)[2])
         ::dup2(output[1], STDOUT_FILENO);
         ::dup2(output[1], STDERR_FILENO);
         ::close(output[0]);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (display == Display::Offscreen) {
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        } else {
+            ::unsetenv("QT_QPA_PLATFORM");
+            ::unsetenv("DISPLAY");
+            ::unsetenv("WAYLAND_DISPLAY");
+        }
         auto const path = editor.toLocal8Bit();
         ::execl(path.constData(), path.constData(), static_cast<char*>(nullptr));
         ::_exit(127);
@@ -345,13 +355,21 @@ pid_t startEditor(int (&output)[2])
 // The editor executable, started as a user starts it, connected to the simulated device, then ended from
 // outside by SIGTERM and by SIGINT (Ctrl+C in its terminal): each ends through the normal shutdown, in order
 // (the composition root's destruction closes the settings, the secret store and the device link), with exit
-// code 0.
+// code 0. Started with no display at all, it runs offscreen by itself and says so.
 TEST_F(EditorRun, TerminationSignalsEndTheEditorThroughItsShutdown)
 {
-    for (int const signalNumber : {SIGTERM, SIGINT}) {
+    struct Run
+    {
+        int signalNumber;
+        Display display;
+    };
+    for (Run const run : {Run{SIGTERM, Display::Offscreen}, Run{SIGINT, Display::Offscreen},
+                          Run{SIGTERM, Display::None}}) {
+        int const signalNumber = run.signalNumber;
         SCOPED_TRACE(signalNumber == SIGTERM ? "SIGTERM" : "SIGINT");
+        SCOPED_TRACE(run.display == Display::None ? "no display" : "offscreen");
         int output[2];
-        pid_t const child = startEditor(output);
+        pid_t const child = startEditor(output, run.display);
         ASSERT_GE(child, 0);
         ::close(output[1]);
         QByteArray log;
@@ -377,6 +395,8 @@ TEST_F(EditorRun, TerminationSignalsEndTheEditorThroughItsShutdown)
         EXPECT_TRUE(inOrder(log, {"Starting the event loop", received.c_str(), "Exiting with result 0",
                                   "virtual Portal::~Portal()", "virtual Backend::~Backend()", "Allow AppNap",
                                   "flushed stdout", "flushed stderr"}))
+            << log.toStdString();
+        EXPECT_EQ(log.contains("No display found: the editor runs offscreen"), run.display == Display::None)
             << log.toStdString();
     }
 }

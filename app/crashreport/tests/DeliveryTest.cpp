@@ -44,8 +44,16 @@ TEST(Dsn, AddressesAndTheirTransport)
         {"http://s@127./0", true, "http://127./api/0/envelope/", "http://s@127./0", false},
         {"http://s@127.0.0.1./0", true, "http://127.0.0.1./api/0/envelope/", "http://s@127.0.0.1./0", false},
         {"http://s@127.1/0", true, "http://127.1/api/0/envelope/", "http://s@127.1/0", false},
-        {"http://s@127.255.0.9/0", true, "http://127.255.0.9/api/0/envelope/", "http://s@127.255.0.9/0", true},
-        {"http://s@localhost:1/0", true, "http://localhost:1/api/0/envelope/", "http://s@localhost:1/0", true},
+        {"http://s@127.255.0.9/0", true, "http://127.255.0.9/api/0/envelope/", "http://s@127.255.0.9/0",
+         true},
+        {"http://s@localhost:1/0", true, "http://localhost:1/api/0/envelope/", "http://s@localhost:1/0",
+         true},
+        // The same rule as the cloud's: host names are case-insensitive.
+        {"http://s@LOCALHOST:1/0", true, "http://LOCALHOST:1/api/0/envelope/", "http://s@LOCALHOST:1/0",
+         true},
+        {"http://s@LocalHost/0", true, "http://LocalHost/api/0/envelope/", "http://s@LocalHost/0", true},
+        {"http://s@localhost.example.org/0", true, "http://localhost.example.org/api/0/envelope/",
+         "http://s@localhost.example.org/0", false},
         {"", false, "", "", false},
         {"ftp://abc@ingest.example.org/1", false, "", "", false},
         {"https://ingest.example.org/1", false, "", "", false},      // no public key

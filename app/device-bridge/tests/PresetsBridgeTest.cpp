@@ -557,6 +557,27 @@ TEST_F(PresetsBridgeTest, TheDevicesAnswersReachTheSubscriptions)
     EXPECT_TRUE(QTest::qWaitFor([&] { return chain->isDirty() && !chain->isFavorite(); }, kTimeoutMs));
 }
 
+// Each refusal of a command on the preset lists reaches the subscription as the device named it; the
+// device's other preset errors, which have subscriptions of their own or none, do not.
+TEST_F(PresetsBridgeTest, ThePresetListRefusalsReachTheirSubscription)
+{
+    std::vector<uint32_t> refused;
+    QObject context;
+    manager->callOnPresetListCommandRefused(
+        &context, [&](zorv::PresetError error) { refused.push_back(static_cast<uint32_t>(error)); });
+    connectAndSync();
+
+    for (uint32_t code = 1; code <= 28; ++code) {
+        tap.sendToSdk(PresetMessageHelper::getPresetErrorMessage(static_cast<zorv::PresetError>(code)));
+    }
+    // Sent last: once it is heard, every refusal before it has had its turn.
+    tap.sendToSdk(PresetMessageHelper::getCurrentPresetInfoChanged("after the refusals", false, false));
+    waitUntilHeard("info after the refusals fav0 dirty0");
+
+    const std::vector<uint32_t> expected = {2, 4, 7, 9, 11, 13, 15};
+    EXPECT_EQ(refused, expected);
+}
+
 TEST_F(PresetsBridgeTest, WithoutADeviceNothingIsSentReportedOrLogged)
 {
     LogCapture log;

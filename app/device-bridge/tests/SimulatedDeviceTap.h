@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <future>
 #include <memory>
@@ -142,6 +143,7 @@ private:
             }
         });
 
+        std::deque<std::unique_ptr<std::vector<uint8_t>>> heldFrames;
         zorv::FrameQueue copies;
         zorv::FrameQueue unused;
         zorv::MessageManager<QuarneMessageZQV> decoder(
@@ -160,8 +162,14 @@ private:
                 moved = true;
             }
             while (fromDevice.try_dequeue(frame)) {
-                toSdk.enqueue(std::move(frame));
+                heldFrames.push_back(std::move(frame));
                 moved = true;
+            }
+            if (!mHoldsDeviceFrames.load()) {
+                for (auto& held : heldFrames) {
+                    toSdk.enqueue(std::move(held));
+                }
+                heldFrames.clear();
             }
             while (mInjectedFrames.try_dequeue(frame)) {
                 toSdk.enqueue(std::move(frame));
@@ -191,6 +199,14 @@ private:
     zorv::FrameQueue mNothingReceived;
     std::mutex mInjectorMutex;
     std::unique_ptr<zorv::MessageManager<QuarneMessageZQV>> mInjector;
+
+public:
+    // While on, the device's own frames wait in the tap, in order, and pass on once it is off again; what
+    // the test sends as the device still passes. A test sees a request waiting for its answer this way.
+    void holdDeviceFrames(bool hold) { mHoldsDeviceFrames.store(hold); }
+
+private:
+    std::atomic<bool> mHoldsDeviceFrames{false};
 };
 
 // The SDK's requests that reached the device, read in order: a marker request sent last through the device's

@@ -174,7 +174,7 @@ TEST_F(FootswitchDisplayUpdaterTest, LooperLayoutAndTheEzLooperFollowTheLooperSt
 TEST_F(FootswitchDisplayUpdaterTest, TapFootswitchShowsTempoTunerAndNeverAnEndlessPeriod)
 {
     uiModel.onTapLedChanged(TapLed::On);
-    EXPECT_EQ(shown[9].top, "TAP 0 BPM");
+    EXPECT_EQ(shown[9].top, QStringLiteral("TAP \u2013 BPM")) << "no tempo yet reads as unknown";
     EXPECT_EQ(shown[9].tempo, 0) << "no tempo yet: a steady light";
     emit device.tempo(120.0f);
     EXPECT_EQ(shown[9].top, "TAP 120 BPM");

@@ -127,6 +127,19 @@ TEST_F(PresetListNavigatorTest, APresetAboutToBeMovedKeepsTheSelectionOnce)
     navigator.loadPreset(Selection::My, 4);
     navigator.onPresetLoaded(loaded(zorv::TabType::UserPresets, 4));
     EXPECT_EQ(navigator.selectedDisplayIndices(), Indices{4});
+
+    // So does the device's refusal of the move: the load after it is any other load.
+    for (const auto refusal :
+         {zorv::PresetError::MoveUserPresetFailed, zorv::PresetError::MoveFavoritePresetFailed}) {
+        navigator.addPresetToSelection(Selection::My, 5);
+        ASSERT_EQ(navigator.selectedDisplayIndices(), (Indices{4, 5}));
+        navigator.presetsAboutToBeMoved();
+        presets.refused.report(refusal);
+        deliverPosted();
+        navigator.onPresetLoaded(loaded(zorv::TabType::UserPresets, 7));
+        EXPECT_EQ(navigator.selectedDisplayIndices(), Indices{7});
+        navigator.onPresetLoaded(loaded(zorv::TabType::UserPresets, 4));
+    }
 }
 
 TEST_F(PresetListNavigatorTest, ASelectionNeverCrossesIntoAnotherList)

@@ -411,4 +411,45 @@ TEST_F(PresetListSelectorTest, NextEmptySlotIsAskedOfTheDeviceAndAnswered)
     EXPECT_EQ(answered.at(0).at(0).toInt(), 12);
 }
 
+// Each refusal goes to the signal of its own command, so that only the control that asked says it.
+TEST_F(PresetListSelectorTest, EachRefusalReachesTheSignalOfItsCommand)
+{
+    using Refusal = void (PresetListSelector::*)();
+    const std::vector<std::pair<zorv::PresetError, Refusal>> table = {
+        {zorv::PresetError::SaveCurrentPresetFailed, &PresetListSelector::saveRefused},
+        {zorv::PresetError::RenameCurrentPresetFailed, &PresetListSelector::renameRefused},
+        {zorv::PresetError::ClearUserPresetFailed, &PresetListSelector::clearRefused},
+        {zorv::PresetError::MoveUserPresetFailed, &PresetListSelector::moveRefused},
+        {zorv::PresetError::MoveFavoritePresetFailed, &PresetListSelector::favoriteMoveRefused},
+        {zorv::PresetError::AddFavoritePresetFailed, &PresetListSelector::favoriteAddRefused},
+        {zorv::PresetError::RemoveFavoritePresetFailed, &PresetListSelector::favoriteRemoveRefused},
+    };
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const auto& row : table) {
+        spies.push_back(std::make_unique<QSignalSpy>(&selector, row.second));
+    }
+    for (size_t i = 0; i < table.size(); ++i) {
+        presets.refused.report(table[i].first);
+        deliverPosted();
+        for (size_t j = 0; j < table.size(); ++j) {
+            EXPECT_EQ(spies[j]->count(), j <= i ? 1 : 0) << "after refusal " << i << ", signal " << j;
+        }
+    }
+    // A refusal of another command stays with its own subscribers.
+    presets.refused.report(zorv::PresetError::LoadPresetFailed);
+    deliverPosted();
+    for (const auto& spy : spies) {
+        EXPECT_EQ(spy->count(), 1);
+    }
+}
+
+TEST_F(PresetListSelectorTest, APresetNameIsMeasuredInTheBytesTheDeviceCounts)
+{
+    EXPECT_EQ(selector.presetNameLimit(), 255);
+    EXPECT_EQ(selector.presetNameBytes(QString(255, QLatin1Char('a'))), 255);
+    // Two bytes each in UTF-8.
+    EXPECT_EQ(selector.presetNameBytes(QStringLiteral("\u00e9t\u00e9")), 5);
+    EXPECT_EQ(selector.presetNameBytes(QString()), 0);
+}
+
 } // namespace

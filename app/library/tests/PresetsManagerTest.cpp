@@ -240,6 +240,8 @@ TEST_F(PresetsManagerTest, AFullDeviceEndsTheImportAndTheLastStoredPresetIsLoade
     EXPECT_FALSE(manager->isImportInProgress());
     EXPECT_EQ(manager->getPresetsProcessed(), 2);
     EXPECT_EQ(heldNotices(), Strings{"Preset Limit Reached"});
+    EXPECT_TRUE(manager->problem().startsWith(QStringLiteral("The device has no free user slot")))
+        << manager->problem().toStdString();
 }
 
 // THREADED: the workers wait for answers that never come.

@@ -56,6 +56,11 @@ public:
     {
         return limitReached.add(context, std::move(callback));
     }
+    QMetaObject::Connection callOnPresetListCommandRefused(
+        const QObject* context, std::function<void(zorv::PresetError)> callback) override
+    {
+        return refused.add(context, std::move(callback));
+    }
 
     // The commands since the last take.
     std::vector<std::string> take()
@@ -70,6 +75,7 @@ public:
     QueuedSubscribers<> importFailed;
     QueuedSubscribers<int> nextEmptySlot;
     QueuedSubscribers<> limitReached;
+    QueuedSubscribers<zorv::PresetError> refused;
 
 private:
     void record(const std::string& command) { mCommands.push_back(command); }

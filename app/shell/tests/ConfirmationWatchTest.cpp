@@ -101,4 +101,39 @@ TEST(ConfirmationWatch, HeldUntilTheTimeIsUpATakenBackRequestIsReported)
     }
 }
 
+// The device's refusal ends the wait at once, and a late time-out reports nothing; with no request waiting
+// there is nothing to refuse.
+TEST(ConfirmationWatch, ARefusalEndsTheWaitAtOnce)
+{
+    ConfirmationWatch watch;
+    watch.setTimeout(20);
+    watch.setValue(1);
+    QSignalSpy unconfirmed(&watch, &ConfirmationWatch::unconfirmedChanged);
+    EXPECT_FALSE(watch.refuse());
+
+    watch.expect(2);
+    ASSERT_TRUE(watch.pending());
+    EXPECT_TRUE(watch.refuse());
+    EXPECT_FALSE(watch.pending());
+    EXPECT_FALSE(watch.refuse());
+    // Well past the time-out: the refused request is not reported as unconfirmed as well.
+    EXPECT_FALSE(unconfirmed.wait(200));
+    EXPECT_FALSE(watch.unconfirmed());
+
+    // Refused after it was reported unconfirmed: the refusal takes the report's place.
+    watch.expect(3);
+    ASSERT_TRUE(unconfirmed.wait(5000));
+    ASSERT_TRUE(watch.unconfirmed());
+    EXPECT_TRUE(watch.refuse());
+    EXPECT_FALSE(watch.unconfirmed());
+
+    // Held until the time is up, the request is refused at once all the same.
+    watch.setHoldUntilTimeout(true);
+    watch.expect(4);
+    watch.setValue(4);
+    ASSERT_TRUE(watch.pending());
+    EXPECT_TRUE(watch.refuse());
+    EXPECT_FALSE(watch.pending());
+}
+
 } // namespace

@@ -297,8 +297,12 @@ TEST_F(NodeUiModelTest, TheImpulseResponseNodeIsNamedAfterItsFile)
     EXPECT_EQ(renamed.count(), 1);
     EXPECT_EQ(node.getNodeName(), "V30.wav");
 
+    // A file the device has not named leaves the block named after its kind, never "?".
     NodeUiModel& empty = make("ACD_UserIRZQV", {listParameter("file", files, 0)});
-    EXPECT_EQ(empty.getNodeName(), "?");
+    EXPECT_EQ(empty.getNodeName(), "Impulse Response");
+    EXPECT_EQ(empty.getShortNodeName(), "Impulse Response");
+    report(node.getNodeId(), "file", zorv::MultiDisplayData{{"", ""}, 0});
+    EXPECT_EQ(node.getNodeName(), "Impulse Response");
 }
 
 TEST_F(NodeUiModelTest, ARefillIsFramedAndAnnouncesTheNewParametersBeforeTheOldGo)

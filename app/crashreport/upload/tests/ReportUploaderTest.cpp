@@ -23,9 +23,10 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <vector>
-#include <thread>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -72,6 +73,25 @@ public:
     Ingest()
     {
         route("POST", "/api/42/envelope/", [](Request const&) { return json("{\"id\":\"accepted\"}"); });
+    }
+    quint16 port() const
+    {
+        return static_cast<quint16>(baseUrl().mid(baseUrl().lastIndexOf(':') + 1).toUInt());
+    }
+};
+
+// An ingest endpoint that turns every envelope away for now (503) with an answer of the given size.
+class SizedRefusal : public LoopbackServer
+{
+public:
+    explicit SizedRefusal(int answerBytes)
+    {
+        route("POST", "/api/42/envelope/", [answerBytes](Request const&) {
+            Response response;
+            response.status = 503;
+            response.body = QByteArray(answerBytes, 'x');
+            return response;
+        });
     }
     quint16 port() const
     {
@@ -323,8 +343,8 @@ TEST_F(ReportUploaderTest, UnreachableOrSilentServiceKeepsTheReports)
     EXPECT_EQ(pending(), 2u);
 }
 
-// Only the status of the answer counts: an answer far beyond any the service gives is cut short, with and
-// without its length announced, and the run goes on.
+// Only the status of the answer counts: an answer beyond 64 KiB, far beyond any the service gives, is cut
+// short, with and without its length announced, and the run goes on.
 TEST_F(ReportUploaderTest, OversizedAnswerIsCutShort)
 {
     for (auto const fault : {LoopbackServer::Fault::Oversized, LoopbackServer::Fault::OversizedUnannounced}) {
@@ -354,6 +374,30 @@ TEST_F(ReportUploaderTest, OversizedAnswerIsCutShort)
     EXPECT_EQ(held.requests(), 1);
     EXPECT_EQ(delivered.count(), 1);
     EXPECT_EQ(pending(), 0u);
+
+    // The cap is 64 KiB to the byte: an answer of that size is read whole (its status is the reason the
+    // report stays), one byte more is cut short.
+    crashreport::captureMessage(crashreport::Level::Info, "manual", "answered at the cap");
+    const struct
+    {
+        int answerBytes;
+        std::string reason;
+    } atTheCap[] = {
+        {64 * 1024, "status 503"},
+        {64 * 1024 + 1, "the answer was too large"},
+    };
+    for (auto const& c : atTheCap) {
+        SCOPED_TRACE(c.answerBytes);
+        SizedRefusal refusal(c.answerBytes);
+        auto refused = uploader(refusal.port());
+        QSignalSpy refusedIdle(refused.get(), &ReportUploader::idle);
+        QSignalSpy deferred(refused.get(), &ReportUploader::deferred);
+        refused->sendPending();
+        ASSERT_TRUE(refusedIdle.wait(kWaitMs));
+        ASSERT_EQ(deferred.count(), 1);
+        EXPECT_EQ(deferred.first().at(1).toString().toStdString(), c.reason);
+        EXPECT_EQ(pending(), 1u);
+    }
 }
 
 // The time-out is the whole transfer's: an answer that keeps coming a byte at a time never pauses long

@@ -70,12 +70,15 @@ Item {
             var save = findChild(layout, "savePresetButton")
             var exportButton = findChild(layout, "exportPresetsButton")
             tryCompare(save, "enabled", true, 5000)
-            tryCompare(exportButton, "enabled", true, 5000)
+            // The simulated device exports nothing, and says so before the click.
+            compare(exportButton.enabled, false)
+            compare(findChild(layout, "presetTransferUnserved").visible, true)
 
             mouseClick(findChild(layout, "disconnectButton"))
             tryCompare(findChild(layout, "connectionStatusText"), "text", "Not connected", 20000)
             compare(save.enabled, false)
             compare(exportButton.enabled, false)
+            compare(findChild(layout, "presetTransferUnserved").visible, false, "no device, no device's reason")
             compare(findChild(layout, "connectedDeviceNote").visible, false)
             compare(findChild(layout, "connectButton").enabled, true, "now it can be connected")
             saveScreenshot(layout, "disconnected_nothing_to_save")

@@ -517,7 +517,11 @@ void ScriptedPeer::sendMixerChannels(const QList<qreal>& faderLevels)
     mTap.sendToSdk(zorv::MixerMessageHelper::getChannelDisplayStateChanged(channels, 0));
 }
 
-// Preset errors.
+void ScriptedPeer::holdDeviceAnswers(bool hold)
+{
+    mTap.holdDeviceFrames(hold);
+}
+
 void ScriptedPeer::sendPresetError(int code)
 {
     mTap.sendToSdk(PresetMessageHelper::getPresetErrorMessage(static_cast<zorv::PresetError>(code)));

@@ -105,10 +105,6 @@ public:
     Q_INVOKABLE void sendSdBackupState(const QString& state);
     Q_INVOKABLE void sendSdBackupFiles(const QStringList& names);
 
-    // Preset errors.
-    // The device's preset error of `code` (3: a parameter change refused), as it sends it.
-    Q_INVOKABLE void sendPresetError(int code);
-
     bool answersSceneLoads() const { return mAnswersSceneLoads; }
     void setAnswersSceneLoads(bool answers);
     bool answersPresetTransfers() const { return mAnswersPresetTransfers; }
@@ -136,4 +132,13 @@ private:
     unsigned mNextImportSlot = 11;
     // The tap records from its own thread; the answers are sent from the GUI thread as they are found.
     QTimer mPoll;
+
+public:
+    // While on, the device's answers wait until it is off again, so that a test sees a request pending; what
+    // the test sends as the device still arrives.
+    Q_INVOKABLE void holdDeviceAnswers(bool hold);
+
+public:
+    // The device's refusal of a preset command: its preset error of that code (2 add favourite, 15 save ...).
+    Q_INVOKABLE void sendPresetError(int code);
 };

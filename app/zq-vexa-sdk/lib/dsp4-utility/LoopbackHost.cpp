@@ -3,13 +3,31 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
+#include <algorithm>
 #include <string>
 
 namespace zorv {
 
+namespace {
+
+bool isLocalhostName(std::string_view host)
+{
+    constexpr std::string_view kName = "localhost";
+    return host.size() == kName.size() &&
+           std::equal(host.begin(), host.end(), kName.begin(), [](char a, char b) {
+               return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+           });
+}
+
+} // namespace
+
 bool isLoopbackHost(std::string_view host)
 {
-    if (host == "localhost") {
+    // inet_pton reads a C string: whatever follows a NUL would not be judged.
+    if (host.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    if (isLocalhostName(host)) {
         return true;
     }
     if (host.size() > 2 && host.front() == '[' && host.back() == ']') {

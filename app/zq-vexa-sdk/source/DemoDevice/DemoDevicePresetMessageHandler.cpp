@@ -195,12 +195,14 @@ void DemoDevicePresetMessageHandler::handleLoadPreset(const LoadPreset& message)
                                 tab == TabType::FactoryPresets || tab == TabType::CloudPresets;
     std::optional<PresetListEntry> entry;
     if (fromPresetList) {
+        DemoDeviceStorage::Transaction transaction(mStorage);
         entry = readUserPreset(message.presetslot());
         if (!entry) {
             sendError(PresetError::LoadPresetFailed);
             return;
         }
         run(mStorage, StoreCurrentPresetRequest(entry->id, entry->displayName, false, tab));
+        transaction.commit();
     }
     sendMessage(PresetMessageHelper::getPresetLoaded(tab, message.setlistslot(), message.setlistsongslot(),
                                                      message.songslot(), message.songpresetslot(),
@@ -250,11 +252,13 @@ void DemoDevicePresetMessageHandler::handleRenameCurrentPreset(const RenameCurre
         sendError(PresetError::RenameCurrentPresetFailed);
         return;
     }
+    DemoDeviceStorage::Transaction transaction(mStorage);
     const auto current = readCurrentPreset();
     if (!current || message.displayname() == current->name) {
         return;
     }
     run(mStorage, StoreCurrentPresetRequest(current->id, message.displayname(), true, current->tabType));
+    transaction.commit();
     sendMessage(
         PresetMessageHelper::getCurrentPresetInfoChanged(message.displayname(), true, current->isFavorite));
 }
@@ -262,6 +266,7 @@ void DemoDevicePresetMessageHandler::handleRenameCurrentPreset(const RenameCurre
 void DemoDevicePresetMessageHandler::handleSaveCurrentPreset(const SaveCurrentPreset& message)
 {
     const unsigned int slot = message.userslot();
+    DemoDeviceStorage::Transaction transaction(mStorage);
     const auto current = readCurrentPreset();
     auto target = readUserPreset(slot);
     if (!current || !target) {
@@ -270,43 +275,52 @@ void DemoDevicePresetMessageHandler::handleSaveCurrentPreset(const SaveCurrentPr
     }
     const bool otherSlot = toSlot(slot) != current->slot;
     const bool nameDiffers = target->displayName != current->name;
+    const bool becomesCurrent = otherSlot || current->isDirty;
 
+    Replies replies;
     if (otherSlot) {
         // The target's old content is gone, and with it its place among the favourites.
         if (target->isFavorite) {
             const int position = run(mStorage, PresetToFavoriteSlotRequest(toSlot(slot)));
             run(mStorage, RemoveFavoriteRequest(toSlot(slot)));
             run(mStorage, ValidateFavoriteSlotsRequest());
-            sendMessage(PresetMessageHelper::getFavoriteRemoved(static_cast<unsigned>(position), slot));
+            replies.push_back(PresetMessageHelper::getFavoriteRemoved(static_cast<unsigned>(position), slot));
         }
         target->isFavorite = false;
         target->createdAt = current->createdAt;
         target->isEmpty = current->isEmpty;
-        sendMessage(PresetMessageHelper::getPresetLoaded(TabType::UserPresets, 0, 0, 0, 0, slot, false));
+        replies.push_back(
+            PresetMessageHelper::getPresetLoaded(TabType::UserPresets, 0, 0, 0, 0, slot, false));
     }
     if (nameDiffers) {
         target->displayName = current->name;
-        sendMessage(PresetMessageHelper::getPresetChanged(PresetListType::UserPresets, {*target}));
-        if (target->isFavorite) {
-            if (const auto favorite = run(mStorage, GetFavoritePresetsRequest(target->id))) {
-                sendMessage(PresetMessageHelper::getFavoriteChanged({*favorite}));
-            }
-        }
     }
     if (otherSlot || nameDiffers) {
         run(mStorage, UpdateUserPresetRequest(*target));
     }
-    if (otherSlot || current->isDirty) {
+    if (nameDiffers) {
+        replies.push_back(PresetMessageHelper::getPresetChanged(PresetListType::UserPresets, {*target}));
+        if (target->isFavorite) {
+            if (const auto favorite = run(mStorage, GetFavoritePresetsRequest(target->id))) {
+                replies.push_back(PresetMessageHelper::getFavoriteChanged({*favorite}));
+            }
+        }
+    }
+    if (becomesCurrent) {
         run(mStorage,
             StoreCurrentPresetRequest(target->id, target->displayName, false, TabType::UserPresets));
-        sendMessage(
+        replies.push_back(
             PresetMessageHelper::getCurrentPresetInfoChanged(target->displayName, false, target->isFavorite));
     }
+    // The editor shows what it is told: nothing of the save is reported before the store holds all of it.
+    transaction.commit();
+    sendAll(std::move(replies));
 }
 
 void DemoDevicePresetMessageHandler::handleClearUserPreset(const ClearUserPreset& message)
 {
     const unsigned int slot = message.userslot();
+    DemoDeviceStorage::Transaction transaction(mStorage);
     auto entry = readUserPreset(slot);
     if (!entry) {
         sendError(PresetError::ClearUserPresetFailed);
@@ -329,6 +343,7 @@ void DemoDevicePresetMessageHandler::handleClearUserPreset(const ClearUserPreset
     if (clearedCurrent) {
         run(mStorage, StoreCurrentPresetRequest(current->id, entry->displayName, false, current->tabType));
     }
+    transaction.commit();
 
     sendMessage(PresetMessageHelper::getPresetChanged(PresetListType::UserPresets, {*entry}));
     if (clearedCurrent) {
@@ -346,6 +361,7 @@ void DemoDevicePresetMessageHandler::handleMoveUserPreset(const MoveUserPreset& 
     if (oldSlot == newSlot) {
         return;
     }
+    DemoDeviceStorage::Transaction transaction(mStorage);
     const auto current = readCurrentPreset();
     auto moved = readUserPreset(oldSlot);
     const auto destination = readUserPreset(newSlot);
@@ -356,13 +372,16 @@ void DemoDevicePresetMessageHandler::handleMoveUserPreset(const MoveUserPreset& 
     run(mStorage, MoveUserPresetsRequest(toSlot(oldSlot), toSlot(newSlot)));
     moved->slot = destination->slot;
     run(mStorage, UpdateUserPresetRequest(*moved));
-    sendMessage(PresetMessageHelper::getUserPresetMoved(oldSlot, newSlot));
-
+    std::optional<PresetData> shiftedCurrent;
     if (current && isBetween(current->slot, toSlot(oldSlot), toSlot(newSlot))) {
-        if (const auto now = readCurrentPreset()) {
-            sendMessage(PresetMessageHelper::getPresetLoaded(TabType::UserPresets, 0, 0, 0, 0,
-                                                             static_cast<unsigned>(now->slot), false));
-        }
+        shiftedCurrent = readCurrentPreset();
+    }
+    transaction.commit();
+
+    sendMessage(PresetMessageHelper::getUserPresetMoved(oldSlot, newSlot));
+    if (shiftedCurrent) {
+        sendMessage(PresetMessageHelper::getPresetLoaded(TabType::UserPresets, 0, 0, 0, 0,
+                                                         static_cast<unsigned>(shiftedCurrent->slot), false));
     }
 }
 
@@ -373,16 +392,23 @@ void DemoDevicePresetMessageHandler::handleRemoveCloudPreset(const RemoveCloudPr
 void DemoDevicePresetMessageHandler::handleAddFavorite(const AddFavorite& message)
 {
     const unsigned int slot = message.presetslot();
+    DemoDeviceStorage::Transaction transaction(mStorage);
     // Adding a favourite twice leaves its one row, whose position is then reported again.
-    run(mStorage, AddFavoriteRequest(toSlot(slot)));
-    const int position = run(mStorage, PresetToFavoriteSlotRequest(toSlot(slot)));
+    int position = run(mStorage, PresetToFavoriteSlotRequest(toSlot(slot)));
     if (position == -1) {
-        ZQ_ERROR("No user preset in slot %u to add to the favourites.", slot);
-        sendError(PresetError::AddFavoritePresetFailed);
-        return;
+        if (!readUserPreset(slot)) {
+            ZQ_ERROR("No user preset in slot %u to add to the favourites.", slot);
+            sendError(PresetError::AddFavoritePresetFailed);
+            return;
+        }
+        run(mStorage, AddFavoriteRequest(toSlot(slot)));
+        position = run(mStorage, PresetToFavoriteSlotRequest(toSlot(slot)));
     }
+    const auto current = readCurrentPreset();
+    transaction.commit();
+
     sendMessage(PresetMessageHelper::getFavoriteAdded(static_cast<unsigned>(position), slot));
-    if (const auto current = readCurrentPreset()) {
+    if (current) {
         sendCurrentPresetState(*current);
     }
 }
@@ -394,6 +420,7 @@ void DemoDevicePresetMessageHandler::handleMoveFavorite(const MoveFavorite& mess
     if (oldPosition == newPosition) {
         return;
     }
+    DemoDeviceStorage::Transaction transaction(mStorage);
     // A position outside the list would leave a gap in the numbering.
     const auto count =
         static_cast<unsigned>(run(mStorage, NumOfTableRowsRequest(StorageTable::FavoritePresets)));
@@ -411,6 +438,8 @@ void DemoDevicePresetMessageHandler::handleMoveFavorite(const MoveFavorite& mess
         currentShifts = position != -1 && isBetween(position, toSlot(oldPosition), toSlot(newPosition));
     }
     run(mStorage, MoveFavoritePresetsRequest(toSlot(oldPosition), toSlot(newPosition)));
+    transaction.commit();
+
     sendMessage(PresetMessageHelper::getFavoriteMoved(oldPosition, newPosition));
     if (currentShifts) {
         sendMessage(PresetMessageHelper::getPresetLoaded(TabType::FavoritePresets, 0, 0, 0, 0,
@@ -421,6 +450,7 @@ void DemoDevicePresetMessageHandler::handleMoveFavorite(const MoveFavorite& mess
 void DemoDevicePresetMessageHandler::handleRemoveFavorite(const RemoveFavorite& message)
 {
     const unsigned int slot = message.presetslot();
+    DemoDeviceStorage::Transaction transaction(mStorage);
     const int position = run(mStorage, PresetToFavoriteSlotRequest(toSlot(slot)));
     if (position == -1) {
         ZQ_ERROR("The preset in slot %u is no favorite.", slot);
@@ -429,8 +459,11 @@ void DemoDevicePresetMessageHandler::handleRemoveFavorite(const RemoveFavorite& 
     }
     run(mStorage, RemoveFavoriteRequest(toSlot(slot)));
     run(mStorage, ValidateFavoriteSlotsRequest());
+    const auto current = readCurrentPreset();
+    transaction.commit();
+
     sendMessage(PresetMessageHelper::getFavoriteRemoved(static_cast<unsigned>(position), slot));
-    if (const auto current = readCurrentPreset()) {
+    if (current) {
         sendCurrentPresetState(*current);
     }
 }
@@ -451,6 +484,13 @@ std::optional<PresetListEntry> DemoDevicePresetMessageHandler::readUserPreset(un
         ZQ_ERROR("No user preset in slot %u.", slot);
     }
     return entry;
+}
+
+void DemoDevicePresetMessageHandler::sendAll(Replies replies)
+{
+    for (auto& reply : replies) {
+        sendMessage(std::move(reply));
+    }
 }
 
 void DemoDevicePresetMessageHandler::sendError(PresetError error)

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zorv {
 
@@ -17,7 +18,9 @@ namespace zorv {
 // catalogue.
 //
 // A command about a slot that holds no user preset, a favourite that does not exist or a name too long to
-// keep changes nothing and is answered with the preset error of that command.
+// keep changes nothing and is answered with the preset error of that command. A command that changes the
+// store writes all of its changes at once, or none when one fails, and is answered only once they are
+// kept: a store that fails leaves the command unanswered, never answered as done.
 class DemoDevicePresetMessageHandler
 {
 public:
@@ -50,11 +53,14 @@ public:
     bool sendMessage(std::unique_ptr<QuarneMessageZQV> message);
 
 private:
+    using Replies = std::vector<std::unique_ptr<QuarneMessageZQV>>;
+
     // Empty, with an error line, when the current preset row refers to no user preset.
     std::optional<PresetData> readCurrentPreset();
     // Empty, with an error line, when the slot holds no user preset.
     std::optional<PresetListEntry> readUserPreset(unsigned int slot);
     void dispatchPresetMessage(const PresetMessage& message);
+    void sendAll(Replies replies);
     void sendError(PresetError error);
     // The current preset's slot, tab and information, restated after a change to the favourites. The name
     // reported is the working name, which a rename changes before any save.

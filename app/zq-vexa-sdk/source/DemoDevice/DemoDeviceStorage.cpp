@@ -78,6 +78,8 @@ DemoDeviceStorage::DemoDeviceStorage(const std::filesystem::path& path)
              " and error: " + sqlite3_errstr(result));
     }
     sqlite3_limit(mConnection, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
+    // Without it a write fails at once whenever another connection holds the file for a moment.
+    sqlite3_busy_timeout(mConnection, kBusyTimeoutMs);
     result = sqlite3_exec(mConnection, kCreateTables, nullptr, nullptr, nullptr);
     if (result != SQLITE_OK) {
         fail(std::string("Could not execute storage creation SQL: ") + sqlite3_errstr(result));
@@ -186,10 +188,53 @@ void DemoDeviceStorage::runStatement(const std::string& sql, const Arguments& ar
     // A constraint that refuses a write (a favourite added twice) leaves the store as it was, which is
     // what the handlers rely on. Anything else that ends the rows early (a row too large to read, a damaged
     // file, a full disk) would pass for a shorter list or a write that took.
-    if (result != SQLITE_DONE && (result & 0xff) != SQLITE_CONSTRAINT) {
+    if (result != SQLITE_DONE && (mInTransaction || (result & 0xff) != SQLITE_CONSTRAINT)) {
         ZQ_ERROR("Demo device storage statement failed: %s", sqlite3_errmsg(mConnection));
         ZQ_THROW("Demo device storage statement failed: %s", sqlite3_errstr(result));
     }
+}
+
+DemoDeviceStorage::Transaction::Transaction(DemoDeviceStorage& storage)
+    : mStorage(storage), mLock(storage.mMutex)
+{
+    if (mStorage.mInTransaction) {
+        ZQ_THROW("Demo device storage changes do not nest");
+    }
+    // IMMEDIATE takes the write lock now, waiting the busy time-out for it: a request that read first and
+    // only then asked to write could be refused without any wait.
+    const int result = sqlite3_exec(mStorage.mConnection, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) {
+        ZQ_ERROR("Demo device storage could not begin a change: %s", sqlite3_errmsg(mStorage.mConnection));
+        ZQ_THROW("Demo device storage could not begin a change: %s", sqlite3_errstr(result));
+    }
+    mStorage.mInTransaction = true;
+    mOpen = true;
+}
+
+DemoDeviceStorage::Transaction::~Transaction()
+{
+    if (!mOpen) {
+        return;
+    }
+    // SQLite may have undone the transaction itself already (a full disk, an I/O error).
+    if (sqlite3_get_autocommit(mStorage.mConnection) == 0) {
+        sqlite3_exec(mStorage.mConnection, "ROLLBACK;", nullptr, nullptr, nullptr);
+    }
+    mStorage.mInTransaction = false;
+}
+
+void DemoDeviceStorage::Transaction::commit()
+{
+    if (!mOpen) {
+        ZQ_THROW("Demo device storage change committed twice");
+    }
+    const int result = sqlite3_exec(mStorage.mConnection, "COMMIT;", nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) {
+        ZQ_ERROR("Demo device storage could not keep a change: %s", sqlite3_errmsg(mStorage.mConnection));
+        ZQ_THROW("Demo device storage could not keep a change: %s", sqlite3_errstr(result));
+    }
+    mOpen = false;
+    mStorage.mInTransaction = false;
 }
 
 } // namespace zorv

@@ -50,6 +50,32 @@ public:
         virtual T finalize() = 0;
     };
 
+    // The writes of one request of the device, applied whole or not at all: a move, a save or a
+    // renumbering of the favourites that fails part-way must not stay half done in the file. The store
+    // is held for this connection (and its mutex for this thread) from the start, so that what the
+    // request reads is what it writes over. Inside, any statement that does not complete, a refusal by a
+    // constraint included, throws: the request cannot tell a harmless refusal from a lost write. Without
+    // commit(), or when commit() throws, every write of the scope is undone. Scopes do not nest.
+    class Transaction
+    {
+    public:
+        explicit Transaction(DemoDeviceStorage& storage);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        void commit();
+
+    private:
+        DemoDeviceStorage& mStorage;
+        std::unique_lock<std::recursive_mutex> mLock;
+        bool mOpen = false;
+    };
+
+    // How long a statement waits for the file while another connection (a second editor on the same
+    // simulated device) holds it, before it fails.
+    static constexpr int kBusyTimeoutMs = 2000;
+
     // Opens (or creates) the database, creates missing tables and seeds an empty store. An empty path
     // gives SQLite's private temporary database. Throws zorv::Exception when any of that fails.
     explicit DemoDeviceStorage(const std::filesystem::path& path);
@@ -57,10 +83,10 @@ public:
     DemoDeviceStorage(const DemoDeviceStorage&) = delete;
     DemoDeviceStorage& operator=(const DemoDeviceStorage&) = delete;
 
-    // A statement that a constraint refuses changes nothing and yields no rows: the request then finalizes
-    // over no rows. Any other failure (a statement that does not prepare, a text too long to be read back
-    // in a row, an error while stepping) is logged and throws zorv::Exception: the request fails rather
-    // than passing for a shorter list or a write that took.
+    // Outside a Transaction, a statement that a constraint refuses changes nothing and yields no rows: the
+    // request then finalizes over no rows. Any other failure (a statement that does not prepare, a text too
+    // long to be read back in a row, an error while stepping) is logged and throws zorv::Exception: the
+    // request fails rather than passing for a shorter list or a write that took.
     template <typename T>
     T execute(BaseRequest<T>& request)
     {
@@ -87,6 +113,7 @@ private:
 
     std::recursive_mutex mMutex;
     sqlite3* mConnection = nullptr;
+    bool mInTransaction = false;
 };
 
 } // namespace zorv

@@ -92,6 +92,10 @@ Rectangle {
                 height: parent.height - Theme.spacing
             }
         }
+        // Without a device the controls that send to it are disabled; this line says why, for all of them.
+        NoDeviceNotice {
+            Layout.fillWidth: true
+        }
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true

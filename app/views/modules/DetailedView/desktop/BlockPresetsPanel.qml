@@ -30,6 +30,11 @@ Column {
     property int listReports: 0
     // What became of the last request the device did not follow in its time.
     property string note: ""
+    // Why the connected device keeps no block presets, empty when it does. Where it keeps none, or no device
+    // is connected, the panel's actions are disabled before any click; the line under the list says why.
+    readonly property string unservedReason: backend.deviceManager.simulatedDeviceConnected
+                                             ? backend.deviceManager.unservedReason("blockPresets") : ""
+    readonly property bool editable: backend.device.isConnected && unservedReason === ""
 
     function sendListRequest() {
         root.note = ""
@@ -138,17 +143,22 @@ Column {
             }
         }
     }
+    // Where the device keeps no block presets, the reason stands in the line that would say there are none.
     Text {
         objectName: "noBlockPresetsText"
-        visible: root.names.length === 0
-        text: qsTr("No block presets of this block yet.")
-        color: Theme.textDim
+        width: parent.width
+        visible: root.names.length === 0 || root.unservedReason !== ""
+        text: root.unservedReason !== "" ? root.unservedReason : qsTr("No block presets of this block yet.")
+        color: root.unservedReason !== "" ? Theme.warning : Theme.textDim
+        wrapMode: Text.WordWrap
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
     }
     Flow {
+        objectName: "blockPresetActions"
         width: parent.width
         spacing: Theme.spacing
+        enabled: root.editable
         TextField {
             id: nameField
             objectName: "blockPresetNameField"

@@ -91,7 +91,9 @@ Rectangle {
             checked: root.bypass !== null && !root.bypass.toggled
             text: checked ? qsTr("On") : qsTr("Off")
             // A flip on its way to the device is drawn dimmed.
-            opacity: root.bypass !== null && root.bypass.pending ? Theme.disabledOpacity : 1
+            // Nothing takes the flip without a device; the work area says so.
+            enabled: backend.device.isConnected
+            opacity: !enabled || (root.bypass !== null && root.bypass.pending) ? Theme.disabledOpacity : 1
             onClicked: {
                 root.bypassNote = ""
                 root.bypass.setToggledState(!root.bypass.toggled)
@@ -105,6 +107,9 @@ Rectangle {
         objectName: "detailEditors"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: Theme.spacing }
         active: root.editorsNeeded
+        // The knobs and editors send every turn to the device: without one they are disabled.
+        enabled: backend.device.isConnected
+        opacity: enabled ? 1 : Theme.disabledOpacity
         source: "DetailedViewEditors.qml"
         onLoaded: {
             item.node = Qt.binding(function () { return root.node })

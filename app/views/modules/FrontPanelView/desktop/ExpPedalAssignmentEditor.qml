@@ -55,6 +55,9 @@ Rectangle {
     // Why the connected device leaves assignments undone; empty when it does them.
     readonly property string unservedReason: backend.deviceManager.simulatedDeviceConnected
                                              ? backend.deviceManager.unservedReason("editAssignments") : ""
+    // The Adds, removals and settings ask the device: disabled, before any click, without one (the work area
+    // says so) or where it changes no assignments (the line under the title says why).
+    readonly property bool editable: backend.device.isConnected && root.unservedReason === ""
 
     // The last change of the input's list asked for here: where (an Add's name or "row"), the row it
     // concerns, and, for an Add, what the new row shows while the device has not reported it. The list
@@ -270,6 +273,7 @@ Rectangle {
                     anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
                     height: Theme.rowHeight - Theme.spacing
                     text: qsTr("Remove")
+                    enabled: root.editable
                     onClicked: root.remove(index)
                 }
             }
@@ -303,7 +307,7 @@ Rectangle {
             spacing: Theme.spacing
             visible: root.selectedIsMidi || root.selectedIsParameter
             // The device that does not change assignments would leave these edits undone.
-            enabled: root.unservedReason === ""
+            enabled: root.editable
             opacity: enabled ? 1 : Theme.disabledOpacity
             NumberField {
                 objectName: "expChannelField"
@@ -429,13 +433,14 @@ Rectangle {
                 objectName: "addParameterButton"
                 Layout.alignment: Qt.AlignBottom
                 text: qsTr("Add parameter")
-                enabled: root.block !== null && root.parameter !== null
+                enabled: root.editable && root.block !== null && root.parameter !== null
                 onClicked: root.addParameter()
             }
             FlatButton {
                 objectName: "addMidiCcButton"
                 Layout.alignment: Qt.AlignBottom
                 text: qsTr("Add MIDI CC")
+                enabled: root.editable
                 onClicked: root.addMidiCc()
             }
         }
@@ -462,7 +467,7 @@ Rectangle {
                 objectName: "addToeBlockButton"
                 Layout.alignment: Qt.AlignBottom
                 text: qsTr("Add block")
-                enabled: root.block !== null
+                enabled: root.editable && root.block !== null
                 onClicked: root.addToeBlock()
             }
         }

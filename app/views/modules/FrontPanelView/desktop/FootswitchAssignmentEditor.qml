@@ -111,6 +111,9 @@ Rectangle {
     // Why the connected device leaves assignments undone; empty when it does them.
     readonly property string unservedReason: backend.deviceManager.simulatedDeviceConnected
                                              ? backend.deviceManager.unservedReason("editAssignments") : ""
+    // The Adds, removals, clearing and settings ask the device: disabled, before any click, without one (the
+    // work area says so) or where it changes no assignments (the line under the title says why).
+    readonly property bool editable: backend.device.isConnected && root.unservedReason === ""
 
     // The last change of the list asked for here: where the user asked for it (a form's kind, "row" or
     // "clear"), the row it concerns, and what that row shows while the device has not answered. The list
@@ -244,7 +247,7 @@ Rectangle {
 
     // A new change while one is waiting takes its place: the device answers in order, and the rows show
     // the latest request.
-    readonly property bool canAdd: root.functions !== null && root.assignedCount < functionList.count
+    readonly property bool canAdd: root.editable && root.functions !== null && root.assignedCount < functionList.count
     // The next function goes into the first empty row.
     function add(choice) {
         var row = functionList.itemAtIndex(root.assignedCount)
@@ -421,7 +424,7 @@ Rectangle {
                             id: removeButton
                             objectName: "removeFunctionButton_" + index
                             visible: functionRow.assigned
-                            enabled: !functionRow.pending
+                            enabled: root.editable && !functionRow.pending
                             anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
                             height: Theme.rowHeight - Theme.spacing
                             text: qsTr("Remove")
@@ -449,7 +452,7 @@ Rectangle {
                     FlatButton {
                         objectName: "clearFootswitchButton"
                         text: qsTr("Clear footswitch")
-                        enabled: root.assignedCount > 0
+                        enabled: root.editable && root.assignedCount > 0
                         onClicked: root.clearAll()
                     }
                 }
@@ -475,7 +478,8 @@ Rectangle {
                              ? root.wholeTopText : displayData.topText
                     bottomText: displayData.bottomText
                     lightColor: ledData.color
-                    enabled: root.assignedCount > 0
+                    // Switching the functions on changes the blocks on the device.
+                    enabled: backend.device.isConnected && root.assignedCount > 0
                     opacity: enabled ? 1 : Theme.disabledOpacity
                     onPressed: {
                         switchedOn = !switchedOn
@@ -505,7 +509,7 @@ Rectangle {
                         colourNames: root.colourNames
                         blocks: root.blocks
                         // The device that does not change assignments would leave these edits undone.
-                        enabled: root.unservedReason === ""
+                        enabled: root.editable
                         opacity: enabled ? 1 : Theme.disabledOpacity
                         // The footswitch shows and links by its first function, so all of them keep the same
                         // label, colours, switch type and link group.

@@ -60,9 +60,13 @@ Rectangle {
                     }
                 }
             }
+            // A press of a footswitch, a turn of an encoder and the looper's controls act on the device: without
+            // one they rest, dimmed; the work area says why.
             FootswitchStrip {
                 id: strip
                 Layout.alignment: Qt.AlignHCenter
+                enabled: backend.device.isConnected
+                opacity: enabled ? 1 : Theme.disabledOpacity
             }
             Row {
                 spacing: Theme.spacing
@@ -93,6 +97,8 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 visible: root.page === "parameters"
+                enabled: backend.device.isConnected
+                opacity: enabled ? 1 : Theme.disabledOpacity
             }
             LooperView {
                 Layout.fillWidth: true

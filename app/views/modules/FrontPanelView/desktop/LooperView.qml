@@ -10,6 +10,11 @@ Rectangle {
     id: root
     objectName: "looperView"
     readonly property QtObject looper: backend.looperManager
+    // Why the connected device has no looper, empty when it has one. The volume is set only where a device
+    // with a looper is connected; otherwise its controls are disabled, under the reason.
+    readonly property string unservedReason: backend.deviceManager.simulatedDeviceConnected
+                                             ? backend.deviceManager.unservedReason("looper") : ""
+    readonly property bool editable: backend.device.isConnected && unservedReason === ""
 
     color: Theme.panel
     implicitHeight: column.implicitHeight + 2 * Theme.spacing
@@ -22,6 +27,16 @@ Rectangle {
         SectionHeader {
             Layout.fillWidth: true
             text: qsTr("Looper")
+        }
+        Text {
+            objectName: "looperUnservedReason"
+            Layout.fillWidth: true
+            visible: root.unservedReason !== ""
+            text: root.unservedReason
+            color: Theme.warning
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
         }
         GridLayout {
             columns: 2
@@ -56,6 +71,8 @@ Rectangle {
         }
         RowLayout {
             spacing: Theme.spacing
+            enabled: root.editable
+            opacity: enabled ? 1 : Theme.disabledOpacity
             FlatButton {
                 objectName: "looperVolumeDown"
                 Layout.alignment: Qt.AlignBottom

@@ -3,8 +3,9 @@ import QtTest 1.15
 import ViewTests 1.0
 import FrontPanelView 1.0
 
-// The built-in simulated device changes no assignments: the editors say so, and each Add or removal says
-// the device's own reason where the user acted instead of waiting for an answer that never comes.
+// The built-in simulated device changes no assignments: the editors say so under their titles before
+// anything is asked, every Add, removal, clearing and setting is drawn disabled, and a click on one asks
+// nothing and adds nothing.
 Item {
     id: scene
     width: 1000
@@ -19,7 +20,7 @@ Item {
             tryCompare(backend.deviceManager, "simulatedDeviceConnected", true, 5000)
         }
 
-        function test_footswitchEditsSayTheSimulatedDevicesReason() {
+        function test_footswitchEditsAreRefusedBeforeTheClick() {
             var editor = createTemporaryQmlObject("import FrontPanelView 1.0; FootswitchAssignmentEditor { anchors.fill: parent }",
                                                   scene)
             waitForThePreset()
@@ -29,24 +30,22 @@ Item {
             compare(findChild(editor, "assignmentsUnservedLine").text, reason)
             tryCompareNamed(editor, "footswitchFunction_0", "text", "ON/OFF", 20000)
 
-            var adds = [{ add: "add_scene", note: "sceneFormNote" }, { add: "add_midiPc", note: "plainFormNote" },
-                        { add: "add_onOff", note: "onOffFormNote" }]
+            var adds = ["add_scene", "add_midiPc", "add_onOff", "add_paramChange", "removeFunctionButton_0",
+                        "clearFootswitchButton"]
             for (var i = 0; i < adds.length; ++i) {
-                mouseClick(findChild(editor, adds[i].add))
-                compare(findChild(editor, adds[i].note).text, reason, adds[i].add)
-                compare(findChild(editor, "footswitchFunction_1").text, "Empty", adds[i].add + " adds nothing")
-                compare(findChild(editor, "footswitchFunction_1").pending, false, adds[i].add + " waits for nothing")
-                for (var j = 0; j < adds.length; ++j) {
-                    if (j !== i)
-                        compare(findChild(editor, adds[j].note).text, "", adds[i].add + ": only at its own form")
-                }
+                var button = findChild(editor, adds[i])
+                compare(button.enabled, false, adds[i] + " is drawn disabled")
+                mouseClick(button)
+                compare(findChild(editor, "footswitchFunction_1").text, "Empty", adds[i] + " adds nothing")
+                compare(findChild(editor, "footswitchFunction_0").text, "ON/OFF", adds[i] + " takes nothing away")
+                compare(findChild(editor, "footswitchFunction_0").pending, false, adds[i] + " waits for nothing")
+                compare(findChild(editor, "footswitchFunction_1").pending, false, adds[i] + " waits for nothing")
             }
+            var notes = ["sceneFormNote", "plainFormNote", "onOffFormNote"]
+            for (var j = 0; j < notes.length; ++j)
+                compare(findChild(editor, notes[j]).text, "", notes[j] + ": nothing refused after the fact")
+            compare(findChild(editor, "functionRowDetail_0").text.indexOf("The simulated device"), -1)
             saveScreenshot(editor, "footswitch_add_on_simulated_device")
-
-            mouseClick(findChild(editor, "removeFunctionButton_0"))
-            compare(findChild(editor, "functionRowDetail_0").text, reason)
-            compare(findChild(editor, "footswitchFunction_0").pending, false)
-            compare(findChild(editor, "footswitchFunction_0").text, "ON/OFF")
 
             // The function's own settings would change nothing on this device.
             mouseClick(findChild(editor, "footswitchFunction_0"))
@@ -55,7 +54,7 @@ Item {
             compare(settings.enabled, false)
         }
 
-        function test_pedalEditsSayTheSimulatedDevicesReason() {
+        function test_pedalEditsAreRefusedBeforeTheClick() {
             var editor = createTemporaryQmlObject("import FrontPanelView 1.0; ExpPedalAssignmentEditor { anchors.fill: parent }",
                                                   scene)
             waitForThePreset()
@@ -63,14 +62,17 @@ Item {
             tryCompare(findChild(editor, "pedalsUnservedLine"), "visible", true, 5000)
             var list = findChild(editor, "expFunctionsList")
             tryCompare(list, "count", 1, 20000)
-            mouseClick(findChild(editor, "addMidiCcButton"))
-            compare(findChild(editor, "expAddNote").text, reason)
-            compare(findChild(editor, "expPendingFunction").visible, false)
-            compare(list.count, 1)
-            mouseClick(findChild(editor, "removeExpFunctionButton_0"))
-            compare(findChild(editor, "expFunctionDetail_0").text, reason)
-            compare(findChild(editor, "expAddNote").text, "", "said where the user acted last")
-            compare(list.count, 1)
+            compare(findChild(editor, "pedalsUnservedLine").text, reason)
+            var buttons = ["addMidiCcButton", "addParameterButton", "removeExpFunctionButton_0"]
+            for (var i = 0; i < buttons.length; ++i) {
+                var button = findChild(editor, buttons[i])
+                compare(button.enabled, false, buttons[i] + " is drawn disabled")
+                mouseClick(button)
+                compare(findChild(editor, "expPendingFunction").visible, false, buttons[i] + " waits for nothing")
+                compare(list.count, 1, buttons[i] + " changes nothing")
+            }
+            compare(findChild(editor, "expAddNote").text, "", "nothing refused after the fact")
+            compare(findChild(editor, "expFunctionDetail_0").text.indexOf("The simulated device"), -1)
             saveScreenshot(editor, "exp_pedal_edit_on_simulated_device")
         }
     }

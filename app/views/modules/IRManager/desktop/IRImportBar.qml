@@ -25,8 +25,8 @@ ColumnLayout {
     function importFiles(urls) {
         if (!root.userIRs)
             return false
-        // The bar already says why, in place of its hint.
-        if (root.unservedReason !== "")
+        // The bar already says why, in place of its hint; without a device, the work area does.
+        if (root.unservedReason !== "" || !backend.device.isConnected)
             return false
         if (root.loading) {
             root.message = qsTr("An import is running: wait until it ends.")
@@ -87,7 +87,7 @@ ColumnLayout {
             objectName: "importIRsButton"
             text: qsTr("Import\u2026")
             accent: true
-            enabled: !root.loading && root.userIRs !== null && root.unservedReason === ""
+            enabled: !root.loading && root.userIRs !== null && root.unservedReason === "" && backend.device.isConnected
             onClicked: chooser.open()
         }
     }

@@ -9,7 +9,8 @@ import SettingsComponents 1.0
 
 // The preset library at the left of the window: the list tabs, a search over the shown list, the chosen
 // list (drop .preset files on it to import them), the rename, save and clear bar of the loaded preset and
-// the transfers. A favourite star the device does not confirm in time is said so under the list.
+// the transfers. A favourite star the device does not confirm in time is said so under the list, and so is
+// a move or a star the device refuses.
 Rectangle {
     id: root
     objectName: "leftNavigationBar"
@@ -17,6 +18,12 @@ Rectangle {
     property int listType: Selection.My
 
     implicitWidth: LayoutMetrics.navigationWidth
+
+    function moveRefused() {
+        if (moveNote.awaiting)
+            moveNote.say(qsTr("The device refused to move the preset."))
+        moveNote.awaiting = false
+    }
 
     // The list tab last chosen, and the row the list was scrolled to, are shown again at the next start.
     AppSettings {
@@ -63,7 +70,9 @@ Rectangle {
                 filterText: search.text
                 onRenameRequested: renameEditor.start(displayIndex, row)
                 favouritePending: favouriteNote.pending
-                onFavouriteRequested: favouriteNote.expect(favourite)
+                // The list's two notes speak of its last request only.
+                onFavouriteRequested: { moveNote.refusal = ""; favouriteNote.expect(favourite) }
+                onMoveRequested: { favouriteNote.refusal = ""; moveNote.awaiting = true; moveNote.refusal = "" }
             }
             // The loaded user preset's name, edited where its row stands; Return renames the preset as it is
             // now, edits and all, and the save bar stores it when asked.
@@ -108,6 +117,22 @@ Rectangle {
             objectName: "favouriteNote"
             Layout.fillWidth: true
             value: list.favoriteSlots.indexOf(list.pendingFavourite) >= 0
+        }
+        // A move is confirmed by the rows themselves; only the device's refusal needs words.
+        UnconfirmedNote {
+            id: moveNote
+            objectName: "presetMoveNote"
+            property bool awaiting: false
+            Layout.fillWidth: true
+        }
+        Connections {
+            target: presetListSelector
+            function onFavoriteAddRefused() { favouriteNote.refuse(qsTr("The device refused to add the favourite.")) }
+            function onFavoriteRemoveRefused() {
+                favouriteNote.refuse(qsTr("The device refused to remove the favourite."))
+            }
+            function onMoveRefused() { root.moveRefused() }
+            function onFavoriteMoveRefused() { root.moveRefused() }
         }
         PresetSaveBar {
             id: saveBar

@@ -9,13 +9,18 @@ import SettingsComponents 1.0
 // they replace what the device stores. The device reports the new name back through the preset lists and
 // the signal chain. A user preset loaded from the favourites is saved and cleared as one from the user list.
 // `rename` names the loaded preset without storing it; a name the device does not confirm in time stays in
-// the field, with a note.
+// the field, with a note. A name longer than the device keeps is not sent, and the bar says why before the
+// click; a save, rename or clear the device refuses is said under the control that asked for it.
 ColumnLayout {
     id: root
     objectName: "presetSaveBar"
 
     readonly property bool userPresetLoaded: presetNavigator.loadedUserSlot > 0
     readonly property var presets: presetListSelector.getPresetsModel(Selection.My)
+    readonly property int nameBytes: presetListSelector.presetNameBytes(nameField.text)
+    readonly property bool nameTooLong: nameBytes > presetListSelector.presetNameLimit
+    // The command sent from the buttons whose refusal the bar still waits to hear of ("save", "clear").
+    property string awaiting: ""
 
     spacing: Theme.spacing / 2
 
@@ -27,7 +32,7 @@ ColumnLayout {
     // Asks, then saves the loaded preset under `name` into its slot `displayIndex`.
     function save(displayIndex, name) {
         if (!root.userPresetLoaded || displayIndex !== presetNavigator.loadedUserSlot || name.length === 0
-                || !backend.device.isConnected)
+                || root.nameTooLong || !backend.device.isConnected)
             return
         saveDialog.slot = displayIndex
         saveDialog.name = name
@@ -40,7 +45,7 @@ ColumnLayout {
         if (!root.userPresetLoaded || name.length === 0 || !backend.device.isConnected)
             return
         nameField.text = name
-        if (name === backend.signalChain.presetName)
+        if (name === backend.signalChain.presetName || root.nameTooLong)
             return
         renameNote.expect(name)
         backend.device.renameCurrentPreset(name)
@@ -50,7 +55,8 @@ ColumnLayout {
         id: nameField
         objectName: "presetNameField"
         Layout.fillWidth: true
-        enabled: root.userPresetLoaded
+        // A name is given to the preset on the device: without one there is nothing to name.
+        enabled: root.userPresetLoaded && backend.device.isConnected
         opacity: renameNote.pending ? 0.6 : 1
         placeholderText: qsTr("Preset name")
         // Shows the loaded preset's name, again each time a preset is loaded or renamed, whatever was typed.
@@ -66,11 +72,30 @@ ColumnLayout {
             function onCurrentPresetTypeChanged() { nameField.text = backend.signalChain.presetName }
         }
     }
-    UnconfirmedNote {
-        id: renameNote
-        objectName: "presetRenameNote"
+    // The name's note and the reason a name cannot be sent share one line of room.
+    Item {
         Layout.fillWidth: true
-        value: backend.signalChain.presetName
+        implicitHeight: Math.max(renameNote.implicitHeight, nameLimitNote.implicitHeight)
+        UnconfirmedNote {
+            id: renameNote
+            objectName: "presetRenameNote"
+            width: parent.width
+            visible: !nameLimitNote.shown
+            value: backend.signalChain.presetName
+        }
+        Text {
+            id: nameLimitNote
+            objectName: "presetNameLimitNote"
+            readonly property bool shown: root.nameTooLong
+            width: parent.width
+            opacity: shown ? 1 : 0
+            text: qsTr("Too long: names hold at most %1 bytes, not %2.")
+                  .arg(presetListSelector.presetNameLimit).arg(root.nameBytes)
+            wrapMode: Text.WordWrap
+            color: Theme.error
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
     }
     RowLayout {
         Layout.fillWidth: true
@@ -80,19 +105,27 @@ ColumnLayout {
             text: qsTr("Save\u2026")
             accent: true
             // Nothing to save into without a device.
-            enabled: root.userPresetLoaded && nameField.text.length > 0 && backend.device.isConnected
+            enabled: root.userPresetLoaded && nameField.text.length > 0 && !root.nameTooLong
+                     && backend.device.isConnected
             onClicked: root.save(presetNavigator.loadedUserSlot, nameField.text)
         }
         FlatButton {
             objectName: "clearPresetButton"
             text: qsTr("Clear\u2026")
-            enabled: root.userPresetLoaded
+            enabled: root.userPresetLoaded && backend.device.isConnected
             onClicked: {
                 clearDialog.slot = presetNavigator.loadedUserSlot
                 clearDialog.name = root.storedName(clearDialog.slot)
                 clearDialog.ask()
             }
         }
+    }
+
+    // The refusal of a save or a clear; these are confirmed by the lists and the chain themselves.
+    UnconfirmedNote {
+        id: actionNote
+        objectName: "presetActionNote"
+        Layout.fillWidth: true
     }
 
     ConfirmDialog {
@@ -106,7 +139,15 @@ ColumnLayout {
               .arg(stored).arg(name)
         confirmText: qsTr("Save")
         destructive: false
-        onAccepted: backend.device.saveAsCurrentPreset(slot, name)
+        onAccepted: {
+            // A device that went while the question was open is not answered for.
+            if (!backend.device.isConnected)
+                return
+            // The name goes first, as a rename the device may refuse on its own.
+            renameNote.expect(name)
+            root.send("save")
+            backend.device.saveAsCurrentPreset(slot, name)
+        }
     }
     ConfirmDialog {
         id: clearDialog
@@ -117,6 +158,39 @@ ColumnLayout {
         text: qsTr("\u201c%1\u201d is deleted from the device with its blocks, scenes and assignments; the slot is left empty. This cannot be undone.")
               .arg(name)
         confirmText: qsTr("Clear")
-        onAccepted: backend.device.clearPreset(slot)
+        onAccepted: {
+            // A device that went while the question was open is not answered for.
+            if (!backend.device.isConnected)
+                return
+            root.send("clear")
+            backend.device.clearPreset(slot)
+        }
+    }
+
+    function send(command) {
+        root.awaiting = command
+        actionNote.refusal = ""
+    }
+
+    Connections {
+        target: presetListSelector
+        function onRenameRefused() { renameNote.refuse(qsTr("The device refused to rename the preset.")) }
+        function onSaveRefused() {
+            if (root.awaiting === "save")
+                actionNote.say(qsTr("The device refused to save the preset."))
+        }
+        function onClearRefused() {
+            if (root.awaiting === "clear")
+                actionNote.say(qsTr("The device refused to clear the preset."))
+        }
+    }
+    // Another preset loaded: what was refused concerned the one before.
+    Connections {
+        target: presetNavigator
+        function onCurrentDisplayIndexChanged() {
+            root.awaiting = ""
+            actionNote.refusal = ""
+            renameNote.refusal = ""
+        }
     }
 }

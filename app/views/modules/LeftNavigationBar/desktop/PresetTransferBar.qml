@@ -9,7 +9,8 @@ import com.quarne.AppSettings 1.0
 // in the file dialog or dropped on the library (`importFiles`), with the progress of either. The selection
 // belongs to the list of the loaded preset: export is offered only while that list is shown (a user preset
 // loaded from the favourites is exported as the user preset it is, from either list). The simulated device
-// transfers no presets: there each action says so where it was asked for, and nothing starts.
+// transfers no presets: there both are disabled beside a line that says why, and files dropped on the
+// library are refused with the same words.
 ColumnLayout {
     id: root
     objectName: "presetTransferBar"
@@ -42,7 +43,8 @@ ColumnLayout {
     // Imports the files when every one of them is a preset file and no transfer runs; otherwise says why
     // and sends nothing. Returns whether the import started.
     function importFiles(urls) {
-        if (!root.presetsManager)
+        // Without a device the work area says so already.
+        if (!root.presetsManager || !backend.device.isConnected)
             return false
         if (root.importReason.length > 0) {
             root.message = root.importReason
@@ -110,12 +112,10 @@ ColumnLayout {
             text: root.selectionShown ? qsTr("Export (%1)\u2026").arg(presetNavigator.selectedDisplayIndices.length)
                                       : qsTr("Export\u2026")
             // Nothing can be exported or imported without a device.
+            // A device that exports nothing has it disabled, with its reason on the line below.
             enabled: !root.busy && root.presetsManager !== null && root.selectionShown && backend.device.isConnected
+                     && root.exportReason.length === 0
             onClicked: {
-                if (root.exportReason.length > 0) {
-                    root.message = root.exportReason
-                    return
-                }
                 root.message = ""
                 exportChooser.open()
             }
@@ -125,13 +125,8 @@ ColumnLayout {
             Layout.fillWidth: true
             text: qsTr("Import\u2026")
             enabled: !root.busy && root.presetsManager !== null && backend.device.isConnected
-            onClicked: {
-                if (root.importReason.length > 0) {
-                    root.message = root.importReason
-                    return
-                }
-                importChooser.open()
-            }
+                     && root.importReason.length === 0
+            onClicked: importChooser.open()
         }
     }
     TransferProgress {
@@ -143,6 +138,18 @@ ColumnLayout {
         unit: qsTr("presets")
         unitOne: qsTr("preset")
         label: root.presetsManager && root.presetsManager.exportInProgress ? qsTr("Exporting") : qsTr("Importing")
+    }
+    // Why the connected device transfers no presets, said before anything is asked.
+    Text {
+        objectName: "presetTransferUnserved"
+        Layout.fillWidth: true
+        visible: text.length > 0
+        text: [root.exportReason, root.importReason].filter(function(reason) { return reason.length > 0 })
+                                                     .join("\n")
+        color: Theme.warning
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+        wrapMode: Text.WordWrap
     }
     Text {
         objectName: "presetTransferMessage"

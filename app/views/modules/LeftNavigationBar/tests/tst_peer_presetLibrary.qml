@@ -188,5 +188,222 @@ Item {
             tryVerify(function() { cleared = commandsSince(sent, "clear"); return cleared.length > 0 }, 10000, "clear sent")
             compare(cleared, ["clearUserPreset userSlot=4"])
         }
+
+        // The y of the controls under the notes, in the library: a note that shows must move none of them.
+        function controlTops() {
+            var names = ["savePresetButton", "clearPresetButton", "exportPresetsButton", "importPresetsButton"]
+            return names.map(function(n) { var c = findChild(library, n); return c.mapToItem(library, 0, 0).y })
+        }
+
+        function sentSince(count, command) {
+            return scriptedPeer.deviceCommands().slice(count).filter(function(c) { return c.indexOf(command) === 0 })
+        }
+
+        function loadUserPreset(list, slot) {
+            mouseClick(findChild(library, "userTab"))
+            var row = rowOf(list, slot)
+            mouseClick(row)
+            tryCompare(presetNavigator, "currentDisplayIndex", slot, 20000)
+            tryCompare(presetNavigator, "loadedUserSlot", slot, 20000)
+        }
+
+        // The first user slot from `from` whose row is a preset (not empty) and is (or is not) a favourite.
+        function presetSlot(list, favourite, from) {
+            for (var slot = from; slot <= list.presets.size; ++slot) {
+                var row = rowOf(list, slot)
+                if (row && row.text !== "<empty>" && (list.favoriteSlots.indexOf(slot) >= 0) === favourite)
+                    return slot
+            }
+            return -1
+        }
+
+        function clickStar(list, slot) {
+            mouseClick(findChild(rowOf(list, slot), "favoriteStar"))
+        }
+
+        // Each command the device refuses ends its wait at once (the notes wait a minute here, so only the
+        // refusal can end them), with the device's refusal at the control that sent it; the controls below
+        // stay where they were. The device's own answers are held meanwhile, then let through, and what the
+        // device did is put back for the cases after.
+        function test_refusalsEndTheWaitAtOnce_data() {
+            return [
+                { tag: "rename in place", code: 13, command: "renameCurrentPreset", note: "presetRenameNote",
+                  words: "The device refused to rename the preset." },
+                { tag: "save", code: 15, command: "saveCurrentPreset", note: "presetActionNote",
+                  words: "The device refused to save the preset." },
+                // Save sends the new name first, as a rename of its own.
+                { tag: "save under a refused name", code: 13, command: "renameCurrentPreset",
+                  note: "presetRenameNote", words: "The device refused to rename the preset." },
+                { tag: "clear", code: 4, command: "clearUserPreset", note: "presetActionNote",
+                  words: "The device refused to clear the preset." },
+                { tag: "move", code: 9, command: "moveUserPreset", note: "presetMoveNote",
+                  words: "The device refused to move the preset." },
+                { tag: "add favourite", code: 2, command: "addFavorite", note: "favouriteNote",
+                  words: "The device refused to add the favourite." },
+                { tag: "remove favourite", code: 11, command: "removeFavorite", note: "favouriteNote",
+                  words: "The device refused to remove the favourite." },
+                { tag: "move favourite", code: 7, command: "moveFavorite", note: "presetMoveNote",
+                  words: "The device refused to move the preset." },
+            ]
+        }
+
+        function test_refusalsEndTheWaitAtOnce(data) {
+            var list = findChild(library, "vexaList")
+            var note = findChild(library, data.note)
+            note.timeout = 60000
+            var undo = function() {}
+            // The slot the case acts on: a preset, loaded where the bar acts on the loaded one.
+            var slot = presetSlot(list, data.tag === "remove favourite", 2)
+            verify(slot > 0, "a preset for " + data.tag)
+            if (data.tag === "rename in place" || data.tag.indexOf("save") === 0)
+                loadUserPreset(list, slot)
+            if (data.tag === "clear") {
+                // An empty slot is cleared, so that nothing is lost when the device does clear it; with none,
+                // the last slot, which no other case uses.
+                for (slot = list.presets.size; slot > 0 && rowOf(list, slot).text !== "<empty>"; --slot) {}
+                if (slot <= 0)
+                    slot = list.presets.size
+                loadUserPreset(list, slot)
+            }
+            if (data.tag === "move favourite") {
+                mouseClick(findChild(library, "favoritesTab"))
+                if (list.presets.size < 2) {
+                    backend.device.addFavorite(1)
+                    backend.device.addFavorite(2)
+                }
+                tryVerify(function() { return list.presets.size >= 2 && findChild(list, "presetRow_1") !== null },
+                          20000, "two favourites")
+                list.positionViewAtIndex(0, ListView.Beginning)
+            }
+            var tops = controlTops()
+            var sent = scriptedPeer.deviceCommands().length
+            scriptedPeer.holdDeviceAnswers(true)
+
+            if (data.tag === "rename in place") {
+                var row = rowOf(list, slot)
+                mouseDoubleClickSequence(row, row.width / 2, row.height / 2)
+                tryCompare(findChild(library, "presetRenameEditor"), "visible", true, 5000)
+                // Another name than the preset has: the device keeps its presets from run to run.
+                var original = backend.signalChain.presetName
+                var wanted = original === "Refused name" ? "Refused name 2" : "Refused name"
+                keySequence(StandardKey.SelectAll)
+                typeText(wanted)
+                keyClick(Qt.Key_Return)
+                // The device does rename it once its answers pass: the name is put back.
+                undo = function() {
+                    tryCompare(backend.signalChain, "presetName", wanted, 10000)
+                    backend.device.renameCurrentPreset(original)
+                    tryCompare(backend.signalChain, "presetName", original, 10000)
+                }
+            } else if (data.tag === "save under a refused name") {
+                var stored = backend.signalChain.presetName
+                var field = findChild(library, "presetNameField")
+                mouseClick(field)
+                keySequence(StandardKey.SelectAll)
+                typeText(stored === "Saved name" ? "Saved name 2" : "Saved name")
+                var typed = field.text
+                mouseClick(findChild(library, "savePresetButton"))
+                var saveDialog = findChild(library, "savePresetDialog")
+                tryCompare(saveDialog, "opened", true, 5000)
+                mouseClick(findChild(saveDialog.contentItem, "confirmDialogAccept"))
+                // The device does store it under that name once its answers pass: the old one goes back.
+                undo = function() {
+                    tryCompare(backend.signalChain, "presetName", typed, 10000)
+                    backend.device.saveAsCurrentPreset(slot, stored)
+                    tryCompare(backend.signalChain, "presetName", stored, 10000)
+                    compare(sentSince(sent, "saveCurrentPreset").length, 2)
+                }
+            } else if (data.tag === "save" || data.tag === "clear") {
+                mouseClick(findChild(library, data.tag === "save" ? "savePresetButton" : "clearPresetButton"))
+                var dialog = findChild(library, data.tag === "save" ? "savePresetDialog" : "clearPresetDialog")
+                tryCompare(dialog, "opened", true, 5000)
+                mouseClick(findChild(dialog.contentItem, "confirmDialogAccept"))
+            } else if (data.tag === "move") {
+                var source = rowOf(list, slot)
+                var target = rowOf(list, slot + 1)
+                mouseDrag(source, source.width / 2, source.height / 2, 0, target.y - source.y, Qt.LeftButton)
+                undo = function() {
+                    tryVerify(function() { return sentSince(sent, "moveUserPreset").length === 1 }, 10000)
+                    backend.device.moveMyPreset(slot + 1, slot)
+                }
+            } else if (data.tag === "move favourite") {
+                var first = findChild(list, "presetRow_0")
+                var second = findChild(list, "presetRow_1")
+                mouseDrag(second, second.width / 2, second.height / 2, 0, first.y - second.y, Qt.LeftButton)
+                undo = function() { backend.device.moveFavoritePreset(1, 2) }
+            } else {
+                clickStar(list, slot)
+                var favourite = data.tag === "add favourite"
+                // The star is dimmed while the device has not answered.
+                tryCompare(rowOf(list, slot), "favoritePending", true, 5000)
+                undo = function() {
+                    tryVerify(function() { return (list.favoriteSlots.indexOf(slot) >= 0) === favourite }, 10000)
+                    if (favourite)
+                        backend.device.removeFavorite(slot)
+                    else
+                        backend.device.addFavorite(slot)
+                }
+            }
+            var commands = []
+            tryVerify(function() { commands = sentSince(sent, data.command); return commands.length === 1 }, 10000,
+                      scriptedPeer.deviceCommands().slice(sent).join(" | "))
+            verify(note.pending || data.note === "presetActionNote" || data.note === "presetMoveNote",
+                   "waiting for the device")
+
+            scriptedPeer.sendPresetError(data.code)
+            tryCompare(note, "text", data.words, 5000)
+            compare(note.shown, true)
+            compare(note.pending, false)
+            compare(note.opacity, 1)
+            compare(controlTops(), tops)
+            if (data.tag === "add favourite" || data.tag === "remove favourite")
+                compare(rowOf(list, slot).favoritePending, false)
+            saveScreenshot(library, "preset_refused_" + data.tag.replace(/ /g, "_"))
+
+            scriptedPeer.holdDeviceAnswers(false)
+            undo()
+            note.timeout = 3000
+            mouseClick(findChild(library, "userTab"))
+        }
+
+        // A name longer than the device keeps is not sent: Save is greyed, and the bar says why, with the
+        // limit, before any click; a name that fits sends again.
+        function test_aNameTooLongForTheDeviceIsRefusedBeforeTheClick() {
+            var list = findChild(library, "vexaList")
+            var slot = presetSlot(list, false, 2)
+            if (slot < 0)
+                slot = presetSlot(list, true, 2)
+            loadUserPreset(list, slot)
+            var field = findChild(library, "presetNameField")
+            var save = findChild(library, "savePresetButton")
+            var limitNote = findChild(library, "presetNameLimitNote")
+            tryCompare(save, "enabled", true, 5000)
+            var tops = controlTops()
+            var sent = scriptedPeer.deviceCommands().length
+            mouseClick(field)
+            keySequence(StandardKey.SelectAll)
+            // 2,001 bytes: 1,000 two-byte letters and one more.
+            var name = "x"
+            for (var i = 0; i < 1000; ++i)
+                name += "\u00e9"
+            field.text = name
+            tryCompare(save, "enabled", false, 5000)
+            compare(limitNote.shown, true)
+            compare(limitNote.text, "Too long: names hold at most 255 bytes, not 2001.")
+            compare(controlTops(), tops)
+            saveScreenshot(library, "preset_name_too_long")
+            // Return and a click send nothing.
+            keyClick(Qt.Key_Return)
+            mouseClick(save)
+            compare(findChild(library, "savePresetDialog").opened, false)
+            compare(sentSince(sent, "renameCurrentPreset"), [])
+            compare(sentSince(sent, "saveCurrentPreset"), [])
+
+            keySequence(StandardKey.SelectAll)
+            typeText("Short enough")
+            tryCompare(save, "enabled", true, 5000)
+            compare(limitNote.shown, false)
+            field.text = backend.signalChain.presetName
+        }
     }
 }

@@ -200,5 +200,66 @@ Item {
             presetNavigator.loadPreset(Selection.My, userSlot)
             tryCompare(presetNavigator, "currentPresetType", Selection.My, 20000)
         }
+
+        // An import the device refuses, or cannot take for want of a free slot, ends at once (the import
+        // waits 15 s for an answer), with the reason at the transfer bar and nothing loaded. Named to run
+        // after the cases that count the imports from the start.
+        function test_refusedImportsEndAtOnce_data() {
+            return [
+                { tag: "refused", code: 25,
+                  problem: "The device did not take a preset. Check that the file is a preset of this device, then import it again." },
+                { tag: "no free slot", code: 26,
+                  problem: "The device has no free user slot, so the import stopped. Clear a user preset, then import the rest again." },
+            ]
+        }
+
+        function test_refusedImportsEndAtOnce(data) {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            mouseClick(findChild(library, "userTab"))
+            var list = findChild(library, "vexaList")
+            tryVerify(function() { return presetRows(list).length > 0 }, 20000, "user presets listed")
+            var row = presetRows(list)[0]
+            list.positionViewAtIndex(row, ListView.Contain)
+            var loaded = list.model.getDisplayIndex(row)
+            mouseClick(findChild(list, "presetRow_" + row))
+            tryCompare(presetNavigator, "currentPresetType", Selection.My, 20000)
+            tryCompare(presetNavigator, "currentDisplayIndex", loaded, 20000)
+
+            // A preset file to import: the loaded preset, exported.
+            var folder = viewTest.makeFolder("refused import " + data.code)
+            var exportButton = findChild(library, "exportPresetsButton")
+            tryCompare(exportButton, "enabled", true, 5000)
+            mouseClick(exportButton)
+            var folderChooser = findChild(library, "exportFolderChooser")
+            tryCompare(folderChooser, "opened", true, 5000)
+            scriptedPeer.answersPresetTransfers = true
+            folderChooser.accept([backend.localFileUrl(folder)])
+            tryVerify(function() { return viewTest.fileNames(folder).length > 0 }, 20000, "exported")
+            tryCompare(backend.presetsManager, "exportInProgress", false, 20000)
+            scriptedPeer.answersPresetTransfers = false
+
+            var imported = scriptedPeer.importedPresetDocuments().length
+            var sent = scriptedPeer.deviceCommands().length
+            var importButton = findChild(library, "importPresetsButton")
+            tryCompare(importButton, "enabled", true, 5000)
+            mouseClick(importButton)
+            var filesChooser = findChild(library, "importFilesChooser")
+            tryCompare(filesChooser, "opened", true, 5000)
+            filesChooser.accept([backend.localFileUrl(folder + "/" + viewTest.fileNames(folder)[0])])
+            tryVerify(function() { return scriptedPeer.importedPresetDocuments().length === imported + 1 }, 20000,
+                      "the import reached the device")
+            compare(backend.presetsManager.importInProgress, true)
+
+            scriptedPeer.sendPresetError(data.code)
+            // Well within the 15 s the import would wait for an answer.
+            tryCompare(backend.presetsManager, "importInProgress", false, 3000)
+            var problem = findChild(library, "presetTransferProblem")
+            compare(problem.visible, true)
+            compare(problem.text, data.problem)
+            compare(findChild(library, "presetTransferProgress").visible, false)
+            compare(scriptedPeer.deviceCommands().slice(sent).filter(function(c) { return /load/i.test(c) }), [])
+            compare(presetNavigator.currentDisplayIndex, loaded)
+            saveScreenshot(library, "preset_import_refused_" + data.code)
+        }
     }
 }

@@ -168,7 +168,8 @@ Item {
             verify(!rowOfSlot(list, 2).loaded && !rowOfSlot(list, 2).selected, "slot 2 is no longer lit")
             var saveButton = findChild(library, "savePresetButton")
             tryCompare(saveButton, "enabled", true, 5000)
-            compare(findChild(library, "exportPresetsButton").enabled, true)
+            // Export counts it as the one selected preset, though the simulated device exports nothing.
+            compare(findChild(library, "exportPresetsButton").enabled, false)
             compare(findChild(library, "exportPresetsButton").text, "Export (1)\u2026")
             mouseClick(saveButton)
             var dialog = findChild(library, "savePresetDialog")

@@ -19,31 +19,31 @@ Item {
     ViewTestCase {
         name: "PresetTransfer"
 
-        // The simulated device transfers no presets: each way of asking says so at once, in its own words,
-        // and opens no dialog and starts nothing.
+        // The simulated device transfers no presets: both actions are drawn disabled before any click, with
+        // the reasons in their own words beside them, and a click opens no dialog and starts nothing.
         function test_theSimulatedDeviceSaysItTransfersNoPresets() {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
             tryVerify(function() { return backend.deviceManager.simulatedDeviceConnected }, 20000, "the simulated device")
             var exportButton = findChild(transfer, "exportPresetsButton")
             var importButton = findChild(transfer, "importPresetsButton")
             var message = findChild(transfer, "presetTransferMessage")
-            tryCompare(importButton, "enabled", true, 5000)
+            var unserved = findChild(transfer, "presetTransferUnserved")
             // The loaded preset is selected once the device reported it.
             tryVerify(function() { return presetNavigator.selectedDisplayIndices.length > 0 }, 20000)
             tryVerify(function() { return presetNavigator.loadedUserSlot > 0 }, 20000, "a user preset loaded")
-            tryCompare(exportButton, "enabled", true, 5000)
+            compare(importButton.enabled, false, "import is refused before the click")
+            compare(exportButton.enabled, false, "export is refused before the click")
+            verify(unserved.visible)
+            compare(unserved.text, "The simulated device does not export presets; connect a Vexa to export.\n"
+                                   + "The simulated device does not import presets; connect a Vexa to import.")
 
             mouseClick(importButton)
-            tryCompare(message, "visible", true, 5000)
-            compare(message.text, "The simulated device does not import presets; connect a Vexa to import.")
-            compare(findChild(transfer, "importFilesChooser").opened, false)
-            compare(backend.presetsManager.importInProgress, false)
-            saveScreenshot(transfer, "preset_transfer_simulated_import")
-
             mouseClick(exportButton)
-            tryCompare(message, "text", "The simulated device does not export presets; connect a Vexa to export.", 5000)
+            compare(findChild(transfer, "importFilesChooser").opened, false)
             compare(findChild(transfer, "exportFolderChooser").opened, false)
+            compare(backend.presetsManager.importInProgress, false)
             compare(backend.presetsManager.exportInProgress, false)
+            saveScreenshot(transfer, "preset_transfer_simulated_import")
 
             // Preset files dropped on the library are not sent either, and nothing waits for an answer that
             // would never come.

@@ -29,10 +29,12 @@ Rectangle {
     property int creatingFrom: PresetSceneSlot.BaseScene
     property string pendingName: ""
     readonly property bool limitReached: root.names.length > 0 && root.scenes.scenesLimitReached()
-    // Why the connected device makes no scenes, empty when it does; and that reason once asked for.
+    // Why the connected device makes no scenes, empty when it does.
     readonly property string editReason: backend.deviceManager.simulatedDeviceConnected
                                          ? backend.deviceManager.unservedReason("editScenes") : ""
-    property string reason: ""
+    // The ribbon's actions ask the device; they are disabled, before any click, where none is connected
+    // (the work area says so) or where the connected one makes no scenes (the ribbon says why).
+    readonly property bool canEdit: backend.device.isConnected && editReason.length === 0
 
     implicitHeight: LayoutMetrics.sceneRibbonHeight
     color: Theme.panel
@@ -55,12 +57,7 @@ Rectangle {
     }
 
     function startCreate(source) {
-        if (root.editReason.length > 0) {
-            root.reason = root.editReason
-            return
-        }
-        root.reason = ""
-        if (root.limitReached)
+        if (!root.canEdit || root.limitReached)
             return
         root.editing = -1
         root.creatingFrom = source
@@ -102,6 +99,7 @@ Rectangle {
             text: qsTr("Base")
             checkable: true
             checked: root.scenes.currentSceneSlot === PresetSceneSlot.BaseScene
+            enabled: root.canEdit
             onClicked: root.scenes.loadBaseScene()
         }
         Repeater {
@@ -118,6 +116,7 @@ Rectangle {
                 text: modelData
                 checkable: true
                 checked: root.current === index
+                enabled: root.canEdit
                 opacity: root.editing === index ? 0 : 1
                 onClicked: root.scenes.loadSceneByIndex(index)
                 onDoubleClicked: root.startRename(index)
@@ -148,13 +147,13 @@ Rectangle {
         FlatButton {
             objectName: "newSceneButton"
             text: qsTr("New scene")
-            enabled: backend.device.isConnected && !root.limitReached && !createNote.pending
+            enabled: root.canEdit && !root.limitReached && !createNote.pending
             onClicked: root.startCreate(PresetSceneSlot.BaseScene)
         }
         FlatButton {
             objectName: "copySceneButton"
             text: qsTr("Copy")
-            enabled: backend.device.isConnected && root.sceneLoaded && !root.limitReached && !createNote.pending
+            enabled: root.canEdit && root.sceneLoaded && !root.limitReached && !createNote.pending
             onClicked: root.startCreate(root.current)
         }
         UnconfirmedNote {
@@ -166,14 +165,18 @@ Rectangle {
             objectName: "sceneReasonText"
             Layout.fillWidth: true
             Layout.maximumWidth: implicitWidth
-            visible: root.reason.length > 0
-            text: root.reason
+            visible: root.editReason.length > 0
+            text: root.editReason
             color: Theme.warning
+            // Shown whole: on two lines where the ribbon is narrow.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
         }
-        Item { Layout.fillWidth: true }
+        // The room left over, which the reason takes while it shows.
+        Item { Layout.fillWidth: true; visible: !root.editReason.length }
         Text {
             objectName: "sceneLimitText"
             visible: root.limitReached
@@ -186,26 +189,26 @@ Rectangle {
             objectName: "moveSceneLeftButton"
             Layout.preferredWidth: Theme.buttonHeight
             text: "\u25c0"
-            enabled: root.sceneLoaded && root.current > 0
+            enabled: root.canEdit && root.sceneLoaded && root.current > 0
             onClicked: root.scenes.moveScene(root.current, root.current - 1)
         }
         FlatButton {
             objectName: "moveSceneRightButton"
             Layout.preferredWidth: Theme.buttonHeight
             text: "\u25b6"
-            enabled: root.sceneLoaded && root.current < root.names.length - 1
+            enabled: root.canEdit && root.sceneLoaded && root.current < root.names.length - 1
             onClicked: root.scenes.moveScene(root.current, root.current + 1)
         }
         FlatButton {
             objectName: "renameSceneButton"
             text: qsTr("Rename")
-            enabled: root.sceneLoaded
+            enabled: root.canEdit && root.sceneLoaded
             onClicked: root.startRename(root.current)
         }
         FlatButton {
             objectName: "deleteSceneButton"
             text: qsTr("Delete\u2026")
-            enabled: root.sceneLoaded
+            enabled: root.canEdit && root.sceneLoaded
             onClicked: {
                 deleteDialog.slot = root.current
                 deleteDialog.name = root.names[root.current]
@@ -241,6 +244,6 @@ Rectangle {
         title: qsTr("Delete scene \u201c%1\u201d?").arg(name)
         text: qsTr("The scene and what it changes in this preset are deleted on the device. This cannot be undone.")
         confirmText: qsTr("Delete")
-        onAccepted: root.scenes.deleteScene(slot)
+        onAccepted: if (root.canEdit) root.scenes.deleteScene(slot)
     }
 }

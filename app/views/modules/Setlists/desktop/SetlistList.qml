@@ -82,6 +82,7 @@ Rectangle {
                 accent: true
                 enabled: nameField.text.length > 0 && root.model !== null && !addWatch.pending
                          && root.unservedReason === ""
+                         && backend.device.isConnected
                 onClicked: {
                     root.model.requestEmptySlotsCheck()
                     if (root.model.hasEmptySlots) {
@@ -95,6 +96,7 @@ Rectangle {
                 objectName: "renameSetlistButton"
                 text: qsTr("Rename")
                 enabled: nameField.text.length > 0 && root.openRow >= 0 && root.unservedReason === ""
+                         && backend.device.isConnected
                 onClicked: root.model.rename(root.openRow + 1, nameField.text)
             }
         }

@@ -28,6 +28,7 @@ SettingsPageFrame {
 
     title: qsTr("SD card backups")
     unservedAction: "backups"
+    showsDeviceValues: false
     enabled: backups !== null
     Component.onCompleted: if (backups && unservedReason === "") ask("list")
 

@@ -200,6 +200,8 @@ Item {
             var button = findChild(page, "backupButton")
             compare(unservedLine(page).text,
                     "The simulated device does not make or restore backups; connect a Vexa to back it up.")
+            // The page lists backups, not settings: it speaks of no values below it.
+            compare(findChild(page, "pageValuesNotReported").visible, false)
             name.text = "Gig"
             compare(button.enabled, false, "a valid name, but the simulated device makes no backups")
             mouseClick(button)

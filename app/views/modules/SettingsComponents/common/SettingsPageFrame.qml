@@ -11,6 +11,9 @@ Rectangle {
     id: root
     property string title: ""
     property string unservedAction: ""
+    // False on a page that shows no values of the device's (its backups, say): such a page has no defaults
+    // to own up to.
+    property bool showsDeviceValues: true
     readonly property string unservedReason: backend.deviceManager.simulatedDeviceConnected && unservedAction !== ""
                                              ? backend.deviceManager.unservedReason(unservedAction) : ""
     default property alias content: column.data
@@ -40,7 +43,7 @@ Rectangle {
         id: notReported
         objectName: "pageValuesNotReported"
         anchors { left: parent.left; right: parent.right; top: unserved.bottom; margins: Theme.spacing }
-        visible: root.unservedReason !== ""
+        visible: root.unservedReason !== "" && root.showsDeviceValues
         height: visible ? implicitHeight : 0
         text: qsTr("The values below are the editor's defaults: the device has not reported them.")
         color: Theme.textDim
@@ -60,7 +63,8 @@ Rectangle {
             objectName: "settingsPageContent"
             width: flick.width
             spacing: Theme.spacing * 2
-            enabled: root.unservedReason === ""
+            // A page of the device's settings sets nothing without a device; the work area says so.
+            enabled: root.unservedReason === "" && (root.unservedAction === "" || backend.device.isConnected)
             opacity: enabled ? 1 : Theme.disabledOpacity
         }
     }

@@ -12,6 +12,8 @@ Rectangle {
     property string category: ""
     property bool bypassed: false
     property bool hasBypass: true
+    // Whether the light can be flipped: not while nothing would take the flip (no device).
+    property bool bypassEnabled: true
     property bool selected: false
     readonly property bool showsPicture: picture.visible
 
@@ -91,10 +93,13 @@ Rectangle {
         radius: width / 2
         anchors { right: parent.right; top: parent.top; margins: Theme.spacing / 2 + 2 }
         color: root.bypassed ? Theme.controlTrack : Theme.ok
+        opacity: root.bypassEnabled ? 1 : Theme.disabledOpacity
         border.color: Theme.border
         MouseArea {
+            objectName: "bypassLightArea"
             anchors.fill: parent
             anchors.margins: -Theme.spacing / 2
+            enabled: root.bypassEnabled
             onClicked: root.bypassToggleRequested()
         }
     }

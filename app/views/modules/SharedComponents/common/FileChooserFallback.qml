@@ -88,6 +88,7 @@ FocusScope {
         return fileUrl(path.replace(/%/g, "%25").replace(/#/g, "%23").replace(/\?/g, "%3F"))
     }
     function goTo(url) {
+        typedProblem = ""
         files.clearChoice()
         currentPath = localPath(url)
         folderModel.folder = modelUrl(currentPath)
@@ -118,10 +119,24 @@ FocusScope {
             }
         }
     }
-    // A path typed in the location: a file of the filter there is opened, anything else is gone to as a
-    // folder. Whether the file is there is read from its folder's listing.
+    // A path typed in the location: a file of the filter there is opened, a file of another kind is refused
+    // with the kind offered, anything else is gone to as a folder. Whether the file is there is read from its
+    // folder's listing.
     property var typedProbe: null
+    property string typedProblem: ""
+    function matchesFilter(path) {
+        var name = path.replace(/^.*\//, "")
+        var globs = folderModel.nameFilters
+        for (var i = 0; i < globs.length; ++i) {
+            var pattern = "^" + globs[i].replace(/[.+^${}()|[\]\\]/g, "\\$&").replace(/\*/g, ".*")
+                                        .replace(/\?/g, ".") + "$"
+            if (new RegExp(pattern, "i").test(name))
+                return true
+        }
+        return false
+    }
     function openTyped(text) {
+        typedProblem = ""
         var url = typedUrl(text)
         if (typedProbe)
             typedProbe.destroy()
@@ -139,19 +154,23 @@ FocusScope {
             property string wanted
             showDirs: false
             showHidden: true
-            caseSensitive: false
-            nameFilters: folderModel.nameFilters
             onStatusChanged: {
                 if (status !== FolderListModel.Ready || root.typedProbe !== this)
                     return
                 var url = root.fileUrl(wanted)
                 root.typedProbe = null
                 destroy()
-                if (indexOf(url) >= 0) {
+                if (indexOf(url) < 0) {
+                    root.goTo(url)
+                } else if (root.matchesFilter(wanted)) {
                     root.close()
                     root.accepted([url])
                 } else {
-                    root.goTo(url)
+                    // Its folder is shown, so that the files of the kind beside it can be chosen.
+                    root.goTo(root.fileUrl(root.parentPath(wanted)))
+                    root.typedProblem = qsTr("\u201c%1\u201d is not of the kind offered here: %2.")
+                                        .arg(wanted.replace(/^.*\//, ""))
+                                        .arg(filters.values[root.filterIndex] || "")
                 }
             }
         }
@@ -278,6 +297,7 @@ FocusScope {
                     placeholderText: root.chooser.selectFolder ? qsTr("Folder") : qsTr("Folder or file")
                     KeyNavigation.backtab: openButton.enabled ? openButton : cancelButton
                     onAccepted: { root.openTyped(text); files.forceActiveFocus() }
+                    onTextEdited: root.typedProblem = ""
                 }
                 FlatButton {
                     objectName: "fileChooserUp"
@@ -285,6 +305,18 @@ FocusScope {
                     enabled: root.currentPath !== "/"
                     onClicked: root.goUp()
                 }
+            }
+            // Keeps its line when empty, so that the lists below do not move when it speaks.
+            Text {
+                objectName: "fileChooserTypedProblem"
+                Layout.fillWidth: true
+                Layout.preferredHeight: typedProblemMetrics.height
+                text: root.typedProblem
+                color: Theme.warning
+                elide: Text.ElideMiddle
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                FontMetrics { id: typedProblemMetrics; font.family: Theme.fontFamily; font.pixelSize: Theme.fontSmall }
             }
             RowLayout {
                 Layout.fillWidth: true

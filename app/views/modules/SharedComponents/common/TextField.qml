@@ -23,7 +23,8 @@ TextInput {
     selectByMouse: true
     // Names and searches, not prose: a virtual keyboard types each key at once instead of guessing words.
     inputMethodHints: Qt.ImhNoPredictiveText
-    color: Theme.text
+    // A disabled field is drawn grey, as a disabled button is, so that it never passes for one to type in.
+    color: enabled ? Theme.text : Theme.textDisabled
     selectionColor: Theme.accentDim
     selectedTextColor: Theme.text
     font.family: Theme.fontFamily
@@ -36,7 +37,7 @@ TextInput {
         anchors.fill: parent
         z: -1
         radius: Theme.radius
-        color: Theme.controlTrack
+        color: root.enabled ? Theme.controlTrack : Theme.controlDisabled
         border.color: Theme.border
         border.width: Theme.borderWidth
         FocusRing { shown: root.activeFocus }

@@ -199,8 +199,8 @@ Item {
             compare(decodeURIComponent(chooser.startFolder), decodeURIComponent(backend.localFileUrl(folder)))
         }
 
-        // A file's path typed into the location opens that file; a path of no such file goes there as a
-        // folder, which says it is not there.
+        // A file's path typed into the location opens that file; a file of another kind is refused as such; a
+        // path of no such file goes there as a folder, which says it is not there.
         function test_aFileTypedIntoTheLocation() {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
             scriptedPeer.sendUserIRList(["Hall"])
@@ -227,6 +227,17 @@ Item {
                        "This folder is not there", 10000)
             compare(dialog.visible, true)
             compare(scriptedPeer.libraryCommands().length, sent, "nothing sent")
+
+            // A file that is there but not of the kind offered is refused as such, and the dialog stays put.
+            verify(viewTest.writeImpulseResponse(folder + "/Notes.txt"))
+            typeLocation(folder + "/Notes.txt")
+            var problem = findChild(dialog, "fileChooserTypedProblem")
+            tryCompare(problem, "text",
+                       "\u201cNotes.txt\u201d is not of the kind offered here: Impulse responses (*.wav *.aif).", 10000)
+            compare(dialog.visible, true)
+            filesShown(dialog, 2)
+            compare(scriptedPeer.libraryCommands().length, sent, "nothing sent")
+            saveScreenshot(dialog, "file_dialog_typed_file_of_another_kind")
 
             typeLocation(folder + "/Plate.wav")
             tryCompare(dialog, "visible", false, 10000)

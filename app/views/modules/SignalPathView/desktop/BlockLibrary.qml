@@ -34,6 +34,11 @@ Rectangle {
     // A try sent and not yet reported by the device, and what became of the last one it did not make.
     property bool tryPending: false
     property string tryNote: ""
+    // Why the connected device takes no block chosen here (empty when it does), and whether one is connected:
+    // the library is browsed all the same, but its Add, Replace and Try are disabled.
+    property string editReason: ""
+    property bool deviceConnected: true
+    readonly property bool canSend: deviceConnected && editReason === ""
 
     readonly property QtObject loader: backend.device.categoryNodesLoader
     readonly property bool searching: search.text.length > 0 || loader.showFavoritesOnly
@@ -68,7 +73,7 @@ Rectangle {
     }
     function tryOut(row) {
         var element = listModel.at(row)
-        if (!element || !element.quarneId || !restrictions.canBeSelected)
+        if (!element || !element.quarneId || !restrictions.canBeSelected || !root.canSend)
             return
         var blockIndex = element.nested ? listModel.blockPresetIndex(row) : -1
         root.auditioning = true
@@ -89,7 +94,7 @@ Rectangle {
         if (!element || !element.quarneId)
             return
         currentRow = row
-        if (!restrictions.canBeSelected)
+        if (!restrictions.canBeSelected || !root.canSend)
             return
         var blockIndex = element.nested ? listModel.blockPresetIndex(row) : -1
         root.chosen(element.quarneId, element.name, element.irFileIndex, blockIndex)
@@ -216,6 +221,16 @@ Rectangle {
             }
         }
         Text {
+            objectName: "libraryUnservedReason"
+            Layout.fillWidth: true
+            visible: root.editReason !== ""
+            text: root.editReason
+            color: Theme.warning
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
+        Text {
             objectName: "restrictionHint"
             Layout.fillWidth: true
             visible: root.currentElement !== null && !root.canChoose
@@ -253,7 +268,7 @@ Rectangle {
                 objectName: "auditionButton"
                 Layout.fillWidth: true
                 text: qsTr("Try")
-                enabled: root.currentElement !== null && root.canChoose
+                enabled: root.currentElement !== null && root.canChoose && root.canSend
                 onClicked: root.tryOut(root.currentRow)
             }
             FlatButton {
@@ -262,7 +277,7 @@ Rectangle {
                 accent: true
                 visible: !root.auditioning
                 text: root.mode === "replace" ? qsTr("Replace") : qsTr("Add")
-                enabled: root.currentElement !== null && root.canChoose
+                enabled: root.currentElement !== null && root.canChoose && root.canSend
                 onClicked: root.choose(root.currentRow)
             }
             FlatButton {

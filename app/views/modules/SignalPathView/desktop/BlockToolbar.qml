@@ -23,6 +23,15 @@ RowLayout {
     // Why the device does not keep scenes (the simulated device does not); empty when it does.
     readonly property string scenesUnserved: backend.deviceManager.simulatedDeviceConnected
                                              ? backend.deviceManager.unservedReason("editScenes") : ""
+    // Why the device adds, replaces and removes no blocks; empty when it does.
+    readonly property string editsUnserved: backend.deviceManager.simulatedDeviceConnected
+                                            ? backend.deviceManager.unservedReason("editBlocks") : ""
+    // Why the toolbar's block actions are disabled on the connected device, said before any click on the
+    // line below the toolbar. Whether the block follows the scenes is disabled with the scenes' reason, which
+    // the scene ribbon says.
+    readonly property string unservedText: editsUnserved
+    // Nothing here is sent without a device; the work area says so.
+    readonly property bool connected: backend.device.isConnected
     // Whether the pending flip of the block's bypass was asked here, where its outcome is then said.
     property bool bypassAskedHere: false
     onBypassChanged: bypassAskedHere = false
@@ -62,7 +71,7 @@ RowLayout {
         text: checked ? qsTr("On") : qsTr("Off")
         checkable: true
         checked: root.bypass !== null && !root.bypass.toggled
-        enabled: root.bypass !== null
+        enabled: root.bypass !== null && root.connected
         // A flip on its way to the device is drawn dimmed.
         opacity: !enabled || root.bypass.pending ? Theme.disabledOpacity : 1
         onClicked: {
@@ -77,12 +86,8 @@ RowLayout {
         text: checked ? qsTr("Follows scenes") : qsTr("Same in all scenes")
         checkable: true
         checked: root.node !== null && root.node.sceneEditEnabled
-        enabled: root.editable
+        enabled: root.editable && root.connected && root.scenesUnserved === ""
         onClicked: {
-            if (root.scenesUnserved !== "") {
-                root.noteRequested(root.scenesUnserved)
-                return
-            }
             root.noteRequested("")
             sceneWatch.expect(!root.node.sceneEditEnabled)
             root.node.sceneEditEnabled = !root.node.sceneEditEnabled
@@ -91,13 +96,13 @@ RowLayout {
     FlatButton {
         objectName: "addAfterButton"
         text: qsTr("Add after")
-        enabled: root.editable
+        enabled: root.editable && root.connected && root.editsUnserved === ""
         onClicked: root.addRequested()
     }
     FlatButton {
         objectName: "replaceButton"
         text: qsTr("Replace")
-        enabled: root.editable
+        enabled: root.editable && root.connected && root.editsUnserved === ""
         onClicked: root.replaceRequested()
     }
     FlatButton {
@@ -109,7 +114,7 @@ RowLayout {
     FlatButton {
         objectName: "removeButton"
         text: qsTr("Remove")
-        enabled: root.editable
+        enabled: root.editable && root.connected && root.editsUnserved === ""
         onClicked: root.removeRequested()
     }
 }

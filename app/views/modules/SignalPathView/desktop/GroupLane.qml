@@ -25,6 +25,11 @@ Item {
     // The outcome of the last action on this lane when the device did not do it; takes room of its own at the
     // right end, so nothing beside it moves.
     property string note: ""
+    // Whether a device is connected, and whether it takes block edits: a block is dragged, and its light
+    // flipped, only where the device would take it; the "+" opens the library also where the device adds
+    // nothing, to browse it.
+    property bool connected: true
+    property bool editsServed: true
 
     signal addRequested(int position)
     signal blockDropped(QtObject node, real x, real y)
@@ -137,6 +142,7 @@ Item {
                         // No unit artwork ships (only generic panel images): the tile draws its category's picture.
                         category: slot.node ? slot.node.nodeCategory : ""
                         hasBypass: slot.bypass !== null
+                        bypassEnabled: root.connected
                         // the bypass control is set while the block is bypassed
                         bypassed: slot.bypass !== null && slot.bypass.toggled
                         selected: slot.node !== null && BlockSelection.node === slot.node
@@ -161,7 +167,8 @@ Item {
                             anchors.fill: parent
                             anchors.topMargin: Theme.spacing * 2 // the light stays clickable
                             enabled: root.movable
-                            drag.target: tile
+                            // A press still selects the block; it moves only where the device can move it.
+                            drag.target: root.connected && root.editsServed ? tile : null
                             drag.threshold: Theme.spacing
                             // Where the pointer was while the block was dragged, in the lane's parent.
                             property point lastPoint
@@ -207,6 +214,7 @@ Item {
         width: Theme.buttonHeight
         height: root.thin ? Theme.buttonHeight - Theme.spacing / 2 : Theme.buttonHeight
         text: "+"
+        enabled: root.connected
         onClicked: root.addRequested(tiles.count)
     }
     Text {

@@ -59,11 +59,10 @@ Rectangle {
     signal assignRequested()
 
     // Browsing the library asks nothing of the device, so it opens also where the device adds or replaces
-    // no blocks; there the reason shows at once on the toolbar's line, which the open library leaves whole
-    // (a lane's end lies under it), and a block chosen is not sent.
+    // no blocks (from a lane's "+"); there the library's own Add, Replace and Try are disabled beside the
+    // reason, which the toolbar's line says as well, and a block chosen is not sent.
     function openLibraryForAdd(groupType, groupIndex, position, origin) {
         addOrigin = outcome.editsUnserved === "" ? origin : "toolbar"
-        outcome.editsServed(addOrigin)
         targetGroupType = groupType
         targetGroupIndex = groupIndex
         targetPosition = position
@@ -72,7 +71,6 @@ Rectangle {
     function openLibraryForReplace() {
         if (!selectedNode)
             return
-        outcome.editsServed("toolbar")
         libraryMode = "replace"
     }
     function closeLibrary() { libraryMode = "" }
@@ -140,15 +138,18 @@ Rectangle {
                     node.deleteFromSignalChain()
                 }
             }
-            // The outcome of an action of the toolbar, on a line of its own so that nothing moves when it shows.
+            // The outcome of an action of the toolbar, on a line of its own so that nothing moves when it shows;
+            // otherwise why the connected device leaves the toolbar's disabled actions undone.
             Text {
                 objectName: "toolbarNote"
+                readonly property bool saysUnserved: !(outcome.noteAt === "toolbar" && outcome.noteText !== "")
+                                                     && toolbar.unservedText !== ""
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.fontSmall + Theme.spacing
                 verticalAlignment: Text.AlignVCenter
-                text: outcome.noteAt === "toolbar" ? outcome.noteText : ""
+                text: saysUnserved ? toolbar.unservedText : outcome.noteAt === "toolbar" ? outcome.noteText : ""
                 elide: Text.ElideRight
-                color: Theme.error
+                color: saysUnserved ? Theme.warning : Theme.error
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall
             }
@@ -191,6 +192,7 @@ Rectangle {
                         objectName: "splitLane"
                         title: qsTr("Split")
                         group: root.chain.splitterGroupModel
+                        connected: backend.device.isConnected
                         groupType: GroupType.Split
                         visible: group !== null && group.size > 0
                         movable: false
@@ -210,6 +212,8 @@ Rectangle {
                             pendingCategory: pending.category
                             pendingNode: outcome.pendingEdit && outcome.pendingEdit.kind !== "add" ? outcome.pendingEdit.node : null
                             note: outcome.noteAt === outcome.laneKey(groupType, groupIndex) ? outcome.noteText : ""
+                            connected: backend.device.isConnected
+                            editsServed: outcome.editsUnserved === ""
                             onDraggingChanged: lanes.dragging = dragging
                             onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position,
                                                                    outcome.laneKey(groupType, groupIndex))
@@ -232,6 +236,8 @@ Rectangle {
                             pendingCategory: pending.category
                             pendingNode: outcome.pendingEdit && outcome.pendingEdit.kind !== "add" ? outcome.pendingEdit.node : null
                             note: outcome.noteAt === outcome.laneKey(groupType, groupIndex) ? outcome.noteText : ""
+                            connected: backend.device.isConnected
+                            editsServed: outcome.editsUnserved === ""
                             onDraggingChanged: lanes.dragging = dragging
                             onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position,
                                                                    outcome.laneKey(groupType, groupIndex))
@@ -243,6 +249,7 @@ Rectangle {
                         objectName: "mixLane"
                         title: qsTr("Mix")
                         group: root.chain.mixerGroupModel
+                        connected: backend.device.isConnected
                         groupType: GroupType.Mix
                         visible: group !== null && group.size > 0
                         movable: false
@@ -277,6 +284,9 @@ Rectangle {
                     return outcome.watch.pending && outcome.pendingEditPlace === "library"
                 })
                 item.tryNote = Qt.binding(function () { return outcome.noteAt === "library" ? outcome.noteText : "" })
+                // Browsing stays open to all; what is chosen goes to the device only where it takes it.
+                item.editReason = Qt.binding(function () { return outcome.editsUnserved })
+                item.deviceConnected = Qt.binding(function () { return backend.device.isConnected })
             }
         }
         Connections {

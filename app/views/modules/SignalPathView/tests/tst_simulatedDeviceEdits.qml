@@ -4,8 +4,9 @@ import ViewTests 1.0
 import Singletones 1.0
 import SignalPathView 1.0
 
-// Block edits over the simulated device alone, which does not edit blocks: each edit says so where the
-// user acted, nothing is drawn moved, added or taken away, and the chain stays as the device has it.
+// Block edits over the simulated device alone, which does not edit blocks: each edit is refused before the
+// click (drawn disabled, with the reason shown where it is asked for), nothing is drawn moved, added or
+// taken away, and the chain stays as the device has it. The library still opens to browse.
 ViewTestCase {
     id: testCase
     name: "SimulatedDeviceEdits"
@@ -58,8 +59,11 @@ ViewTestCase {
         path.closeLibrary()
     }
 
-    // A block dragged to another group: the group says why, and the block stays where it is.
-    function test_dragSaysWhyAndMovesNothing() {
+    // A block dragged to another group does not leave its lane: the toolbar's line says why before the
+    // drag, and nothing is asked of the device.
+    function test_dragMovesNothing() {
+        compare(findItem(path, "toolbarNote").text, reason(),
+                "the reason is shown before anything is tried")
         // The lanes are placed when the scene is next laid out and drawn.
         waitForRendering(path)
         var tile = ampTile()
@@ -71,86 +75,55 @@ ViewTestCase {
         mousePress(handle, local.x, local.y)
         for (var step = 1; step <= 10; ++step)
             mouseMove(path, start.x + (target.x - start.x) * step / 10, start.y + (target.y - start.y) * step / 10)
+        compare(lane(0).dragging, false, "the block is not lifted out of its lane")
         mouseRelease(path, target.x, target.y)
 
-        var note = findItem(second, "laneNote")
-        tryVerify(function () { return note.visible }, 5000, "the target lane says why")
-        compare(note.text, reason())
+        compare(findItem(second, "laneNote").visible, false, "nothing was refused after the fact")
         compare(backend.signalChain.pendingMoveNode, "", "no move was asked of the device")
         compare(findVisible(second, "pendingBlock"), null, "nothing is drawn in the target lane")
         compare(backend.signalChain.guitarGroupModelForIndex(1).size, 0)
         verify(ampNode() !== null, "the amp is still first in G1")
-        waitForRendering(path)
         verify(ampTile().mapToItem(lane(0), 0, 0).y >= 0, "drawn in its own lane")
         saveScreenshot(path, "simulated_device_drag_refused")
     }
 
-    // The library opens to browse (which asks nothing of the device); a block chosen in it is not sent,
-    // and the library closes.
-    function chooseInLibrary() {
-        var library = null
-        tryVerify(function () { library = findItem(path, "blockLibrary"); return library !== null && library.visible },
-                  5000, "the library opens to browse")
-        library.chosen(amp, "KV 30 Brilliant", -1, -1)
-        tryCompare(path, "libraryMode", "", 5000)
-    }
-
-    // Remove, replace and add say why at the toolbar or the lane, and leave the chain as it is.
-    function test_toolbarAndAddSayWhy() {
+    // Remove, Replace, Add after and whether the block follows the scenes are disabled before the click,
+    // with their reasons on the toolbar's line, and a click leaves the chain as it is.
+    function test_toolbarActionsAreRefusedBeforeTheClick() {
         var tile = ampTile()
         mouseClick(tile, tile.width / 2, tile.height / 2 + 10)
         tryVerify(function () { return BlockSelection.node !== null && BlockSelection.node.quarneId === amp })
         var note = findItem(path, "toolbarNote")
-        // Replace and Add after open the library to browse, with the reason said at once; a block chosen
-        // there is not sent, and the library closes.
-        var buttons = ["replaceButton", "removeButton", "addAfterButton"]
+        compare(note.text, reason())
+        var follows = ampNode().sceneEditEnabled
+        var buttons = ["replaceButton", "removeButton", "addAfterButton", "sceneEditButton"]
         for (var i = 0; i < buttons.length; ++i) {
-            path.outcome.say("", "")
-            mouseClick(findItem(path, buttons[i]))
-            tryCompare(note, "text", reason(), 5000)
-            if (buttons[i] === "removeButton") {
-                verify(!findItem(path, "blockLibrary") || !findItem(path, "blockLibrary").visible,
-                       "Remove opens no library")
-            } else {
-                chooseInLibrary()
-                compare(note.text, reason(), buttons[i] + ": the reason stays where the user acted")
-            }
+            var button = findItem(path, buttons[i])
+            compare(button.enabled, false, buttons[i] + " is drawn disabled")
+            mouseClick(button)
+            compare(path.libraryMode, "", buttons[i] + " opens no library")
             compare(BlockSelection.node, ampNode(), buttons[i] + " keeps the block")
             compare(findItem(ampTile(), "blockPlace").opacity, 1, buttons[i] + " draws nothing pending")
             compare(backend.signalChain.guitarGroupModelForIndex(0).size, 1, buttons[i] + " changes nothing")
         }
-        saveScreenshot(path, "simulated_device_toolbar_refused")
-
-        // The simulated device keeps no scenes: whether the block follows them is not asked of it.
-        var follows = ampNode().sceneEditEnabled
-        path.outcome.say("", "")
-        mouseClick(findItem(path, "sceneEditButton"))
-        tryCompare(note, "text", backend.deviceManager.unservedReason("editScenes"), 5000)
-        verify(note.text !== "")
         compare(ampNode().sceneEditEnabled, follows)
-
-        // A lane's "+" opens the library too; the reason takes the toolbar's line, which the library leaves
-        // whole, rather than the lane's end, which lies under the library.
-        path.outcome.say("", "")
-        var plus = findItem(lane(2), "addBlockButton")
-        mouseClick(plus)
-        tryCompare(note, "text", reason(), 5000)
-        compare(findItem(lane(2), "laneNote").visible, false, "said once")
-        saveScreenshot(path, "simulated_device_add_browsing")
-        chooseInLibrary()
-        compare(note.text, reason())
-        compare(path.libraryMode, "")
-        compare(backend.signalChain.guitarGroupModelForIndex(0).size, 1)
-        saveScreenshot(path, "simulated_device_add_refused")
+        // The bypass is a parameter, which the simulated device takes.
+        compare(findItem(path, "bypassButton").enabled, true)
+        saveScreenshot(path, "simulated_device_toolbar_refused")
     }
 
-    // A block tried from the library is not sent either: the library says why and offers no try to keep.
-    function test_aTryIsNotSentAndNothingIsOnTrial() {
-        path.outcome.say("", "")
-        mouseClick(findItem(lane(0), "addBlockButton"))
+    // A lane's "+" opens the library to browse; its Add and Try are disabled with the reason in the library,
+    // and a block chosen there all the same (a double-click) is not sent.
+    function test_theLibraryIsBrowsedButSendsNothing() {
+        var plus = findItem(lane(2), "addBlockButton")
+        verify(plus.enabled, "browsing asks nothing of the device")
+        mouseClick(plus)
         var library = null
         tryVerify(function () { library = findItem(path, "blockLibrary"); return library !== null && library.visible },
                   5000, "the library opens to browse")
+        var said = findItem(library, "libraryUnservedReason")
+        verify(said.visible)
+        compare(said.text, reason())
         var blocks = findItem(library, "blockList")
         var row = null
         tryVerify(function () { row = blocks.itemAtIndex(0); return row !== null && row.height > 0 }, 10000, "a block listed")
@@ -158,17 +131,22 @@ ViewTestCase {
         row = blocks.itemAtIndex(0)
         waitForLayout(row)
         mouseClick(row, row.width / 3, row.height / 2)
+        tryVerify(function () { return library.currentElement !== null && library.canChoose }, 5000, "a block picked")
         var tryButton = findItem(library, "auditionButton")
-        tryVerify(function () { return tryButton.enabled }, 5000,
-                  "Try offered: row " + library.currentRow + " " + (library.currentElement ? library.currentElement.quarneId : "none") + " " + library.canChoose + " " + library.mode)
+        var addButton = findItem(library, "chooseBlockButton")
+        compare(tryButton.enabled, false, "Try is drawn disabled")
+        compare(addButton.enabled, false, "Add is drawn disabled")
+        saveScreenshot(path, "simulated_device_add_browsing")
         mouseClick(tryButton)
-        compare(findItem(path, "toolbarNote").text, reason())
+        mouseClick(addButton)
+        mouseDoubleClick(row, row.width / 3, row.height / 2)
         compare(library.auditioning, false, "nothing is on trial")
-        verify(findItem(library, "chooseBlockButton").visible, "Add is offered, not Keep")
         compare(findItem(library, "applyAuditionButton").visible, false)
-        compare(findItem(library, "auditionHint").visible, false)
+        compare(findItem(lane(2), "laneNote").visible, false, "nothing refused after the fact")
+        verify(path.libraryMode !== "", "the library stays open to browse")
+        compare(path.outcome.pendingEdit, null, "nothing was sent")
         compare(backend.signalChain.guitarGroupModelForIndex(0).size, 1)
-        saveScreenshot(path, "simulated_device_try_refused")
-        path.closeLibrary()
+        compare(backend.signalChain.guitarGroupModelForIndex(2).size, 0)
+        saveScreenshot(path, "simulated_device_add_refused")
     }
 }

@@ -90,6 +90,7 @@ Rectangle {
                 accent: true
                 enabled: nameField.text.length > 0 && root.model !== null && !addWatch.pending
                          && root.unservedReason === ""
+                         && backend.device.isConnected
                 onClicked: {
                     root.model.requestEmptySlotsCheck()
                     if (root.model.hasEmptySlots) {
@@ -104,6 +105,7 @@ Rectangle {
                 text: qsTr("Rename")
                 enabled: nameField.text.length > 0 && root.songsManager !== null
                          && root.songsManager.activeSongModel.initialized && root.unservedReason === ""
+                         && backend.device.isConnected
                 onClicked: root.songsManager.renameSong(root.songsManager.activeSongModel.slot, nameField.text)
             }
         }

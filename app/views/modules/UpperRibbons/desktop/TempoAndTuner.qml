@@ -27,6 +27,10 @@ RowLayout {
                                                 : qsTr("The device did not turn the tuner off."))
         : ""
     property string refusal: ""
+    // Why the connected device has no tuner, empty when it has one: the button is disabled before any click
+    // and says so itself, beside the connected device's note.
+    readonly property string tunerUnserved: backend.deviceManager.simulatedDeviceConnected
+                                            ? backend.deviceManager.unservedReason("tuner") : ""
     // A click on the tuner waits for the device's word.
     readonly property alias tunerPending: tunerWatch.pending
 
@@ -60,6 +64,7 @@ RowLayout {
     TextMetrics { id: widestCents; font: centsText.font; text: "+88.8 ct," }
     TextMetrics { id: tunerOffLabel; font: tempoText.font; text: qsTr("Tuner off") }
     TextMetrics { id: tunerOnLabel; font: tempoText.font; text: qsTr("Tuner on") }
+    TextMetrics { id: noTunerLabel; font: tempoText.font; text: qsTr("No tuner") }
 
     // The tempo, or while the tuner is on, what the tuner hears.
     Item {
@@ -141,13 +146,15 @@ RowLayout {
         objectName: "tunerButton"
         Layout.alignment: Qt.AlignVCenter
         // As wide in either state: the ribbon does not shift when it changes.
-        Layout.preferredWidth: Math.ceil(Math.max(tunerOffLabel.advanceWidth, tunerOnLabel.advanceWidth)) + 2 * Theme.spacing + 1
+        Layout.preferredWidth: Math.ceil(Math.max(tunerOffLabel.advanceWidth, tunerOnLabel.advanceWidth,
+                                                  noTunerLabel.advanceWidth)) + 2 * Theme.spacing + 1
         checkable: true
         checked: root.tuner !== null && root.tuner.active
         // A change asked for and not yet reported shows dimmed.
-        opacity: !enabled ? Theme.disabledOpacity : tunerWatch.pending ? 0.7 : 1
-        text: checked ? qsTr("Tuner on") : qsTr("Tuner off")
-        enabled: root.tuner !== null && backend.device.isConnected
+        // The reason it gives where the device has no tuner stays readable.
+        opacity: root.tunerUnserved !== "" ? 1 : !enabled ? Theme.disabledOpacity : tunerWatch.pending ? 0.7 : 1
+        text: root.tunerUnserved !== "" ? qsTr("No tuner") : checked ? qsTr("Tuner on") : qsTr("Tuner off")
+        enabled: root.tuner !== null && backend.device.isConnected && root.tunerUnserved === ""
         onClicked: root.toggleTuner()
 
         RibbonNote {

@@ -3,8 +3,8 @@ import QtTest 1.15
 import ViewTests 1.0
 import UpperRibbons 1.0
 
-// The tuner button over the simulated device, which has no tuner: a click says why at the button and asks
-// the device nothing.
+// The tuner button over the simulated device, which has no tuner: it is drawn disabled before any click and
+// says so itself, and a click asks the device nothing.
 Item {
     id: scene
     width: 1100
@@ -25,26 +25,19 @@ Item {
             var tuner = findChild(ribbon, "tunerButton")
             var note = findChild(ribbon, "tunerNote")
             var tempoAndTuner = findChild(ribbon, "tempoAndTuner")
-            tryCompare(tuner, "enabled", true, 5000)
+            tryCompare(tuner, "text", "No tuner", 5000)
+            compare(tuner.enabled, false, "refused before the click")
+            compare(cutTexts(tuner), [], "said whole")
             compare(note.visible, false)
 
             mouseClick(tuner)
-            tryCompare(note, "visible", true, 5000)
-            compare(note.text, backend.deviceManager.unservedReason("tuner"))
-            compare(note.text, "The simulated device has no tuner; connect a Vexa to tune.")
-            // Nothing was asked: no answer is awaited, and the button still reads off.
-            compare(tempoAndTuner.tunerPending, false)
-            compare(tuner.text, "Tuner off")
-            saveWindowScreenshot(ribbon, "upper_ribbon_tuner_simulated_device")
-
-            // A click elsewhere puts the note away; the next click on the tuner says it again.
-            mouseClick(findChild(ribbon, "presetTitle"))
-            tryCompare(note, "visible", false, 5000)
             tuner.forceActiveFocus()
             keyClick(Qt.Key_Space)
-            tryCompare(note, "visible", true, 5000)
+            // Nothing was asked: no answer is awaited, and nothing is refused after the fact.
+            compare(note.visible, false)
             compare(tempoAndTuner.tunerPending, false)
             compare(backend.globalSettings.tunerSettings.active, false)
+            saveWindowScreenshot(ribbon, "upper_ribbon_tuner_simulated_device")
         }
     }
 }

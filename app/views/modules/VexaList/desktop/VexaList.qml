@@ -12,7 +12,7 @@ import SharedComponents 1.0
 // user preset renames it in place (`renameRequested`). A user preset loaded from the favourites is marked
 // in the user list as well, and the other way round. The star of a user preset marks it a favourite or
 // takes it out of the favourites; it shows what the device reported, dimmed while a change is on its way
-// (`favouriteRequested` lets the owner watch for the device's answer).
+// (`favouriteRequested` lets the owner watch for the device's answer, `moveRequested` hear of its refusal).
 ListView {
     id: root
     objectName: "vexaList"
@@ -41,6 +41,7 @@ ListView {
 
     signal renameRequested(int displayIndex, var row)
     signal favouriteRequested(int displayIndex, bool favourite)
+    signal moveRequested()
 
     model: filtered ? filter : presets
     clip: true
@@ -59,7 +60,7 @@ ListView {
 
     // The preset already loaded is left as it is: loading it again would drop the edits not yet saved.
     function loadPreset(displayIndex) {
-        if (displayIndex > 0 && !presetNavigator.isLoaded(root.listType, displayIndex))
+        if (displayIndex > 0 && backend.device.isConnected && !presetNavigator.isLoaded(root.listType, displayIndex))
             presetNavigator.loadPreset(root.listType, displayIndex)
     }
 
@@ -86,7 +87,7 @@ ListView {
         root.dropRow = -1
         root.dragRow = -1
         var toDisplayIndex = row >= 0 ? root.presets.getDisplayIndex(row) : -1
-        if (toDisplayIndex <= 0 || toDisplayIndex === fromDisplayIndex)
+        if (toDisplayIndex <= 0 || toDisplayIndex === fromDisplayIndex || !backend.device.isConnected)
             return
         if (presetNavigator.isLoaded(root.listType, fromDisplayIndex))
             presetNavigator.presetsAboutToBeMoved()
@@ -96,10 +97,11 @@ ListView {
                                               presetListSelector.favoritePosition(toDisplayIndex))
         else
             backend.device.moveMyPreset(fromDisplayIndex, toDisplayIndex)
+        root.moveRequested()
     }
 
     function toggleFavourite(displayIndex) {
-        if (displayIndex <= 0)
+        if (displayIndex <= 0 || !backend.device.isConnected)
             return
         var favourite = root.favoriteSlots.indexOf(displayIndex) < 0
         root.pendingFavourite = displayIndex
@@ -118,6 +120,8 @@ ListView {
         objectName: "presetRow_" + index
         readonly property int displayIndex: model.displayIndex
         width: ListView.view ? ListView.view.width : implicitWidth
+        // Loading, moving, renaming and marking a favourite all ask the device: the rows rest without one.
+        enabled: backend.device.isConnected
         indent: model.isScene ? Theme.spacing * 2 : 0
         text: model.isEmpty ? qsTr("<empty>") : model.name
         secondaryText: model.isScene ? "" : String(model.displayIndex)

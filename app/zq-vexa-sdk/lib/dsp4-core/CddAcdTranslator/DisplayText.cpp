@@ -5,8 +5,6 @@
 
 namespace zorv {
 
-namespace {
-
 std::string unitSpelling(const std::string& units)
 {
     // A filter's Q is a plain number; its control's label already says what it is.
@@ -24,8 +22,6 @@ std::string unitSpelling(const std::string& units)
     }
     return units;
 }
-
-} // namespace
 
 std::string displayText(const std::string& valueText, const std::string& units)
 {

@@ -16,4 +16,8 @@ std::string displayText(const DisplayDataVariant& data);
 // The same for a value text and the units of its control, as a parameter object keeps them.
 std::string displayText(const std::string& valueText, const std::string& units);
 
+// The one spelling of a control's units that the texts above use ("dB" for "db", "s" for "Sec", "%" for
+// "Percent", "°" for "degrees"); empty for a filter's Q.
+std::string unitSpelling(const std::string& units);
+
 } // namespace zorv

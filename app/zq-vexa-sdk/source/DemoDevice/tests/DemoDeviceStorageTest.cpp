@@ -376,6 +376,48 @@ TEST_F(DemoDeviceStorageTest, MovingUserPresetsShiftsOnlyThoseBetween)
                                                             "8@8", "9@9", "10@10"}));
 }
 
+// The writes of one change are kept together or not at all: a statement refused part-way (here by a
+// trigger, as a failing disk would) undoes the statements before it, and so does a change never committed.
+// Outside a change the same refusal stays the silent no-op of a single statement.
+TEST_F(DemoDeviceStorageTest, AChangeIsKeptWholeOrNotAtAll)
+{
+    const std::vector<std::string> seeded{"1@1", "2@2", "3@3", "4@4", "5@5",
+                                          "6@6", "7@7", "8@8", "9@9", "10@10"};
+    DemoDeviceStorage storage(file);
+    auto moved = *run(storage, UserPresetForSlotRequest(1));
+    moved.slot = 10;
+    executeDirectly(file, "CREATE TRIGGER refused BEFORE UPDATE OF displayName ON UserPresets "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    {
+        DemoDeviceStorage::Transaction change(storage);
+        run(storage, MoveUserPresetsRequest(1, 10));
+        EXPECT_THROW(run(storage, UpdateUserPresetRequest(moved)), Exception);
+    }
+    EXPECT_EQ(slotsById(storage), seeded);
+    run(storage, UpdateUserPresetRequest(moved));
+    EXPECT_EQ(slotsById(storage), seeded);
+
+    executeDirectly(file, "DROP TRIGGER refused;");
+    {
+        DemoDeviceStorage::Transaction change(storage);
+        run(storage, MoveUserPresetsRequest(1, 10));
+        run(storage, UpdateUserPresetRequest(moved));
+        EXPECT_THROW(DemoDeviceStorage::Transaction nested(storage), Exception);
+    }
+    EXPECT_EQ(slotsById(storage), seeded);
+    {
+        DemoDeviceStorage::Transaction change(storage);
+        run(storage, MoveUserPresetsRequest(1, 10));
+        run(storage, UpdateUserPresetRequest(moved));
+        change.commit();
+    }
+    const std::vector<std::string> movedSlots{"1@10", "2@1", "3@2", "4@3", "5@4",
+                                              "6@5",  "7@6", "8@7", "9@8", "10@9"};
+    EXPECT_EQ(slotsById(storage), movedSlots);
+    DemoDeviceStorage again(file);
+    EXPECT_EQ(slotsById(again), movedSlots);
+}
+
 TEST_F(DemoDeviceStorageTest, WriteRequestsRefuseRows)
 {
     const std::vector<std::pair<std::function<void(DemoDeviceStorage::Row&)>, std::string>> cases{

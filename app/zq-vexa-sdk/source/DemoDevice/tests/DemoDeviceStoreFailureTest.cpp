@@ -1,0 +1,201 @@
+// What the simulated device answers when its store fails part-way through a command, or is held for a
+// moment by another connection: it answers only what the file holds, and the file never stays half changed.
+#include "DemoDevice/tests/DeviceFixture.h"
+#include "DemoDevice/tests/TempDir.h"
+#include "Shared/MessageHelpers/PresetMessageHelper.h"
+#include "dsp4-utility/testing/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zorv::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Helper = PresetMessageHelper;
+using Message = std::function<std::unique_ptr<QuarneMessageZQV>()>;
+
+// A second connection to the device's file, as another process would open it.
+class SecondConnection
+{
+public:
+    explicit SecondConnection(const std::filesystem::path& file)
+    {
+        EXPECT_EQ(sqlite3_open_v2(file.string().c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
+                                  nullptr),
+                  SQLITE_OK);
+    }
+    ~SecondConnection() { sqlite3_close(mDb); }
+    SecondConnection(const SecondConnection&) = delete;
+    SecondConnection& operator=(const SecondConnection&) = delete;
+
+    void execute(const std::string& sql)
+    {
+        EXPECT_EQ(sqlite3_exec(mDb, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sql << ": " << sqlite3_errmsg(mDb);
+    }
+
+    // Every row of the three tables, in a fixed order.
+    std::string contents()
+    {
+        std::string text;
+        const auto append = [](void* out, int columns, char** values, char**) {
+            auto& lines = *static_cast<std::string*>(out);
+            for (int i = 0; i < columns; ++i) {
+                lines += values[i] == nullptr ? "NULL" : values[i];
+                lines += i + 1 < columns ? "|" : "\n";
+            }
+            return 0;
+        };
+        for (const char* sql : {"SELECT 'preset', id, slot, displayName, createdAt, isEmpty FROM UserPresets "
+                                "ORDER BY id;",
+                                "SELECT 'favorite', id, presetId, slot FROM FavoritePresets ORDER BY id;",
+                                "SELECT 'current', presetId, name, isDirty, tabType FROM CurrentPreset;"}) {
+            EXPECT_EQ(sqlite3_exec(mDb, sql, append, &text, nullptr), SQLITE_OK) << sqlite3_errmsg(mDb);
+        }
+        return text;
+    }
+
+private:
+    sqlite3* mDb = nullptr;
+};
+
+// Statements of the store, each picked out by a trigger that makes it fail as a full disk or a damaged file
+// would: the statement is refused and every statement before it in the command has already run.
+const char* const kRemoveFavorite = "DELETE ON FavoritePresets";
+const char* const kRenumberFavorites = "UPDATE ON FavoritePresets";
+const char* const kAddFavorite = "INSERT ON FavoritePresets";
+const char* const kWriteUserPreset = "UPDATE OF displayName ON UserPresets";
+const char* const kWriteCurrentPreset = "UPDATE ON CurrentPreset";
+// The presets a move of slot 1 shifts, not the moved one (row id 1).
+const char* const kShiftUserPresets = "UPDATE OF slot ON UserPresets WHEN OLD.id <> 1";
+
+class DemoDeviceStoreFailure : public DeviceFixture
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.valid()); }
+
+    TempDir dir;
+};
+
+// Each write of each command that changes the store, made to fail: the command is not answered (no answer
+// could be true of a store that kept nothing of it), the failure is logged, and the file holds exactly what
+// it held before, with no preset moved alone, no favourite lost from its place and no gap in the numbering.
+// Once the statement can run again, the same command is answered and kept.
+TEST_F(DemoDeviceStoreFailure, ACommandWhoseWriteFailsIsNotAnsweredAndLeavesTheStoreAsItWas)
+{
+    struct Case
+    {
+        const char* command;
+        Message before; // brings the store to the state the command needs; may be empty
+        Message request;
+        std::vector<const char*> failingStatements;
+    };
+    const Message renamed = [] { return Helper::getRenameCurrentPreset("Renamed"); };
+    const std::vector<Case> cases{
+        // A dirty preset saved onto another slot that is a favourite runs every write a save has.
+        {"save onto another slot",
+         renamed,
+         [] { return Helper::getSaveCurrentPreset(4); },
+         {kRemoveFavorite, kRenumberFavorites, kWriteUserPreset, kWriteCurrentPreset}},
+        {"save onto its own slot",
+         renamed,
+         [] { return Helper::getSaveCurrentPreset(1); },
+         {kWriteUserPreset, kWriteCurrentPreset}},
+        {"clear the loaded favourite",
+         renamed,
+         [] { return Helper::getClearUserPreset(1); },
+         {kWriteUserPreset, kRemoveFavorite, kRenumberFavorites, kWriteCurrentPreset}},
+        {"move a user preset",
+         {},
+         [] { return Helper::getMoveUserPreset(1, 10); },
+         {kShiftUserPresets, kWriteUserPreset}},
+        {"add a favourite", {}, [] { return Helper::getAddFavorite(3); }, {kAddFavorite}},
+        {"remove a favourite",
+         {},
+         [] { return Helper::getRemoveFavorite(2); },
+         {kRemoveFavorite, kRenumberFavorites}},
+        {"move a favourite", {}, [] { return Helper::getMoveFavorite(1, 5); }, {kRenumberFavorites}},
+        {"load a preset",
+         {},
+         [] { return Helper::getLoadPreset(TabType::UserPresets, 0, 0, 0, 0, 4); },
+         {kWriteCurrentPreset}},
+        {"rename the current preset", {}, renamed, {kWriteCurrentPreset}},
+    };
+    int file = 0;
+    for (const Case& c : cases) {
+        for (const char* statement : c.failingStatements) {
+            SCOPED_TRACE(std::string(c.command) + ", failing: " + statement);
+            const auto path = dir.file("device" + std::to_string(++file) + ".db");
+            buildDevice(path);
+            if (c.before) {
+                ASSERT_FALSE(exchange(c.before()).empty());
+            }
+            SecondConnection store(path);
+            const std::string held = store.contents();
+            store.execute(std::string("CREATE TRIGGER injected BEFORE ") + statement +
+                          " BEGIN SELECT RAISE(ABORT, 'injected failure'); END;");
+            {
+                LogCapture log;
+                EXPECT_EQ(exchange(c.request()), Lines{});
+                EXPECT_TRUE(log.has("Preset request not served, the store failed")) << log.text();
+            }
+            EXPECT_EQ(store.contents(), held);
+
+            store.execute("DROP TRIGGER injected;");
+            EXPECT_FALSE(exchange(c.request()).empty());
+            EXPECT_NE(store.contents(), held);
+        }
+    }
+}
+
+// Another process on the same file (a second editor on the simulated device) that holds it for a moment
+// does not make a save fail: the save waits for the file and is then kept and answered.
+TEST_F(DemoDeviceStoreFailure, ASaveWaitsWhileAnotherConnectionHoldsTheFileForAMoment)
+{
+    const auto path = dir.file("device.db");
+    buildDevice(path);
+    exchange(Helper::getRenameCurrentPreset("Held"));
+    SecondConnection other(path);
+    other.execute("BEGIN IMMEDIATE;");
+    // The hold ends on its own, well within the store's wait; the save arrives while it lasts.
+    std::thread release([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.execute("COMMIT;");
+    });
+    const Lines answers = exchange(Helper::getSaveCurrentPreset(3));
+    release.join();
+    EXPECT_EQ(answers, (Lines{"Loaded tab 1 slot 3", "Changed 1: 3 Held/20/20", "Info Held clean"}));
+    EXPECT_NE(other.contents().find("preset|3|3|Held|"), std::string::npos) << other.contents();
+}
+
+// A file held for longer than the store waits: the save fails after that bounded wait, unanswered, and
+// nothing of it is kept.
+TEST_F(DemoDeviceStoreFailure, ASaveOntoAFileHeldThroughoutIsNotAnswered)
+{
+    const auto path = dir.file("device.db");
+    buildDevice(path);
+    exchange(Helper::getRenameCurrentPreset("Held"));
+    SecondConnection other(path);
+    const std::string before = other.contents();
+    other.execute("BEGIN IMMEDIATE;");
+    {
+        LogCapture log;
+        EXPECT_EQ(exchange(Helper::getSaveCurrentPreset(3)), Lines{});
+        EXPECT_TRUE(log.has("Preset request not served, the store failed")) << log.text();
+    }
+    other.execute("ROLLBACK;");
+    EXPECT_EQ(other.contents(), before);
+    EXPECT_EQ(exchange(Helper::getSaveCurrentPreset(3)),
+              (Lines{"Loaded tab 1 slot 3", "Changed 1: 3 Held/20/20", "Info Held clean"}));
+}
+
+} // namespace
+} // namespace zorv::test
