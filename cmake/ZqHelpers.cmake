@@ -36,8 +36,15 @@ function(zq_add_test name)
         return()
     endif()
     cmake_parse_arguments(A "THREADED;APP" "" "SOURCES;LIBS" ${ARGN})
+    # In every test executable a fatal failure inside a helper ends the test (cmake/FatalFailureEndsTheTest.cpp).
+    if(NOT TARGET zq_fatal_failure_ends_the_test)
+        add_library(zq_fatal_failure_ends_the_test OBJECT ${PROJECT_SOURCE_DIR}/cmake/FatalFailureEndsTheTest.cpp)
+        target_link_libraries(zq_fatal_failure_ends_the_test PRIVATE GTest::gtest)
+        target_compile_options(zq_fatal_failure_ends_the_test PRIVATE ${ZQ_WARNINGS})
+    endif()
     add_executable(${name} ${A_SOURCES})
-    target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gmock GTest::gtest GTest::gtest_main Threads::Threads)
+    target_link_libraries(${name} PRIVATE ${A_LIBS} zq_fatal_failure_ends_the_test GTest::gmock GTest::gtest
+        GTest::gtest_main Threads::Threads)
     target_compile_options(${name} PRIVATE ${ZQ_WARNINGS})
     # One label per test (discovered tests flatten label lists): ctest -L takes a regular expression, so
     # "-L sdk" and "-L threads" both select "sdk_threads".

@@ -18,6 +18,10 @@ namespace {
 
 constexpr std::size_t kConnectionCapacity = 200;
 constexpr int kMixerPollingIntervalMs = 40;
+// The simulated device runs on the user's own machine, which may be too busy to answer in time: a request
+// for it gets this many attempts, each after a wait a step longer than the last, before it is reported.
+constexpr int kSimulatedDeviceAttempts = 3;
+constexpr int kSimulatedDeviceRetryStepMs = 250;
 
 // Two descriptions name the same device: a Bluetooth device by its address, any other by its identifier.
 bool equal(const zorv::DeviceInfo& left, const zorv::DeviceInfo& right)
@@ -84,6 +88,9 @@ ConnectionManager::ConnectionManager(zorv::ConnectionManager::Options sdkOptions
     connect(
         &mMixerChannelsDataTimer, &QTimer::timeout, this, [this] { pollMixerChannelsData(); },
         Qt::QueuedConnection);
+
+    mSimulatedDeviceRetry.setSingleShot(true);
+    connect(&mSimulatedDeviceRetry, &QTimer::timeout, this, [this] { startSimulatedDeviceRetry(); });
 }
 
 ConnectionManager::~ConnectionManager()
@@ -120,6 +127,9 @@ void ConnectionManager::tryConnectToDevice(const zorv::DeviceInfo& device)
     }
     Logger::get().write(LogCategory::Backend, spdlog::level::info,
                         "Trying to establish connection with the device: " + describe(device));
+    // A new request ends the attempts of the one before.
+    mSimulatedDeviceRetry.stop();
+    mSimulatedDeviceFailures = 0;
     const bool hadDevice = mDevice != nullptr;
     disconnectDevice();
     mConnectedDevice = device;
@@ -257,6 +267,7 @@ void ConnectionManager::onConnectionEstablished(zorv::CalvexVexa* device, uint64
     }
     const std::string& location = appDataLocation();
     mAttemptUnderWay = false;
+    mSimulatedDeviceFailures = 0;
     mDevice = device;
     mDevice->mUserIRInterface.setAppDataLocation(location);
 
@@ -284,10 +295,41 @@ void ConnectionManager::onConnectionFailed(uint64_t serial)
         // The attempt was superseded; its failure is no news to the user.
         return;
     }
+    if (retrySimulatedDevice()) {
+        return;
+    }
     mAttemptUnderWay = false;
     disconnectDevice();
     Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(MailboxEventType::ConnectionUnsuccessful);
     emit deviceConnectionFailed();
+}
+
+bool ConnectionManager::retrySimulatedDevice()
+{
+    if (mConnectedDevice.transportType != zorv::TransportType::Demo ||
+        mSimulatedDeviceFailures + 1 >= kSimulatedDeviceAttempts) {
+        mSimulatedDeviceFailures = 0;
+        return false;
+    }
+    ++mSimulatedDeviceFailures;
+    const int waitMs = kSimulatedDeviceRetryStepMs * mSimulatedDeviceFailures;
+    Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                        "The simulated device did not connect in time; trying it again in " +
+                            std::to_string(waitMs) + " ms (attempt " +
+                            std::to_string(mSimulatedDeviceFailures + 1) + " of " +
+                            std::to_string(kSimulatedDeviceAttempts) + ")");
+    // Still under way: the same device asked for meanwhile waits for this attempt's outcome.
+    mSimulatedDeviceRetry.start(waitMs);
+    return true;
+}
+
+void ConnectionManager::startSimulatedDeviceRetry()
+{
+    if (mDevice || !mAttemptUnderWay || mConnectedDevice.transportType != zorv::TransportType::Demo) {
+        return;
+    }
+    ++mSdkRequestSerial;
+    mSdkConnectionManager.initiateDeviceConnection(mConnectedDevice);
 }
 
 void ConnectionManager::onCommunicationFailed(uint64_t serial)
@@ -323,6 +365,8 @@ void ConnectionManager::connectAdapterReports()
             Qt::DirectConnection);
     connect(&mNodesOperationsAdapter, &NodesOperationsAdapter::signalChainModifiedFromAnotherDevice, this,
             &ConnectionManager::signalChainModifiedFromAnotherDevice, Qt::DirectConnection);
+    connect(&mNodesOperationsAdapter, &NodesOperationsAdapter::nodeEditRefused, this,
+            &ConnectionManager::nodeEditRefused, Qt::DirectConnection);
     // The chain goes out within the adapter's report, before any later device event.
     connect(&mSignalChainOperationsAdapter, &SignalChainOperationsAdapter::currSignalChainChanged, this,
             &ConnectionManager::currSignalChainChanged, Qt::DirectConnection);

@@ -197,6 +197,8 @@ public:
                                   zorv::DisplayDataVariant data) override;
     void disableAllActiveDisplayParameters() override;
     std::vector<zorv::DisplayParameterData> getActiveDisplayParameters() const override;
+    QMetaObject::Connection callOnNodeEditRefused(const QObject* context,
+                                                  std::function<void(NodeEdit)> callback) override;
 
     // IScenesManager
     void createScene(const QString& name, zorv::SceneSlot source) override;
@@ -627,6 +629,8 @@ signals:
     void nodeMoved(NodeId node, NodeId newPosition, std::string newNodeId, std::string displayData);
     // A structural edit arrived that no request of this application accounts for. On the device worker.
     void signalChainModifiedFromAnotherDevice();
+    // The device refused a structural edit of this application's. On the device worker.
+    void nodeEditRefused(NodeEdit edit);
     // The device's scene reports. Each that changes the scene names is already in getSceneList() when it is
     // emitted; a slot outside the list leaves the list as it is but is still reported.
     void sceneLoaded(zorv::SceneSlot sceneSlot, QString sceneName);
@@ -1267,6 +1271,15 @@ private:
     // Written by the scene reports on the device worker, read on the GUI thread.
     mutable std::mutex mSceneListMutex;
     SceneList mSceneList;
+
+    // The simulated device tried again after an attempt that did not connect in time.
+    // Answers whether the failed attempt is tried again (after a short wait) instead of being reported.
+    bool retrySimulatedDevice();
+    void startSimulatedDeviceRetry();
+    QTimer mSimulatedDeviceRetry;
+    // The failed attempts in a row of the request under way.
+    int mSimulatedDeviceFailures = 0;
+
     // Closed first on destruction, so that no event slot runs on the worker while the members go.
     SlotGate mEventSlotGate;
     // Last, so that it goes first: its own gate then waits for a load report being handled on the worker,

@@ -104,6 +104,15 @@ QMetaObject::Connection ConnectionManager::callOnParameterUpdateReceived(
         Qt::QueuedConnection);
 }
 
+QMetaObject::Connection ConnectionManager::callOnNodeEditRefused(const QObject* context,
+                                                                std::function<void(NodeEdit)> callback)
+{
+    static const int registered = qRegisterMetaType<NodeEdit>("NodeEdit");
+    Q_UNUSED(registered);
+    return connect(this, &ConnectionManager::nodeEditRefused, context, std::move(callback),
+                   Qt::QueuedConnection);
+}
+
 void ConnectionManager::activateDisplayParameter(const zorv::GroupId& /*groupId*/,
                                                  const zorv::NodeId& /*nodeId*/,
                                                  const zorv::ParameterId& /*parameterId*/,

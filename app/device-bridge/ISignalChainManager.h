@@ -4,6 +4,7 @@
 #include "Shared/PresetTypes.h"
 #include "device-bridge/NodeAuditionData.h"
 #include "device-bridge/NodeDataIR.h"
+#include "device-bridge/NodeEdit.h"
 #include "dsp4-core/CddAcdTranslator/DisplayData.h"
 #include "shell/NodeId.h"
 
@@ -73,4 +74,8 @@ public:
                                           zorv::DisplayDataVariant data) = 0;
     virtual void disableAllActiveDisplayParameters() = 0;
     virtual std::vector<zorv::DisplayParameterData> getActiveDisplayParameters() const = 0;
+
+    // The device refused an insert, replace, move or remove this application sent: no report of it comes.
+    virtual QMetaObject::Connection callOnNodeEditRefused(const QObject* context,
+                                                          std::function<void(NodeEdit)> callback) = 0;
 };

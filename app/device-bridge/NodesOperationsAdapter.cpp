@@ -103,6 +103,14 @@ void NodesOperationsAdapter::setDevice(zorv::CalvexVexa* device)
                const std::string& location, const std::string& newNodeId, const std::string& name) {
             onNodeMoved(destination, source, moved, location, newNodeId, name);
         })));
+    mConnections.emplace_back(
+        preset.insertNodeFailed.connect(mGate.guard([this] { onNodeEditRefused(NodeEdit::Insert); })));
+    mConnections.emplace_back(
+        preset.replaceNodeFailed.connect(mGate.guard([this] { onNodeEditRefused(NodeEdit::Replace); })));
+    mConnections.emplace_back(
+        preset.moveNodeFailed.connect(mGate.guard([this] { onNodeEditRefused(NodeEdit::Move); })));
+    mConnections.emplace_back(
+        preset.removeNodeFailed.connect(mGate.guard([this] { onNodeEditRefused(NodeEdit::Remove); })));
     mConnections.emplace_back(preset.PresetLoaded.connect(
         mGate.guard([this](zorv::TabType, unsigned int, unsigned int, unsigned int, unsigned int,
                            unsigned int, bool) { onPresetLoaded(); })));
@@ -441,6 +449,18 @@ void NodesOperationsAdapter::onNodeMoved(const std::string& destinationGroup, co
     emit nodeMoved(moved, position, newNodeId, displayName);
     applyAwaitingParameterIfAny(NodeId(newNodeId, destinationGroup));
     notifyIfSignalChainModifiedFromAnotherDevice();
+}
+
+void NodesOperationsAdapter::onNodeEditRefused(NodeEdit edit)
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    if (mLocalOperationsInFlight > 0) {
+        --mLocalOperationsInFlight;
+    }
+    if (edit != NodeEdit::Remove) {
+        mAwaitingParameter.reset();
+    }
+    emit nodeEditRefused(edit);
 }
 
 void NodesOperationsAdapter::onFxLoopEnableChanged(int loop, bool enabled)

@@ -3,6 +3,7 @@
 #include "shell/StdStringMetaType.h"
 
 #include "device-bridge/NodeAuditionData.h"
+#include "device-bridge/NodeEdit.h"
 #include "device-bridge/SlotGate.h"
 #include "shell/GroupType.h"
 #include "shell/NodeId.h"
@@ -114,6 +115,8 @@ signals:
     void fxLoop1Removed();
     void fxLoop2Removed();
     void signalChainModifiedFromAnotherDevice();
+    // The device refused an edit of this application's; emitted on the device worker.
+    void nodeEditRefused(NodeEdit edit);
 
 private:
     using NodeList = std::vector<zorv::NodeData>;
@@ -133,6 +136,9 @@ private:
                      const std::string& movedNodeId, const std::string& location,
                      const std::string& newNodeId, const std::string& displayName);
     void onFxLoopEnableChanged(int loop, bool enabled);
+    // A refused edit has no report to come: it is no longer in flight, and the impulse response waiting for
+    // the node it would have brought goes to no other node.
+    void onNodeEditRefused(NodeEdit edit);
     // After a node was inserted or replaced in `groupName` as `newNodeId`: if a node given up by auditioning
     // is owed its assignments, they now point at `newNodeId`.
     void restoreAssignmentsIfPending(const std::string& groupName, const std::string& newNodeId);

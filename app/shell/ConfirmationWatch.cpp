@@ -1,15 +1,43 @@
 #include "shell/ConfirmationWatch.h"
 
+#include <QPointer>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Every watch there is, for a test's hold; GUI thread only, like the watches.
+std::vector<ConfirmationWatch*>& allWatches()
+{
+    static std::vector<ConfirmationWatch*> watches;
+    return watches;
+}
+
+bool heldByTest = false;
+
+} // namespace
+
 ConfirmationWatch::ConfirmationWatch(QObject* parent) : QObject(parent)
 {
     mTimer.setSingleShot(true);
     mTimer.setInterval(kDefaultTimeout);
-    connect(&mTimer, &QTimer::timeout, this, [this] {
-        if (!mPending)
-            return;
-        setPending(false);
-        setUnconfirmed(!(mHoldUntilTimeout && holdsRequest()));
-    });
+    connect(&mTimer, &QTimer::timeout, this, [this] { timeUp(); });
+    allWatches().push_back(this);
+}
+
+ConfirmationWatch::~ConfirmationWatch()
+{
+    auto& watches = allWatches();
+    watches.erase(std::remove(watches.begin(), watches.end(), this), watches.end());
+}
+
+void ConfirmationWatch::timeUp()
+{
+    if (!mPending)
+        return;
+    setPending(false);
+    setUnconfirmed(!(mHoldUntilTimeout && holdsRequest()));
 }
 
 void ConfirmationWatch::setValue(const QVariant& value)
@@ -82,7 +110,10 @@ void ConfirmationWatch::start(const QVariant& wanted, bool anyChange)
         return;
     }
     setPending(true);
-    mTimer.start();
+    if (heldByTest)
+        mTimer.stop();
+    else
+        mTimer.start();
 }
 
 void ConfirmationWatch::setPending(bool pending)
@@ -99,4 +130,37 @@ void ConfirmationWatch::setUnconfirmed(bool unconfirmed)
         return;
     mUnconfirmed = unconfirmed;
     emit unconfirmedChanged(mUnconfirmed);
+}
+
+void ConfirmationWatch::holdForTest(bool hold)
+{
+    heldByTest = hold;
+    for (ConfirmationWatch* watch : allWatches()) {
+        if (hold)
+            watch->mTimer.stop();
+        else if (watch->mPending)
+            // Released: a request still waiting gets the watch's own time from now on.
+            watch->mTimer.start();
+    }
+}
+
+bool ConfirmationWatch::heldForTest()
+{
+    return heldByTest;
+}
+
+void ConfirmationWatch::runOutForTest()
+{
+    // Ending one watch may make or destroy others (a view reacting to its note).
+    std::vector<QPointer<ConfirmationWatch>> waiting;
+    for (ConfirmationWatch* watch : allWatches()) {
+        if (watch->mPending)
+            waiting.emplace_back(watch);
+    }
+    for (const QPointer<ConfirmationWatch>& watch : waiting) {
+        if (watch) {
+            watch->mTimer.stop();
+            watch->timeUp();
+        }
+    }
 }

@@ -25,6 +25,7 @@ public:
     static constexpr int kDefaultTimeout = 3000;
 
     explicit ConfirmationWatch(QObject* parent = nullptr);
+    ~ConfirmationWatch() override;
 
     QVariant value() const { return mValue; }
     void setValue(const QVariant& value);
@@ -41,6 +42,14 @@ public:
     // says the refusal instead. False when no request was waiting or left unconfirmed.
     Q_INVOKABLE bool refuse();
 
+    // Time held by a test: one that must look at the pending state, which lasts only the watch's time,
+    // holds every watch until it lets them run out. GUI thread only.
+    // While held, a request waits for the device however long it takes.
+    static void holdForTest(bool hold);
+    static bool heldForTest();
+    // Every watch waiting now ends as if its time were up; later requests wait as the hold says.
+    static void runOutForTest();
+
 signals:
     void valueChanged(const QVariant& value);
     void timeoutChanged(int milliseconds);
@@ -53,6 +62,7 @@ private:
     void setPending(bool pending);
     void setUnconfirmed(bool unconfirmed);
     bool holdsRequest() const;
+    void timeUp();
 
     QVariant mValue;
     QVariant mWanted;

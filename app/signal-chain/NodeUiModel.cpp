@@ -34,11 +34,6 @@ QString orFallback(const std::string& text)
     return text.empty() ? INodeInfoProvider::kFallbackDisplayName : QString::fromStdString(text);
 }
 
-QString orFallback(const QString& text)
-{
-    return text.isEmpty() ? INodeInfoProvider::kFallbackDisplayName : text;
-}
-
 // An impulse response whose file the device has not named is still an impulse response: a "?" in its tile
 // and header tells the player nothing.
 QString irNameOrCategory(const QString& fileName)

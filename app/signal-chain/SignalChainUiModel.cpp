@@ -137,6 +137,7 @@ SignalChainUiModel::SignalChainUiModel(
         endPendingMove();
         emit moveNotConfirmed(node);
     });
+    mSignalChainManager.callOnNodeEditRefused(this, [this](NodeEdit edit) { onNodeEditRefused(edit); });
 }
 
 SignalChainUiModel::~SignalChainUiModel() = default;
@@ -323,6 +324,38 @@ int SignalChainUiModel::getNodeIndex(GroupType::Type type, QString nodeStringId)
     return -1;
 }
 
+QString SignalChainUiModel::unitAt(GroupType::Type type, int groupIndex, int position) const
+{
+    if (type != GroupType::Guitar && type != GroupType::Mic) {
+        return {};
+    }
+    GroupUiModel* group = groupAt(groupsOf(type), groupIndex);
+    NodeUiModel* node = group != nullptr && position >= 0 && position < group->size()
+                            ? group->nodeModelForIndex(position)
+                            : nullptr;
+    return node != nullptr ? node->getQuarneId() : QString();
+}
+
+QVariantMap SignalChainUiModel::placeOfNode(QString nodeId) const
+{
+    const std::optional<NodeId> parsed = parseNodeId(nodeId);
+    if (!parsed) {
+        return {};
+    }
+    for (const GroupType::Type type : {GroupType::Guitar, GroupType::Mic}) {
+        const Groups& groups = groupsOf(type);
+        for (std::size_t index = 0; index < groups.size(); ++index) {
+            const int position = groups[index]->nodeIndexForId(*parsed);
+            if (position >= 0) {
+                return {{QStringLiteral("groupType"), int(type)},
+                        {QStringLiteral("groupIndex"), int(index)},
+                        {QStringLiteral("position"), position}};
+            }
+        }
+    }
+    return {};
+}
+
 std::unique_ptr<GroupUiModel> SignalChainUiModel::createGroup(GroupType::Type type)
 {
     auto group = std::make_unique<GroupUiModel>(mAssetsProvider, mNodeInfoProvider, mSignalChainManager,
@@ -489,6 +522,31 @@ void SignalChainUiModel::onNodeMoved(NodeId node, NodeId inFrontOf, std::string 
     endPendingMove();
     moveNodeModel(node, inFrontOf, newNodeId);
     emit nodeMoved(nodeIdText(node), nodeIdText(inFrontOf));
+}
+
+void SignalChainUiModel::onNodeEditRefused(NodeEdit edit)
+{
+    switch (edit) {
+    case NodeEdit::Insert:
+        emit insertRefused();
+        break;
+    case NodeEdit::Replace:
+        emit replaceRefused();
+        break;
+    case NodeEdit::Remove:
+        emit removeRefused();
+        break;
+    case NodeEdit::Move:
+        // A refusal that comes after the move's time ran out finds nothing waiting: the move was already
+        // said not to be done.
+        if (mMoveRequested) {
+            const QString node = mPendingMoveNode;
+            mMoveRequested = false;
+            endPendingMove();
+            emit moveRefused(node);
+        }
+        break;
+    }
 }
 
 void SignalChainUiModel::moveNodeModel(const NodeId& node, const NodeId& inFrontOf,

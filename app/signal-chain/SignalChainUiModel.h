@@ -5,6 +5,7 @@
 #include "Shared/CurrentPresetStructs.h"
 #include "Shared/PresetTypes.h"
 #include "device-bridge/LoadedPresetInfo.h"
+#include "device-bridge/NodeEdit.h"
 #include "dsp4-core/CddAcdTranslator/DisplayData.h"
 #include "footswitches/ExpPedalAssignments.h"
 #include "footswitches/PresetFootswitchAssignments.h"
@@ -21,6 +22,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QTimer>
 #include <QVector>
 
@@ -127,7 +129,8 @@ public:
     // Guitar selects the guitar groups, every other type the mic groups.
     Q_INVOKABLE GroupUiModel* groupModelForIndex(GroupType::Type type, int index) const;
     Q_INVOKABLE QVector<int> getNotEmptyGroupIndicies(GroupType::Type type) const;
-    // The user dragged a node to `position` of a group. Dropped while an earlier move awaits the device.
+    // The user dragged a node to `position` of a group. Dropped while an earlier move awaits the device (see
+    // pendingMoveNode): a view says so.
     Q_INVOKABLE void moveNodeTo(NodeId nodeId, GroupType::Type groupType, int groupIndex, int position);
     Q_INVOKABLE NodeUiModel* nodeModelForId(const NodeId& nodeId) const;
     // Null for malformed text.
@@ -151,6 +154,11 @@ public:
     // The node's position counted across all groups of that kind; -1 when none holds it or the text is
     // malformed.
     Q_INVOKABLE int getNodeIndex(GroupType::Type type, QString nodeStringId) const;
+    // What a view waiting for a block edit looks at in each report of the device. The unit standing at
+    // `position` of a guitar or mic group, empty where none does; and the place of a node in those groups as
+    // {groupType, groupIndex, position}, empty for a node the chain does not hold or malformed text.
+    Q_INVOKABLE QString unitAt(GroupType::Type type, int groupIndex, int position) const;
+    Q_INVOKABLE QVariantMap placeOfNode(QString nodeId) const;
     Q_INVOKABLE void disableAllActiveDisplayParameters();
     Q_INVOKABLE void printAllActiveDisplayParameters();
 
@@ -190,6 +198,12 @@ signals:
     void pendingMoveChanged();
     // The device did not move the node (text form of its id) in time; the chain shows it where it was.
     void moveNotConfirmed(QString nodeId);
+    // The device refused the move of the node it was waiting for; the chain shows it where it was.
+    void moveRefused(QString nodeId);
+    // The device refused an insert, a replace or a remove this application sent; the chain stays as it was.
+    void insertRefused();
+    void replaceRefused();
+    void removeRefused();
 
 public slots:
     void onPresetLoaded(LoadedPresetInfo info);
@@ -201,6 +215,7 @@ public slots:
     void onNodeMoved(NodeId node, NodeId inFrontOf, std::string newNodeId);
     void onParameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId,
                                    zorv::DisplayDataVariant data, bool isLocal);
+    void onNodeEditRefused(NodeEdit edit);
     // The device refused a parameter change sent from here: relayed to every node's parameters.
     void onParameterChangeFailed();
 

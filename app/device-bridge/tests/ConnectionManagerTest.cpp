@@ -284,6 +284,55 @@ TEST_F(ConnectionManagerTest, TheSameDeviceAskedForDuringItsAttemptIsNotStartedA
     EXPECT_EQ(log.linesContaining("Trying to establish connection with the device: "), 3);
 }
 
+// The simulated device runs on the user's machine, which may be too busy for it to answer in time: an
+// attempt that times out is tried again, a few times, before the user is told. USB devices are not.
+TEST_F(ConnectionManagerTest, TheSimulatedDeviceIsTriedAgainAfterAnAttemptThatTimedOut)
+{
+    const std::string kRetried = "The simulated device did not connect in time; trying it again in ";
+    {
+        LogCapture log;
+        tap.leaveConnectionRequestsUnanswered(2);
+        connectSimulated();
+        EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3"}))
+            << "the attempts that timed out are no news";
+        EXPECT_FALSE(connectionNoticeHeld());
+        EXPECT_EQ(tap.count(isConnectionRequest), 3u);
+        EXPECT_EQ(log.linesContaining(kRetried + "250 ms (attempt 2 of 3)"), 1) << log.text();
+        EXPECT_EQ(log.linesContaining(kRetried + "500 ms (attempt 3 of 3)"), 1) << log.text();
+        EXPECT_EQ(log.linesContaining("Trying to establish connection with the device: "), 1);
+    }
+
+    manager->disconnectDevice();
+    events.clear();
+    {
+        // Three attempts and no more: then the failure is reported, once.
+        LogCapture log;
+        tap.leaveConnectionRequestsUnanswered(3);
+        QSignalSpy failed(manager.get(), &ConnectionManager::deviceConnectionFailed);
+        manager->tryConnectToDevice(kSimulated);
+        ASSERT_TRUE(failed.wait(kConnectTimeoutMs));
+        EXPECT_EQ(events, std::vector<std::string>{"failed"});
+        EXPECT_TRUE(connectionNoticeHeld());
+        EXPECT_EQ(tap.count(isConnectionRequest), 6u);
+        EXPECT_EQ(log.linesContaining(kRetried), 2) << log.text();
+        EXPECT_EQ(log.linesContaining("DeviceConnectionFailed called"), 3) << "three attempts failed";
+
+        // The next request starts afresh, with attempts of its own.
+        tap.leaveConnectionRequestsUnanswered(1);
+        connectSimulated();
+        EXPECT_EQ(tap.count(isConnectionRequest), 8u);
+    }
+
+    events.clear();
+    {
+        LogCapture log;
+        QSignalSpy failed(manager.get(), &ConnectionManager::deviceConnectionFailed);
+        manager->tryConnectToDevice(kAbsentUsb);
+        ASSERT_TRUE(failed.wait(kConnectTimeoutMs));
+        EXPECT_EQ(log.linesContaining(kRetried), 0) << "a USB device is tried once";
+    }
+}
+
 TEST_F(ConnectionManagerTest, ASupersededAttemptNeverConnects)
 {
     QSignalSpy failed(manager.get(), &ConnectionManager::deviceConnectionFailed);

@@ -538,6 +538,41 @@ TEST_F(NodesAdapterTest, ImpulseResponseSelectionGoesToTheNextUserIrNodeReported
     facade().NodeReplaced("G2", kUserIr, "User IR", node(kUserIr, kUserIr));
     EXPECT_EQ(takeRequests(), Strings{});
     EXPECT_EQ(ids(adapter.getNodes(GuitarGroupId{1})), Strings{kUserIr});
+
+    // A replacement the device refuses brings no node: its selection goes to no node reported later.
+    adapter.replaceNodeWithIR(kAmpNode, kUserIr, "Plate", 3);
+    EXPECT_EQ(takeRequests(), Strings{"replaceNode G1,ACD_KV30Brilliant," + kUserIr});
+    facade().replaceNodeFailed();
+    facade().NodeReplaced("G2", kUserIr, "User IR", node(kUserIr, kUserIr));
+    EXPECT_EQ(takeRequests(), Strings{});
+}
+
+// The device's refusal of an edit is passed on, and the edit no longer counts as on its way: the next report
+// is news from elsewhere again.
+TEST_F(NodesAdapterTest, RefusedEditsArePassedOnAndNoLongerAwaited)
+{
+    ASSERT_NE(device, nullptr);
+    adapter.setDevice(device);
+    adapter.setCurrentSignalChain(chainWithBothLoops());
+    std::vector<NodeEdit> refused;
+    QObject::connect(&adapter, &NodesOperationsAdapter::nodeEditRefused, &adapter,
+                     [&refused](NodeEdit edit) { refused.push_back(edit); });
+
+    adapter.insertNode(NodeId("", GuitarGroupId{1}), "ACD_F", -1);
+    adapter.replaceNode(NodeId("C", GuitarGroupId{1}), "ACD_E", -1);
+    adapter.moveNode(NodeId("A", GuitarGroupId{0}), NodeId("", GuitarGroupId{1}));
+    adapter.removeNode(NodeId("B", GuitarGroupId{0}));
+    facade().insertNodeFailed();
+    facade().replaceNodeFailed();
+    facade().moveNodeFailed();
+    facade().removeNodeFailed();
+    EXPECT_EQ(refused, (std::vector<NodeEdit>{NodeEdit::Insert, NodeEdit::Replace, NodeEdit::Move,
+                                              NodeEdit::Remove}));
+    EXPECT_EQ(takeEvents(), Strings{});
+    EXPECT_EQ(ids(adapter.getNodes(GuitarGroupId{0})), (Strings{"ACD_FxLoop1", "ACD_FxLoop2", "A", "B"}));
+
+    facade().NodeRemoved("G1", "B", "Unit B");
+    EXPECT_EQ(takeEvents(), (Strings{"removed G1$B 'Unit B'", "modified elsewhere"}));
 }
 
 TEST_F(NodesAdapterTest, FollowsOneDeviceAtATimeAndNothingWithoutOne)

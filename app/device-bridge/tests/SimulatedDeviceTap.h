@@ -65,9 +65,8 @@ public:
     // The runner for the SDK connection manager's options. The tap must outlive the manager.
     zorv::ConnectionManager::DemoDeviceRunner runner()
     {
-        return [this](zorv::FrameQueue& fromSdk, zorv::FrameQueue& toSdk, std::atomic<bool>& stop) {
-            run(fromSdk, toSdk, stop);
-        };
+        return [this](zorv::FrameQueue& fromSdk, zorv::FrameQueue& toSdk, std::atomic<bool>& stop,
+                      const std::function<void()>& ready) { run(fromSdk, toSdk, stop, ready); };
     }
 
     // Sends `message` to the SDK as if the device had sent it, after the device's frames already passed on.
@@ -129,19 +128,34 @@ public:
         return indices;
     }
 
+    // Unanswered connection requests: a device that does not answer in time.
+    // The next `count` connection requests reach no device: each attempt they start times out.
+    void leaveConnectionRequestsUnanswered(int count) { mUnansweredConnectionRequests.store(count); }
+
 private:
-    void run(zorv::FrameQueue& fromSdk, zorv::FrameQueue& toSdk, std::atomic<bool>& stop)
+    void run(zorv::FrameQueue& fromSdk, zorv::FrameQueue& toSdk, std::atomic<bool>& stop,
+             const std::function<void()>& ready)
     {
         zorv::FrameQueue toDevice;
         zorv::FrameQueue fromDevice;
+        // The device makes and fills its store before it answers; the SDK's time to answer starts after.
+        std::promise<void> built;
         std::thread device([&] {
+            bool builtSet = false;
             try {
                 zorv::DemoDevice demo(toDevice, fromDevice, stop);
+                built.set_value();
+                builtSet = true;
                 demo.run();
             } catch (const std::exception&) {
                 // The count of recorded messages shows the test what went missing.
             }
+            if (!builtSet) {
+                built.set_value();
+            }
         });
+        built.get_future().wait();
+        ready();
 
         std::deque<std::unique_ptr<std::vector<uint8_t>>> heldFrames;
         zorv::FrameQueue copies;
@@ -153,12 +167,33 @@ private:
             std::make_unique<zorv::PbDecoder<QuarneMessageZQV>>(), 65535, 1000, 1000,
             zorv::MessageComposer::CompositionMode::Streaming);
 
+        // Records what has arrived; true when a connection request was among it.
+        const auto record = [&] {
+            bool connectionRequest = false;
+            while (decoder.pollAndQueueFrame() == zorv::TransportStatus::Success) {
+                decoder.retrieveNextFrame();
+            }
+            while (decoder.isMsgWaiting()) {
+                if (auto message = decoder.retrieveDecodedMessage()) {
+                    connectionRequest = connectionRequest || (message->has_connectionmessage() &&
+                                                              message->connectionmessage().has_connectionrequest());
+                    std::lock_guard<std::mutex> lock(mMutex);
+                    mReceived.push_back(std::move(message));
+                }
+            }
+            return connectionRequest;
+        };
+
         while (!stop.load()) {
             bool moved = false;
             std::unique_ptr<std::vector<uint8_t>> frame;
             while (fromSdk.try_dequeue(frame)) {
                 copies.enqueue(std::make_unique<std::vector<uint8_t>>(*frame));
-                toDevice.enqueue(std::move(frame));
+                // A whole message per frame: a request the device is not to hear is recorded, never passed on.
+                const bool unheard = record() && takeUnansweredConnectionRequest();
+                if (!unheard) {
+                    toDevice.enqueue(std::move(frame));
+                }
                 moved = true;
             }
             while (fromDevice.try_dequeue(frame)) {
@@ -175,15 +210,7 @@ private:
                 toSdk.enqueue(std::move(frame));
                 moved = true;
             }
-            while (decoder.pollAndQueueFrame() == zorv::TransportStatus::Success) {
-                decoder.retrieveNextFrame();
-            }
-            while (decoder.isMsgWaiting()) {
-                if (auto message = decoder.retrieveDecodedMessage()) {
-                    std::lock_guard<std::mutex> lock(mMutex);
-                    mReceived.push_back(std::move(message));
-                }
-            }
+            record();
             if (!moved) {
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
@@ -193,6 +220,16 @@ private:
 
     mutable std::mutex mMutex;
     std::vector<std::unique_ptr<QuarneMessageZQV>> mReceived;
+
+    // Unanswered connection requests (see leaveConnectionRequestsUnanswered).
+    bool takeUnansweredConnectionRequest()
+    {
+        int left = mUnansweredConnectionRequests.load();
+        while (left > 0 && !mUnansweredConnectionRequests.compare_exchange_weak(left, left - 1)) {
+        }
+        return left > 0;
+    }
+    std::atomic<int> mUnansweredConnectionRequests{0};
 
     // Whole frames from the test's thread to the tap's.
     zorv::FrameQueue mInjectedFrames;

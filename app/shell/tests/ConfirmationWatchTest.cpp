@@ -1,8 +1,11 @@
 #include "shell/ConfirmationWatch.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -134,6 +137,66 @@ TEST(ConfirmationWatch, ARefusalEndsTheWaitAtOnce)
     ASSERT_TRUE(watch.pending());
     EXPECT_TRUE(watch.refuse());
     EXPECT_FALSE(watch.pending());
+}
+
+} // namespace
+
+namespace {
+
+// The hold of a test, released however the test ends: the other tests of the process run unheld.
+struct HeldWatches
+{
+    HeldWatches() { ConfirmationWatch::holdForTest(true); }
+    ~HeldWatches() { ConfirmationWatch::holdForTest(false); }
+};
+
+// A test that must see the pending state holds the watches: a request waits however long the device takes,
+// until the test lets the watches run out; released, a request still waiting gets the watch's own time.
+TEST(ConfirmationWatch, ATestHoldsTheWatchesAndLetsThemRunOut)
+{
+    ConfirmationWatch early;
+    early.setTimeout(20);
+    early.setValue(1);
+    early.expect(2);
+    std::optional<HeldWatches> held(std::in_place);
+    EXPECT_TRUE(ConfirmationWatch::heldForTest());
+    ConfirmationWatch late;
+    late.setTimeout(20);
+    late.setValue(1);
+    late.expect(2);
+    ConfirmationWatch confirmed;
+    confirmed.setTimeout(20);
+    confirmed.setValue(1);
+    confirmed.expect(2);
+    QSignalSpy earlyReported(&early, &ConfirmationWatch::unconfirmedChanged);
+
+    // Ten times the watches' own time.
+    QTimer marker;
+    marker.setSingleShot(true);
+    QSignalSpy markerUp(&marker, &QTimer::timeout);
+    marker.start(200);
+    ASSERT_TRUE(markerUp.wait(5000));
+    EXPECT_TRUE(early.pending()) << "a watch already running is held too";
+    EXPECT_TRUE(late.pending());
+    EXPECT_EQ(earlyReported.count(), 0);
+    confirmed.setValue(2);
+    EXPECT_FALSE(confirmed.pending()) << "the device's word still ends the wait";
+
+    ConfirmationWatch::runOutForTest();
+    EXPECT_FALSE(early.pending());
+    EXPECT_TRUE(early.unconfirmed());
+    EXPECT_TRUE(late.unconfirmed());
+    EXPECT_FALSE(confirmed.unconfirmed()) << "nothing to run out";
+    EXPECT_TRUE(ConfirmationWatch::heldForTest()) << "later requests are held still";
+    late.expect(3);
+    EXPECT_TRUE(late.pending());
+    EXPECT_FALSE(late.unconfirmed());
+
+    held.reset();
+    EXPECT_FALSE(ConfirmationWatch::heldForTest());
+    QSignalSpy lateReported(&late, &ConfirmationWatch::unconfirmedChanged);
+    ASSERT_TRUE(lateReported.wait(5000)) << "released, the watch's own time runs";
+    EXPECT_TRUE(late.unconfirmed());
 }
 
 } // namespace

@@ -59,6 +59,10 @@ public:
     }
     void disableAllActiveDisplayParameters() override {}
     std::vector<zorv::DisplayParameterData> getActiveDisplayParameters() const override { return {}; }
+    QMetaObject::Connection callOnNodeEditRefused(const QObject*, std::function<void(NodeEdit)>) override
+    {
+        return {};
+    }
 
     std::vector<WireChange> floatWireChanges;
     int otherWireChanges = 0;

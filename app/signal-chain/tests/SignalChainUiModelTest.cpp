@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -273,6 +274,74 @@ TEST_F(SignalChainUiModelTest, AMoveTheDeviceDoesNotMakeEndsUnconfirmed)
     EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"B", "A"}));
     EXPECT_FALSE(unconfirmed.wait(50));
     EXPECT_EQ(unconfirmed.count(), 1);
+}
+
+// The device's refusals reach the views at once: a refused drag ends its wait there and then, without the
+// time-out's note after it, and takes the next drag; a refused move that finds no drag waiting says nothing.
+TEST_F(SignalChainUiModelTest, TheDevicesRefusalsEndTheirWaitsAtOnce)
+{
+    load(chainOf({{"A", "B"}}));
+    take();
+    QSignalSpy inserts(&mChain, &SignalChainUiModel::insertRefused);
+    QSignalSpy replaces(&mChain, &SignalChainUiModel::replaceRefused);
+    QSignalSpy removes(&mChain, &SignalChainUiModel::removeRefused);
+    QSignalSpy moves(&mChain, &SignalChainUiModel::moveRefused);
+    QSignalSpy unconfirmed(&mChain, &SignalChainUiModel::moveNotConfirmed);
+
+    mChain.onNodeEditRefused(NodeEdit::Insert);
+    mChain.onNodeEditRefused(NodeEdit::Replace);
+    mChain.onNodeEditRefused(NodeEdit::Remove);
+    mChain.onNodeEditRefused(NodeEdit::Move);
+    EXPECT_EQ(inserts.count(), 1);
+    EXPECT_EQ(replaces.count(), 1);
+    EXPECT_EQ(removes.count(), 1);
+    EXPECT_EQ(moves.count(), 0) << "no drag waits";
+
+    mChain.setMoveTimeout(10);
+    mChain.moveNodeTo(g(0, "B"), GroupType::Guitar, 0, 0);
+    ASSERT_EQ(mChain.pendingMoveNode(), "G1$B");
+    mChain.onNodeEditRefused(NodeEdit::Move);
+    ASSERT_EQ(moves.count(), 1);
+    EXPECT_EQ(moves[0][0].toString(), "G1$B");
+    EXPECT_TRUE(mChain.pendingMoveNode().isEmpty());
+    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"A", "B"}));
+    EXPECT_FALSE(unconfirmed.wait(100)) << "a refused drag is not also said unconfirmed";
+    EXPECT_TRUE(take().empty());
+
+    mChain.moveNodeTo(g(0, "B"), GroupType::Guitar, 0, 0);
+    EXPECT_EQ(mManager.moves.size(), 2u) << "the next drag is taken";
+}
+
+// What a view waiting for a block edit looks at: the unit at a place, and the place of a node.
+TEST_F(SignalChainUiModelTest, UnitsAndPlacesInTheGuitarAndMicGroups)
+{
+    zorv::SignalChain chain = chainOf({{"A", "B"}, {}}, {{"C"}});
+    chain.guitarGroups[0][1].quarneId = "ACD_Stack";
+    load(chain);
+
+    EXPECT_EQ(mChain.unitAt(GroupType::Guitar, 0, 0), "ACD_Chorus");
+    EXPECT_EQ(mChain.unitAt(GroupType::Guitar, 0, 1), "ACD_Stack");
+    EXPECT_EQ(mChain.unitAt(GroupType::Mic, 0, 0), "ACD_Chorus");
+    for (const auto& [type, group, position] :
+         std::vector<std::tuple<GroupType::Type, int, int>>{{GroupType::Guitar, 0, 2},
+                                                            {GroupType::Guitar, 0, -1},
+                                                            {GroupType::Guitar, 1, 0},
+                                                            {GroupType::Guitar, 7, 0},
+                                                            {GroupType::Mix, 0, 0}}) {
+        EXPECT_TRUE(mChain.unitAt(type, group, position).isEmpty()) << type << " " << group << " " << position;
+    }
+
+    const QVariantMap b = mChain.placeOfNode("G1$B");
+    EXPECT_EQ(b.value("groupType").toInt(), int(GroupType::Guitar));
+    EXPECT_EQ(b.value("groupIndex").toInt(), 0);
+    EXPECT_EQ(b.value("position").toInt(), 1);
+    const QVariantMap c = mChain.placeOfNode("M1$C");
+    EXPECT_EQ(c.value("groupType").toInt(), int(GroupType::Mic));
+    EXPECT_EQ(c.value("groupIndex").toInt(), 0);
+    EXPECT_EQ(c.value("position").toInt(), 0);
+    EXPECT_TRUE(mChain.placeOfNode("G2$B").isEmpty());
+    EXPECT_TRUE(mChain.placeOfNode("G1$Z").isEmpty());
+    EXPECT_TRUE(mChain.placeOfNode("no node").isEmpty());
 }
 
 TEST_F(SignalChainUiModelTest, AnImpulseResponseChangingGroupWaitsForTheDevice)

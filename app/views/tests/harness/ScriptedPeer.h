@@ -139,6 +139,7 @@ public:
     Q_INVOKABLE void holdDeviceAnswers(bool hold);
 
 public:
-    // The device's refusal of a preset command: its preset error of that code (2 add favourite, 15 save ...).
+    // The device's preset error of `code`, its failure answer to a preset command (2: add a favourite, 5: an
+    // insert, 6: a load, 8: a node move, 12: a remove, 14: a replace, 15: a save, ...).
     Q_INVOKABLE void sendPresetError(int code);
 };

@@ -1,5 +1,7 @@
 #include "ViewTestHelper.h"
 
+#include "shell/ConfirmationWatch.h"
+
 #include "dsp4-utility/UserIRPreProcessor/FloatWavWriter.h"
 
 #include <QDir>
@@ -153,4 +155,20 @@ bool ViewTestHelper::writeImpulseResponse(const QString& path) const
         return false;
     auto const size = static_cast<qint64>(bytes.size());
     return file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
+}
+
+// The views' confirmation watches held for a test.
+void ViewTestHelper::holdWatches() const
+{
+    ConfirmationWatch::holdForTest(true);
+}
+
+void ViewTestHelper::runOutWatches() const
+{
+    ConfirmationWatch::runOutForTest();
+}
+
+void ViewTestHelper::releaseWatches() const
+{
+    ConfirmationWatch::holdForTest(false);
 }

@@ -282,27 +282,29 @@ ConnectionManager::AttemptResult ConnectionManager::waitForDevice(CalvexVexa& de
 void ConnectionManager::runDemoDevice(std::promise<void> ready)
 {
     bool readySet = false;
+    const std::function<void()> setReady = [&ready, &readySet] {
+        if (!readySet) {
+            readySet = true;
+            ready.set_value();
+        }
+    };
     try {
         if (mDemoDeviceRunner) {
-            ready.set_value();
-            readySet = true;
-            mDemoDeviceRunner(mFramesToDemoDevice, mFramesFromDemoDevice, mStop);
-            return;
+            mDemoDeviceRunner(mFramesToDemoDevice, mFramesFromDemoDevice, mStop, setReady);
+        } else {
+            // Built (its store opened and seeded) before the connecting thread starts the device object.
+            DemoDevice device(mFramesToDemoDevice, mFramesFromDemoDevice, mStop);
+            setReady();
+            device.run();
         }
-        // Built (its store opened and seeded) before the connecting thread starts the device object.
-        DemoDevice device(mFramesToDemoDevice, mFramesFromDemoDevice, mStop);
-        ready.set_value();
-        readySet = true;
-        device.run();
     } catch (const Exception& e) {
         ZQ_ERROR("Error running demo device. Reason: %s", e.what());
     } catch (const std::exception& e) {
         ZQ_ERROR("Error running demo device. Reason: %s", e.what());
     }
-    if (!readySet) {
-        // A device that could not be built answers nothing; the connection attempt times out as before.
-        ready.set_value();
-    }
+    // A device that could not be built, or a runner that ended without saying it was ready, answers
+    // nothing: the connection attempt times out as before.
+    setReady();
 }
 
 void ConnectionManager::installDevice(std::unique_ptr<CalvexVexa> device)

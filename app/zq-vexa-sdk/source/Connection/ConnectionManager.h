@@ -37,8 +37,11 @@ public:
     static constexpr const char* TAG = "ConnectionManager";
 
     // Runs the simulated device over its two frame queues until `stop` is set; may throw zorv::Exception.
-    using DemoDeviceRunner = std::function<void(FrameQueue& framesToDevice, FrameQueue& framesFromDevice,
-                                                std::atomic<bool>& stop)>;
+    // It calls `ready` once the device answers: no device object is built before that (or before the runner
+    // has returned), so that the device's own start does not eat into the time it is given to answer.
+    using DemoDeviceRunner =
+        std::function<void(FrameQueue& framesToDevice, FrameQueue& framesFromDevice, std::atomic<bool>& stop,
+                           const std::function<void()>& ready)>;
 
     struct Options
     {

@@ -46,6 +46,7 @@ Item {
         // An Add the device does not answer waits in the first empty row and then goes back, with the note
         // at its own form; one it answers is listed as assigned. A removal likewise, with the note in its row.
         function test_footswitchAddAndRemoveFollowTheDevice() {
+            holdWatches()
             var editor = createTemporaryQmlObject("import FrontPanelView 1.0; FootswitchAssignmentEditor { anchors.fill: parent }",
                                                   scene)
             waitForThePreset()
@@ -71,6 +72,7 @@ Item {
             var note = findChild(editor, "sceneFormNote")
             var noteY = note.mapToItem(editor, 0, 0).y
             var addY = findChild(editor, "add_scene").mapToItem(editor, 0, 0).y
+            runOutWatches()
             tryCompare(note, "text", "Not confirmed by the device", 10000)
             compare(added.pending, false)
             compare(added.text, "Empty", "back to what the device holds")
@@ -102,6 +104,7 @@ Item {
             compare(commandsSince(before), ["clear 0 1"])
             tryCompare(assigned, "pending", true, 5000)
             compare(assigned.text, "AMP CONTROL 1", "still the device's function")
+            runOutWatches()
             tryCompare(findChild(editor, "functionRowDetail_1"), "text", "Not confirmed by the device", 10000)
             compare(assigned.enabled, true)
             saveScreenshot(editor, "footswitch_remove_unconfirmed")
@@ -114,11 +117,13 @@ Item {
             tryCompareNamed(editor, "footswitchFunction_1", "text", "Empty", 5000)
             tryCompare(findChild(editor, "assignedCountText"), "text", "1 function assigned", 5000)
             compare(findChild(editor, "functionRowDetail_1").text, "")
+            releaseWatches()
         }
 
         // Clearing a footswitch dims its functions until the device reports them gone; unanswered, they stay
         // with the note beside the Clear.
         function test_footswitchClearFollowsTheDevice() {
+            holdWatches()
             var editor = createTemporaryQmlObject("import FrontPanelView 1.0; FootswitchAssignmentEditor { anchors.fill: parent }",
                                                   scene)
             waitForThePreset()
@@ -132,6 +137,7 @@ Item {
             compare(commandsSince(before), ["clear 0 0"])
             tryCompare(first, "pending", true, 5000)
             compare(first.enabled, false, "drawn dimmed")
+            runOutWatches()
             tryCompare(note, "text", "Not confirmed by the device", 10000)
             compare(first.pending, false)
             compare(first.text, "ON/OFF", "still the device's function")
@@ -152,11 +158,13 @@ Item {
             nodePeer.sendPreset(nodePeer.demoPreset())
             tryVerify(function() { return loads.count > 0 }, 20000, "the preset is loaded again")
             tryCompareNamed(editor, "footswitchFunction_0", "text", "ON/OFF", 20000)
+            releaseWatches()
         }
 
         // A function's label shows as typed while the device has not answered; never answered, the function
         // goes back to the device's label with the note above its settings; answered, it keeps the new one.
         function test_footswitchSettingsEditsFollowTheDevice() {
+            holdWatches()
             var editor = createTemporaryQmlObject("import FrontPanelView 1.0; FootswitchAssignmentEditor { anchors.fill: parent }",
                                                   scene)
             waitForThePreset()
@@ -184,6 +192,7 @@ Item {
             compare(JSON.parse(lastDocument()).customLabel, "LEAD")
             compare(fn.label, "LEAD", "shown as asked while the device has not answered")
             compare(note.text, "")
+            runOutWatches()
             tryCompare(note, "text", "Not confirmed by the device", 10000)
             compare(fn.label, deviceLabel, "back to the device's label")
             compare(label.text, deviceLabel)
@@ -204,6 +213,7 @@ Item {
             deviceStores(0, 0, JSON.stringify(restored))
             tryCompare(fn, "reports", 2, 5000)
             compare(fn.label, deviceLabel)
+            releaseWatches()
         }
 
         // Leaving a function's form while its edit waits (for another footswitch or another page) leaves the
@@ -291,6 +301,7 @@ Item {
         // A pedal's Add waits below the input's functions and goes back with the note at the Adds when the
         // device does not answer; answered, it is listed.
         function test_pedalAddFollowsTheDevice() {
+            holdWatches()
             var editor = createTemporaryQmlObject("import FrontPanelView 1.0; ExpPedalAssignmentEditor { anchors.fill: parent }",
                                                   scene)
             waitForThePreset()
@@ -308,6 +319,7 @@ Item {
             compare(pending.text, "MIDI CC")
             compare(list.count, 1, "nothing listed before the device says so")
             saveScreenshot(editor, "exp_pedal_add_pending")
+            runOutWatches()
             tryCompare(note, "text", "Not confirmed by the device", 10000)
             compare(pending.visible, false)
             compare(list.count, 1)
@@ -328,11 +340,13 @@ Item {
 
             device("presetMessage { expPedalAssignmentRemoved { expPedalTypeEnum: 0 functionIndex: 1 } }")
             tryCompare(list, "count", 1, 5000)
+            releaseWatches()
         }
 
         // A pedal's MIDI number waits for the device's report; never answered, the field shows the device's
         // number with the note above the settings; answered, it shows the new one.
         function test_pedalSettingsEditsFollowTheDevice() {
+            holdWatches()
             var editor = createTemporaryQmlObject("import FrontPanelView 1.0; ExpPedalAssignmentEditor { anchors.fill: parent }",
                                                   scene)
             waitForThePreset()
@@ -367,6 +381,7 @@ Item {
             saveScreenshot(editor, "exp_pedal_settings_pending")
             tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
             compare(commandsSince(before), ["change-exp 2 0"])
+            runOutWatches()
             tryCompare(note, "text", "Not confirmed by the device", 10000)
             compare(input.text, String(deviceCc), "the device's number again")
             compare(fn.cc, deviceCc)
@@ -391,6 +406,7 @@ Item {
             device("presetMessage { expPedalAssignmentChanged { expPedalTypeEnum: 2 functionIndex: 0 functionJson: "
                    + JSON.stringify(JSON.stringify(restored)) + " } }")
             tryCompare(fn, "cc", deviceCc, 5000)
+            releaseWatches()
         }
 
         // The line that says why a sweep's end is refused takes room kept for it: nothing beside or below the

@@ -140,6 +140,7 @@ Item {
             var note = findChild(ribbon, "sceneCreateNote")
             var pending = findChild(ribbon, "pendingSceneText")
 
+            holdWatches()
             var sent = scriptedPeer.sceneCommands().length
             mouseClick(findChild(ribbon, "newSceneButton"))
             var editor = findChild(ribbon, "newSceneNameEditor")
@@ -148,14 +149,13 @@ Item {
             keySequence(StandardKey.SelectAll)
             typeText("Bridge")
             keyClick(Qt.Key_Return)
-            // Asked for, not made: no button yet, the name waits dimmed (from the Return on: a busy machine
-            // may take the watch's time to carry the command).
+            tryVerify(function() { return sceneCommandsSince(sent).indexOf("create Bridge") >= 0 }, 10000,
+                      sceneCommandsSince(sent).join(","))
+            // Asked for, not made: no button yet, the name waits dimmed.
             compare(findChild(ribbon, "sceneButton_1"), null)
             compare(editor.visible, false)
             compare(pending.visible, true)
             compare(pending.text, "Bridge\u2026")
-            tryVerify(function() { return sceneCommandsSince(sent).indexOf("create Bridge") >= 0 }, 10000,
-                      sceneCommandsSince(sent).join(","))
             compare(findChild(ribbon, "newSceneButton").enabled, false)
             saveScreenshot(ribbon, "scene_ribbon_creating")
             verify(scriptedPeer.sendDeviceText('presetMessage { sceneCreated { sceneSlot: 1 sceneName: "Bridge" } }'))
@@ -175,6 +175,8 @@ Item {
             keyClick(Qt.Key_Return)
             tryVerify(function() { return sceneCommandsSince(sent).indexOf("createFrom Verse copy 0") >= 0 }, 10000,
                       sceneCommandsSince(sent).join(","))
+            compare(note.shown, false)
+            runOutWatches()
             tryCompare(note, "shown", true, 10000)
             compare(note.text, "Not confirmed by the device")
             compare(pending.visible, false)
@@ -195,6 +197,7 @@ Item {
             mouseClick(findChild(ribbon, "newSceneButton"))
             compare(editor.visible, false)
             compare(sceneCommandsSince(sent), [])
+            releaseWatches()
         }
     }
 }

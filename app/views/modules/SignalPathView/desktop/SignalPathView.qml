@@ -313,12 +313,13 @@ Rectangle {
                     return
                 }
                 if (root.libraryMode === "replace") {
-                    outcome.startEdit({ kind: "replace", node: root.selectedNode }, "toolbar")
+                    outcome.startEdit({ kind: "replace", node: root.selectedNode, quarneId: quarneId }, "toolbar")
                     root.selectedNode.replaceWith(quarneId)
                 } else {
                     var category = backend.device.categoryNodesLoader.getNodeCategoryName(quarneId)
                     outcome.startEdit({ kind: "add", groupType: root.targetGroupType, groupIndex: root.targetGroupIndex,
-                                     position: root.targetPosition, name: name, category: category },
+                                     position: root.targetPosition, name: name, category: category,
+                                     quarneId: quarneId },
                                    root.addOrigin)
                     root.chain.auditionNode(root.targetGroupType, root.targetGroupIndex, root.targetPosition,
                                             quarneId, name, irIndex, true, blockIndex)
@@ -384,6 +385,12 @@ Rectangle {
                 var place = outcome.laneKey(lane.groupType, lane.groupIndex)
                 if (!outcome.editsServed(place))
                     return
+                // One drag at a time: the chain model takes no other while the device has not answered one,
+                // and the answer is said in the lane of the drag it answers.
+                if (root.chain.pendingMoveNode !== "") {
+                    outcome.say(outcome.waitingText, place)
+                    return
+                }
                 outcome.say("", "")
                 outcome.moveNoteAt = place
                 root.chain.moveNodeTo(node.nodeId, lane.groupType, lane.groupIndex, position)

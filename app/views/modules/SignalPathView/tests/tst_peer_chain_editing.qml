@@ -72,6 +72,7 @@ ViewTestCase {
         path.showRouting = false
     }
     function cleanup() {
+        path.outcome.watch.timeout = 3000
         var library = findItem(path, "blockLibrary")
         if (library && library.auditioning)
             mouseClick(findItem(library, "cancelAuditionButton"))
@@ -286,6 +287,7 @@ ViewTestCase {
     // A try the device never reports is said in the library, and the chain shows what the device has; the
     // next try it does report puts the note away.
     function test_aTryTheDeviceDoesNotMakeIsSaid() {
+        holdWatches()
         mouseClick(findItem(lane(), "addBlockButton"))
         var library = findItem(path, "blockLibrary")
         tryVerify(function () { return library.visible })
@@ -297,6 +299,8 @@ ViewTestCase {
         tryVerify(function () { return nodePeer.nodeCommands().slice(sent).indexOf("insert G1,," + otherDelay) >= 0 },
                   10000, "the try is sent")
         var note = findItem(library, "tryNote")
+        compare(note.text, "")
+        runOutWatches()
         tryCompare(note, "text", "Not confirmed by the device", 10000)
         verify(note.visible)
         compare(group().size, 2, "the chain is the device's")
@@ -317,6 +321,30 @@ ViewTestCase {
         compare(note.text, "")
         verify(library.auditioning)
         compare(findItem(library, "auditionHint").text.indexOf("Trying blocks"), 0)
+        releaseWatches()
+    }
+
+    // A try the device refuses is said in the library at once, and nothing of it stands to keep or take back.
+    function test_aTryTheDeviceRefusesIsSaid() {
+        // The time-out lies past every wait of this case: only the refusal can end the try's wait.
+        path.outcome.watch.timeout = 60000
+        mouseClick(findItem(lane(), "addBlockButton"))
+        var library = findItem(path, "blockLibrary")
+        tryVerify(function () { return library.visible })
+        openDelays(library)
+        pick(library, otherDelay)
+        var sent = nodePeer.nodeCommands().length
+        mouseClick(findItem(library, "auditionButton"))
+        tryVerify(function () { return nodePeer.nodeCommands().slice(sent).indexOf("insert G1,," + otherDelay) >= 0 },
+                  10000, "the try is sent")
+        scriptedPeer.sendPresetError(5)
+        var note = findItem(library, "tryNote")
+        tryCompare(note, "text", "The device refused to add the block.", 10000)
+        verify(note.visible)
+        verify(!library.auditioning)
+        verify(findItem(library, "chooseBlockButton").visible)
+        compare(group().size, 2, "the chain is the device's")
+        saveScreenshot(path, "signal_path_try_refused")
     }
 
     // While a block is tried, a double-click on another block of the library tries that one in its place;

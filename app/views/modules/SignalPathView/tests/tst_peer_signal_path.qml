@@ -39,16 +39,21 @@ ViewTestCase {
     function tile(nodeId) { return findItem(lane(), "block_G1$" + nodeId) }
     function commandsSince(count) { return nodePeer.nodeCommands().slice(count) }
 
+    // The amp followed by the delay in the first guitar group.
+    function preset() {
+        var demo = nodePeer.demoPreset()
+        var delayNode = '{"nodeId":"' + delay + '","nodeType":"dspUnit","QuarneId":"' + delay
+                + '","dspUnitParameters":{"bypass":false,"bypassType":"Post"}}'
+        verify(demo.indexOf('}}],"G2"') > 0, "the demo preset's first group ends where expected")
+        return demo.replace('}}],"G2"', '}},' + delayNode + '],"G2"')
+    }
+
     // Before each case: a fresh chain of the amp followed by the delay in the first guitar group.
     function init() {
         tryVerify(function () { return backend.device.isConnected }, 30000, "the simulated device connects")
         nodePeer.sendProductProfile({ "combos": [amp], "delay": [delay, otherDelay] })
-        var preset = nodePeer.demoPreset()
-        var delayNode = '{"nodeId":"' + delay + '","nodeType":"dspUnit","QuarneId":"' + delay
-                + '","dspUnitParameters":{"bypass":false,"bypassType":"Post"}}'
-        verify(preset.indexOf('}}],"G2"') > 0, "the demo preset's first group ends where expected")
         loads.clear()
-        nodePeer.sendPreset(preset.replace('}}],"G2"', '}},' + delayNode + '],"G2"'))
+        nodePeer.sendPreset(preset())
         // this load, not an earlier one of the same blocks
         tryVerify(function () { return loads.count > 0 && quarneIdAt(0) === amp && quarneIdAt(1) === delay }, 20000,
                   "the chain holds the amp and the delay")
@@ -58,6 +63,8 @@ ViewTestCase {
         // The blocks are placed when the scene is next laid out and drawn.
         waitForRendering(path)
     }
+
+    function cleanup() { path.outcome.watch.timeout = 3000 }
 
     function budgetText() { return findItem(findItem(path, "processorBudget"), "meterValue").text }
 
@@ -334,5 +341,222 @@ ViewTestCase {
         tryVerify(function () { return tile(otherDelay) !== null }, 10000, "the new block is shown")
         compare(quarneIdAt(2), otherDelay)
         saveScreenshot(path, "signal_path_add_block")
+    }
+
+    // Selects the block of `unit` with a click.
+    function select(unit) {
+        var block = tile(unit)
+        mouseClick(block, block.width / 2, block.height / 2 + 10)
+        tryVerify(function () { return BlockSelection.node !== null && BlockSelection.node.quarneId === unit })
+    }
+    // Makes a block edit with the mouse and waits until it has reached the device: "add" puts the other
+    // delay at the end of G1 from the lane's +, "replace" puts it in the delay's place, "remove" takes the
+    // amp out, "move" drags the delay in front of the amp.
+    function editBlock(kind) {
+        var sent = nodePeer.nodeCommands().length
+        var wanted = ""
+        if (kind === "add") {
+            mouseClick(findItem(lane(), "addBlockButton"))
+            chooseInLibrary(otherDelay)
+            tryVerify(function () { return commandsSince(sent).filter(function (c) {
+                return c.indexOf("insert G1,") === 0 && c.indexOf(otherDelay) > 0 }).length === 1 }, 10000,
+                "the insertion reached the device: " + commandsSince(sent))
+            return
+        }
+        if (kind === "move") {
+            dragTile(tile(delay), tile(amp), tile(amp).width / 4, tile(amp).height / 2)
+            wanted = "move G1,G1," + delay + "," + amp
+        } else if (kind === "replace") {
+            select(delay)
+            mouseClick(findItem(path, "replaceButton"))
+            chooseInLibrary(otherDelay)
+            wanted = "replace G1," + delay + "," + otherDelay
+        } else {
+            select(amp)
+            mouseClick(findItem(path, "removeButton"))
+            wanted = "remove G1," + amp
+        }
+        tryVerify(function () { return commandsSince(sent).indexOf(wanted) >= 0 }, 10000,
+                  kind + " reached the device: " + commandsSince(sent))
+    }
+    function noteOf(kind) {
+        return kind === "add" || kind === "move" ? findItem(lane(), "laneNote") : findItem(path, "toolbarNote")
+    }
+    function nothingDimmed() {
+        return findItem(tile(amp), "blockPlace").opacity === 1 && findItem(tile(delay), "blockPlace").opacity === 1
+    }
+    // A connection of its own, as after the cable was pulled and put back.
+    function reconnect() {
+        backend.deviceManager.disconnect()
+        tryVerify(function () { return !backend.device.isConnected }, 20000, "disconnected")
+        backend.deviceManager.connectTo(backend.deviceManager.availableDevices.rowCount() - 1)
+        tryVerify(function () { return backend.device.isConnected }, 20000, "connected again")
+    }
+
+    // The device's refusal of a block edit ends its wait at once, with its words where the user acted, and
+    // the chain stays as the device has it.
+    function test_editsTheDeviceRefuses_data() {
+        return [ { tag: "add", code: 5, text: "The device refused to add the block." },
+                 { tag: "replace", code: 14, text: "The device refused to replace the block." },
+                 { tag: "remove", code: 12, text: "The device refused to remove the block." },
+                 { tag: "move", code: 8, text: "The device refused to move the block." } ]
+    }
+    function test_editsTheDeviceRefuses(data) {
+        // The time-out lies past every wait of this case: only the refusal can end the edit's wait.
+        path.outcome.watch.timeout = 60000
+        editBlock(data.tag)
+        if (data.tag === "move") {
+            tryVerify(function () { return pendingIn(lane()) !== null }, 5000, "the drag is drawn pending")
+        } else {
+            verify(path.outcome.watch.pending, "the edit waits for the device")
+        }
+        scriptedPeer.sendPresetError(data.code)
+        var note = noteOf(data.tag)
+        tryCompare(note, "text", data.text, 10000)
+        verify(note.visible)
+        verify(!path.outcome.watch.pending, "the wait is over")
+        compare(backend.signalChain.pendingMoveNode, "")
+        compare(pendingIn(lane()), null, "nothing is drawn pending")
+        compare(group().size, 2, "the chain is what the device has")
+        compare(quarneIdAt(0), amp)
+        compare(quarneIdAt(1), delay)
+        verify(nothingDimmed(), "nothing is dimmed")
+        waitForRendering(path)
+        saveScreenshot(path, "signal_path_" + data.tag + "_refused")
+    }
+
+    // A report of the chain that does not show the edit made (the same preset again, or the chain of a new
+    // connection) is no answer: the edit goes on waiting, drawn pending, until its time runs out.
+    function test_aChainWithoutTheEditIsNoAnswer_data() {
+        return [ { tag: "remove, same chain", edit: "remove", report: "same" },
+                 { tag: "remove, reconnection", edit: "remove", report: "reconnection" },
+                 { tag: "replace, same chain", edit: "replace", report: "same" },
+                 { tag: "add, same chain", edit: "add", report: "same" } ]
+    }
+    function test_aChainWithoutTheEditIsNoAnswer(data) {
+        path.outcome.watch.timeout = 60000
+        editBlock(data.edit)
+        loads.clear()
+        if (data.report === "same")
+            nodePeer.sendPreset(preset())
+        else
+            reconnect()
+        tryVerify(function () { return loads.count > 0 && tile(amp) !== null }, 20000, "the device reported its chain")
+        waitForRendering(path)
+        verify(path.outcome.watch.pending, "the edit still waits")
+        var note = noteOf(data.edit)
+        compare(note.text, "")
+        if (data.edit === "add")
+            verify(pendingIn(lane()) !== null, "the new block is still drawn pending")
+        else
+            verify(findItem(tile(data.edit === "remove" ? amp : delay), "blockPlace").opacity < 1,
+                   "the block is still drawn pending")
+        saveScreenshot(path, "signal_path_" + data.edit + "_" + data.report + "_still_waiting")
+
+        path.outcome.watch.timeout = 100
+        tryCompare(note, "text", "Not confirmed by the device", 10000)
+        compare(quarneIdAt(0), amp)
+        compare(pendingIn(lane()), null)
+    }
+
+    // A second drag while the device has not answered the first is not taken, and the lane it was dropped
+    // in says why; the first drag's outcome is said in the first drag's lane.
+    function test_aSecondDragWhileTheFirstWaits() {
+        var second = findItem(path, "guitarLane1")
+        var sent = nodePeer.nodeCommands().length
+        dragTile(tile(delay), second, second.width / 2, second.height / 2)
+        tryVerify(function () { return commandsSince(sent).indexOf("move G1,G2," + delay + ",") >= 0 }, 10000,
+                  "the first drag reached the device: " + commandsSince(sent))
+        tryVerify(function () { return pendingIn(second) !== null }, 5000, "drawn pending in G2")
+
+        // The amp behind the delay, in G1.
+        dragTile(tile(amp), tile(delay), tile(delay).width * 3 / 4, tile(delay).height / 2)
+        var laneNote = findItem(lane(), "laneNote")
+        tryCompare(laneNote, "text", "Waiting for the device\u2026", 5000)
+        verify(laneNote.visible)
+        compare(commandsSince(sent).filter(function (c) { return c.indexOf("move ") === 0 }).length, 1,
+                "the second drag was not sent")
+        compare(quarneIdAt(0), amp)
+        compare(quarneIdAt(1), delay)
+        verify(pendingIn(second) !== null, "the first drag still waits")
+        waitForRendering(path)
+        saveScreenshot(path, "signal_path_second_drag_waits")
+
+        var secondNote = findItem(second, "laneNote")
+        tryCompare(secondNote, "text", "Not confirmed by the device", 10000)
+        verify(secondNote.visible)
+        compare(laneNote.text, "", "the lane of the second drag says nothing of the first")
+        waitForRendering(path)
+        saveScreenshot(path, "signal_path_second_drag_first_not_confirmed")
+    }
+
+    // An effects loop stands where the device keeps it, at the front of G1, wherever it was asked for: the
+    // add or replace that brings one ends once the device reports it there, with nothing more said.
+    function test_anEffectsLoopAtTheDevicesPlaceConfirms_data() {
+        return [ { tag: "add" }, { tag: "replace" } ]
+    }
+    function test_anEffectsLoopAtTheDevicesPlaceConfirms(data) {
+        var loop = "ACD_FxLoop1"
+        nodePeer.sendProductProfile({ "combos": [amp], "delay": [delay, otherDelay], "fxLoops": [loop] })
+        loads.clear()
+        nodePeer.sendPreset(preset())
+        tryVerify(function () { return loads.count > 0 && tile(delay) !== null }, 20000, "the chain is loaded again")
+        waitForRendering(path)
+        path.outcome.watch.timeout = 60000
+        var sent = scriptedPeer.deviceCommands().length
+        var nodeSent = nodePeer.nodeCommands().length
+        if (data.tag === "add") {
+            mouseClick(findItem(lane(), "addBlockButton"))
+        } else {
+            select(delay)
+            mouseClick(findItem(path, "replaceButton"))
+        }
+        chooseIn("FX Loops", loop)
+        tryVerify(function () {
+            return scriptedPeer.deviceCommands().slice(sent).filter(function (c) {
+                return c.indexOf("enableFxLoop1") === 0 && c.indexOf("enable=1") > 0 }).length === 1
+        }, 10000, "the loop is switched on: " + scriptedPeer.deviceCommands().slice(sent))
+        if (data.tag === "replace") {
+            tryVerify(function () { return commandsSince(nodeSent).indexOf("remove G1," + delay) >= 0 }, 10000,
+                      "the delay is taken out: " + commandsSince(nodeSent))
+            nodePeer.sendNodeRemoved("G1", delay)
+            tryVerify(function () { return tile(delay) === null }, 10000, "the delay is gone")
+            verify(path.outcome.watch.pending, "the replace waits for the loop")
+        }
+        verify(scriptedPeer.sendDeviceText("presetMessage { fxLoop1EnableChanged { enable: true } }"))
+        tryVerify(function () { return quarneIdAt(0) === loop }, 10000, "the loop stands at the front of G1")
+        tryVerify(function () { return !path.outcome.watch.pending }, 5000, "the edit is confirmed")
+        compare(noteOf(data.tag).text, "")
+        compare(pendingIn(lane()), null)
+        waitForRendering(path)
+        saveScreenshot(path, "signal_path_fx_loop_" + data.tag)
+    }
+
+    // Chooses `unit` of `categoryName` in the open library.
+    function chooseIn(categoryName, unit) {
+        var library = findItem(path, "blockLibrary")
+        tryVerify(function () { return library.visible })
+        var names = backend.device.categoryNodesLoader.categoryNames
+        var category = null
+        tryVerify(function () {
+            category = findItem(library, "category_" + names.indexOf(categoryName))
+            return category !== null
+        }, 5000, "the library lists " + categoryName + " among " + names)
+        tryVerify(function () { return category.height > 0 && findItem(library, "blockList").height > 0 }, 5000,
+                  "the library is laid out")
+        // The last categories lie below the list's end: the wheel brings them up.
+        var list = findItem(library, "categoryList")
+        for (var turn = 0; turn < 20 && category.mapToItem(list, 0, category.height).y > list.height; ++turn) {
+            mouseWheel(list, list.width / 2, list.height / 2, 0, -120)
+            waitForRendering(list)
+        }
+        mouseClick(category)
+        var row = null
+        tryVerify(function () { row = findItem(library, "libraryRow_" + unit); return row !== null }, 10000, unit)
+        mouseClick(row, row.width / 3, row.height / 2)
+        var choose = findItem(library, "chooseBlockButton")
+        tryVerify(function () { return choose.enabled }, 5000, "the selection rules allow " + unit)
+        mouseClick(choose)
+        tryVerify(function () { return !library.visible })
     }
 }

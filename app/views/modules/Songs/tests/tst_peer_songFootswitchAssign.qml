@@ -50,14 +50,16 @@ Item {
             var labelY = labelField.mapToItem(songs, 0, 0).y
 
             // Not answered: the footswitch stays empty, and the Assign says so.
+            holdWatches()
             var sent = scriptedPeer.libraryCommands().length
-            mouseClick(assign)
-            // Drawn as waiting from the click on (a busy machine may take the watch's time to carry the request).
+            clickSettled(assign)
             var row = findChild(songs, "songFootswitch_1")
+            tryVerify(function() { return assignsSince(sent).length === 1 }, 10000, "the request")
             compare(row.pending, true, "drawn as waiting")
             compare(row.secondaryText, "Waiting for the device")
+            compare(note.shown, false)
             saveScreenshot(songs, "song_footswitch_assign_pending")
-            tryVerify(function() { return assignsSince(sent).length === 1 }, 10000, "the request")
+            runOutWatches()
             tryCompare(note, "shown", true, 10000)
             compare(row.pending, false)
             compare(note.text, "Not confirmed by the device")
@@ -67,7 +69,7 @@ Item {
 
             // Answered: assigned, and no note.
             sent = scriptedPeer.libraryCommands().length
-            mouseClick(assign)
+            clickSettled(assign)
             tryVerify(function() { return assignsSince(sent).length === 1 }, 10000, "the request")
             compare(note.shown, false, "a new request starts afresh")
             scriptedPeer.sendSongPresetAssigned(1, 2, 3, 8, "")
@@ -75,6 +77,7 @@ Item {
                       10000, "footswitch 2 assigned")
             tryCompare(note, "pending", false, 5000)
             compare(note.shown, false)
+            releaseWatches()
         }
     }
 }

@@ -69,16 +69,18 @@ Item {
             var tempoAndTuner = findChild(ribbon, "tempoAndTuner")
             tryCompare(tuner, "enabled", true, 5000)
             compare(note.visible, false)
+            holdWatches()
             var sent = scriptedPeer.deviceCommands().length
             mouseClick(tuner)
             var asked = function() {
                 return scriptedPeer.deviceCommands().slice(sent).filter(function(c) { return c.indexOf("activateTuner ") === 0 })
             }
-            // Waiting from the click on: a busy machine may take the watch's time to carry the command.
-            compare(tempoAndTuner.tunerPending, true, "the click waits for the device")
-            compare(tuner.text, "Tuner off", "the device has not said it is on")
             tryVerify(function() { return asked().length === 1 }, 10000, scriptedPeer.deviceCommands().slice(sent).join(" | "))
             compare(asked()[0], "activateTuner isActive=1")
+            compare(tempoAndTuner.tunerPending, true, "the click waits for the device")
+            compare(tuner.text, "Tuner off", "the device has not said it is on")
+            compare(note.visible, false)
+            runOutWatches()
             tryCompare(note, "visible", true, 10000)
             compare(note.text, "The device did not turn the tuner on.")
             compare(tempoAndTuner.tunerPending, false)
@@ -90,6 +92,7 @@ Item {
             tryCompare(tuner, "text", "Tuner on", 10000)
             tryCompare(note, "visible", false, 5000)
             compare(asked().length, 1, "asked once")
+            releaseWatches()
         }
 
         function test_theTunerShowsTheNoteItHearsAndHowFarOffItIs() {

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -31,7 +32,8 @@ protected:
     {
         ConnectionManager::Options options;
         options.clock = clock;
-        options.demoDeviceRunner = [this](FrameQueue& toDevice, FrameQueue& fromDevice, std::atomic<bool>&) {
+        options.demoDeviceRunner = [this](FrameQueue& toDevice, FrameQueue& fromDevice, std::atomic<bool>&,
+                                          const std::function<void()>&) {
             peer.attach(toDevice, fromDevice);
             attached.set_value();
         };
@@ -287,6 +289,55 @@ TEST_F(ConnectionManagerTest, SlotsMayReconnectFromInsideConnectionSignals)
     EXPECT_EQ(failures.size(), 1u);
 }
 
+// A simulated device that takes long to start (its store is made and filled first) is given its whole time
+// to answer from the moment it says it is ready: the device object is built only then.
+TEST(ConnectionManagerDemoDevice, TheDeviceObjectWaitsUntilTheSimulatedDeviceIsReady)
+{
+    LogCapture log;
+    auto clock = std::make_shared<FakeClock>();
+    ScriptedPeer peer;
+    std::promise<void> entered;
+    std::promise<void> started;
+    std::shared_future<void> startedFuture = started.get_future().share();
+
+    ConnectionManager::Options options;
+    options.clock = clock;
+    options.demoDeviceRunner = [&](FrameQueue& toDevice, FrameQueue& fromDevice, std::atomic<bool>&,
+                                   const std::function<void()>& ready) {
+        peer.attach(toDevice, fromDevice);
+        entered.set_value();
+        startedFuture.wait();
+        ready();
+    };
+    auto manager = std::make_unique<ConnectionManager>(std::move(options));
+    Inbox<CalvexVexa*> established;
+    Inbox<int> failures;
+    manager->DeviceConnectionEstablished.connect([&](CalvexVexa* device) { established.push(device); });
+    manager->DeviceConnectionFailed.connect([&] { failures.push(1); });
+
+    manager->initiateDeviceConnection(kDemo);
+    ASSERT_EQ(entered.get_future().wait_for(30s), std::future_status::ready);
+    // While the device starts, no device object speaks to it, and none waits for it: a start far longer
+    // than the time to answer costs the attempt nothing.
+    std::vector<std::unique_ptr<QuarneMessageZQV>> received;
+    const auto deadline = std::chrono::steady_clock::now() + 300ms;
+    while (std::chrono::steady_clock::now() < deadline && received.empty()) {
+        for (auto& message : peer.receive()) {
+            received.push_back(std::move(message));
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(received.empty()) << "a device object spoke before the device was ready";
+    clock->advance(1s);
+    EXPECT_EQ(failures.size(), 0u);
+
+    started.set_value();
+    ASSERT_TRUE(pumpUntil(peer, received, [&] { return established.size() == 1; }));
+    EXPECT_EQ(failures.size(), 0u);
+    EXPECT_FALSE(log.contains("Device connection timed out"));
+    manager.reset();
+}
+
 // Reconnects and tears down while commands are queued from several threads and the peer keeps sending.
 // The sanitizer builds catch any use of a torn-down device object; a late slot call is counted here.
 TEST(ConnectionManagerStress, ReconnectAndDestroyWhileBusy)
@@ -299,9 +350,11 @@ TEST(ConnectionManagerStress, ReconnectAndDestroyWhileBusy)
 
     ConnectionManager::Options options;
     options.clock = clock;
-    options.demoDeviceRunner = [](FrameQueue& toDevice, FrameQueue& fromDevice, std::atomic<bool>& stop) {
+    options.demoDeviceRunner = [](FrameQueue& toDevice, FrameQueue& fromDevice, std::atomic<bool>& stop,
+                                  const std::function<void()>& ready) {
         ScriptedPeer peer;
         peer.attach(toDevice, fromDevice);
+        ready();
         int sent = 0;
         int passes = 0;
         // Like a device, the peer talks only once it has answered a connection request.

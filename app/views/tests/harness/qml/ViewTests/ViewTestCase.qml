@@ -96,4 +96,16 @@ TestCase {
         verify(item.Window.window !== null, "a shown item for " + name)
         saveScreenshot(item.Window.window.contentItem, name)
     }
+
+    // Confirmation watches held by the test. A view draws a request as waiting only for its watch's time
+    // (3 s): a test that must see that state holds the watches first, so that a busy machine cannot end it
+    // before the test looks, and lets them run out when it looks at what a request never answered leaves.
+    // From holdWatches() on, every request waits for the device however long it takes.
+    function holdWatches() { viewTest.holdWatches() }
+    // Every request waiting now ends as if its time were up (once the test has seen its command arrive);
+    // later requests are held still.
+    function runOutWatches() { viewTest.runOutWatches() }
+    // Every watch has its own time again; also done when the test case ends.
+    function releaseWatches() { viewTest.releaseWatches() }
+    Component.onDestruction: if (viewTest) viewTest.releaseWatches()
 }
