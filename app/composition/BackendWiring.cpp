@@ -76,6 +76,9 @@ void Backend::setupSignals()
     connect(device, &DeviceUiModel::nodeReplaced, chain, &SignalChainUiModel::onNodeReplaced);
     connect(device, &DeviceUiModel::nodeMoved, chain, &SignalChainUiModel::onNodeMoved);
     connect(device, &DeviceUiModel::parameterUpdateReceived, chain, &SignalChainUiModel::onParameterUpdateReceived);
+    // A refusal comes after the local echoes of the changes it takes back: both cross on queued hops.
+    connect(bridge, &ConnectionManager::parameterChangeFailed, device, &DeviceUiModel::parameterChangeFailed, queued);
+    connect(device, &DeviceUiModel::parameterChangeFailed, chain, &SignalChainUiModel::onParameterChangeFailed);
     connect(device, &DeviceUiModel::signalChainModifiedFromAnotherDevice, chain,
             &SignalChainUiModel::modifiedFromAnotherDevice);
 

@@ -1295,4 +1295,10 @@ private:
     // Last, so that it goes first: its own gate then waits for a load report being handled on the worker,
     // which reports through this object, before anything else of this object goes.
     PresetsLoadingAdapter mPresetsLoadingAdapter;
+
+    // A parameter change refused.
+signals:
+    // The device refused a parameter change sent from here; it does not say which. On the device worker,
+    // after the device library has forgotten its changes still on their way.
+    void parameterChangeFailed();
 };

@@ -113,6 +113,9 @@ void ConnectionManager::setupPresetObservables()
         attachEventSlot(*preset.presetErrorSignal(code),
                         [this, code] { emit presetListCommandRefused(code); });
     }
+
+    // The parameter changes the device refused: after the local echoes of those changes, on the same hop.
+    attachEventSlot(preset.changeParameterFailed, [this] { emit parameterChangeFailed(); });
 }
 
 void ConnectionManager::importPreset(const std::string& presetJson)

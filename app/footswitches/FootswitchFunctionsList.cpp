@@ -11,6 +11,7 @@
 #include "footswitches/FootswitchSceneFunction.h"
 #include "footswitches/PlaceholderFootswitchFunction.h"
 #include "footswitches/UnsupportedFootswitchFunction.h"
+#include "shell/ConfirmationWatch.h"
 
 #include <QQmlEngine>
 
@@ -90,6 +91,63 @@ FootswitchFunctionsList::FootswitchFunctionsList(IPresetFootswitchAssignmentsMan
     mAssignmentsManager.callOnPresetFootswitchAssignmentCleared(
         this, [this](AssignmentSlot slot) { onFunctionCleared(slot); });
     mScenesManager.callOnSceneLoaded(this, [this](zorv::SceneSlot, const QString&) { onSceneLoaded(); });
+    mSettingsTimer.setSingleShot(true);
+    mSettingsTimer.setInterval(ConfirmationWatch::kDefaultTimeout);
+    connect(&mSettingsTimer, &QTimer::timeout, this, &FootswitchFunctionsList::settingsTimedOut);
+}
+
+void FootswitchFunctionsList::setConfirmationTimeout(int milliseconds)
+{
+    mSettingsTimer.setInterval(std::max(0, milliseconds));
+}
+
+void FootswitchFunctionsList::awaitReport(int index)
+{
+    mUnreportedRows.insert(index);
+    setSettingsUnconfirmed(false);
+    setSettingsPending(true);
+    mSettingsTimer.start();
+}
+
+void FootswitchFunctionsList::reported(int index)
+{
+    if (mUnreportedRows.erase(index) == 0) {
+        return;
+    }
+    setSettingsUnconfirmed(false);
+    if (mUnreportedRows.empty()) {
+        mSettingsTimer.stop();
+        setSettingsPending(false);
+    }
+}
+
+void FootswitchFunctionsList::settingsTimedOut()
+{
+    if (mUnreportedRows.empty()) {
+        return;
+    }
+    mUnreportedRows.clear();
+    restoreReported();
+    setSettingsPending(false);
+    setSettingsUnconfirmed(true);
+}
+
+void FootswitchFunctionsList::setSettingsPending(bool pending)
+{
+    if (pending == mSettingsPending) {
+        return;
+    }
+    mSettingsPending = pending;
+    emit settingsPendingChanged(mSettingsPending);
+}
+
+void FootswitchFunctionsList::setSettingsUnconfirmed(bool unconfirmed)
+{
+    if (unconfirmed == mSettingsUnconfirmed) {
+        return;
+    }
+    mSettingsUnconfirmed = unconfirmed;
+    emit settingsUnconfirmedChanged(mSettingsUnconfirmed);
 }
 
 // The function objects go before the rest of the list, so nothing they emit on the way reaches a list
@@ -134,6 +192,11 @@ void FootswitchFunctionsList::reset(const std::vector<zorv::FootswitchFunction>&
              std::to_string(functions.size()) + " functions; those beyond the fifth are left out");
     }
     const int count = std::min(static_cast<int>(functions.size()), kSlotCount);
+    // Every function is the device's now: no edit of the old ones is left to wait for.
+    mUnreportedRows.clear();
+    mSettingsTimer.stop();
+    setSettingsPending(false);
+    setSettingsUnconfirmed(false);
     beginResetModel();
     for (int index = 0; index < count; ++index) {
         mSlots[static_cast<std::size_t>(index)] = makeFunction(functions[static_cast<std::size_t>(index)]);
@@ -311,6 +374,7 @@ void FootswitchFunctionsList::bindRequests(int index)
     connect(function, &AbstractFootswitchFunction::dataChanged, this,
             [this, index](const zorv::FootswitchFunction& value) {
                 mAssignmentsManager.setPresetFootswitchAssignment(slotAt(index), value, false);
+                awaitReport(index);
             });
 }
 
@@ -321,6 +385,7 @@ void FootswitchFunctionsList::onFunctionChanged(const AssignmentSlot& slot,
         return;
     }
     const auto index = static_cast<int>(slot.functionIndex);
+    reported(index);
     FunctionPointer& current = mSlots[slot.functionIndex];
     const std::optional<zorv::FootswitchFunction> held = current->data();
     if (held && held->index() == value.index()) {
@@ -345,6 +410,13 @@ void FootswitchFunctionsList::onFunctionCleared(const AssignmentSlot& slot)
         return;
     }
     const auto index = static_cast<int>(slot.functionIndex);
+    // The function is gone, and the ones behind it move up a row, their waits with them.
+    reported(index);
+    std::set<int> moved;
+    for (const int row : mUnreportedRows) {
+        moved.insert(row > index ? row - 1 : row);
+    }
+    mUnreportedRows = std::move(moved);
     mSlots[slot.functionIndex] = makePlaceholder(true);
     std::stable_partition(mSlots.begin() + index, mSlots.end(),
                           [](const FunctionPointer& function) { return !isPlaceholder(function.get()); });

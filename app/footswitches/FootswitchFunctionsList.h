@@ -4,9 +4,11 @@
 
 #include <QAbstractListModel>
 #include <QMetaObject>
+#include <QTimer>
 
 #include <array>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CurrentSceneInfo;
@@ -22,6 +24,12 @@ class FootswitchFunctionsList : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(AbstractFootswitchFunction* firstFunction READ firstFunction NOTIFY firstFunctionChanged)
+    // An edit of the functions' own fields is shown at once and waits for the device's report of each
+    // function it sent. The wait is the list's, not the view's: a view that shows another footswitch, or
+    // none, leaves it running. Unreported in time, every function goes back to what the device reported and
+    // `settingsUnconfirmed` says so until the next edit or report.
+    Q_PROPERTY(bool settingsPending READ settingsPending NOTIFY settingsPendingChanged)
+    Q_PROPERTY(bool settingsUnconfirmed READ settingsUnconfirmed NOTIFY settingsUnconfirmedChanged)
 
 public:
     static constexpr int kSlotCount = 5;
@@ -59,7 +67,14 @@ public:
     Q_INVOKABLE void clear();
     Q_INVOKABLE uint actualAssignmentsCount() const;
 
+    bool settingsPending() const { return mSettingsPending; }
+    bool settingsUnconfirmed() const { return mSettingsUnconfirmed; }
+    // How long an edit waits for the device's report (ConfirmationWatch's time unless a test changes it).
+    Q_INVOKABLE void setConfirmationTimeout(int milliseconds);
+
 signals:
+    void settingsPendingChanged(bool pending);
+    void settingsUnconfirmedChanged(bool unconfirmed);
     void firstFunctionChanged(AbstractFootswitchFunction* function);
     void itemChanged();
     void assignmentCleared();
@@ -76,12 +91,23 @@ private:
     void onSceneLoaded();
     bool isOwnReport(const AssignmentSlot& slot) const;
     AssignmentSlot slotAt(int index) const;
+    // The settings watch: an edit of the function at `index` sent, that function reported (or gone).
+    void awaitReport(int index);
+    void reported(int index);
+    void settingsTimedOut();
+    void setSettingsPending(bool pending);
+    void setSettingsUnconfirmed(bool unconfirmed);
 
     zorv::FootswitchAddress mAddress;
     IPresetFootswitchAssignmentsManager& mAssignmentsManager;
     IScenesManager& mScenesManager;
     CurrentSceneInfo& mCurrentSceneInfo;
     std::array<FunctionPointer, kSlotCount> mSlots;
+    // The rows whose edits the device has not reported yet.
+    std::set<int> mUnreportedRows;
+    QTimer mSettingsTimer;
+    bool mSettingsPending = false;
+    bool mSettingsUnconfirmed = false;
 };
 
 // True for a placeholder (a row that holds no function).

@@ -195,4 +195,9 @@ private:
     int mRestoresInFlight = 0;
     // Holds the answer connections while any restore is waiting.
     QObject* mRestoreOutcome = nullptr;
+
+    // A parameter change refused.
+signals:
+    // The device refused a parameter change sent from here (which one, it does not say).
+    void parameterChangeFailed();
 };

@@ -40,6 +40,9 @@ public:
 
     // `isLocal` marks the device's echo of a change this application asked for.
     virtual void handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal) = 0;
+    // The device refused a change sent from here. It does not say which: every control that shows a change
+    // made here since the device's last report of it goes back to that report. Most kinds keep nothing.
+    virtual void handleRefusal() {}
 
 signals:
     void updateRequested(zorv::DisplayDataVariant data);

@@ -7,20 +7,18 @@
 #include <utility>
 
 BypassParameter::BypassParameter(ParameterServiceData serviceData,
-                                 const zorv::TwoPositionSwitchControlData& controlData)
+                                 const zorv::TwoPositionSwitchControlData& controlData, bool awaitsReport)
     : AbstractParameter(std::move(serviceData), controlData), mToggled(controlData.displayData.state),
-      mReported(controlData.displayData.state)
+      mReported(controlData.displayData.state), mAwaitsReport(awaitsReport)
 {
     mDisplayData = controlData.displayData;
     mConfirmation.setSingleShot(true);
     mConfirmation.setInterval(ConfirmationWatch::kDefaultTimeout);
     connect(&mConfirmation, &QTimer::timeout, this, [this] {
-        if (mToggled != mReported) {
-            mToggled = mReported;
-            emit toggledChanged(mToggled);
-        }
+        returnToReported();
         emit notConfirmed();
         setPending(false);
+        setUnreported(false);
     });
 }
 
@@ -32,6 +30,11 @@ bool BypassParameter::isToggled() const
 bool BypassParameter::isPending() const
 {
     return mPending;
+}
+
+bool BypassParameter::isUnreported() const
+{
+    return mUnreported;
 }
 
 void BypassParameter::setConfirmationTimeout(int milliseconds)
@@ -48,6 +51,23 @@ void BypassParameter::setPending(bool pending)
     emit pendingChanged(mPending);
 }
 
+void BypassParameter::setUnreported(bool unreported)
+{
+    if (unreported == mUnreported) {
+        return;
+    }
+    mUnreported = unreported;
+    emit unreportedChanged(mUnreported);
+}
+
+void BypassParameter::returnToReported()
+{
+    if (mToggled != mReported) {
+        mToggled = mReported;
+        emit toggledChanged(mToggled);
+    }
+}
+
 void BypassParameter::setToggledState(bool toggled)
 {
     if (toggled == mToggled) {
@@ -55,12 +75,15 @@ void BypassParameter::setToggledState(bool toggled)
     }
     mToggled = toggled;
     emit toggledChanged(mToggled);
-    setPending(true);
-    mConfirmation.start();
+    setUnreported(true);
+    if (mAwaitsReport) {
+        setPending(true);
+        mConfirmation.start();
+    }
     emit updateRequested(zorv::TwoPositionSwitchDisplayData{zorv::DisplayNames{}, toggled});
 }
 
-void BypassParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool /*isLocal*/)
+void BypassParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal)
 {
     mDisplayData = data;
     const auto* bypass = std::get_if<zorv::TwoPositionSwitchDisplayData>(&data);
@@ -71,11 +94,27 @@ void BypassParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool /*
                                 std::to_string(data.index()) + " but 3 is expected");
         return;
     }
-    mReported = bypass->state;
-    mConfirmation.stop();
-    setPending(false);
+    // The device library's own echo of a change made here is not the device's word: it is shown, but
+    // neither ends a wait nor becomes what a refusal goes back to.
+    if (!isLocal) {
+        mReported = bypass->state;
+        mConfirmation.stop();
+        setPending(false);
+        setUnreported(false);
+    }
     if (bypass->state != mToggled) {
         mToggled = bypass->state;
         emit toggledChanged(mToggled);
     }
+}
+
+void BypassParameter::handleRefusal()
+{
+    // A loop's bypass does not go through the parameter changes the refusal is about.
+    if (mAwaitsReport || !mUnreported) {
+        return;
+    }
+    returnToReported();
+    emit refused();
+    setUnreported(false);
 }

@@ -4,39 +4,54 @@
 
 #include <QTimer>
 
-// A node's on/off state (its "bypass" control). A user's flip shows at once, as pending; the device's updates
-// move it whenever they differ, and a flip the device does not report within the confirmation time goes back
-// to what the device last reported.
+// A node's on/off state (its "bypass" control). A user's flip shows at once. For most nodes it stays: the
+// device library drops the device's report of a change made here, so only a refusal can come, and it
+// brings the flip back to what the device last reported. An effects loop's bypass is a preset setting that
+// the device reports back: its flip is pending until that report, and goes back when it does not come in
+// the confirmation time. The device's updates move the state whenever they differ.
 class BypassParameter : public AbstractParameter
 {
     Q_OBJECT
     Q_PROPERTY(bool toggled READ isToggled WRITE setToggledState NOTIFY toggledChanged)
     Q_PROPERTY(bool pending READ isPending NOTIFY pendingChanged)
+    // A flip made here that the device has not reported since, pending or not.
+    Q_PROPERTY(bool unreported READ isUnreported NOTIFY unreportedChanged)
 
 public:
-    BypassParameter(ParameterServiceData serviceData, const zorv::TwoPositionSwitchControlData& controlData);
+    // With `awaitsReport` a flip waits for the device's report (an effects loop's bypass).
+    BypassParameter(ParameterServiceData serviceData, const zorv::TwoPositionSwitchControlData& controlData,
+                    bool awaitsReport = false);
 
     bool isToggled() const;
     Q_INVOKABLE void setToggledState(bool toggled);
 
     void handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal) override;
+    void handleRefusal() override;
 
     bool isPending() const;
-    // How long a flip waits for the device's report before it goes back.
+    bool isUnreported() const;
+    // How long a flip that awaits the device's report waits before it goes back.
     void setConfirmationTimeout(int milliseconds);
 
 signals:
     void toggledChanged(bool toggled);
     void pendingChanged(bool pending);
+    void unreportedChanged(bool unreported);
     // A flip went back because the device did not report it in time.
     void notConfirmed();
+    // A flip went back because the device refused it.
+    void refused();
 
 private:
     void setPending(bool pending);
+    void setUnreported(bool unreported);
+    void returnToReported();
 
     bool mToggled;
-    // What the device last reported, which an unconfirmed flip goes back to.
+    // What the device last reported, which a flip it did not take goes back to.
     bool mReported;
+    bool mAwaitsReport;
     bool mPending = false;
+    bool mUnreported = false;
     QTimer mConfirmation;
 };

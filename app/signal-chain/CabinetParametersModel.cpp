@@ -155,6 +155,13 @@ void CabinetParametersModel::setMicDistanceByIndex(int index)
     }
 }
 
+void CabinetParametersModel::handleRefusal()
+{
+    for (const auto& entry : mParameters) {
+        entry.second->handleRefusal();
+    }
+}
+
 void CabinetParametersModel::handleUpdate(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data,
                                           bool isLocal)
 {

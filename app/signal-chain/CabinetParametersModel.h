@@ -67,6 +67,8 @@ public:
 
     // Ids this model does not hold are ignored.
     void handleUpdate(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data, bool isLocal);
+    // Passes the device's refusal to every object held (AbstractParameter::handleRefusal).
+    void handleRefusal();
     void clear();
     bool containsParam(const zorv::ParameterId& id) const;
     AbstractParameter* getParameter(const zorv::ParameterId& id) const;

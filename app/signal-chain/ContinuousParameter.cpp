@@ -3,7 +3,6 @@
 #include "device-bridge/ISignalChainManager.h"
 #include "dsp4-core/CddAcdTranslator/DisplayText.h"
 #include "log/Logger.h"
-#include "shell/ConfirmationWatch.h"
 #include "signal-chain/DisplayValueCheck.h"
 #include "signal-chain/KnobParameter.h"
 #include "signal-chain/MeterParameter.h"
@@ -37,66 +36,40 @@ ContinuousParameter::ContinuousParameter(ParameterServiceData serviceData,
       mSignalChainManager(&signalChainManager), mTranslator(&translator),
       mClock([] { return std::chrono::steady_clock::now(); }), mLastAcceleratedMove(mClock())
 {
-    mConfirmationTimer.setSingleShot(true);
-    mConfirmationTimer.setInterval(ConfirmationWatch::kDefaultTimeout);
-    connect(&mConfirmationTimer, &QTimer::timeout, this, &ContinuousParameter::confirmationTimedOut);
 }
 
-void ContinuousParameter::setConfirmationTimeout(int milliseconds)
+void ContinuousParameter::turnedHere(float previousPosition, const QString& previousValue)
 {
-    mConfirmationTimer.setInterval(std::max(0, milliseconds));
-}
-
-void ContinuousParameter::awaitConfirmation(float previousPosition, const QString& previousValue)
-{
-    // Turns in a row wait together: the device's last word is the one from before the first of them.
-    if (!mPending) {
-        mConfirmedPosition = previousPosition;
-        mConfirmedValue = previousValue;
+    // Turns in a row since the device's last word all go back to that word.
+    if (!mTurnedSinceReport) {
+        mDevicePosition = previousPosition;
+        mDeviceValue = previousValue;
+        mTurnedSinceReport = true;
     }
-    setUnconfirmed(false);
-    setPending(true);
-    mConfirmationTimer.start();
+    setRefused(false);
 }
 
-void ContinuousParameter::confirmationArrived()
+void ContinuousParameter::handleRefusal()
 {
-    mConfirmationTimer.stop();
-    setPending(false);
-    setUnconfirmed(false);
-}
-
-void ContinuousParameter::confirmationTimedOut()
-{
-    if (!mPending) {
+    if (!mTurnedSinceReport) {
         return;
     }
-    // Back to the device's word, without asking the device for anything.
-    mPosition = mConfirmedPosition;
-    mValue = mConfirmedValue;
-    setPending(false);
-    setUnconfirmed(true);
-    confirmationRevoked();
+    mTurnedSinceReport = false;
+    mPosition = mDevicePosition;
+    mValue = mDeviceValue;
+    returnedToDeviceValue();
     emit positionChanged(mPosition);
     emit valueChanged(mValue);
+    setRefused(true);
 }
 
-void ContinuousParameter::setPending(bool pending)
+void ContinuousParameter::setRefused(bool refused)
 {
-    if (pending == mPending) {
+    if (refused == mRefused) {
         return;
     }
-    mPending = pending;
-    emit pendingChanged(mPending);
-}
-
-void ContinuousParameter::setUnconfirmed(bool unconfirmed)
-{
-    if (unconfirmed == mUnconfirmed) {
-        return;
-    }
-    mUnconfirmed = unconfirmed;
-    emit unconfirmedChanged(mUnconfirmed);
+    mRefused = refused;
+    emit refusedChanged(mRefused);
 }
 
 float ContinuousParameter::getPosition() const

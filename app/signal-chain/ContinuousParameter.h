@@ -4,7 +4,6 @@
 #include "signal-chain/AbstractRegularParameter.h"
 
 #include <QString>
-#include <QTimer>
 
 #include <chrono>
 #include <cstddef>
@@ -28,11 +27,10 @@ class ContinuousParameter : public AbstractRegularParameter
     Q_PROPERTY(QString units READ getUnits NOTIFY unitsChanged)
     // Where the views put the control back to on a reset (a double-click).
     Q_PROPERTY(float defaultPosition READ getDefaultPosition CONSTANT)
-    // A turn made here shows at once and waits for the device's report of it; a device that does not report
-    // it in time gets the control back where it last reported it, and `unconfirmed` says so until the next
-    // turn or report.
-    Q_PROPERTY(bool pending READ isPending NOTIFY pendingChanged)
-    Q_PROPERTY(bool unconfirmed READ isUnconfirmed NOTIFY unconfirmedChanged)
+    // A turn made here shows at once and stays: the device library drops the device's report of a change
+    // made here, so no confirmation ever comes. The device's refusal does: the control then goes back to
+    // the device's last report, and `refused` says so until the next turn or report.
+    Q_PROPERTY(bool refused READ isRefused NOTIFY refusedChanged)
 
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -76,10 +74,10 @@ public:
     // "20 to 500 Hz".
     Q_INVOKABLE QString rangeText() const;
 
-    bool isPending() const { return mPending; }
-    bool isUnconfirmed() const { return mUnconfirmed; }
-    // How long a turn waits for the device's report (ConfirmationWatch's time unless a test changes it).
-    void setConfirmationTimeout(int milliseconds);
+    bool isRefused() const { return mRefused; }
+    // The device refused the changes made here since its last report: a control turned since then goes
+    // back to the device's value, without asking the device for anything.
+    void handleRefusal() override;
 
     float stepCount() const;
     float clampPosition(float position) const;
@@ -97,8 +95,7 @@ signals:
     void maxPositionChanged(float maxPosition);
     void stepChanged(float step);
     void unitsChanged(QString units);
-    void pendingChanged(bool pending);
-    void unconfirmedChanged(bool unconfirmed);
+    void refusedChanged(bool refused);
 
 protected:
     // |a − b| × 100000 ≤ min(|a|, |b|), as qFuzzyCompare: zero equals only zero.
@@ -114,15 +111,14 @@ protected:
         mUnits = QString::fromStdString(controlData.displayData.units);
     }
 
-    // Keeps a report of the device and, unless it echoes a change made here, moves to the position and
-    // text of a control of type DisplayData. False when nothing moved: an echo, the same position, or a
-    // report of another type (logged under `kind`).
+    // Keeps a report of the device and, unless it is the device library's own echo of a change made here,
+    // moves to the position and text of a control of type DisplayData. False when nothing moved: an echo,
+    // the same position, or a report of another type (logged under `kind`).
     template <typename DisplayData>
     bool moveToReport(const zorv::DisplayDataVariant& data, bool isLocal, const char* kind)
     {
         mDisplayData = data;
         if (isLocal) {
-            confirmationArrived();
             return false;
         }
         const auto* report = std::get_if<DisplayData>(&data);
@@ -131,8 +127,10 @@ protected:
                                 zorv::DisplayDataVariant(std::in_place_type<DisplayData>).index());
             return false;
         }
-        // Another client's change supersedes one of ours still on its way.
-        confirmationArrived();
+        // The device's word from now on, whoever made the change: a later refusal has nothing of ours to
+        // take back.
+        mTurnedSinceReport = false;
+        setRefused(false);
         const float position = positionFromNormalized(report->position);
         if (floatsEqual(position, mPosition)) {
             return false;
@@ -142,11 +140,11 @@ protected:
         return true;
     }
 
-    // After a turn here has moved the control and asked the device: from now the device has the time to
-    // report it. `previousPosition` and `previousValue` are what the control showed before the turn.
-    void awaitConfirmation(float previousPosition, const QString& previousValue);
+    // After a turn here has moved the control and asked the device. `previousPosition` and `previousValue`
+    // are what the control showed before the turn.
+    void turnedHere(float previousPosition, const QString& previousValue);
     // The control went back to the device's last report: a subclass redraws what follows the position.
-    virtual void confirmationRevoked() {}
+    virtual void returnedToDeviceValue() {}
 
     ISignalChainManager* mSignalChainManager;
     Translator* mTranslator;
@@ -160,17 +158,14 @@ protected:
 
 private:
     static void logMismatchedReport(const char* kind, std::size_t received, std::size_t expected);
-    void confirmationArrived();
-    void confirmationTimedOut();
-    void setPending(bool pending);
-    void setUnconfirmed(bool unconfirmed);
+    void setRefused(bool refused);
 
-    QTimer mConfirmationTimer;
-    // What the device last reported, while a turn waits for its report.
-    float mConfirmedPosition = 0.0f;
-    QString mConfirmedValue;
-    bool mPending = false;
-    bool mUnconfirmed = false;
+    // The device's last word on this control (its report, or the preset it came with), kept while the
+    // control shows a turn made here since then: what a refusal brings back.
+    float mDevicePosition = 0.0f;
+    QString mDeviceValue;
+    bool mTurnedSinceReport = false;
+    bool mRefused = false;
 
     // The views write the position through here: a failed conversion is logged, not thrown into QML.
     void writePosition(float position);

@@ -65,6 +65,13 @@ void IRParametersModel::addParameter(const zorv::ParameterId& id,
     }
 }
 
+void IRParametersModel::handleRefusal()
+{
+    for (const auto& entry : mParameters) {
+        entry.second->handleRefusal();
+    }
+}
+
 void IRParametersModel::handleUpdate(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data,
                                      bool isLocal)
 {

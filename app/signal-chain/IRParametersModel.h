@@ -55,6 +55,8 @@ public:
     void addParameter(const zorv::ParameterId& id, std::unique_ptr<AbstractParameter> parameter);
     // Ids this model does not hold are ignored.
     void handleUpdate(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data, bool isLocal);
+    // Passes the device's refusal to every object held (AbstractParameter::handleRefusal).
+    void handleRefusal();
     // The filters keep their settings until the next addition.
     void clear();
     bool containsParam(const std::string& id) const;

@@ -48,10 +48,10 @@ void KnobParameter::setPosition(float position)
     emit valueChanged(mValue);
     updateControlAsset(true);
     emit updateRequested(zorv::KnobDisplayData{zorv::DisplayNames{}, normalized, std::string()});
-    awaitConfirmation(previousPosition, previousValue);
+    turnedHere(previousPosition, previousValue);
 }
 
-void KnobParameter::confirmationRevoked()
+void KnobParameter::returnedToDeviceValue()
 {
     updateControlAsset(true);
 }

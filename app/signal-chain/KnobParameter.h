@@ -2,8 +2,8 @@
 
 #include "signal-chain/ContinuousParameter.h"
 
-// A rotary knob. Its position snaps to the step grid anchored at the minimum; a user's turn shows at once,
-// pending until the device's echo of it, which moves nothing.
+// A rotary knob. Its position snaps to the step grid anchored at the minimum; a user's turn shows at once
+// and stays unless the device refuses it.
 class KnobParameter : public ContinuousParameter
 {
     Q_OBJECT
@@ -20,5 +20,5 @@ public:
     int currKnobAssetIndex() const;
 
 protected:
-    void confirmationRevoked() override;
+    void returnedToDeviceValue() override;
 };

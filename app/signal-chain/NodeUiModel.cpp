@@ -260,6 +260,8 @@ ParametersModel* NodeUiModel::createParametersModel()
     QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
     connect(signalChain, &SignalChainUiModel::parameterUpdateReceived, model,
             &ParametersModel::onParameterUpdateReceived);
+    connect(signalChain, &SignalChainUiModel::parameterChangeRefused, model,
+            &ParametersModel::onParameterChangeRefused);
     // Every change a view makes reaches the device this way.
     connect(model, &ParametersModel::paramUpdateRequested, this,
             [this](const NodeId& nodeId, const zorv::ParameterId& parameterId,

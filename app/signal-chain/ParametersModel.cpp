@@ -2,6 +2,7 @@
 
 #include "device-bridge/ISignalChainManager.h"
 #include "log/Logger.h"
+#include "shell/FxLoopNodeIds.h"
 #include "signal-chain/AssetsProvider.h"
 #include "signal-chain/CabinetParameter.h"
 #include "signal-chain/MeterParameter.h"
@@ -544,6 +545,21 @@ void ParametersModel::onParameterUpdateReceived(const NodeId& nodeId, const zorv
     parameter->handleUpdate(shown, isLocal);
 }
 
+void ParametersModel::onParameterChangeRefused()
+{
+    for (const auto& entry : mParameters) {
+        entry.second->handleRefusal();
+    }
+    for (const auto* held : {&mBypass, &mAmpLevel, &mNoiseGate}) {
+        if (*held != nullptr) {
+            (*held)->handleRefusal();
+        }
+    }
+    mIRParametersModel.handleRefusal();
+    mCab1ParametersModel.handleRefusal();
+    mCab2ParametersModel.handleRefusal();
+}
+
 const NodeUiModel* ParametersModel::node() const
 {
     return qobject_cast<const NodeUiModel*>(parent());
@@ -592,7 +608,10 @@ ParametersModel::createParameter(const zorv::ParameterId& id, const zorv::Contro
                 return std::make_unique<MultiParameter>(service, control, mTranslator, assets);
             } else if constexpr (std::is_same_v<Control, zorv::TwoPositionSwitchControlData>) {
                 if (id == kBypassId) {
-                    return std::make_unique<BypassParameter>(service, control);
+                    // An effects loop's bypass is a preset setting, which the device reports back.
+                    const bool loop = mIdentification.nodeId == kFxLoop1NodeId ||
+                                      mIdentification.nodeId == kFxLoop2NodeId;
+                    return std::make_unique<BypassParameter>(service, control, loop);
                 }
                 return std::make_unique<SwitchParameter>(service, control, assets);
             } else if constexpr (std::is_same_v<Control, zorv::ThreePositionSwitchControlData>) {

@@ -144,6 +144,8 @@ public:
 public slots:
     void onParameterUpdateReceived(const NodeId& nodeId, const zorv::ParameterId& id,
                                    const zorv::DisplayDataVariant& data, bool isLocal);
+    // The device refused a parameter change sent from here: every object of the node hears it.
+    void onParameterChangeRefused();
 
 signals:
     void regularParametersChanged(std::vector<QVariant> parameters);

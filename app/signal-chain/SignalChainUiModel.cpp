@@ -761,6 +761,11 @@ void SignalChainUiModel::onCurrentPresetInfoChanged(QString presetName, bool isF
     }
 }
 
+void SignalChainUiModel::onParameterChangeFailed()
+{
+    emit parameterChangeRefused();
+}
+
 void SignalChainUiModel::onParameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId,
                                                    zorv::DisplayDataVariant data, bool isLocal)
 {

@@ -184,6 +184,7 @@ signals:
     void splitMixGroupsChanged();
     void parameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId, zorv::DisplayDataVariant data,
                                  bool isLocal);
+    void parameterChangeRefused();
     void cab2EnabledChanged();
     void modifiedFromAnotherDevice();
     void requestCurrentPresetDSP();
@@ -215,6 +216,8 @@ public slots:
     void onParameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId,
                                    zorv::DisplayDataVariant data, bool isLocal);
     void onNodeEditRefused(NodeEdit edit);
+    // The device refused a parameter change sent from here: relayed to every node's parameters.
+    void onParameterChangeFailed();
 
 private:
     std::unique_ptr<GroupUiModel> createGroup(GroupType::Type type);

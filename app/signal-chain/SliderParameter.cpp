@@ -44,5 +44,5 @@ void SliderParameter::setPosition(float position)
     mValue = normalizedPositionToDisplayValue(normalized);
     emit valueChanged(mValue);
     emit updateRequested(zorv::SliderDisplayData{zorv::DisplayNames{}, normalized, std::string()});
-    awaitConfirmation(previousPosition, previousValue);
+    turnedHere(previousPosition, previousValue);
 }

@@ -120,8 +120,28 @@ void SwitchParameter::applyUpdate(int position, const QString& displayText, bool
     emit positionChanged(mPosition);
 }
 
-void SwitchParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool /*isLocal*/)
+void SwitchParameter::handleRefusal()
 {
+    if (!mChangedSinceReport) {
+        return;
+    }
+    mChangedSinceReport = false;
+    if (mDevicePosition != mPosition) {
+        applyUpdate(mDevicePosition, mDeviceValue, true);
+    }
+}
+
+void SwitchParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal)
+{
+    // The device library's echo shows a change made here; the device's own report ends what a refusal
+    // could take back.
+    if (isLocal && !mChangedSinceReport) {
+        mDevicePosition = mPosition;
+        mDeviceValue = mValue;
+        mChangedSinceReport = true;
+    } else if (!isLocal) {
+        mChangedSinceReport = false;
+    }
     mDisplayData = data;
     if (const auto* three = std::get_if<zorv::ThreePositionSwitchDisplayData>(&data)) {
         if (three->index != mPosition) {

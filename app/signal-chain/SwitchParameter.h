@@ -6,8 +6,9 @@
 
 #include <vector>
 
-// A two- or three-position switch. A user's flip is only a request: the switch moves when the device's
-// update arrives, so it never shows a position the device refused.
+// A two- or three-position switch. A user's flip is only a request: the switch moves with the update the
+// device library publishes for it at once, and goes back to the device's last report when the device
+// refuses the change.
 class SwitchParameter : public AbstractRegularParameter
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ public:
     void applyUpdate(int position, const QString& displayText, bool notify);
 
     void handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal) override;
+    void handleRefusal() override;
 
 signals:
     void valuesChanged(std::vector<QString> values);
@@ -50,4 +52,8 @@ private:
     std::vector<QString> mValues;
     RequestUpdate mRequestUpdate;
     int mPosition = 0;
+    // The device's last word, kept while the switch shows a change made here since.
+    int mDevicePosition = 0;
+    QString mDeviceValue;
+    bool mChangedSinceReport = false;
 };

@@ -366,28 +366,63 @@ TEST_F(ChoiceParameterTest, ThreePositionSwitchesTakeEitherSwitchUpdate)
     EXPECT_EQ(voice->getPosition(), 1);
 }
 
-// A flip the device does not report goes back to the device's state and says so; a report in time keeps it.
-TEST_F(ChoiceParameterTest, AnUnconfirmedBypassFlipGoesBack)
+// A node's flip shows at once and stays: the device library's echo of it is not the device's word, and no
+// time runs out on it. A refusal brings it back to the device's last report and says so. An effects loop's
+// flip waits for the device's report, which the device sends for that setting, and goes back without it.
+TEST_F(ChoiceParameterTest, ABypassFlipStaysUnlessTheDeviceRefusesIt)
 {
     BypassParameter bypass(service("bypass"), twoPositionControl(false));
-    bypass.setConfirmationTimeout(10);
-    QSignalSpy unconfirmed(&bypass, &BypassParameter::notConfirmed);
-    QSignalSpy pending(&bypass, &BypassParameter::pendingChanged);
+    BypassParameter loop(service("bypass"), twoPositionControl(false), true);
+    bypass.setConfirmationTimeout(0);
+    loop.setConfirmationTimeout(0);
+    QSignalSpy refused(&bypass, &BypassParameter::refused);
+    QSignalSpy bypassNotConfirmed(&bypass, &BypassParameter::notConfirmed);
+    QSignalSpy loopNotConfirmed(&loop, &BypassParameter::notConfirmed);
 
-    bypass.setToggledState(true);
-    EXPECT_TRUE(bypass.isToggled());
-    EXPECT_TRUE(bypass.isPending());
-    ASSERT_TRUE(unconfirmed.wait(5000));
-    EXPECT_FALSE(bypass.isToggled());
-    EXPECT_FALSE(bypass.isPending());
-    EXPECT_EQ(pending.count(), 2);
-
+    // The node's flip first: had it a watch, it would run out before the loop's.
     bypass.setToggledState(true);
     bypass.handleUpdate(zorv::TwoPositionSwitchDisplayData{{"On", ""}, true}, true);
+    loop.setToggledState(true);
     EXPECT_FALSE(bypass.isPending());
-    EXPECT_FALSE(unconfirmed.wait(50));
+    EXPECT_TRUE(bypass.isUnreported());
+    EXPECT_TRUE(loop.isPending());
+    ASSERT_TRUE(loopNotConfirmed.wait(5000));
+    EXPECT_FALSE(loop.isToggled());
+    EXPECT_FALSE(loop.isPending());
     EXPECT_TRUE(bypass.isToggled());
-    EXPECT_EQ(unconfirmed.count(), 1);
+    EXPECT_TRUE(bypass.isUnreported());
+    EXPECT_EQ(bypassNotConfirmed.count(), 0);
+
+    bypass.handleRefusal();
+    EXPECT_FALSE(bypass.isToggled());
+    EXPECT_FALSE(bypass.isUnreported());
+    EXPECT_EQ(refused.count(), 1);
+    // Nothing flipped since: nothing to take back.
+    bypass.handleRefusal();
+    EXPECT_EQ(refused.count(), 1);
+
+    // Another client's change is the device's word: a refused flip after it goes back to it.
+    bypass.handleUpdate(zorv::TwoPositionSwitchDisplayData{{"On", ""}, true}, false);
+    EXPECT_TRUE(bypass.isToggled());
+    bypass.setToggledState(false);
+    bypass.handleRefusal();
+    EXPECT_TRUE(bypass.isToggled());
+    EXPECT_EQ(refused.count(), 2);
+    // A flip the device has reported since is the device's: a refusal leaves it.
+    bypass.setToggledState(false);
+    bypass.handleUpdate(zorv::TwoPositionSwitchDisplayData{{"Off", ""}, false}, false);
+    bypass.handleRefusal();
+    EXPECT_FALSE(bypass.isToggled());
+    EXPECT_EQ(refused.count(), 2);
+
+    // The loop's flip that the device reports stays; a refusal of parameter changes is not about it.
+    loop.setToggledState(true);
+    loop.handleUpdate(zorv::TwoPositionSwitchDisplayData{{"On", ""}, true}, false);
+    EXPECT_FALSE(loop.isPending());
+    loop.setToggledState(false);
+    loop.handleRefusal();
+    EXPECT_FALSE(loop.isToggled());
+    EXPECT_TRUE(loop.isPending());
 }
 
 TEST_F(ChoiceParameterTest, TheBypassShowsAFlipAtOnceAndFollowsTheDevice)
@@ -577,6 +612,40 @@ TEST_F(ChoiceParameterWithDeviceTest, ALocalChoiceShowsAtOnceAndSkipsItsEcho)
     gate->handleUpdate(zorv::MultiDisplayData{{"Low", ""}, 1}, false);
     EXPECT_EQ(gate->getValue(), QStringLiteral("Low"));
     EXPECT_EQ(gate->getSelectedIndex(), 1);
+}
+
+// A choice or a switch changed here shows the change at once (the switch with the device library's echo)
+// and keeps it; the device's refusal takes it back to the device's last report, and a report of the device
+// since the change leaves nothing to take back.
+TEST_F(ChoiceParameterWithDeviceTest, AChoiceOrSwitchChangedHereGoesBackWhenTheDeviceRefusesIt)
+{
+    const auto gate = multi({"Off", "Low", "Mid", "High", "Super"}, 1, "gatePreset");
+    gate->setSelectedIndex(3);
+    gate->setSelectedIndex(4);
+    gate->handleUpdate(zorv::MultiDisplayData{{"Super", ""}, 4}, true);
+    EXPECT_EQ(gate->getSelectedIndex(), 4);
+    gate->handleRefusal();
+    EXPECT_EQ(gate->getSelectedIndex(), 1) << "back to the device's word from before the first choice";
+    EXPECT_EQ(gate->getValue(), QStringLiteral("Low"));
+    gate->setSelectedIndex(2);
+    gate->handleUpdate(zorv::MultiDisplayData{{"Mid", ""}, 2}, false);
+    gate->handleRefusal();
+    EXPECT_EQ(gate->getSelectedIndex(), 2) << "the device reported it since";
+
+    const auto voice = std::make_unique<SwitchParameter>(service("voice"), threePositionControl(0), true);
+    voice->setPosition(2);
+    EXPECT_EQ(voice->getPosition(), 0) << "a request only";
+    voice->handleUpdate(zorv::ThreePositionSwitchDisplayData{{"High", ""}, 2}, true);
+    EXPECT_EQ(voice->getPosition(), 2);
+    QSignalSpy positions(voice.get(), &SwitchParameter::positionChanged);
+    voice->handleRefusal();
+    EXPECT_EQ(voice->getPosition(), 0);
+    EXPECT_EQ(positions.count(), 1);
+    voice->handleRefusal();
+    EXPECT_EQ(positions.count(), 1) << "nothing changed here since";
+    voice->handleUpdate(zorv::ThreePositionSwitchDisplayData{{"High", ""}, 2}, false);
+    voice->handleRefusal();
+    EXPECT_EQ(voice->getPosition(), 2);
 }
 
 } // namespace

@@ -543,54 +543,63 @@ TEST_F(ParameterTest, TheDisplayTextCarriesTheUnit)
     EXPECT_EQ(unknown->property("displayText").toString(), QStringLiteral("?"));
 }
 
-// A turn waits for the device: its echo confirms it and moves nothing; a device that stays silent gets the
-// control back where it last reported it, without another request, and the control says so until the next
-// turn. Turns in a row go back to where the device last was before the first.
-TEST_F(ParameterWithDeviceTest, ATurnTheDeviceDoesNotReportGoesBack)
+// A turn shows at once and stays: the device library drops the device's report of a change made here, so
+// its own echo is all that comes back, and that moves nothing. When the device refuses a change, every
+// turn since the device's last report goes back to that report, without another request, and the control
+// says so until the next turn or report. A report of another client's change is the device's word too.
+TEST_F(ParameterWithDeviceTest, ATurnStaysUnlessTheDeviceRefusesIt)
 {
     const auto parameter = knob(knobControl(0, 10, 0.5f, {"Volume", "VOL"}, knobDisplay("5.0", 0.5f)));
-    parameter->setConfirmationTimeout(20);
     QSignalSpy requests(parameter.get(), &AbstractParameter::updateRequested);
 
     parameter->setPosition(2.5f);
-    EXPECT_TRUE(parameter->isPending());
-    EXPECT_EQ(parameter->getPosition(), 2.5f);
     parameter->handleUpdate(knobDisplay("2.5", 0.25f), true);
-    EXPECT_FALSE(parameter->isPending());
-    EXPECT_FALSE(parameter->isUnconfirmed());
     EXPECT_EQ(parameter->getPosition(), 2.5f);
+    EXPECT_FALSE(parameter->isRefused());
+    EXPECT_FALSE(parameter->metaObject()->indexOfProperty("pending") >= 0) << "nothing can confirm a turn";
 
     parameter->setPosition(7.5f);
     parameter->setPosition(8.0f);
-    EXPECT_TRUE(parameter->isPending());
     QSignalSpy positions(parameter.get(), &ContinuousParameter::positionChanged);
-    QSignalSpy unconfirmed(parameter.get(), &ContinuousParameter::unconfirmedChanged);
-    ASSERT_TRUE(unconfirmed.wait(5000));
-    EXPECT_TRUE(parameter->isUnconfirmed());
-    EXPECT_FALSE(parameter->isPending());
-    EXPECT_EQ(parameter->getPosition(), 2.5f);
-    EXPECT_EQ(parameter->getValue(), QStringLiteral("2.5"));
+    QSignalSpy refused(parameter.get(), &ContinuousParameter::refusedChanged);
+    parameter->handleRefusal();
+    EXPECT_TRUE(parameter->isRefused());
+    EXPECT_EQ(refused.count(), 1);
+    EXPECT_EQ(parameter->getPosition(), 5.0f) << "back to the device's word from before the first turn";
+    EXPECT_EQ(parameter->getValue(), QStringLiteral("5.0"));
     EXPECT_EQ(positions.count(), 1);
     EXPECT_EQ(requests.count(), 3) << "going back asks the device for nothing";
-    EXPECT_EQ(parameter->getControl(), QUrl("qrc:/assets/parameters/knob_kv_25"));
+    EXPECT_EQ(parameter->getControl(), QUrl("qrc:/assets/parameters/knob_kv_50"));
+    // Nothing turned since: a second refusal has nothing to take back.
+    parameter->handleRefusal();
+    EXPECT_EQ(positions.count(), 1);
 
-    // The next turn starts afresh; a change reported from elsewhere supersedes it.
+    // The next turn takes the note away; another client's change moves the knob and is what a refusal of a
+    // later turn goes back to.
     parameter->setPosition(4.0f);
-    EXPECT_FALSE(parameter->isUnconfirmed());
-    EXPECT_TRUE(parameter->isPending());
+    EXPECT_FALSE(parameter->isRefused());
     parameter->handleUpdate(knobDisplay("6.0", 0.6f), false);
-    EXPECT_FALSE(parameter->isPending());
     EXPECT_EQ(parameter->getPosition(), 6.0f);
+    parameter->handleRefusal();
+    EXPECT_EQ(parameter->getPosition(), 6.0f) << "the device reported the knob since the turn";
+    EXPECT_FALSE(parameter->isRefused());
+    parameter->setPosition(9.0f);
+    parameter->handleRefusal();
+    EXPECT_EQ(parameter->getPosition(), 6.0f);
+    EXPECT_EQ(parameter->getValue(), QStringLiteral("6.0"));
+    EXPECT_TRUE(parameter->isRefused());
+    // The device's next report takes the note away.
+    parameter->handleUpdate(knobDisplay("6.0", 0.6f), false);
+    EXPECT_FALSE(parameter->isRefused());
 
     const auto level = std::make_unique<SliderParameter>(service("volume"), sliderControl(0, 10, 0.5f), mManager,
                                                          mTranslator, true);
-    level->setConfirmationTimeout(20);
     const float before = level->getPosition();
     level->setPosition(2.5f);
-    EXPECT_TRUE(level->isPending());
-    QSignalSpy levelUnconfirmed(level.get(), &ContinuousParameter::unconfirmedChanged);
-    ASSERT_TRUE(levelUnconfirmed.wait(5000));
-    EXPECT_TRUE(level->isUnconfirmed());
+    level->handleUpdate(zorv::SliderDisplayData{{"2.5", "2.5"}, 0.25f, "dB"}, true);
+    EXPECT_EQ(level->getPosition(), 2.5f);
+    level->handleRefusal();
+    EXPECT_TRUE(level->isRefused());
     EXPECT_EQ(level->getPosition(), before);
 }
 

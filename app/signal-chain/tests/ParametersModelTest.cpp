@@ -391,6 +391,37 @@ TEST_F(ParametersModelTest, UpdatesReachTheObjectOfTheirIdWhereverItLives)
     model.onParameterUpdateReceived(NodeId("node", MicGroupId{1}), "nothing", update, false);
 }
 
+// The device's refusal reaches every object of the node wherever it lives: each control changed here since
+// the device's last report goes back; the others stay where they are.
+TEST_F(ParametersModelTest, ARefusalTakesBackTheChangesMadeHereWhereverTheyLive)
+{
+    struct Case
+    {
+        const NodeKind& kind;
+        std::string id;
+    };
+    const std::vector<Case> cases = {{kAmp, "hpf"},     {kIR, "hpf"},   {kPedal, "hpf"},
+                                     {kAmp, "hpfcab2"}, {kAmp, "gain"}, {kAmp, "outputLevel"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind.name) + " " + c.id);
+        ParametersModel& model = make(c.kind, MicGroupId{1}, "node");
+        model.setParameters({knobControl(c.id), knobControl("other"), switchControl("bypass")});
+        auto* knob = qobject_cast<KnobParameter*>(objectOf(model, c.id));
+        auto* other = qobject_cast<KnobParameter*>(objectOf(model, "other"));
+        ASSERT_NE(knob, nullptr);
+        ASSERT_NE(other, nullptr);
+        const float before = knob->getPosition();
+        knob->setPosition(before + 5.0f);
+        model.bypass()->setToggledState(!model.bypass()->isToggled());
+        const bool flipped = model.bypass()->isToggled();
+        model.onParameterChangeRefused();
+        EXPECT_EQ(knob->getPosition(), before);
+        EXPECT_TRUE(knob->isRefused());
+        EXPECT_FALSE(other->isRefused());
+        EXPECT_EQ(model.bypass()->isToggled(), !flipped);
+    }
+}
+
 TEST_F(ParametersModelTest, TheNodeIdAndGroupPickTheUpdatesAndFollowANewIdIntoTheRequests)
 {
     ParametersModel& model = make(kPedal, GuitarGroupId{1}, "chorus");

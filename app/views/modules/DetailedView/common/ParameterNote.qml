@@ -1,12 +1,11 @@
 import QtQuick 2.15
 import Singletones 1.0
 
-// "Not confirmed by the device" on a control whose turn the device did not report in time (the control is
-// back at the device's value by then). It floats rather than making room, so that no control moves when it
-// shows, and it stays inside its control: over a knob's dial (its `dialArea`) or a slider's track, never
-// over the value text, which reads the device's value, nor over a neighbour. The words wrap to the
-// control's width, in a smaller type where a word would not fit. The next turn or the device's next report
-// takes it away.
+// "The device refused the change" on a control whose turn the device refused (the control is back at the
+// device's value by then). It floats rather than making room, so that no control moves when it shows, and
+// it stays inside its control: over a knob's dial (its `dialArea`) or a slider's track, never over the value
+// text, which reads the device's value, nor over a neighbour. The words wrap to the control's width, in a
+// smaller type where a word would not fit. The next turn or the device's next report takes it away.
 Rectangle {
     id: root
     property QtObject parameter: null
@@ -16,7 +15,7 @@ Rectangle {
     readonly property real padding: Theme.borderWidth + 2
 
     objectName: "parameterNote"
-    visible: parameter !== null && parameter.unconfirmed === true
+    visible: parameter !== null && parameter.refused === true
     z: 10
     width: noteText.width + 2 * padding
     height: noteText.height + 2 * padding
@@ -32,7 +31,7 @@ Rectangle {
         objectName: "parameterNoteText"
         anchors.centerIn: parent
         width: Math.min(implicitWidth, Math.max(0, root.room - 2 * root.padding))
-        text: qsTr("Not confirmed by the device")
+        text: qsTr("The device refused the change")
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         fontSizeMode: Text.HorizontalFit

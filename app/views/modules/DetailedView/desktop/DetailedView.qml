@@ -20,20 +20,26 @@ Rectangle {
     readonly property real wantedHeight: header.height + 3 * Theme.spacing
                                          + (editors.item && node !== null ? editors.item.contentHeight : 0)
     onNodeChanged: if (node !== null) editorsNeeded = true
-    // A flip of the bypass asked here, and whether the device left it unconfirmed.
+    // A flip of the bypass asked here, and what the device did not take of it ("" when nothing).
     property bool bypassAskedHere: false
-    property bool bypassNote: false
+    property string bypassNote: ""
     onBypassChanged: {
         bypassAskedHere = false
-        bypassNote = false
+        bypassNote = ""
     }
     Connections {
         target: root.bypass
         function onNotConfirmed() {
-            root.bypassNote = root.bypassAskedHere
+            if (root.bypassAskedHere)
+                root.bypassNote = qsTr("Not confirmed by the device")
             root.bypassAskedHere = false
         }
-        function onPendingChanged(pending) { if (!pending) root.bypassAskedHere = false }
+        function onRefused() {
+            if (root.bypassAskedHere)
+                root.bypassNote = qsTr("The device refused the change")
+            root.bypassAskedHere = false
+        }
+        function onUnreportedChanged(unreported) { if (!unreported) root.bypassAskedHere = false }
     }
 
     Text {
@@ -69,8 +75,8 @@ Rectangle {
         Text {
             objectName: "detailBypassNote"
             anchors { right: bypassButton.left; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
-            visible: root.bypassNote
-            text: qsTr("Not confirmed by the device")
+            visible: root.bypassNote !== ""
+            text: root.bypassNote
             color: Theme.error
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
@@ -89,9 +95,9 @@ Rectangle {
             enabled: backend.device.isConnected
             opacity: !enabled || (root.bypass !== null && root.bypass.pending) ? Theme.disabledOpacity : 1
             onClicked: {
-                root.bypassNote = false
+                root.bypassNote = ""
                 root.bypass.setToggledState(!root.bypass.toggled)
-                root.bypassAskedHere = root.bypass.pending
+                root.bypassAskedHere = root.bypass.unreported
             }
         }
     }

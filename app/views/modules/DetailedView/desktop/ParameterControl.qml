@@ -22,7 +22,7 @@ Loader {
 
     objectName: parameter ? "parameter_" + parameter.parameterId : "parameter"
     // Its note floats over the controls beside it.
-    z: parameter && parameter.unconfirmed === true ? 1 : 0
+    z: parameter && parameter.refused === true ? 1 : 0
 
     // The value texts as a script array: the views' list models and repeaters do not take the parameters'
     // native text lists as they are.
@@ -43,8 +43,6 @@ Loader {
         id: knob
         Knob {
             objectName: "knob"
-            // A turn on its way to the device shows dimmed.
-            opacity: root.parameter.pending ? Theme.disabledOpacity + (1 - Theme.disabledOpacity) / 2 : 1
             label: root.parameter.shortName
             normalizedValue: root.parameter.normalizedPosition(root.parameter.position)
             valueText: root.parameter.displayText
@@ -59,8 +57,6 @@ Loader {
         id: slider
         Slider {
             objectName: "slider"
-            // A turn on its way to the device shows dimmed.
-            opacity: root.parameter.pending ? Theme.disabledOpacity + (1 - Theme.disabledOpacity) / 2 : 1
             label: root.parameter.shortName
             normalizedValue: root.parameter.normalizedPosition(root.parameter.position)
             valueText: root.parameter.displayText

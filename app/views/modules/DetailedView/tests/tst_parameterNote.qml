@@ -5,17 +5,17 @@ import SharedComponents 1.0
 import Singletones 1.0
 import DetailedView 1.0
 
-// "Not confirmed by the device" on the middle one of three knobs (and of two sliders) set as the detailed
+// "The device refused the change" on the middle one of three knobs (and of two sliders) set as the detailed
 // view sets them: the note stays inside its own control, whole, and covers no value text, its own included.
 Item {
     id: scene
     width: 600
     height: 260
 
-    // Stands in for a parameter whose turn the device did not report in time.
+    // Stands in for a parameter whose turn the device refused.
     QtObject {
-        id: unconfirmedParameter
-        property bool unconfirmed: true
+        id: refusedParameter
+        property bool refused: true
     }
 
     Row {
@@ -29,7 +29,7 @@ Item {
                 objectName: "knob_" + index
                 label: modelData.label
                 valueText: modelData.value
-                ParameterNote { parameter: index === 1 ? unconfirmedParameter : null }
+                ParameterNote { parameter: index === 1 ? refusedParameter : null }
             }
         }
     }
@@ -44,7 +44,7 @@ Item {
                 objectName: "slider_" + index
                 label: modelData.label
                 valueText: modelData.value
-                ParameterNote { parameter: index === 1 ? unconfirmedParameter : null }
+                ParameterNote { parameter: index === 1 ? refusedParameter : null }
             }
         }
     }
@@ -76,7 +76,7 @@ Item {
             verify(note.visible)
             saveScreenshot(scene, "parameter_note_" + data.tag)
             var words = findChild(note, "parameterNoteText")
-            compare(words.text, "Not confirmed by the device")
+            compare(words.text, "The device refused the change")
             compare(words.truncated, false)
             verify(words.contentWidth <= words.width + 0.5 && words.height <= note.height, "the words fit the note")
             verify(inside(rect(note), rect(own)), "the note stays inside its control")

@@ -7,8 +7,9 @@ import SignalPathView 1.0
 import DetailedView 1.0
 
 // Turning a knob of the selected block by mouse, against the simulated device (behind the
-// scripted peer, which offers just the units a case needs): the parameter moves, the
-// device gets the change, and the device's own report of it brings the same value back.
+// scripted peer, which offers just the units a case needs): the parameter moves at once and
+// the device gets the change. (The device library drops the device's report of it; the
+// refusals are tst_peer_refusals.qml's.)
 ViewTestCase {
     id: testCase
     name: "KnobTurn"
@@ -37,12 +38,6 @@ ViewTestCase {
         id: loads
         target: backend.signalChain
         signalName: "signalChainLoaded"
-    }
-
-    SignalSpy {
-        id: reports
-        target: backend.signalChain
-        signalName: "parameterUpdateReceived"
     }
 
     function cleanup() {
@@ -95,13 +90,11 @@ ViewTestCase {
         return firstKnob()
     }
 
-    // Whether the device has reported a change made here since `reports` was last cleared.
-    function ownChangeReported() {
-        for (var i = 0; i < reports.count; ++i) {
-            if (reports.signalArguments[i][3] === true)
-                return true
-        }
-        return false
+    // Whether a change of `parameter` reached the device since `count` commands had.
+    function changeReachedDevice(parameter, count) {
+        return scriptedPeer.deviceCommands().slice(count).some(function (c) {
+            return c.indexOf("changeParameter ") === 0 && c.indexOf(" parameterId=" + parameter.parameterId + " ") > 0
+        })
     }
 
     function test_turnKnobReachesDevice() {
@@ -109,7 +102,7 @@ ViewTestCase {
         var parameter = found.parameter
         var dial = findItem(found.control, "knobMouseArea")
         verify(dial !== null)
-        reports.clear()
+        var sent = scriptedPeer.deviceCommands().length
         var before = parameter.position
         var startNormalized = parameter.normalizedPosition(before)
         // Up turns the knob up, down turns it down: whichever way leaves room.
@@ -123,8 +116,7 @@ ViewTestCase {
         var valueText = findItem(found.control, "knobValue")
         compare(valueText.text, parameter.displayText)
 
-        // The device takes the change and reports it back as this application's own.
-        tryVerify(ownChangeReported, 10000, "the device reports the change back")
+        tryVerify(function () { return changeReachedDevice(parameter, sent) }, 10000, "the change reached the device")
         compare(parameter.position, turned)
         saveScreenshot(stage, "detailed_knob_turn")
     }
@@ -139,13 +131,13 @@ ViewTestCase {
         // Away from the default first, so that the reset has something to do.
         parameter.position = parameter.minPosition
         tryCompare(parameter, "position", parameter.minPosition)
-        reports.clear()
+        var sent = scriptedPeer.deviceCommands().length
 
         mouseDoubleClickSequence(dial, dial.width / 2, dial.height / 2)
         tryCompare(parameter, "position", reset, 5000)
         compare(findItem(found.control, "knobValue").text, parameter.displayText)
         compare(parameter.value, parameter.normalizedPositionToDisplayValue(parameter.normalizedPosition(reset)))
-        tryVerify(ownChangeReported, 10000, "the device reports the reset back")
+        tryVerify(function () { return changeReachedDevice(parameter, sent) }, 10000, "the reset reached the device")
         compare(parameter.position, reset)
 
         // The amp's other controls show their value texts: the gate's choice its selected text.
@@ -197,13 +189,13 @@ ViewTestCase {
         // Away from the default first, so that the reset has something to do.
         parameter.position = parameter.minPosition
         tryCompare(parameter, "position", parameter.minPosition)
-        reports.clear()
+        var sent = scriptedPeer.deviceCommands().length
 
         // The presses of the double-click move the slider to the pointer; the double-click then resets it.
         mouseDoubleClickSequence(area, area.width / 5, area.height / 2)
         tryCompare(parameter, "position", 0, 5000)
         compare(findItem(control.item, "sliderValue").text, parameter.displayText)
-        tryVerify(ownChangeReported, 10000, "the device reports the reset back")
+        tryVerify(function () { return changeReachedDevice(parameter, sent) }, 10000, "the reset reached the device")
         compare(parameter.position, 0)
         saveScreenshot(stage, "detailed_slider_reset")
     }

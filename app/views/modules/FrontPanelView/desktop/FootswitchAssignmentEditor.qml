@@ -130,24 +130,10 @@ Rectangle {
         value: root.assignedCount
     }
     readonly property bool actionPending: listWatch.pending
-    // The chosen function shows an edit of its fields at once; the device's report of the function confirms
-    // it. Unconfirmed in time, the footswitch's functions go back to what the device reported.
-    ConfirmationWatch {
-        id: settingsWatch
-        value: root.selectedFunction ? root.selectedFunction.reports : -1
-        onUnconfirmedChanged: {
-            if (unconfirmed && root.functions)
-                root.functions.restoreReported()
-        }
-    }
-    // The watch follows one function; a binding that only re-evaluates to the same one leaves it be.
-    property var watchedFunction: null
-    onSelectedFunctionChanged: {
-        if (root.selectedFunction === root.watchedFunction)
-            return
-        root.watchedFunction = root.selectedFunction
-        settingsWatch.expect(settingsWatch.value)
-    }
+    // The chosen function shows an edit of its fields at once; the footswitch's list waits for the device's
+    // report of it and, unreported in time, takes it back. The list keeps that wait while another footswitch
+    // or page is shown here, so its outcome is there when the user comes back.
+    readonly property bool settingsUnconfirmed: root.functions !== null && root.functions.settingsUnconfirmed
 
     // False, with the reason shown at `place`, when the connected device does not change assignments.
     function startAction(place, row, text, wantedCount) {
@@ -507,7 +493,7 @@ Rectangle {
                 ActionNote {
                     objectName: "settingsNote"
                     lines: 1
-                    text: settingsWatch.unconfirmed ? qsTr("Not confirmed by the device") : ""
+                    text: root.settingsUnconfirmed ? qsTr("Not confirmed by the device") : ""
                 }
                 // The settings scroll when a function has more of them than the editor's height shows.
                 Flickable {
@@ -532,7 +518,6 @@ Rectangle {
                         // The footswitch shows and links by its first function, so all of them keep the same
                         // label, colours, switch type and link group.
                         onCommonFieldEdited: root.functions.setSharedData(root.selectedFunction)
-                        onEdited: settingsWatch.expectChange()
                     }
                 }
             }

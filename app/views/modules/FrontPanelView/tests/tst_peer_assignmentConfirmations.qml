@@ -219,6 +219,88 @@ Item {
             releaseWatches()
         }
 
+        // Leaving a function's form while its edit waits (for another footswitch or another page) leaves the
+        // wait running: unanswered, the function goes back to the device's label all the same, and the note
+        // is there on coming back; answered meanwhile, the new label stays without a note.
+        function test_footswitchSettingsEditOutlivesLeavingTheForm_data() {
+            return [ { tag: "another footswitch", leave: "assignmentFootswitch_1", back: "assignmentFootswitch_0" },
+                     { tag: "another page", leave: "assignmentPage_1", back: "assignmentPage_0" } ]
+        }
+        function test_footswitchSettingsEditOutlivesLeavingTheForm(data) {
+            var editor = createTemporaryQmlObject("import FrontPanelView 1.0; FootswitchAssignmentEditor { anchors.fill: parent }",
+                                                  scene)
+            waitForThePreset()
+            tryCompareNamed(editor, "footswitchFunction_0", "text", "ON/OFF", 20000)
+            var list = editor.functions
+            var note = findChild(editor, "settingsNote")
+            var edit = function(text) {
+                mouseClick(findChild(editor, "footswitchFunction_0"))
+                var settings = findChild(editor, "functionSettings")
+                tryCompare(settings, "visible", true, 5000)
+                var label = findChild(settings, "labelField")
+                label.forceActiveFocus()
+                label.selectAll()
+                keyClick(Qt.Key_Delete)
+                for (var c = 0; c < text.length; ++c)
+                    keyClick(text.charAt(c))
+                keyClick(Qt.Key_Return)
+                return editor.selectedFunction
+            }
+            var leaveAndComeBack = function() {
+                mouseClick(findChild(editor, data.leave))
+                verify(editor.functions !== list, "another footswitch's functions are shown")
+                compare(note.text, "", "the other footswitch has nothing unconfirmed")
+                return function() {
+                    mouseClick(findChild(editor, data.back))
+                    compare(editor.functions, list, "the footswitch is shown again")
+                }
+            }
+            // The wait is held until the test lets it run out.
+            list.setConfirmationTimeout(600000)
+
+            var before = scriptedPeer.assignmentCommands().length
+            var fn = edit("lead")
+            var deviceLabel = ""
+            tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
+            compare(commandsSince(before), ["set 0 0"])
+            compare(fn.label, "LEAD")
+            var comeBack = leaveAndComeBack()
+            compare(list.settingsPending, true, "still waiting with the form left")
+            list.setConfirmationTimeout(0)
+            tryCompare(list, "settingsUnconfirmed", true, 5000)
+            verify(fn.label !== "LEAD", "back to the device's label, unseen")
+            deviceLabel = fn.label
+            comeBack()
+            compare(note.text, "Not confirmed by the device", "the outcome is there on coming back")
+            compare(editor.functions.firstFunction.label, deviceLabel)
+            compare(findChild(editor, "footswitchFunction_0").text.indexOf("LEAD"), -1)
+            saveScreenshot(editor, "footswitch_settings_unconfirmed_after_leaving_" + data.tag.replace(" ", "_"))
+
+            // Answered while the form is left: the new label stays, without a note.
+            list.setConfirmationTimeout(600000)
+            before = scriptedPeer.assignmentCommands().length
+            fn = edit("solo")
+            tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
+            compare(note.text, "", "a new edit starts afresh")
+            comeBack = leaveAndComeBack()
+            var reports = fn.reports
+            deviceStores(0, 0, lastDocument())
+            tryCompare(fn, "reports", reports + 1, 5000)
+            compare(list.settingsPending, false)
+            list.setConfirmationTimeout(0)
+            comeBack()
+            compare(fn.label, "SOLO")
+            compare(note.text, "")
+            list.setConfirmationTimeout(3000)
+
+            // The demo preset again, with new function objects, as the other cases expect them.
+            loads.clear()
+            nodePeer.sendPreset(nodePeer.demoPreset())
+            tryVerify(function() { return loads.count > 0 }, 20000, "the preset is loaded again")
+            tryVerify(function() { return editor.functions.firstFunction !== fn }, 20000, "the functions are new")
+            tryCompareNamed(editor, "footswitchFunction_0", "text", "ON/OFF", 20000)
+        }
+
         // A pedal's Add waits below the input's functions and goes back with the note at the Adds when the
         // device does not answer; answered, it is listed.
         function test_pedalAddFollowsTheDevice() {

@@ -22,6 +22,15 @@ Rectangle {
     signal auditionApplied()
     signal auditionCancelled()
     property bool auditioning: false
+    // The block last tried, while the trying goes on: { quarneId, dualCab }. The next try takes its place,
+    // so the selection rules leave it out of the chain as they do the block a replace takes the place of.
+    property var onTrial: null
+    onAuditioningChanged: if (!auditioning) onTrial = null
+    onAuditionRequested: {
+        var element = root.currentElement
+        root.onTrial = { quarneId: quarneId,
+                         dualCab: element !== null && element.quarneId === quarneId && element.dualCabinetEnabled }
+    }
     // A try sent and not yet reported by the device, and what became of the last one it did not make.
     property bool tryPending: false
     property string tryNote: ""
@@ -110,8 +119,10 @@ Rectangle {
         utilizationProvider: backend.processorUtilizationProvider
         quarneId: root.currentElement ? root.currentElement.quarneId : ""
         dualCabEnabled: root.currentElement ? root.currentElement.dualCabinetEnabled : false
-        quarneIdToReplace: root.nodeToReplace ? root.nodeToReplace.quarneId : ""
-        blockToReplaceDualCabEnabled: root.nodeToReplace ? root.nodeToReplace.isDualCabinet : false
+        quarneIdToReplace: root.auditioning && root.onTrial !== null ? root.onTrial.quarneId
+                         : root.nodeToReplace ? root.nodeToReplace.quarneId : ""
+        blockToReplaceDualCabEnabled: root.auditioning && root.onTrial !== null ? root.onTrial.dualCab
+                                    : root.nodeToReplace ? root.nodeToReplace.isDualCabinet : false
         signalChainLineType: root.lineType
     }
 

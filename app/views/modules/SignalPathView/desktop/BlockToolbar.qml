@@ -42,7 +42,12 @@ RowLayout {
                 root.noteRequested(qsTr("Not confirmed by the device"))
             root.bypassAskedHere = false
         }
-        function onPendingChanged(pending) { if (!pending) root.bypassAskedHere = false }
+        function onRefused() {
+            if (root.bypassAskedHere)
+                root.noteRequested(qsTr("The device refused the change"))
+            root.bypassAskedHere = false
+        }
+        function onUnreportedChanged(unreported) { if (!unreported) root.bypassAskedHere = false }
     }
     ConfirmationWatch {
         id: sceneWatch
@@ -72,7 +77,7 @@ RowLayout {
         onClicked: {
             root.noteRequested("")
             root.bypass.setToggledState(!root.bypass.toggled)
-            root.bypassAskedHere = root.bypass.pending
+            root.bypassAskedHere = root.bypass.unreported
         }
     }
     FlatButton {

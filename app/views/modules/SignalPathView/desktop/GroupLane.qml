@@ -114,7 +114,12 @@ Item {
                             root.noteRequested(qsTr("Not confirmed by the device"))
                         slot.bypassAskedHere = false
                     }
-                    function onPendingChanged(pending) { if (!pending) slot.bypassAskedHere = false }
+                    function onRefused() {
+                        if (slot.bypassAskedHere)
+                            root.noteRequested(qsTr("The device refused the change"))
+                        slot.bypassAskedHere = false
+                    }
+                    function onUnreportedChanged(unreported) { if (!unreported) slot.bypassAskedHere = false }
                 }
                 objectName: "block_" + (node ? node.nodeIdAsString : "")
                 width: Theme.blockWidth + (pendingInFront ? Theme.blockWidth + Theme.blockSpacing : 0)
@@ -147,7 +152,7 @@ Item {
                                 return
                             root.noteRequested("")
                             slot.bypass.setToggledState(!slot.bypass.toggled)
-                            slot.bypassAskedHere = slot.bypass.pending
+                            slot.bypassAskedHere = slot.bypass.unreported
                         }
 
                         states: State {

@@ -18,6 +18,9 @@ ViewTestCase {
     readonly property string amp: "ACD_KV30Brilliant"
     readonly property string delay: "ACD_BoilerPlateMono"
     readonly property string otherDelay: "ACD_BoilerPlateStereo"
+    readonly property string otherAmp: "ACD_MarkIIWClassA"
+    readonly property string cabinet: "ACD_CabSimZQV"
+    readonly property string impulseResponse: "ACD_UserIRZQV"
 
     SignalSpy {
         id: loads
@@ -196,6 +199,89 @@ ViewTestCase {
         compare(nodePeer.nodeCommands().length, afterTry, "keeping sends nothing")
         compare(quarneIdAt(2), otherDelay)
         saveScreenshot(path, "signal_path_audition_kept")
+    }
+
+    // With the amp in the chain, an amp, a cabinet and an impulse response tried one after another at the end
+    // of the lane: each try takes the place of the one before, so the one on trial does not count against
+    // the next (the chain holds two blocks with a cabinet at most); cancelling then removes the last.
+    function test_tryingAnAmpACabinetAndAnImpulseResponseInTurn() {
+        nodePeer.sendProductProfile({ "combos": [amp, otherAmp], "delay": [delay, otherDelay],
+                                      "cabinets": [cabinet], "IR": [impulseResponse] })
+        mouseClick(findItem(lane(), "addBlockButton"))
+        var library = findItem(path, "blockLibrary")
+        tryVerify(function () { return library.visible })
+        // The user's impulse responses are blocks of the library's search.
+        scriptedPeer.sendUserIRList(["Room Verb"])
+        var tries = [ { unit: otherAmp, category: "Combo Amps" }, { unit: cabinet, category: "Cabinets" },
+                      { unit: impulseResponse, search: "Room Verb" } ]
+        var onTrial = ""
+        for (var i = 0; i < tries.length; ++i) {
+            var unit = tries[i].unit
+            var row = tries[i].search ? searchedRow(library, unit, tries[i].search) : categoryRow(library, unit, tries[i].category)
+            mouseClick(row, row.width / 3, row.height / 2)
+            waitForRendering(library)
+            verify(!findItem(library, "restrictionHint").visible,
+                   unit + " may be tried while " + (onTrial || "nothing") + " is on trial")
+            verify(findItem(library, "auditionButton").enabled, unit + " may be tried")
+            if (i === 1)
+                saveScreenshot(path, "signal_path_trying_in_turn_" + i)
+            var sent = nodePeer.nodeCommands().length
+            mouseClick(findItem(library, "auditionButton"))
+            var expected = onTrial === "" ? "insert G1,," + unit : "replace G1," + onTrial + "," + unit
+            tryVerify(function () { return nodePeer.nodeCommands().slice(sent).indexOf(expected) >= 0 }, 10000,
+                      "tried: " + expected + " in " + nodePeer.nodeCommands().slice(sent))
+            if (onTrial === "")
+                nodePeer.sendNodeInserted("G1", "", nodeJson(unit))
+            else
+                nodePeer.sendNodeReplaced("G1", onTrial, nodeJson(unit))
+            tryVerify(function () { return quarneIdAt(2) === unit && group().size === 3 }, 10000, unit + " is on trial")
+            verify(library.auditioning)
+            onTrial = unit
+        }
+        waitForRendering(path)
+        saveScreenshot(path, "signal_path_trying_in_turn")
+        findItem(library, "librarySearch").text = ""
+
+        var sentCancel = nodePeer.nodeCommands().length
+        mouseClick(findItem(library, "cancelAuditionButton"))
+        tryVerify(function () { return nodePeer.nodeCommands().slice(sentCancel).indexOf("remove G1," + onTrial) >= 0 },
+                  10000, "cancelling removes the last block tried")
+        nodePeer.sendNodeRemoved("G1", onTrial)
+        tryVerify(function () { return group().size === 2 }, 10000, "the chain is back to the amp and the delay")
+    }
+    // The row of `unit` in the library's category `name`, once shown.
+    function categoryRow(library, unit, name) {
+        openCategory(library, name)
+        var row = null
+        tryVerify(function () { row = findItem(library, "libraryRow_" + unit); return row !== null }, 10000, unit)
+        return row
+    }
+    // The row of `unit` named `text` among the library's search results for it.
+    function searchedRow(library, unit, text) {
+        var search = findItem(library, "librarySearch")
+        mouseClick(search)
+        typeText(text)
+        var found = null
+        tryVerify(function () {
+            var rows = findItem(library, "blockList").contentItem.children
+            for (var r = 0; r < rows.length; ++r) {
+                if (rows[r].objectName === "libraryRow_" + unit && rows[r].text === text)
+                    found = rows[r]
+            }
+            return found !== null
+        }, 10000, text + " is found")
+        return found
+    }
+    // Scrolls the library's categories to `name` and clicks it.
+    function openCategory(library, name) {
+        var index = backend.device.categoryNodesLoader.categoryNames.indexOf(name)
+        verify(index >= 0, name)
+        findItem(library, "categoryList").positionViewAtIndex(index, ListView.Contain)
+        var category = null
+        tryVerify(function () { category = findItem(library, "category_" + index); return category !== null && category.height > 0 },
+                  5000, "the library lists " + name)
+        mouseClick(category)
+        tryVerify(function () { return backend.device.categoryNodesLoader.model.rowCount() > 0 }, 5000, name + " opens")
     }
 
     // A try the device never reports is said in the library, and the chain shows what the device has; the
