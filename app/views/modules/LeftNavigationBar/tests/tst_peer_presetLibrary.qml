@@ -236,12 +236,14 @@ Item {
                   note: "presetRenameNote", words: "The device refused to rename the preset." },
                 { tag: "clear", code: 4, command: "clearUserPreset", note: "presetActionNote",
                   words: "The device refused to clear the preset." },
-                { tag: "move", code: 9, command: "moveUserPreset", note: "presetMoveNote",
-                  words: "The device refused to move the preset." },
                 { tag: "add favourite", code: 2, command: "addFavorite", note: "favouriteNote",
                   words: "The device refused to add the favourite." },
                 { tag: "remove favourite", code: 11, command: "removeFavorite", note: "favouriteNote",
                   words: "The device refused to remove the favourite." },
+                // After the favourites' cases: a move has the device list its favourites again, and a list
+                // still on its way must not pass for the answer to a star.
+                { tag: "move", code: 9, command: "moveUserPreset", note: "presetMoveNote",
+                  words: "The device refused to move the preset." },
                 { tag: "move favourite", code: 7, command: "moveFavorite", note: "presetMoveNote",
                   words: "The device refused to move the preset." },
             ]
@@ -321,10 +323,15 @@ Item {
             } else if (data.tag === "move") {
                 var source = rowOf(list, slot)
                 var target = rowOf(list, slot + 1)
+                var moved = source.text
                 mouseDrag(source, source.width / 2, source.height / 2, 0, target.y - source.y, Qt.LeftButton)
+                // Put back, and waited for until the list shows it back: the next case starts from a quiet device.
                 undo = function() {
                     tryVerify(function() { return sentSince(sent, "moveUserPreset").length === 1 }, 10000)
+                    var reads = function(at) { var row = rowOf(list, at); return row !== null && row.text === moved }
+                    tryVerify(function() { return reads(slot + 1) }, 10000, "the device's move")
                     backend.device.moveMyPreset(slot + 1, slot)
+                    tryVerify(function() { return reads(slot) }, 10000, "moved back")
                 }
             } else if (data.tag === "move favourite") {
                 var first = findChild(list, "presetRow_0")
