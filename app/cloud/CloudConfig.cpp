@@ -44,6 +44,8 @@ CloudConfig CloudConfig::fromSettings()
     stdText("userPoolEndpoint", config.userPool.endpoint);
     config.transferTimeoutMs = settings.value(QStringLiteral("transferTimeoutMs"), config.transferTimeoutMs).toInt();
     config.userPool.transferTimeoutMs = config.transferTimeoutMs;
+    config.reachabilityPeriodMs =
+        settings.value(QStringLiteral("reachabilityPeriodMs"), config.reachabilityPeriodMs).toInt();
     return config;
 }
 

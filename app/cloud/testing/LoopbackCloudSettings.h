@@ -57,6 +57,7 @@ inline void writeSettings(const CloudConfig& config)
     settings.setValue(QStringLiteral("userPoolClientId"), QString::fromStdString(config.userPool.clientId));
     settings.setValue(QStringLiteral("userPoolEndpoint"), QString::fromStdString(config.userPool.endpoint));
     settings.setValue(QStringLiteral("transferTimeoutMs"), config.transferTimeoutMs);
+    settings.setValue(QStringLiteral("reachabilityPeriodMs"), config.reachabilityPeriodMs);
     settings.endGroup();
     settings.sync();
 }

@@ -53,6 +53,12 @@ void CloudTestServices::writeSettings() const
     CloudConfig config = mServices->config();
     // Test sessions stay apart from a session of the editor on the same desktop.
     config.keychainService = QStringLiteral("Calvex Vexa Editor view tests");
+    // The connectivity a view shows is the fake services' first answer, held for the whole test file: a
+    // later check that a busy machine let time out would post "No Internet" in the middle of a test that
+    // watches its own notices. Nothing in the view tests changes the connectivity, and the services they
+    // make unreachable drop their connections, which fails at once whatever the time-out.
+    config.reachabilityPeriodMs = 24 * 60 * 60 * 1000;
+    config.transferTimeoutMs = 15000;
     cloudtesting::writeSettings(config);
 }
 
