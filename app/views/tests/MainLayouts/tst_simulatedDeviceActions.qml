@@ -96,7 +96,7 @@ Item {
                 { tag: "New scene", setup: "block", control: "newSceneButton", reason: "sceneReasonText", key: "editScenes" },
                 { tag: "Copy scene", setup: "block", control: "copySceneButton", reason: "sceneReasonText",
                   key: "editScenes" },
-                { tag: "Block preset save", setup: "block", control: "saveBlockPresetButton",
+                { tag: "Block preset save", setup: "block", page: "presets", control: "saveBlockPresetButton",
                   reason: "noBlockPresetsText", key: "blockPresets" },
                 { tag: "Export", setup: "block", control: "exportPresetsButton", reason: "presetTransferUnserved",
                   key: "exportPresets" },
@@ -135,6 +135,8 @@ Item {
         }
         function test_anActionTheDeviceLeavesUndoneIsRefusedBeforeTheClick(data) {
             prepare(data.setup)
+            if (data.page !== undefined)
+                showDetailPage(layout, data.page)
             var control = findChild(layout, data.control)
             verify(control !== null, data.control)
             verify(backend.deviceManager.unservedReason(data.key).indexOf("The simulated device") === 0, data.key)

@@ -3,6 +3,7 @@
 #include "device-bridge/tests/SimulatedDeviceTap.h"
 
 #include "DemoDevice/DemoDevicePreset.h"
+#include "DemoDevice/DemoDeviceProductProfile.h"
 #include "Shared/MessageHelpers/LooperMessageHelper.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "dsp4-utility/compression/Lz4.h"
@@ -72,6 +73,15 @@ void NodePeer::sendProductProfile(const QVariantMap& categories)
         QJsonDocument(QJsonObject{{QStringLiteral("effectCategories"), list}}).toJson(QJsonDocument::Compact);
     try {
         mTap.sendToSdk(PresetMessageHelper::getProductProfileResponse(json.toStdString()));
+    } catch (const std::exception& error) {
+        qWarning("Node peer: %s", error.what());
+    }
+}
+
+void NodePeer::sendDemoProductProfile()
+{
+    try {
+        mTap.sendToSdk(PresetMessageHelper::getProductProfileResponse(zorv::demoProductProfileJson()));
     } catch (const std::exception& error) {
         qWarning("Node peer: %s", error.what());
     }

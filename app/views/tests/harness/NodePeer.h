@@ -23,6 +23,9 @@ public:
 
     // Offers the units of each category: {"combos": ["ACD_KV30Brilliant"], "delay": [...]}.
     Q_INVOKABLE void sendProductProfile(const QVariantMap& categories);
+    // Offers again every unit the simulated device offers, for a test that offered fewer to leave the
+    // process as it found it.
+    Q_INVOKABLE void sendDemoProductProfile();
     // The simulated device's own preset document, for a test to change before it sends it.
     Q_INVOKABLE QString demoPreset() const;
     // Loads `presetJson` as the current preset, as the device reports it.

@@ -9,14 +9,17 @@ Column {
     property QtObject cabModel: null
     property string title: ""
     property bool second: false
+    // Whether the view shows it now (a view that pages its editors shows it on its own page).
+    property bool shown: true
     readonly property QtObject cabinet: cabModel ? cabModel.cabinet : null
 
     spacing: Theme.spacing
-    visible: cabinet !== null
+    visible: shown && cabinet !== null
 
     Row {
         spacing: Theme.spacing
-        SectionHeader { text: root.title; width: Theme.libraryWidth }
+        visible: root.title !== "" || root.second
+        SectionHeader { text: root.title; width: Theme.libraryWidth; visible: root.title !== "" }
         FlatButton {
             objectName: "cabinetEnabledButton"
             visible: root.second

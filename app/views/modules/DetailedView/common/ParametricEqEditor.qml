@@ -9,6 +9,10 @@ Column {
     id: root
     property QtObject eqModel: null
     property int revision: 0
+    // The curve's height: a view that shares its room with more sets a lower one.
+    property real curveHeight: Theme.curveHeight
+    // Placed after the last band, in the bands' flow (the block's output controls, in the detailed view).
+    property Component trailing: null
 
     spacing: Theme.spacing
 
@@ -22,7 +26,7 @@ Column {
         id: curve
         objectName: "eqCurve"
         width: parent.width
-        height: Theme.curveHeight
+        height: root.curveHeight
         gridX: axis.gridX()
         gridY: axis.gridY()
         points: {
@@ -82,21 +86,26 @@ Column {
         spacing: Theme.spacing * 2
         Repeater {
             model: root.eqModel
-            delegate: Column {
+            // Each band's controls carry its number ("Freq 2"); a rule at its left holds them together.
+            delegate: Row {
                 readonly property QtObject band: model.pointModel
-                spacing: Theme.spacing / 2
-                SectionHeader { text: qsTr("Band %1").arg(index + 1); width: bandControls.width }
-                Row {
-                    id: bandControls
-                    spacing: Theme.spacing
-                    ParameterControl { parameter: band.bypassParameter; visible: parameter !== null }
-                    ParameterControl { parameter: band.filterTypeParameter; visible: parameter !== null }
-                    Repeater {
-                        model: band.typeBoundParameters
-                        ParameterControl { parameter: modelData || null; visible: parameter !== null }
-                    }
+                objectName: "eqBand" + index
+                spacing: Theme.spacing
+                Rectangle {
+                    width: 2
+                    height: parent.height
+                    color: band.bandEnabled ? Theme.accent : Theme.border
+                }
+                ParameterControl { parameter: band.bypassParameter; visible: parameter !== null }
+                ParameterControl { parameter: band.filterTypeParameter; visible: parameter !== null }
+                Repeater {
+                    model: band.typeBoundParameters
+                    ParameterControl { parameter: modelData || null; visible: parameter !== null }
                 }
             }
+        }
+        Loader {
+            sourceComponent: root.trailing
         }
     }
 }

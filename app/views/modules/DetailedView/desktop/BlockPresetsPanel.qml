@@ -127,7 +127,9 @@ Column {
     }
 
     spacing: Theme.spacing
-    visible: node !== null && !node.isSplitMix
+    // Whether the view shows it now: the detailed view gives it a page of its own.
+    property bool shown: true
+    visible: shown && node !== null && !node.isSplitMix
 
     SectionHeader { width: parent.width; text: qsTr("Block presets") }
     Repeater {

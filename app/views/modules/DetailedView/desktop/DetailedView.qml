@@ -64,12 +64,30 @@ Rectangle {
             color: Theme.categoryColor(root.node ? root.node.nodeCategory : "")
         }
         Text {
+            id: blockName
             objectName: "blockName"
             anchors { left: band.right; leftMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
             text: root.node ? root.node.nodeName : ""
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontLarge
+        }
+        // The pages of the block's editors, when it has more than its controls.
+        Row {
+            objectName: "detailPages"
+            anchors { left: blockName.right; leftMargin: Theme.spacing * 3; verticalCenter: parent.verticalCenter }
+            spacing: Theme.spacing / 2
+            visible: editors.item !== null && editors.item.pages.length > 1
+            Repeater {
+                model: editors.item ? editors.item.pages : []
+                FlatButton {
+                    objectName: "detailPage_" + modelData.key
+                    text: modelData.title
+                    checkable: true
+                    checked: editors.item.page === modelData.key
+                    onClicked: editors.item.page = modelData.key
+                }
+            }
         }
         // Left of the button, in room of its own: the button does not move when it shows.
         Text {

@@ -83,6 +83,7 @@ ViewTestCase {
         waitForRendering(detail)
         // Showing the block asks the device for its block presets.
         waitForSent(sent, "nodeDefaultDisplayNamesRequest quarneId=" + delay)
+        showDetailPage(detail, "presets")
     }
 
     function test_blockPresetsAreManaged() {

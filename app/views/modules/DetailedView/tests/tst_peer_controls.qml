@@ -244,7 +244,9 @@ ViewTestCase {
         var cab1 = node.parametersModel.cab1ParametersModel
         verify(cab1 !== null && cab1.cabinet !== null, "the amp has a first cabinet")
         var editors = [findItem(detail, "cabinetEditor1"), findItem(detail, "cabinetEditor2")]
-        verify(editors[0] !== null && editors[0].visible)
+        verify(editors[0] !== null && !editors[0].visible, "the amp opens on its controls")
+        showDetailPage(detail, "cabinet")
+        verify(editors[0].visible && !editors[1].visible, "each cabinet has a page of its own")
 
         // The first cabinet: another cabinet from its list.
         var cabinet = cab1.cabinet
@@ -273,6 +275,8 @@ ViewTestCase {
         // The second cabinet: switched on, then blended.
         var cab2 = node.parametersModel.cab2ParametersModel
         verify(cab2 !== null, "the amp has a second cabinet")
+        showDetailPage(detail, "cabinet2")
+        verify(editors[1].visible && !editors[0].visible)
         var enable = findItem(editors[1], "cabinetEnabledButton")
         reveal(enable)
         var wasOn = cab2.enabled

@@ -50,6 +50,21 @@ TestCase {
     }
 
     // The texts shown under `item` that do not fit their room (elided or cut), as "objectName: text".
+    // Opens the selected block's page `key` ("controls", "more", "cabinet", "cabinet2", "presets") in the
+    // detailed view inside `root`, by its tab, as a player does.
+    function showDetailPage(root, key) {
+        var flick = null
+        tryVerify(function () { flick = findItem(root, "detailFlickable"); return flick !== null }, 5000,
+                  "the detailed view shows a block")
+        if (flick.page === key)
+            return
+        var tab = null
+        tryVerify(function () { tab = findItem(root, "detailPage_" + key); return tab !== null && tab.visible },
+                  5000, "the block has the page " + key)
+        if (!tab.checked)
+            clickSettled(tab)
+        tryVerify(function () { return flick.page === key }, 5000, key + " is shown")
+    }
     function cutTexts(item, out) {
         if (out === undefined)
             out = []

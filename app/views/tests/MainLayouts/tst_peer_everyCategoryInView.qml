@@ -1,0 +1,116 @@
+import QtQuick 2.15
+import QtTest 1.15
+import ViewTests 1.0
+import Singletones 1.0
+
+// The selected block's controls for a block of every category, each the unit of its category with the most
+// controls: at the window's usual size they show whole without scrolling, and at its smallest the block
+// just selected stays in view above them.
+Item {
+    id: scene
+    width: 1440
+    height: 900
+
+    SignalSpy {
+        id: loads
+        target: backend.signalChain
+        signalName: "signalChainLoaded"
+    }
+
+    ViewTestCase {
+        id: testCase
+        name: "EveryCategoryInView"
+
+        readonly property var units: [
+            { category: "combos", unit: "ACD_MarkIIWClassACabIR" },
+            { category: "cabinets", unit: "ACD_CabSimZQV" },
+            { category: "IR", unit: "ACD_UserIRZQV" },
+            { category: "delay", unit: "ACD_OrvenEchoStereo" },
+            { category: "vexabox", unit: "ACD_Cremmont" },
+            { category: "dynamicRange", unit: "ACD_ZFQ1176" },
+            { category: "filter", unit: "ACD_FiveBandParamEQ" },
+            { category: "modulation", unit: "ACD_StepTremolo" },
+            { category: "pitch", unit: "ACD_GuitarSynth" },
+            { category: "reverb", unit: "ACD_SpectralReverb" },
+            { category: "fxLoops", unit: "ACD_FxLoop3_4" }
+        ]
+
+        function cleanup() { BlockSelection.node = null }
+        // The next test file of this process finds every unit offered, and the simulated device's preset.
+        function cleanupTestCase() {
+            nodePeer.sendDemoProductProfile()
+            nodePeer.sendPreset(nodePeer.demoPreset())
+        }
+
+        // Whether `item` is shown wholly inside `area`, top to bottom.
+        function inside(item, area) {
+            var p = item.mapToItem(area, 0, 0)
+            return item.visible && p.y >= -0.5 && p.y + item.height <= area.height + 0.5
+        }
+
+        function test_theSelectedBlocksControls_data() {
+            var rows = []
+            for (var size of [{ tag: "1440x900", width: 1440, height: 900 }, { tag: "1100x700", width: 1100, height: 700 }]) {
+                for (var row of units)
+                    rows.push({ tag: row.category + "_" + size.tag, width: size.width, height: size.height,
+                                category: row.category, unit: row.unit })
+            }
+            return rows
+        }
+        function test_theSelectedBlocksControls(data) {
+            scene.width = data.width
+            scene.height = data.height
+            var component = Qt.createComponent("qrc:/content/MainLayouts/DesktopLayout.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var layout = createTemporaryObject(component, scene, { width: data.width, height: data.height })
+            verify(layout !== null)
+            layout.screen = "editor"
+            tryVerify(function() { return backend.device.isConnected }, 30000, "connected")
+
+            var profile = {}
+            for (var row of units)
+                profile[row.category] = [row.unit]
+            nodePeer.sendProductProfile(profile)
+            var document = JSON.parse(nodePeer.demoPreset())
+            document.audioGraph.guitarNodes.G1 = [{ nodeId: data.unit, nodeType: "dspUnit", QuarneId: data.unit,
+                                                    dspUnitParameters: { bypass: false, bypassType: "Post" } }]
+            loads.clear()
+            nodePeer.sendPreset(JSON.stringify(document))
+            var node = null
+            tryVerify(function() {
+                var group = backend.signalChain.guitarGroupModelForIndex(0)
+                node = group && group.size === 1 ? group.nodeModelForIndex(0) : null
+                return loads.count > 0 && node !== null && node.quarneId === data.unit
+            }, 20000, "the lane holds the block")
+            var tile = null
+            tryVerify(function() {
+                tile = findItem(findItem(layout, "guitarLane0"), "block_" + node.nodeIdAsString)
+                return tile !== null && tile.width > 0
+            }, 10000, "the block is drawn")
+            waitForLayout(tile)
+            waitForRendering(layout)
+            mouseClick(tile, tile.width / 2, tile.height / 2 + 10)
+            tryVerify(function() { return BlockSelection.node === node }, 10000, "the block is selected")
+
+            var detail = findItem(layout, "detailedViewSlot")
+            var flick = null
+            tryVerify(function() {
+                flick = findItem(detail, "detailFlickable")
+                return flick !== null && flick.visible && flick.contentHeight > 0
+            }, 10000, "its controls show")
+            var chain = findItem(layout, "chainFlickable")
+            waitForLayout(flick)
+            waitForRendering(layout)
+            // The lanes and the controls settle at their new heights.
+            tryVerify(function() { return inside(tile, chain) }, 5000,
+                      "the selected block stays in view: at " + Math.round(tile.mapToItem(chain, 0, 0).y)
+                      + " in " + Math.round(chain.height))
+            saveScreenshot(layout, "every_category_" + data.tag)
+            if (data.width >= 1440)
+                verify(flick.contentHeight <= flick.height + 0.5,
+                       "the controls show whole: " + Math.round(flick.contentHeight) + " in " + Math.round(flick.height))
+            else
+                verify(flick.height >= 2 * Theme.knobSize, "the controls keep a usable room: " + Math.round(flick.height))
+        }
+    }
+}
