@@ -57,7 +57,8 @@ Item {
             }
             return rows
         }
-        function test_theSelectedBlocksControls(data) {
+        // The desktop layout at the size of `data`, with `data.unit` alone in the first lane, selected.
+        function showBlock(data) {
             scene.width = data.width
             scene.height = data.height
             var component = Qt.createComponent("qrc:/content/MainLayouts/DesktopLayout.qml")
@@ -91,7 +92,13 @@ Item {
             waitForRendering(layout)
             mouseClick(tile, tile.width / 2, tile.height / 2 + 10)
             tryVerify(function() { return BlockSelection.node === node }, 10000, "the block is selected")
+            return { layout: layout, node: node, tile: tile }
+        }
 
+        function test_theSelectedBlocksControls(data) {
+            var shown = showBlock(data)
+            var layout = shown.layout
+            var tile = shown.tile
             var detail = findItem(layout, "detailedViewSlot")
             var flick = null
             tryVerify(function() {
@@ -111,6 +118,42 @@ Item {
                        "the controls show whole: " + Math.round(flick.contentHeight) + " in " + Math.round(flick.height))
             else
                 verify(flick.height >= 2 * Theme.knobSize, "the controls keep a usable room: " + Math.round(flick.height))
+        }
+
+        // A flip of the bypass the device refuses, asked in the detailed view's header beside the tabs of a
+        // block with every page: the note shows whole in its own room, and nothing in the header moves.
+        function test_theHeadersNoteCoversNothing_data() {
+            return [{ tag: "1440x900", width: 1440, height: 900 }, { tag: "1100x700", width: 1100, height: 700 }]
+        }
+        function test_theHeadersNoteCoversNothing(data) {
+            var shown = showBlock({ width: data.width, height: data.height, unit: units[0].unit })
+            var layout = shown.layout
+            var detail = findItem(layout, "detailedViewSlot")
+            var button = findItem(detail, "detailBypassButton")
+            var note = findItem(detail, "detailBypassNote")
+            var tabs = findItem(detail, "detailPages")
+            tryVerify(function() { return tabs.visible && tabs.width > 0 }, 5000, "the amp's pages are offered")
+            waitForLayout(button)
+            var places = function() {
+                return [tabs, button].map(function(item) { var p = item.mapToItem(layout, 0, 0); return p.x + "," + p.y })
+            }
+            var before = places()
+            var bypass = shown.node.parametersModel.bypass
+            var sent = scriptedPeer.deviceCommands().length
+            mouseClick(button)
+            tryVerify(function() { return scriptedPeer.deviceCommands().length > sent }, 5000, "the flip is sent")
+            scriptedPeer.sendPresetError(3)
+            tryCompare(note, "text", "The device refused the change", 5000)
+            waitForRendering(layout)
+            saveScreenshot(layout, "detail_header_note_" + data.tag)
+            compare(places(), before, "nothing in the header moved")
+            compare(cutTexts(note), [], "the note is whole")
+            var noteAt = note.mapToItem(layout, 0, 0)
+            var tabsAt = tabs.mapToItem(layout, 0, 0)
+            var buttonAt = button.mapToItem(layout, 0, 0)
+            var textLeft = noteAt.x + note.width - note.contentWidth
+            verify(tabsAt.x + tabs.width <= textLeft + 0.5, "the note stands clear of the tabs")
+            verify(noteAt.x + note.width <= buttonAt.x + 0.5, "and of the bypass")
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Layouts 1.15
 import SharedComponents 1.0
 import Singletones 1.0
 
@@ -52,22 +53,27 @@ Rectangle {
         font.pixelSize: Theme.fontNormal
     }
 
-    Item {
+    // The block's name, the tabs of its pages, the outcome of a flip asked here and the bypass, in one row.
+    // The note has room of its own, kept while it is silent, so that nothing moves when it shows; a name
+    // longer than what is left is shortened (the toolbar above says it whole).
+    RowLayout {
         id: header
         visible: root.node !== null
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacing }
         height: Theme.buttonHeight + Theme.spacing
+        spacing: Theme.spacing
+
         Rectangle {
-            id: band
-            width: Theme.spacing / 2
-            height: parent.height
+            Layout.preferredWidth: Theme.spacing / 2
+            Layout.fillHeight: true
             color: Theme.categoryColor(root.node ? root.node.nodeCategory : "")
         }
         Text {
-            id: blockName
             objectName: "blockName"
-            anchors { left: band.right; leftMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
             text: root.node ? root.node.nodeName : ""
+            elide: Text.ElideRight
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontLarge
@@ -75,7 +81,7 @@ Rectangle {
         // The pages of the block's editors, when it has more than its controls.
         Row {
             objectName: "detailPages"
-            anchors { left: blockName.right; leftMargin: Theme.spacing * 3; verticalCenter: parent.verticalCenter }
+            Layout.minimumWidth: implicitWidth
             spacing: Theme.spacing / 2
             visible: editors.item !== null && editors.item.pages.length > 1
             Repeater {
@@ -89,20 +95,32 @@ Rectangle {
                 }
             }
         }
-        // Left of the button, in room of its own: the button does not move when it shows.
+        TextMetrics {
+            id: refusedNote
+            font: bypassNoteText.font
+            text: qsTr("The device refused the change")
+        }
+        TextMetrics {
+            id: unconfirmedNote
+            font: bypassNoteText.font
+            text: qsTr("Not confirmed by the device")
+        }
         Text {
+            id: bypassNoteText
             objectName: "detailBypassNote"
-            anchors { right: bypassButton.left; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
-            visible: root.bypassNote !== ""
+            Layout.preferredWidth: Math.ceil(Math.max(refusedNote.advanceWidth, unconfirmedNote.advanceWidth))
+                                   + Theme.spacing
+            Layout.minimumWidth: Layout.preferredWidth
+            horizontalAlignment: Text.AlignRight
+            opacity: root.bypassNote !== "" ? 1 : 0
             text: root.bypassNote
             color: Theme.error
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
         }
         FlatButton {
-            id: bypassButton
             objectName: "detailBypassButton"
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            Layout.minimumWidth: implicitWidth
             visible: root.bypass !== null
             checkable: true
             // The bypass control is set while the block is bypassed.

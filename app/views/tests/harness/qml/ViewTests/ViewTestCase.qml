@@ -49,7 +49,6 @@ TestCase {
         mouseClick(item)
     }
 
-    // The texts shown under `item` that do not fit their room (elided or cut), as "objectName: text".
     // Opens the selected block's page `key` ("controls", "more", "cabinet", "cabinet2", "presets") in the
     // detailed view inside `root`, by its tab, as a player does.
     function showDetailPage(root, key) {
@@ -65,6 +64,7 @@ TestCase {
             clickSettled(tab)
         tryVerify(function () { return flick.page === key }, 5000, key + " is shown")
     }
+    // The texts shown under `item` that do not fit their room (elided or cut), as "objectName: text".
     function cutTexts(item, out) {
         if (out === undefined)
             out = []
