@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15 as Controls
 import Singletones 1.0
 
 // A row of a list: a main text, an optional second text, an optional favourite star, and the looks of a
@@ -98,26 +97,9 @@ Rectangle {
     Loader {
         id: wholeText
         active: area.containsMouse && mainText.truncated
-        sourceComponent: Controls.ToolTip {
-            parent: root
-            visible: true
-            delay: Theme.toolTipDelay
-            text: root.text
-            contentItem: Text {
-                objectName: "rowWholeText"
-                text: root.text
-                wrapMode: Text.Wrap
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontNormal
-            }
-            background: Rectangle {
-                color: Theme.panelRaised
-                border.color: Theme.border
-                border.width: Theme.borderWidth
-                radius: Theme.radius
-            }
-        }
+        // A file of its own: the first rows drawn load no tooltip's module.
+        source: "RowToolTip.qml"
+        onLoaded: item.row = root
     }
     Text {
         id: secondary
