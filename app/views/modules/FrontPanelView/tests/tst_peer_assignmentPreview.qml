@@ -71,9 +71,9 @@ Item {
             compare(preview.lightColor, 0)
 
             // A footswitch sending a MIDI message shows its name; an empty one shows "+" and cannot be pressed.
-            mouseClick(findChild(editor, "assignmentFootswitch_4"))
+            clickSettled(findChild(editor, "assignmentFootswitch_4"))
             tryCompare(findChild(preview, "footswitchTopText"), "text", "MIDI CC", 5000)
-            mouseClick(findChild(editor, "assignmentFootswitch_9"))
+            clickSettled(findChild(editor, "assignmentFootswitch_9"))
             tryCompare(findChild(preview, "footswitchTopText"), "text", "+", 5000)
             verify(!preview.enabled)
         }

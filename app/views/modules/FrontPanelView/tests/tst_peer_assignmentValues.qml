@@ -150,7 +150,7 @@ Item {
             parameter = lowCut()
             var editor = createTemporaryQmlObject("import FrontPanelView 1.0; FootswitchAssignmentEditor { anchors.fill: parent }",
                                                   scene)
-            mouseClick(findChild(editor, "assignmentFootswitch_1"))
+            clickSettled(findChild(editor, "assignmentFootswitch_1"))
             tryVerify(function () {
                 var row = findChild(editor, "footswitchFunction_0")
                 return row !== null && row.fn !== null && row.fn.parameter !== undefined
@@ -201,7 +201,7 @@ Item {
             tryVerify(function () { return loads.count > 0 && delayNode() !== null }, 20000, "the preset is loaded")
             var editor = createTemporaryQmlObject("import FrontPanelView 1.0; FootswitchAssignmentEditor { anchors.fill: parent }",
                                                   scene)
-            mouseClick(findChild(editor, "assignmentFootswitch_1"))
+            clickSettled(findChild(editor, "assignmentFootswitch_1"))
             tryVerify(function () {
                 var row = findChild(editor, "footswitchFunction_0")
                 return row !== null && row.fn !== null && row.fn.parameter !== undefined && Number(row.fn.activeValue) === 1

@@ -56,7 +56,7 @@ Item {
             tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
             compare(commandsSince(before), ["set 0 1"], "the function goes into the first empty row")
 
-            mouseClick(findChild(editor, "assignmentFootswitch_2"))
+            clickSettled(findChild(editor, "assignmentFootswitch_2"))
             tryCompare(findChild(editor, "footswitchFunction_0"), "text", "AMP CONTROL 1", 5000)
             saveScreenshot(editor, "footswitch_assignment_editor")
 
@@ -65,7 +65,7 @@ Item {
             tryVerify(function() { return commandsSince(before).length === 1 }, 5000, "one command")
             compare(commandsSince(before), ["clear 2 0"])
 
-            mouseClick(findChild(editor, "assignmentFootswitch_4"))
+            clickSettled(findChild(editor, "assignmentFootswitch_4"))
             tryCompare(findChild(editor, "footswitchFunction_0"), "text", "MIDI CC", 5000)
             before = scriptedPeer.assignmentCommands().length
             mouseClick(findChild(editor, "clearFootswitchButton"))
@@ -150,7 +150,7 @@ Item {
             var editor = createTemporaryQmlObject("import FrontPanelView 1.0; FootswitchAssignmentEditor { anchors.fill: parent }",
                                                   scene)
             waitForThePreset()
-            mouseClick(findChild(editor, "assignmentFootswitch_4"))
+            clickSettled(findChild(editor, "assignmentFootswitch_4"))
             tryCompare(findChild(editor, "footswitchFunction_0"), "text", "MIDI CC", 20000)
             mouseClick(findChild(editor, "footswitchFunction_0"))
             var settings = findChild(editor, "functionSettings")
@@ -325,7 +325,7 @@ Item {
             }
             compare(findChild(editor, "footswitchFunction_1").fn.switchLink, 1, "the other function's link group")
 
-            mouseClick(findChild(editor, "assignmentFootswitch_5"))
+            clickSettled(findChild(editor, "assignmentFootswitch_5"))
             tryVerify(function() {
                 var first = findChild(editor, "footswitchFunction_0")
                 return first !== null && first.fn !== null && first.fn.spillover !== undefined
@@ -410,7 +410,7 @@ Item {
             }
 
             // Another kind of function leaves none of the scene's settings behind.
-            mouseClick(findChild(editor, "assignmentFootswitch_0"))
+            clickSettled(findChild(editor, "assignmentFootswitch_0"))
             tryCompare(settings, "visible", false, 5000)
             tryCompare(findChild(editor, "footswitchFunction_0"), "text", "ON/OFF", 5000)
             mouseClick(findChild(editor, "footswitchFunction_0"))

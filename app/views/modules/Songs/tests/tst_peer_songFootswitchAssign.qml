@@ -36,13 +36,16 @@ Item {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
             scriptedPeer.sendSongList(["Intro", "Ballad"])
             tryVerify(function() { return rowOf("Intro") !== null }, 20000, "songs listed")
-            mouseClick(rowOf("Intro"))
+            clickSettled(rowOf("Intro"))
             scriptedPeer.sendSongPresets(1, [2, 0, 0, 0, 0, 0])
             var song = backend.songsManager.activeSongModel
             tryCompare(song, "slot", 1, 10000)
             tryCompare(song, "initialized", true, 10000)
-            mouseClick(findChild(songs, "songFootswitch_1"))
+            // Clicked where it stands once the footswitches are laid out: a click while they were still
+            // being placed picked another footswitch.
+            clickSettled(findChild(songs, "songFootswitch_1"))
             var footswitches = findChild(songs, "songFootswitches")
+            tryCompare(footswitches, "currentIndex", 1, 5000)
             tryVerify(function() { return footswitches.presetChoices.slots.indexOf(3) >= 0 }, 20000, "presets offered")
             findChild(songs, "presetChoice").choiceRequested(footswitches.presetChoices.slots.indexOf(3))
             var note = findChild(songs, "assignNote")

@@ -121,7 +121,7 @@ Item {
             tryVerify(function() { return rowOf("Opener") !== null && rowOf("Intro") === null }, 10000, "renamed")
 
             // Assign preset 3 at scene 2 to footswitch 2, in the default colours.
-            mouseClick(findChild(songs, "songFootswitch_1"))
+            clickSettled(findChild(songs, "songFootswitch_1"))
             // Picked by name: the user preset in slot 3, and its second scene.
             var footswitches = findChild(songs, "songFootswitches")
             tryVerify(function() { return footswitches.presetChoices.slots.indexOf(3) >= 0 }, 20000, "presets offered")
