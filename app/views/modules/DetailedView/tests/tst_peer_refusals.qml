@@ -117,14 +117,27 @@ ViewTestCase {
     }
 
     // Turns a knob by a vertical drag, whichever way leaves room.
+    // Turns the knob by a drag, and returns once every change of the turn has reached the device: a
+    // device's answer sent before the last of them would be an answer to a part of the turn only.
     function turn(knob) {
         var dial = findItem(knob.control, "knobMouseArea")
         verify(dial !== null)
-        var dy = knob.parameter.normalizedPosition(knob.parameter.position) < 0.5 ? -60 : 60
+        var parameter = knob.parameter
+        var sent = scriptedPeer.deviceCommands().length
+        var moves = 0
+        var count = function () { ++moves }
+        parameter.positionChanged.connect(count)
+        var dy = parameter.normalizedPosition(parameter.position) < 0.5 ? -60 : 60
         mousePress(dial, dial.width / 2, dial.height / 2)
         for (var step = 1; step <= 6; ++step)
             mouseMove(dial, dial.width / 2, dial.height / 2 + dy * step / 6)
         mouseRelease(dial, dial.width / 2, dial.height / 2 + dy)
+        parameter.positionChanged.disconnect(count)
+        tryVerify(function () {
+            return commandsSince(sent).filter(function (c) {
+                return c.indexOf("changeParameter ") === 0 && c.indexOf(" parameterId=" + parameter.parameterId + " ") > 0
+            }).length >= moves
+        }, 10000, "every change of the turn reached the device")
     }
 
     // Moves a knob of the delay other than `turned` to an end of its range by a wire value, which the device
