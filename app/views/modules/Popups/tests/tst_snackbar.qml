@@ -22,7 +22,10 @@ Item {
         id: testCase
         name: "Snackbar"
 
-        function cleanup() {
+        // Each case starts and ends with no notice. The editor's start posts "No Internet Connection
+        // Detected" until the cloud's first check answers, which on a busy machine comes after the first case
+        // has begun: left in the mailbox, that notice took the host's place once the case closed its own.
+        function discardAll() {
             PostalService.discardMessage(MailboxEventType.UserPresetsFull)
             PostalService.discardMessage(MailboxEventType.MyDownloadsLimitReached)
             PostalService.discardMessage(MailboxEventType.NoInternet)
@@ -30,6 +33,8 @@ Item {
             tryCompare(host, "showing", false)
             tryCompare(host, "count", 0)
         }
+        function init() { discardAll() }
+        function cleanup() { discardAll() }
 
         function test_aNoticeIsShown() {
             PostalService.postMessage(MailboxEventType.UserPresetsFull)
