@@ -181,7 +181,12 @@ TEST_F(ConnectionManagerTest, DisconnectsCleanlyAndReconnects)
         LogCapture log;
         manager->tryConnectToDevice(kSimulated);
         EXPECT_TRUE(events.empty()) << "the connected device is not connected again";
-        EXPECT_TRUE(log.take().empty());
+        // The first connection's reports may still be arriving (its device trace, its chain at info level):
+        // what counts is that no connection is tried again and nothing warns.
+        for (const auto& line : withoutTraceLines(log.take())) {
+            EXPECT_EQ(line.text.find("Trying to establish connection"), std::string::npos) << line.text;
+            EXPECT_LT(line.level, spdlog::level::warn) << line.text;
+        }
         EXPECT_TRUE(manager->isDeviceConnected());
 
         manager->disconnectDevice();
