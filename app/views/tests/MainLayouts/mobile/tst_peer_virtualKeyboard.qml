@@ -40,8 +40,11 @@ Item {
         function test_typesTheKeysWithoutASpellCheck() {
             mouseClick(field)
             tryCompare(inputPanel, "active", true, 5000)
-            var method = String(InputContext.inputEngine.inputMethod)
-            verify(method.indexOf("PlainInputMethod") >= 0, method)
+            // The keyboard takes its input method once its layout has loaded, which on a busy machine is
+            // after the panel shows.
+            tryVerify(function() {
+                return String(InputContext.inputEngine.inputMethod).indexOf("PlainInputMethod") >= 0
+            }, 5000, "the plain input method: " + String(InputContext.inputEngine.inputMethod))
             keys.type(this, "Blues")
             compare(field.text, "Blues")
             // Nothing waits as a word to be completed: the text is the field's at once.
