@@ -116,6 +116,11 @@ void setEnvironmentVariables()
     // Linux has no "native" web view: the web engine is its only back end.
     qputenv("QT_WEBVIEW_PLUGIN", "webengine");
     qputenv("QML_DISABLE_DISK_CACHE", "true");
+    // The script engine compiles a function to machine code from its third call. The start-up runs most of
+    // the views' bindings only a few times each, so compiling them costs more than it saves; a function
+    // called a hundred times (as a drag's are) is still compiled. A value set by the user stands.
+    if (qEnvironmentVariableIsEmpty("QV4_JIT_CALL_THRESHOLD"))
+        qputenv("QV4_JIT_CALL_THRESHOLD", QByteArray::number(kScriptCompileCallThreshold));
 }
 
 bool chooseOffscreenWithoutDisplay()

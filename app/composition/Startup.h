@@ -37,6 +37,11 @@ StartupOptions parseStartupOptions(Arguments const& arguments);
 // The argument right after the first occurrence of `option`; empty when the option is missing or last.
 QByteArray getOptionValue(Arguments const& arguments, QByteArray const& option);
 
+// How many calls make the script engine compile a function to machine code, unless the user says otherwise
+// (QV4_JIT_CALL_THRESHOLD).
+inline constexpr int kScriptCompileCallThreshold = 100;
+// The variables Qt reads as it starts: the web view's back end, no QML disk cache, the script compile
+// threshold.
 void setEnvironmentVariables();
 // Without a display (no X11 or Wayland server named, and no platform chosen) the editor runs offscreen rather
 // than aborting in the platform plugin. True when it chose that.

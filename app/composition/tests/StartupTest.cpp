@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -65,6 +66,35 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"JoinedValue", args({"--extender=/tmp/ui.json", "--mobile=1"}), false, false, std::nullopt,
                    std::nullopt}),
     [](auto const& info) { return std::string(info.param.name); });
+
+// The start-up's own threshold for compiling scripts applies unless the user set one.
+TEST(StartupEnvironment, TheScriptCompileThresholdIsTheUsersWhenSet)
+{
+    // The variables the start-up sets are given back as they were, for the other tests of this process.
+    struct Kept
+    {
+        char const* name;
+        bool set;
+        QByteArray value;
+    };
+    std::vector<Kept> kept;
+    for (char const* name : {"QV4_JIT_CALL_THRESHOLD", "QT_WEBVIEW_PLUGIN", "QML_DISABLE_DISK_CACHE"})
+        kept.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+
+    qunsetenv("QV4_JIT_CALL_THRESHOLD");
+    setEnvironmentVariables();
+    EXPECT_EQ(qgetenv("QV4_JIT_CALL_THRESHOLD"), QByteArray::number(kScriptCompileCallThreshold));
+    qputenv("QV4_JIT_CALL_THRESHOLD", "7");
+    setEnvironmentVariables();
+    EXPECT_EQ(qgetenv("QV4_JIT_CALL_THRESHOLD"), QByteArray("7"));
+
+    for (auto const& variable : kept) {
+        if (variable.set)
+            qputenv(variable.name, variable.value);
+        else
+            qunsetenv(variable.name);
+    }
+}
 
 TEST(StartupOptionValue, IsTheArgumentAfterTheFirstOccurrence)
 {

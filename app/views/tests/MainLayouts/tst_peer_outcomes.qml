@@ -27,16 +27,22 @@ Item {
             layout.destroy()
         }
 
+        // The top notice, or one of those listed below it once the list is opened.
         function noticeShown(text) {
             var host = findChild(layout, "snackbarHost")
             if (host.text === text)
                 return true
+            if (host.count < 2)
+                return false
+            host.expanded = true
+            var shown = false
             for (var row = 1; row < host.count; ++row) {
                 var card = findChild(host, "notice_" + row)
                 if (card && card.text === text)
-                    return true
+                    shown = true
             }
-            return false
+            host.expanded = false
+            return shown
         }
 
         function test_1_aSilentExport() {

@@ -55,85 +55,88 @@ Rectangle {
 
     // The block's name, the tabs of its pages, the outcome of a flip asked here and the bypass, in one row.
     // The note has room of its own, kept while it is silent, so that nothing moves when it shows; a name
-    // longer than what is left is shortened (the toolbar above says it whole).
-    RowLayout {
+    // longer than what is left is shortened (the toolbar above says it whole). Built with the editors.
+    Loader {
         id: header
         visible: root.node !== null
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacing }
         height: Theme.buttonHeight + Theme.spacing
-        spacing: Theme.spacing
+        active: root.editorsNeeded
+        sourceComponent: RowLayout {
+            spacing: Theme.spacing
 
-        Rectangle {
-            Layout.preferredWidth: Theme.spacing / 2
-            Layout.fillHeight: true
-            color: Theme.categoryColor(root.node ? root.node.nodeCategory : "")
-        }
-        Text {
-            objectName: "blockName"
-            Layout.fillWidth: true
-            Layout.minimumWidth: 0
-            text: root.node ? root.node.nodeName : ""
-            elide: Text.ElideRight
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontLarge
-        }
-        // The pages of the block's editors, when it has more than its controls.
-        Row {
-            objectName: "detailPages"
-            Layout.minimumWidth: implicitWidth
-            spacing: Theme.spacing / 2
-            visible: editors.item !== null && editors.item.pages.length > 1
-            Repeater {
-                model: editors.item ? editors.item.pages : []
-                FlatButton {
-                    objectName: "detailPage_" + modelData.key
-                    text: modelData.title
-                    checkable: true
-                    checked: editors.item.page === modelData.key
-                    onClicked: editors.item.page = modelData.key
+            Rectangle {
+                Layout.preferredWidth: Theme.spacing / 2
+                Layout.fillHeight: true
+                color: Theme.categoryColor(root.node ? root.node.nodeCategory : "")
+            }
+            Text {
+                objectName: "blockName"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                text: root.node ? root.node.nodeName : ""
+                elide: Text.ElideRight
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontLarge
+            }
+            // The pages of the block's editors, when it has more than its controls.
+            Row {
+                objectName: "detailPages"
+                Layout.minimumWidth: implicitWidth
+                spacing: Theme.spacing / 2
+                visible: editors.item !== null && editors.item.pages.length > 1
+                Repeater {
+                    model: editors.item ? editors.item.pages : []
+                    FlatButton {
+                        objectName: "detailPage_" + modelData.key
+                        text: modelData.title
+                        checkable: true
+                        checked: editors.item.page === modelData.key
+                        onClicked: editors.item.page = modelData.key
+                    }
                 }
             }
-        }
-        TextMetrics {
-            id: refusedNote
-            font: bypassNoteText.font
-            text: qsTr("The device refused the change")
-        }
-        TextMetrics {
-            id: unconfirmedNote
-            font: bypassNoteText.font
-            text: qsTr("Not confirmed by the device")
-        }
-        Text {
-            id: bypassNoteText
-            objectName: "detailBypassNote"
-            Layout.preferredWidth: Math.ceil(Math.max(refusedNote.advanceWidth, unconfirmedNote.advanceWidth))
-                                   + Theme.spacing
-            Layout.minimumWidth: Layout.preferredWidth
-            horizontalAlignment: Text.AlignRight
-            opacity: root.bypassNote !== "" ? 1 : 0
-            text: root.bypassNote
-            color: Theme.error
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSmall
-        }
-        FlatButton {
-            objectName: "detailBypassButton"
-            Layout.minimumWidth: implicitWidth
-            visible: root.bypass !== null
-            checkable: true
-            // The bypass control is set while the block is bypassed.
-            checked: root.bypass !== null && !root.bypass.toggled
-            text: checked ? qsTr("On") : qsTr("Off")
-            // A flip on its way to the device is drawn dimmed.
-            // Nothing takes the flip without a device; the work area says so.
-            enabled: backend.device.isConnected
-            opacity: !enabled || (root.bypass !== null && root.bypass.pending) ? Theme.disabledOpacity : 1
-            onClicked: {
-                root.bypassNote = ""
-                root.bypass.setToggledState(!root.bypass.toggled)
-                root.bypassAskedHere = root.bypass.unreported
+            TextMetrics {
+                id: refusedNote
+                font: bypassNoteText.font
+                text: qsTr("The device refused the change")
+            }
+            TextMetrics {
+                id: unconfirmedNote
+                font: bypassNoteText.font
+                text: qsTr("Not confirmed by the device")
+            }
+            Text {
+                id: bypassNoteText
+                objectName: "detailBypassNote"
+                Layout.preferredWidth: Math.ceil(Math.max(refusedNote.advanceWidth, unconfirmedNote.advanceWidth))
+                                       + Theme.spacing
+                Layout.minimumWidth: Layout.preferredWidth
+                horizontalAlignment: Text.AlignRight
+                opacity: root.bypassNote !== "" ? 1 : 0
+                text: root.bypassNote
+                color: Theme.error
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+            }
+            FlatButton {
+                objectName: "detailBypassButton"
+                Layout.minimumWidth: implicitWidth
+                visible: root.bypass !== null
+                checkable: true
+                // The bypass control is set while the block is bypassed.
+                checked: root.bypass !== null && !root.bypass.toggled
+                text: checked ? qsTr("On") : qsTr("Off")
+                // A flip on its way to the device is drawn dimmed.
+                // Nothing takes the flip without a device; the work area says so.
+                enabled: backend.device.isConnected
+                opacity: !enabled || (root.bypass !== null && root.bypass.pending) ? Theme.disabledOpacity : 1
+                onClicked: {
+                    root.bypassNote = ""
+                    root.bypass.setToggledState(!root.bypass.toggled)
+                    root.bypassAskedHere = root.bypass.unreported
+                }
             }
         }
     }

@@ -76,24 +76,27 @@ Item {
         onClicked: root.expanded = !root.expanded
     }
 
-    // The notices below the top one, in the mailbox's order, while they are asked for.
-    Column {
+    // The notices below the top one, in the mailbox's order, while they are asked for (and built only then).
+    Loader {
         objectName: "moreNotices"
-        y: root.height + spacing
+        y: root.height + Theme.spacing / 2
         width: root.width
-        spacing: Theme.spacing / 2
         visible: root.expanded
-        Repeater {
-            model: notices
-            delegate: Snackbar {
-                objectName: "notice_" + index
-                width: parent.width
-                height: index !== root.topRow ? root.height : 0
-                visible: index !== root.topRow
-                text: model.text
-                critical: model.severity === EventSeverity.Critical
-                discardable: model.discardable
-                onDiscardRequested: notices.discard(index)
+        active: root.expanded
+        sourceComponent: Column {
+            spacing: Theme.spacing / 2
+            Repeater {
+                model: notices
+                delegate: Snackbar {
+                    objectName: "notice_" + index
+                    width: parent.width
+                    height: index !== root.topRow ? root.height : 0
+                    visible: index !== root.topRow
+                    text: model.text
+                    critical: model.severity === EventSeverity.Critical
+                    discardable: model.discardable
+                    onDiscardRequested: notices.discard(index)
+                }
             }
         }
     }

@@ -191,14 +191,19 @@ Rectangle {
                     width: Math.max(flick.width, implicitWidth)
                     property bool dragging: false
 
-                    GroupLane {
-                        objectName: "splitLane"
-                        title: qsTr("Split")
-                        group: root.chain.splitterGroupModel
-                        connected: backend.device.isConnected
-                        groupType: GroupType.Split
-                        visible: group !== null && group.size > 0
-                        movable: false
+                    // The split and mix lines are built for a preset that has them: most have neither.
+                    Loader {
+                        width: lanes.width
+                        active: root.chain.splitterGroupModel !== null && root.chain.splitterGroupModel.size > 0
+                        visible: active
+                        sourceComponent: GroupLane {
+                            objectName: "splitLane"
+                            title: qsTr("Split")
+                            group: root.chain.splitterGroupModel
+                            connected: backend.device.isConnected
+                            groupType: GroupType.Split
+                            movable: false
+                        }
                     }
                     Repeater {
                         id: guitarLanes
@@ -248,14 +253,18 @@ Rectangle {
                             onNoteRequested: outcome.say(text, outcome.laneKey(groupType, groupIndex))
                         }
                     }
-                    GroupLane {
-                        objectName: "mixLane"
-                        title: qsTr("Mix")
-                        group: root.chain.mixerGroupModel
-                        connected: backend.device.isConnected
-                        groupType: GroupType.Mix
-                        visible: group !== null && group.size > 0
-                        movable: false
+                    Loader {
+                        width: lanes.width
+                        active: root.chain.mixerGroupModel !== null && root.chain.mixerGroupModel.size > 0
+                        visible: active
+                        sourceComponent: GroupLane {
+                            objectName: "mixLane"
+                            title: qsTr("Mix")
+                            group: root.chain.mixerGroupModel
+                            connected: backend.device.isConnected
+                            groupType: GroupType.Mix
+                            movable: false
+                        }
                     }
                 }
 
