@@ -14,6 +14,7 @@
 #include "shell/AppNapLock.h"
 #include "shell/Application.h"
 #include "shell/Portal.h"
+#include "shell/ProcessorUtilizationProvider.h"
 #include "shell/TerminationSignals.h"
 #include "signal-chain/AssetsProvider.h"
 
@@ -28,6 +29,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <memory>
 
 namespace {
@@ -95,9 +97,10 @@ int runEditor(int argc, char** argv)
         //
         // The unit artwork document is the largest thing start-up reads: it is parsed while the web view
         // module and the application are set up, and the composition root takes it from there. The system's
-        // font configuration and the TLS library are read meanwhile as well.
+        // font configuration, the processor budget document and the TLS library are read meanwhile as well.
         AssetsDocumentPrefetch const assetsDocument(options.extenderFile);
         auto const fontConfiguration = readSystemFontConfiguration();
+        ProcessorUtilizationProvider::prefetchBuiltInDocument();
         auto const tlsLibrary = loadTlsLibrary();
         if (options.extendedLogs)
             QuarneDebug::enableStandardInfoCategories();
@@ -134,7 +137,9 @@ int runEditor(int argc, char** argv)
         ReportingGuard reporting;
 
         registerMetaTypes();
-        registerQMLTypes();
+        // The views' types are registered on a thread of their own while the objects they will show are
+        // composed, which needs none of them; the engine is made once both are done.
+        auto viewTypes = std::async(std::launch::async, registerQMLTypes);
         AppNapLock appNapLock;
 
         auto dependencies = std::make_unique<UiDependencies>(options.extenderFile);
@@ -144,6 +149,7 @@ int runEditor(int argc, char** argv)
         registerExternalResources(layout);
         loadFonts();
         QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+        viewTypes.get();
 
         auto portal = std::make_unique<Portal>(nullptr);
         logGeneric(spdlog::level::info, "Instantiating view");

@@ -16,6 +16,11 @@ ProcessorUtilizationProvider::ProcessorUtilizationProvider(const QByteArray& doc
 
 ProcessorUtilizationProvider::~ProcessorUtilizationProvider() = default;
 
+void ProcessorUtilizationProvider::prefetchBuiltInDocument()
+{
+    ProcessorUtilizationProviderImpl::prefetchBuiltInDocument();
+}
+
 double ProcessorUtilizationProvider::budget() const
 {
     return mImpl->budget();

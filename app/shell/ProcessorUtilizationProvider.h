@@ -25,6 +25,10 @@ public:
     explicit ProcessorUtilizationProvider(const QByteArray& document);
     ~ProcessorUtilizationProvider() override;
 
+    // Parses the embedded document on a thread of its own while start-up goes on; the next provider made
+    // with it takes the result.
+    static void prefetchBuiltInDocument();
+
     double budget() const override;
     double utilization() const override;
     double capacity(const QString& quarneId) const override;

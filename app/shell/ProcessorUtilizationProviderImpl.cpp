@@ -9,6 +9,8 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <future>
+#include <mutex>
 #include <stdexcept>
 
 namespace {
@@ -19,17 +21,54 @@ double roundToCents(double value)
     return std::round(value * 100.0) / 100.0;
 }
 
+// An unparsable document reads as an empty object and fails for want of modules.
+QJsonObject parsed(const QByteArray& document)
+{
+    return QJsonDocument::fromJson(document).object();
+}
+
+std::mutex& builtInMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The embedded document being parsed, until a provider takes it.
+std::future<QJsonObject>& builtInPrefetch()
+{
+    static std::future<QJsonObject> prefetch;
+    return prefetch;
+}
+
+QJsonObject builtInDocument()
+{
+    std::lock_guard lock(builtInMutex());
+    auto& prefetch = builtInPrefetch();
+    return prefetch.valid() ? prefetch.get() : parsed(QByteArray(PU_ZQ_PRO));
+}
+
 } // namespace
 
+void ProcessorUtilizationProviderImpl::prefetchBuiltInDocument()
+{
+    std::lock_guard lock(builtInMutex());
+    auto& prefetch = builtInPrefetch();
+    if (!prefetch.valid())
+        prefetch = std::async(std::launch::async, [] { return parsed(QByteArray(PU_ZQ_PRO)); });
+}
+
 ProcessorUtilizationProviderImpl::ProcessorUtilizationProviderImpl()
-    : ProcessorUtilizationProviderImpl(QByteArray(PU_ZQ_PRO))
+    : ProcessorUtilizationProviderImpl(builtInDocument())
 {
 }
 
 ProcessorUtilizationProviderImpl::ProcessorUtilizationProviderImpl(const QByteArray& document)
+    : ProcessorUtilizationProviderImpl(parsed(document))
 {
-    // An unparsable document reads as an empty object and fails below for want of modules.
-    const QJsonObject root = QJsonDocument::fromJson(document).object();
+}
+
+ProcessorUtilizationProviderImpl::ProcessorUtilizationProviderImpl(const QJsonObject& root)
+{
 
     const QJsonValue budget = root.value(QStringLiteral("utilizationBudget"));
     if (budget.isDouble()) {

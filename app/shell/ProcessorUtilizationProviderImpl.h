@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonObject>
 
 // Counts the units it is told about against the costs of a budget document
 // {"utilizationBudget": <percent>, "modules": [{"quarneId": <unit id>, "utilizationPercentage": <percent>}]}.
@@ -14,10 +15,14 @@ public:
     static constexpr double kFallbackBudget = 76.0;
     static constexpr double kUnknownUnitCost = 20.0;
 
-    // Reads this product's embedded budget document.
+    // Reads this product's embedded budget document, or takes it as prefetchBuiltInDocument() parsed it.
     ProcessorUtilizationProviderImpl();
     // Throws std::runtime_error when the document yields no valid unit cost.
     explicit ProcessorUtilizationProviderImpl(const QByteArray& document);
+
+    // Starts parsing the embedded document on a thread of its own, for the next provider made with it to
+    // take; the rest of start-up goes on meanwhile.
+    static void prefetchBuiltInDocument();
 
     double budget() const override;
     // An unknown unit costs kUnknownUnitCost, logged at every lookup.
@@ -32,6 +37,8 @@ public:
     bool swappable(const QString& oldQuarneId, const QString& newQuarneId) const override;
 
 private:
+    explicit ProcessorUtilizationProviderImpl(const QJsonObject& root);
+
     QHash<QString, double> mCapacities;
     double mBudget = kFallbackBudget;
     // Kept rounded to two decimals; never clamped, so deleting units that were never counted can take it

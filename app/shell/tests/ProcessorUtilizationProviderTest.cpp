@@ -30,10 +30,8 @@ const QByteArray kTestDocument = documentWith(", \"utilizationBudget\": 76.5",
                     {"quarneId": "ACD_Base", "utilizationPercentage": 70.0},
                     {"quarneId": "ACD_Third", "utilizationPercentage": 0.333})");
 
-TEST(ProcessorUtilizationProvider, ReadsTheProductsEmbeddedDocument)
+void expectTheEmbeddedCosts(const ProcessorUtilizationProvider& provider)
 {
-    LogCapture log;
-    const ProcessorUtilizationProvider provider;
     EXPECT_EQ(provider.budget(), 76.5);
     EXPECT_EQ(provider.utilization(), 0.0);
     EXPECT_EQ(provider.capacity(QStringLiteral("ACD_AcousticSim")), 11.6);
@@ -41,6 +39,26 @@ TEST(ProcessorUtilizationProvider, ReadsTheProductsEmbeddedDocument)
     for (const char* loop : {"ACD_FxLoop1", "ACD_FxLoop2", "ACD_FxLoop3", "ACD_FxLoop4", "ACD_FxLoop3_4"}) {
         EXPECT_EQ(provider.capacity(QString::fromLatin1(loop)), 0.0) << loop;
     }
+}
+
+TEST(ProcessorUtilizationProvider, ReadsTheProductsEmbeddedDocument)
+{
+    LogCapture log;
+    const ProcessorUtilizationProvider provider;
+    expectTheEmbeddedCosts(provider);
+    EXPECT_EQ(log.text(), "");
+}
+
+// Start-up has the document parsed ahead: the provider made next takes that, the one after parses again.
+TEST(ProcessorUtilizationProvider, TheDocumentParsedAheadReadsAsTheEmbeddedOne)
+{
+    LogCapture log;
+    ProcessorUtilizationProvider::prefetchBuiltInDocument();
+    ProcessorUtilizationProvider::prefetchBuiltInDocument();
+    const ProcessorUtilizationProvider prefetched;
+    expectTheEmbeddedCosts(prefetched);
+    const ProcessorUtilizationProvider parsedAgain;
+    expectTheEmbeddedCosts(parsedAgain);
     EXPECT_EQ(log.text(), "");
 }
 

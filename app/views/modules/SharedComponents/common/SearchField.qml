@@ -16,6 +16,7 @@ TextField {
         anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
         text: "\u00d7"
         color: Theme.textDim
+        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontLarge
         MouseArea {
             anchors.fill: parent

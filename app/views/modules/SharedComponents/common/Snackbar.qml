@@ -44,6 +44,7 @@ Rectangle {
         anchors { right: parent.right; rightMargin: Theme.spacing * 1.5; verticalCenter: parent.verticalCenter }
         text: "\u2715"
         color: Theme.textDim
+        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontNormal
         MouseArea {
             anchors.fill: parent
