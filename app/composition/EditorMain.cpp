@@ -110,6 +110,7 @@ int runEditor(int argc, char** argv)
         QGuiApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
 
         Application application(argc, argv);
+        auto const networkBearers = loadNetworkBearers();
         // Ctrl+C and SIGTERM end the event loop like a quit from the window: shutdown then closes the settings,
         // the secret store and the device link in its usual order.
         TerminationSignals terminationSignals;

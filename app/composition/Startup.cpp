@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
 #include <QQuickWindow>
 #include <QResource>
 #include <QScreen>
@@ -193,6 +194,12 @@ std::future<void> loadTlsLibrary()
 {
     // Qt loads the library once, under a lock of its own, whichever thread asks first.
     return std::async(std::launch::async, [] { QSslSocket::supportsSsl(); });
+}
+
+std::future<void> loadNetworkBearers()
+{
+    // The first network access manager made, on whichever thread, sets up the bearers for all.
+    return std::async(std::launch::async, [] { QNetworkAccessManager const loader; });
 }
 
 void loadFonts()

@@ -62,6 +62,10 @@ std::future<void> readSystemFontConfiguration();
 // the TLS library: this does it on a thread of its own, so that the check finds it done. The future waits for
 // that thread when it is destroyed.
 std::future<void> loadTlsLibrary();
+// The cloud client's network access manager loads the network bearer plugins as it is made: this loads them
+// on a thread of its own (Qt hands them to the main thread), so that the manager finds them loaded. Only once
+// the application exists. The future waits for that thread when it is destroyed.
+std::future<void> loadNetworkBearers();
 void flushStandardStreams();
 
 // Installed as Qt's message handler: drops one known, harmless libpng warning and passes every other
