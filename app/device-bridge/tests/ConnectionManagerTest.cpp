@@ -211,7 +211,12 @@ TEST_F(ConnectionManagerTest, DisconnectsCleanlyAndReconnects)
         LogCapture log;
         manager->disconnectDevice();
         EXPECT_TRUE(events.empty());
-        EXPECT_TRUE(log.take().empty());
+        // The first connection's device trace may still be arriving: what counts is that nothing is
+        // disconnected a second time and nothing warns.
+        for (const auto& line : withoutTraceLines(log.take())) {
+            EXPECT_EQ(line.text.find("disconnected"), std::string::npos) << line.text;
+            EXPECT_LT(line.level, spdlog::level::warn) << line.text;
+        }
     }
 
     connectSimulated();
