@@ -13,17 +13,26 @@ Item {
         name: "DesktopLayout"
 
         // The top ribbon's commands stand side by side, whatever the width, and none is squeezed below what
-        // its text needs.
-        function verifyRibbonUncrowded(layout) {
+        // its text needs: "" when so, else the first that is not.
+        function ribbonCrowding(layout) {
             var order = ["device_0", "connectButton", "disconnectButton", "rescanButton", "connectionStatus",
                          "reportProblem"]
             for (var i = 1; i < order.length; ++i) {
                 var before = findChild(layout, order[i - 1])
                 var after = findChild(layout, order[i])
-                verify(before.mapToItem(layout, before.width, 0).x <= after.mapToItem(layout, 0, 0).x + 0.5,
-                       order[i - 1] + " ends before " + order[i] + " begins")
-                verify(after.width >= after.implicitWidth - 0.5, order[i] + " has room for its text")
+                if (before.mapToItem(layout, before.width, 0).x > after.mapToItem(layout, 0, 0).x + 0.5)
+                    return order[i - 1] + " ends after " + order[i] + " begins"
+                if (after.width < after.implicitWidth - 0.5)
+                    return order[i] + " has no room for its text"
             }
+            return ""
+        }
+        // The ribbon is laid out again at the window's next polish after a text in it changes, which on a busy
+        // machine may come a little after the change.
+        function verifyRibbonUncrowded(layout) {
+            var crowding = ""
+            tryVerify(function() { crowding = ribbonCrowding(layout); return crowding === "" }, 5000)
+            compare(crowding, "")
         }
 
         function test_layoutShowsEveryRegionConnected_data() {

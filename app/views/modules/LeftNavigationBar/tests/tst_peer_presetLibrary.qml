@@ -343,12 +343,17 @@ Item {
                 var favourite = data.tag === "add favourite"
                 // The star is dimmed while the device has not answered.
                 tryCompare(rowOf(list, slot), "favoritePending", true, 5000)
+                // Put back, and waited for until the list shows it back: the next case picks its slot by
+                // the stars.
                 undo = function() {
                     tryVerify(function() { return (list.favoriteSlots.indexOf(slot) >= 0) === favourite }, 10000)
                     if (favourite)
                         backend.device.removeFavorite(slot)
                     else
                         backend.device.addFavorite(slot)
+                    tryVerify(function() { return (list.favoriteSlots.indexOf(slot) >= 0) !== favourite }, 10000,
+                              "put back")
+                    tryCompare(rowOf(list, slot), "favoritePending", false, 5000)
                 }
             }
             var commands = []
