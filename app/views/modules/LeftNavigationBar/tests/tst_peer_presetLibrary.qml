@@ -46,7 +46,7 @@ Item {
             var target = rowOf(list, to)
             verify(source && target && source.text !== "<empty>", "slot " + from + " holds a preset")
             var sent = scriptedPeer.deviceCommands().length
-            mouseDrag(source, source.width / 2, source.height / 2, 0, target.y - source.y, Qt.LeftButton)
+            dragRow(list, source, target.y - source.y)
             var moves = []
             tryVerify(function() { moves = commandsSince(sent, "move"); return moves.length > 0 }, 10000, "a move sent")
             tryVerify(function() { var row = rowOf(list, to); return row && row.text !== "<empty>" }, 10000, "moved")
@@ -80,7 +80,7 @@ Item {
             var first = findChild(list, "presetRow_0")
             var second = findChild(list, "presetRow_1")
             var sent = scriptedPeer.deviceCommands().length
-            mouseDrag(second, second.width / 2, second.height / 2, 0, first.y - second.y, Qt.LeftButton)
+            dragRow(list, second, first.y - second.y)
             var moves = []
             tryVerify(function() { moves = commandsSince(sent, "move"); return moves.length > 0 }, 10000, "a move sent")
             compare(moves, ["moveFavorite oldSlot=2 newSlot=1"])
@@ -217,6 +217,13 @@ Item {
             return -1
         }
 
+        // A row dragged, driven on the list: a row the list builds again meanwhile (as at the favourites'
+        // report that follows a move) is not held by the test.
+        function dragRow(list, row, dy) {
+            var at = row.mapToItem(list, row.width / 2, row.height / 2)
+            mouseDrag(list, at.x, at.y, 0, dy, Qt.LeftButton)
+        }
+
         function clickStar(list, slot) {
             mouseClick(findChild(rowOf(list, slot), "favoriteStar"))
         }
@@ -324,7 +331,7 @@ Item {
                 var source = rowOf(list, slot)
                 var target = rowOf(list, slot + 1)
                 var moved = source.text
-                mouseDrag(source, source.width / 2, source.height / 2, 0, target.y - source.y, Qt.LeftButton)
+                dragRow(list, source, target.y - source.y)
                 // Put back, and waited for until the list shows it back: the next case starts from a quiet device.
                 undo = function() {
                     tryVerify(function() { return sentSince(sent, "moveUserPreset").length === 1 }, 10000)
@@ -336,7 +343,7 @@ Item {
             } else if (data.tag === "move favourite") {
                 var first = findChild(list, "presetRow_0")
                 var second = findChild(list, "presetRow_1")
-                mouseDrag(second, second.width / 2, second.height / 2, 0, first.y - second.y, Qt.LeftButton)
+                dragRow(list, second, first.y - second.y)
                 undo = function() { backend.device.moveFavoritePreset(1, 2) }
             } else {
                 clickStar(list, slot)
