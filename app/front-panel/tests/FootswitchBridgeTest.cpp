@@ -211,8 +211,9 @@ TEST_F(FootswitchBridgeTest, TheListsAndCurrentPresetAdaptersReadTheEditorModels
     // A preset load through the adapter reaches the device and comes back as the current preset.
     QSignalSpy named(currentPreset.get(), &FootswitchCurrentPreset::presetNameChanged);
     presetLists->loadPreset(Selection::My, 7);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return presetName() == "Mic Series"; }, kTimeoutMs));
-    EXPECT_GE(named.count(), 1);
+    // The chain may show the new name a report before the footswitches hear of it: the wait is for both.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presetName() == "Mic Series" && named.count() >= 1; }, kTimeoutMs))
+        << presetName() << ", " << named.count() << " name changes heard";
 }
 
 TEST_F(FootswitchBridgeTest, TheSongsAdapterAnswersNothingWithoutASongOrSetlist)
