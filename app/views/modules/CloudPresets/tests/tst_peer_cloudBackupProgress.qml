@@ -109,6 +109,14 @@ Item {
             mouseClick(findChild(dialog.contentItem, "confirmDialogAccept"))
             tryCompare(cloudServices, "deviceRestoreData", "device-backup-bytes", 15000)
             tryCompare(progress, "visible", true, 5000)
+            // The backup goes to the device from a thread of its own: the refused starts below are judged
+            // once its last chunk is there.
+            tryVerify(function() {
+                return backupCommands().some(function(c) {
+                    var chunk = /numChunks=(\d+) chunkNum=(\d+)/.exec(c)
+                    return c.indexOf("backupRestoreData") === 0 && chunk !== null && chunk[1] === chunk[2]
+                })
+            }, 10000, "the backup's last chunk reaches the device")
             state("RESTORE_STARTED", 0, 0)
             state("RESTORE_IN_PROGRESS", 6, 2)
             tryCompare(text, "text", "Restoring the device: 2 of 6", 5000)

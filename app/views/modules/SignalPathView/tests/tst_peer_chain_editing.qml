@@ -504,13 +504,16 @@ ViewTestCase {
         mouseClick(cell)
         // The source's whole assignment goes out, one request per output; a false flag and source 0 are the
         // messages' defaults and do not show in their text.
+        function named(commands, name) {
+            return commands.filter(function (c) { return c === name || c.indexOf(name + " ") === 0 })
+        }
         var output1 = []
         tryVerify(function () {
-            output1 = scriptedPeer.deviceCommands().slice(sent).filter(function (c) {
-                return c === "enableOutput1" || c.indexOf("enableOutput1 ") === 0
-            })
-            return output1.length > 0
-        }, 10000, "the row's assignment reached the device")
+            var since = scriptedPeer.deviceCommands().slice(sent)
+            output1 = named(since, "enableOutput1")
+            return output1.length > 0 && named(since, "enableOutput2").length > 0
+                    && named(since, "enableHeadphoneOutput").length > 0
+        }, 10000, "the row's whole assignment reached the device")
         compare(output1[0].indexOf("enable=1") >= 0, !wasOn, output1[0])
         compare(output1[0].indexOf("output=") >= 0 ? Number(output1[0].split("output=")[1]) : 0, usedRow, output1[0])
         tryCompare(cell, "checked", !wasOn, 5000)
