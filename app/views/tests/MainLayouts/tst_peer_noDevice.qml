@@ -81,8 +81,14 @@ Item {
             var node = firstBlock()
             var tile = findChild(findChild(layout, "guitarLane0"), "block_" + node.nodeIdAsString)
             waitForLayout(tile)
+            var asked = scriptedPeer.deviceCommands().length
             mouseClick(tile, tile.width / 2, tile.height / 2 + 10)
             tryCompare(BlockSelection, "node", node)
+            // The block shown asks the device for its block presets: that request is there before the device goes.
+            tryVerify(function() {
+                return scriptedPeer.deviceCommands().slice(asked).indexOf("nodeDefaultDisplayNamesRequest quarneId="
+                                                                           + node.quarneId) >= 0
+            }, 10000, "the block's presets are asked for")
             var save = findChild(layout, "savePresetButton")
             tryCompare(save, "enabled", true, 5000)
             compare(findChild(layout, "clearPresetButton").enabled, true)

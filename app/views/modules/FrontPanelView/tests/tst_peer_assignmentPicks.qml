@@ -56,6 +56,7 @@ Item {
 
         function initTestCase() {
             tryVerify(function () { return backend.device.isConnected }, 30000, "connected")
+            var asked = scriptedPeer.deviceCommands().length
             nodePeer.sendProductProfile({ "combos": [amp], "delay": [delay], "IR": [userIR] })
             var document = JSON.parse(nodePeer.demoPreset())
             // A parallel template, whose split point the signal path shows and lets the user select.
@@ -69,6 +70,11 @@ Item {
             tryVerify(function () {
                 return loads.count > 0 && node(delay) !== null && node(userIR) !== null && node("split1") !== null
             }, 20000, "the preset is loaded")
+            // The block library asks the device for the block presets of the units offered: the cases that
+            // send nothing start once that request is there.
+            tryVerify(function () {
+                return scriptedPeer.deviceCommands().slice(asked).indexOf("requestAllBlockPresets") >= 0
+            }, 10000, "the block presets are asked for")
         }
         // Leaves the demo preset as the other cases of this executable expect it.
         function cleanupTestCase() {

@@ -320,6 +320,9 @@ Item {
                     tryCompare(backend.signalChain, "presetName", typed, 10000)
                     backend.device.saveAsCurrentPreset(slot, stored)
                     tryCompare(backend.signalChain, "presetName", stored, 10000)
+                    // The device answers the name while the save sent behind it may still be on its way.
+                    tryVerify(function() { return sentSince(sent, "saveCurrentPreset").length >= 2 }, 10000,
+                              "the save behind the name reached the device")
                     compare(sentSince(sent, "saveCurrentPreset").length, 2)
                 }
             } else if (data.tag === "save" || data.tag === "clear") {

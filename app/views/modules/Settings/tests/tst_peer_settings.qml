@@ -104,6 +104,12 @@ Item {
             saveScreenshot(page, "settings_peer_output_mixer")
 
             openPage(6, "tunerSettingsPage")
+            // The polls asked for while the page showed may still be in the device's one command queue: a
+            // request asked for now reaches the device behind all of them.
+            var asked = sent("isSdCardMountedRequest")
+            backend.localBackupsModel.requestIsSdCardMounted()
+            tryVerify(function() { return sent("isSdCardMountedRequest") > asked }, 10000,
+                      "a request asked for after the page went reached the device")
             // A poll already on its way may still arrive; none follows it.
             var left = sent(polls)
             quietWindowSpy.clear()

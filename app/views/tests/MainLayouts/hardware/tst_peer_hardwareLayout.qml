@@ -200,6 +200,12 @@ Item {
             mouseClick(findItem(dialog.contentItem, "confirmDialogAccept"))
             tryCompare(backend.signalChain, "presetName", newName, 20000)
             tryCompare(findItem(layout, "hardwarePresetName"), "text", newName, 5000)
+            // The device answers the name while the save sent behind it may still be on its way.
+            tryVerify(function() {
+                return scriptedPeer.deviceCommands().slice(sent).some(function(c) {
+                    return /saveCurrentPreset/.test(c)
+                })
+            }, 10000, "the save behind the name reached the device")
             compare(scriptedPeer.deviceCommands().slice(sent).filter(function(c) { return /saveCurrentPreset/.test(c) }),
                     ["saveCurrentPreset userSlot=" + presetNavigator.currentDisplayIndex])
         }
