@@ -46,6 +46,11 @@ bool isLooperDataRequest(const QuarneMessageZQV& m)
     return m.has_loopermessage() && m.loopermessage().has_looperdatarequest();
 }
 
+bool isSdCardRequest(const QuarneMessageZQV& m)
+{
+    return m.has_settingsmessage() && m.settingsmessage().has_issdcardmountedrequest();
+}
+
 std::vector<std::string> heldNoticeTexts()
 {
     std::vector<std::string> texts;
@@ -405,8 +410,11 @@ TEST_F(ConnectionManagerTest, PollsTheMixerMetersOnlyWhileAskedWithADevice)
     QTRY_VERIFY_WITH_TIMEOUT(tap.count(isMixerDataRequest) >= 4, kConnectTimeoutMs);
 
     manager->stopRequestingMixerChannelsData();
-    // A tick already queued may still be sent; nothing after it.
-    QTest::qWait(100);
+    // A tick already queued may still be sent; nothing after it. The count is taken once a request queued
+    // here behind the ticks, and so behind their requests at the device, has reached the device.
+    QMetaObject::invokeMethod(
+        manager.get(), [this] { manager->requestIsSdCardMounted(); }, Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(tap.count(isSdCardRequest) == 1, kConnectTimeoutMs);
     const size_t afterStop = tap.count(isMixerDataRequest);
     QTest::qWait(200);
     EXPECT_EQ(tap.count(isMixerDataRequest), afterStop);

@@ -60,6 +60,11 @@ bool isPoll(const QuarneMessageZQV& m)
     return m.has_mixermessage() && m.mixermessage().has_allchannelsdisplaydatarequest();
 }
 
+bool isSdCardRequest(const QuarneMessageZQV& m)
+{
+    return m.has_settingsmessage() && m.settingsmessage().has_issdcardmountedrequest();
+}
+
 // A mixer or Wi-Fi command, leaving out the mixer's requests for state, which every connection sends.
 bool isMixerOrWifiCommand(const QuarneMessageZQV& m)
 {
@@ -230,10 +235,19 @@ TEST_F(MixerWifiBridgeTest, MeterPollingRunsOnTheBridgesThreadWhoeverStartsIt)
     // would warn (failing the test) if it were started or stopped elsewhere.
     std::thread([this] { manager->startRequestingMixerChannelsData(); }).join();
     ASSERT_TRUE(QTest::qWaitFor([&] { return tap.count(isPoll) >= atConnection + 3; }, kTimeoutMs));
-    // Started again here, stopped from another thread: no tick follows the stop.
+    // Started again here, stopped from another thread: no tick follows the stop. A tick already queued may
+    // still be sent: the count is taken once a request queued here after the stop has run, and so behind
+    // every tick, has reached the device.
     manager->startRequestingMixerChannelsData();
     std::thread([this] { manager->stopRequestingMixerChannelsData(); }).join();
-    QTest::qWait(100);
+    QMetaObject::invokeMethod(
+        manager.get(),
+        [this] {
+            QMetaObject::invokeMethod(
+                manager.get(), [this] { manager->requestIsSdCardMounted(); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tap.count(isSdCardRequest) == 1; }, kTimeoutMs));
     const size_t stopped = tap.count(isPoll);
     QTest::qWait(300);
     EXPECT_EQ(tap.count(isPoll), stopped);

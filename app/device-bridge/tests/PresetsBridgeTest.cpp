@@ -12,6 +12,7 @@
 #include "signal-chain/SignalChainUiModel.h"
 #include "signal-chain/Translator.h"
 #include "signal-chain/tests/TestAssets.h"
+#include "trace/testing/TraceLines.h"
 
 #include "DemoDevice/DemoDevice.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
@@ -328,9 +329,11 @@ TEST_F(PresetsBridgeTest, ALoadFromAListReachesTheModelsInTheOrderTheDeviceRepor
     EXPECT_EQ(selector->getLoadedPresetInfo().presetSlot, 4u);
     EXPECT_EQ(chain->getPresetName().toStdString(), "Guitar Parallel 2");
 
-    // A favourite is loaded by its place among the favourites.
+    // A favourite is loaded by its place among the favourites. The device's reports of that load are in
+    // before the next one: arriving after it, they would move the models back.
     navigator->loadPreset(Selection::Favorite, 4);
     waitForRequest("loadPreset tabEnum=2 presetSlot=4");
+    waitUntilHeard("info Guitar Parallel 2 fav1 dirty0", 2);
 
     // A partial load sends nothing: the models move to the chosen preset at once, by the same road.
     heard.clear();
@@ -472,9 +475,11 @@ TEST_F(PresetsBridgeTest, TheDeviceModelsPresetCommandsReachTheDeviceInTheirOrde
          [&] {
              LogCapture log;
              manager->onSwitchTemplate(static_cast<SignalPathTemplate::Type>(99));
-             EXPECT_EQ(log.take(), (std::vector<LogCapture::Line>{
-                                       {spdlog::level::err, "Cannot match signal path template to template type",
-                                        "Backend"}}));
+             // The device's trace of the cases before may still be arriving: the bridge's own lines count.
+             EXPECT_EQ(
+                 withoutTraceLines(log.take()),
+                 (std::vector<LogCapture::Line>{
+                     {spdlog::level::err, "Cannot match signal path template to template type", "Backend"}}));
          },
          {}},
         {"user lists", [&] { manager->requestUserPresetLists(); },

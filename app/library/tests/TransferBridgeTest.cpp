@@ -207,7 +207,8 @@ TEST_F(TransferBridgeTest, ExportedPresetsAreTheDevicesBytesAndImportBackUnchang
 // THREADED: the workers wait on answers that never come.
 TEST_F(TransferBridgeTest, ADeviceThatStopsAnsweringEndsExportAndImportWithANotice)
 {
-    presets = std::make_unique<PresetsManager>(manager.get(), &selector, 300ms);
+    // Long enough for the answered request's round trip on a busy machine; the unanswered ones wait it out.
+    presets = std::make_unique<PresetsManager>(manager.get(), &selector, 2s);
     connectWithUserList();
     presets->exportPresets(Selection::My, {1, 2, 3}, QUrl::fromLocalFile(folder.path()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tap.count([](auto& m) { return isExport(m, 1); }) == 1; }, kTimeoutMs));

@@ -17,6 +17,9 @@ namespace {
 
 using Type = MailboxEventType;
 
+// Generous bounds for what is waited for: only a hang fails them.
+constexpr int kTimeoutMs = 20000;
+
 class SnackbarBackendThreads : public BackendTest
 {
 };
@@ -83,7 +86,7 @@ TEST_F(SnackbarBackendThreads, ConcurrentPostsAndWithdrawalsKeepTheMailboxConsis
     // Once the queued lists have arrived, the view shows the current choice.
     backend().notify(Type::ConnectionUnsuccessful); // the most urgent, and it passes
     QTRY_COMPARE_WITH_TIMEOUT(view.message().text(),
-                              QStringLiteral("Connection Unsuccessful. Please Try Again."), 1000);
+                              QStringLiteral("Connection Unsuccessful. Please Try Again."), kTimeoutMs);
 }
 
 TEST_F(SnackbarBackendThreads, TimeoutOfAWorkerPostRunsOnTheGuiThread)
@@ -112,11 +115,11 @@ TEST_F(SnackbarBackendThreads, TimeoutOfAWorkerPostRunsOnTheGuiThread)
     spy.clear();
 
     // The spy's copies keep the first envelope alive, so its time-out announces an unchanged list.
-    ASSERT_TRUE(spy.wait(4000));
+    ASSERT_TRUE(spy.wait(kTimeoutMs));
     EXPECT_EQ(spy.at(0).at(0).value<EnvelopeList>(), EnvelopeList{second});
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
 
-    QTRY_VERIFY_WITH_TIMEOUT(backend().envelopes().empty(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(backend().envelopes().empty(), kTimeoutMs);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3500));
     QObject::disconnect(connection);
     ASSERT_EQ(emittingThreads.size(), 2u);
@@ -128,6 +131,18 @@ TEST_F(SnackbarBackendThreads, TimeoutOfAWorkerPostRunsOnTheGuiThread)
 // back end's own hand-over orders the worker's post before the GUI thread's handling of it.
 TEST_F(SnackbarBackendThreads, TimeoutOfANoticeFromARunningWorkerIsHandedOverToTheGuiThread)
 {
+    // The withdrawal at the time-out is told on this thread; the worker's own telling is left alone, so that
+    // the test adds no hand-over of its own.
+    QThread* const guiThread = QCoreApplication::instance()->thread();
+    bool timedOut = false;
+    const auto connection = QObject::connect(
+        &backend(), &SnackbarMessageMailboxBackend::envelopesChanged, &backend(),
+        [guiThread, &timedOut](const EnvelopeList&) {
+            if (QThread::currentThread() == guiThread) {
+                timedOut = true;
+            }
+        },
+        Qt::DirectConnection);
     std::promise<void> release;
     std::thread worker([done = release.get_future()] {
         Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(Type::ScenesLimitReached);
@@ -135,10 +150,12 @@ TEST_F(SnackbarBackendThreads, TimeoutOfANoticeFromARunningWorkerIsHandedOverToT
     });
 
     // The three-second time-out runs on this thread while the worker waits.
-    QTest::qWait(3500);
+    const bool ranOut = QTest::qWaitFor([&timedOut] { return timedOut; }, kTimeoutMs);
     const bool withdrawn = backend().envelopes().empty();
     release.set_value();
     worker.join();
+    QObject::disconnect(connection);
+    EXPECT_TRUE(ranOut);
     EXPECT_TRUE(withdrawn);
 }
 
