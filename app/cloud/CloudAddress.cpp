@@ -6,67 +6,9 @@
 #include "dsp4-utility/LoopbackHost.h"
 
 #include <QNetworkRequest>
+#include <QRegularExpression>
 
 namespace cloudaddress {
-
-namespace {
-
-// Where an address's user information would begin: after its scheme, or at its start when the text has no
-// scheme (a user name followed by "://" is no scheme: it holds a ':' or starts otherwise).
-int authorityStart(const QString& address)
-{
-    const int schemeEnd = address.indexOf(QLatin1String("://"));
-    if (schemeEnd <= 0)
-        return 0;
-    const auto isAsciiLetter = [](QChar c) {
-        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-               (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-    };
-    if (!isAsciiLetter(address.at(0)))
-        return 0;
-    for (int i = 1; i < schemeEnd; ++i) {
-        const QChar c = address.at(i);
-        if (!isAsciiLetter(c) && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('+') &&
-            c != QLatin1Char('-') && c != QLatin1Char('.'))
-            return 0;
-    }
-    return schemeEnd + 3;
-}
-
-// A password may hold any character, '/', '?', '#' and '@' among them. The user and password can be told
-// from the rest of an address only when one '@' ends them with none of those before it; with any other '@'
-// in the text, everything up to it may be a password (and QUrl's own reading of such a text may put part
-// of one in the host).
-bool mayHideUserInfo(const QString& address)
-{
-    const int start = authorityStart(address);
-    const int at = address.indexOf(QLatin1Char('@'), start);
-    if (at < 0)
-        return false;
-    if (address.indexOf(QLatin1Char('@'), at + 1) >= 0)
-        return true;
-    for (const QChar end : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
-        const int found = address.indexOf(end, start);
-        if (found >= 0 && found < at)
-            return true;
-    }
-    return false;
-}
-
-// The address's text as it may be logged: a user and password written into it are left out, even when the
-// rest is no address at all. Where they cannot be told from the rest, only the scheme is kept.
-QString withoutUserInfo(const QString& address)
-{
-    const int start = authorityStart(address);
-    if (mayHideUserInfo(address))
-        return address.left(start) + QStringLiteral("(the rest left out: it may hold a password)");
-    const int at = address.indexOf(QLatin1Char('@'), start);
-    if (at < 0)
-        return address;
-    return address.left(start) + address.mid(at + 1);
-}
-
-} // namespace
 
 bool isSecure(const QUrl& url)
 {
@@ -101,7 +43,7 @@ QStringList refusedServices(const CloudConfig& config)
             continue;
         // The setting's own text, but an address may carry a user and password: those stay out of the log.
         cloudlog::error(std::string("Cloud address refused, it is not https:// (setting cloud/") + service.name +
-                        "): " + withoutUserInfo(service.address).left(200).toStdString());
+                        "): " + loggable(service.address).left(200).toStdString());
         refused.append(QLatin1String(service.name));
     }
     return refused;
@@ -120,11 +62,13 @@ QNetworkReply* GuardedNetworkAccessManager::createRequest(Operation operation, c
     const QUrl url = request.url();
     if (cloudaddress::isSecure(url) || mExempt.contains(url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment)))
         return QNetworkAccessManager::createRequest(operation, request, outgoingData);
-    const QString written = url.toString(QUrl::FullyEncoded);
-    const QString shown =
-        cloudaddress::mayHideUserInfo(written)
-            ? cloudaddress::withoutUserInfo(written)
-            : url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+    // The query and fragment hold what the request is about (a search text, an id), not where it goes.
+    QString shown = cloudaddress::loggable(url.toString(QUrl::FullyEncoded));
+    const int queryStart = shown.indexOf(QRegularExpression(QStringLiteral("[?#]")));
+    if (queryStart >= 0)
+        shown.truncate(queryStart);
+    if (shown.isEmpty())
+        shown = QStringLiteral("(not a valid address)");
     cloudlog::error("Cloud request refused, the address is not https://: " + shown.left(200).toStdString());
     // An address without a scheme: the base class answers with a reply that fails at once, offline.
     QNetworkRequest refused(request);

@@ -13,6 +13,11 @@ namespace cloudaddress {
 
 bool isSecure(const QUrl& url);
 
+// The text of an address as a log line may show it: a user and password written into it are left out,
+// whatever the text's form (with or without "//", with or without a scheme, percent-encoded, no address
+// at all). Where they cannot be told from the rest, only the scheme is kept.
+QString loggable(const QString& address);
+
 // The names of the configuration's service addresses (API, sign-in, user service, user pool) that are
 // refused, each with a log line.
 QStringList refusedServices(const CloudConfig& config);

@@ -248,10 +248,25 @@ TEST_F(CloudAddressTest, TheRefusalLineLeavesOutTheAddresssUserAndPassword)
         {"http://alice:hunter2@cloud.example.org:8080/api?x=@y", "http://" + leftOut, {"alice", "hunter2"}},
         {"alice:Zq1/Zq2@cloud.example.org", leftOut, {"alice", "Zq1", "Zq2"}},
         {"alice:Zq1://Zq2@cloud.example.org", leftOut, {"alice", "Zq1", "Zq2"}},
+        // Without "//" QUrl reads the user and password as a path (or the user as a scheme): a scheme
+        // cannot be told from a user name there, so nothing before the '@' is kept.
+        {"http:alice:Zq1@cloud.example.org", "cloud.example.org", {"alice", "Zq1"}},
+        {"HTTP:alice:Zq1@cloud.example.org/api", "cloud.example.org/api", {"alice", "Zq1"}},
+        {"alice:Zq1@cloud.example.org", "cloud.example.org", {"alice", "Zq1"}},
+        {"http:/alice:Zq1@cloud.example.org", leftOut, {"alice", "Zq1"}},
+        {"//alice:Zq1@cloud.example.org", leftOut, {"alice", "Zq1"}},
+        {"http:%2F%2Falice:Zq1@cloud.example.org", "cloud.example.org", {"alice", "Zq1"}},
+        {"HTTP://alice:Zq1@cloud.example.org", "HTTP://cloud.example.org", {"alice", "Zq1"}},
+        // In the path, or ended by an encoded or look-alike '@' that a later reader may take for one.
+        {"http://cloud.example.org/alice:Zq1@x", "http://" + leftOut, {"alice", "Zq1"}},
+        {"http://alice:Zq1%40cloud.example.org/x", "http://" + leftOut, {"alice", "Zq1"}},
+        {"http://alice:Zq1%2540cloud.example.org/x", "http://" + leftOut, {"alice", "Zq1"}},
+        {"http://alice:Zq1\xef\xbc\xa0" "cloud.example.org/x", "http://" + leftOut, {"alice", "Zq1"}},
+        {"http://cloud.example.org@alice:Zq1%40x", "http://" + leftOut, {"alice", "Zq1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
-        const QString address = QString::fromLatin1(c.address);
+        const QString address = QString::fromUtf8(c.address);
         CloudConfig config = cloud.config();
         config.cloudApiHost = address;
         LogCapture log;
