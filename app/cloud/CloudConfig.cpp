@@ -1,7 +1,34 @@
 #include "cloud/CloudConfig.h"
 
+#include "cloud/CloudLog.h"
+
 #include <QCoreApplication>
 #include <QSettings>
+
+#include <string>
+
+namespace {
+
+// The setting `key` of the open group when it is a whole number from `min` to `max`, else `value`
+// unchanged. A refused setting is logged; its text only when it is a number, since it is the user's.
+void takeMsWithin(const QSettings& settings, const char* key, int min, int max, int& value)
+{
+    const QVariant setting = settings.value(QLatin1String(key));
+    if (!setting.isValid())
+        return;
+    bool isNumber = false;
+    const qlonglong ms = setting.toString().trimmed().toLongLong(&isNumber);
+    if (isNumber && ms >= min && ms <= max) {
+        value = static_cast<int>(ms);
+        return;
+    }
+    cloudlog::error(std::string("Cloud setting refused, it is not a whole number of milliseconds from ") +
+                    std::to_string(min) + " to " + std::to_string(max) + " (setting cloud/" + key +
+                    "): " + (isNumber ? std::to_string(ms) : std::string("not a number")) + "; the default " +
+                    std::to_string(value) + " is used");
+}
+
+} // namespace
 
 CloudConfig CloudConfig::defaults()
 {
@@ -44,8 +71,9 @@ CloudConfig CloudConfig::fromSettings()
     stdText("userPoolEndpoint", config.userPool.endpoint);
     config.transferTimeoutMs = settings.value(QStringLiteral("transferTimeoutMs"), config.transferTimeoutMs).toInt();
     config.userPool.transferTimeoutMs = config.transferTimeoutMs;
-    config.reachabilityPeriodMs =
-        settings.value(QStringLiteral("reachabilityPeriodMs"), config.reachabilityPeriodMs).toInt();
+    // A period of 0 or less would run the check on every pass of the event loop.
+    takeMsWithin(settings, "reachabilityPeriodMs", CloudConfig::kMinReachabilityPeriodMs,
+                 CloudConfig::kMaxReachabilityPeriodMs, config.reachabilityPeriodMs);
     return config;
 }
 

@@ -20,10 +20,15 @@ struct CloudConfig
     QString appVersion;
     QString keychainService;      // the secret store's service name
     int transferTimeoutMs = 30000;
+    // How often the connectivity check runs. The setting is taken only from a second (the check is a
+    // request over the network) to a day; outside that, or not a whole number, the default stays.
     int reachabilityPeriodMs = 10000;
+    static constexpr int kMinReachabilityPeriodMs = 1000;
+    static constexpr int kMaxReachabilityPeriodMs = 24 * 60 * 60 * 1000;
 
     static CloudConfig defaults();
-    // The defaults, each replaced by the setting of the same name where one is set.
+    // The defaults, each replaced by the setting of the same name where one is set; a setting refused is
+    // logged with its name.
     static CloudConfig fromSettings();
 };
 
