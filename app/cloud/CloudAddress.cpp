@@ -60,7 +60,10 @@ QNetworkReply* GuardedNetworkAccessManager::createRequest(Operation operation, c
                                                           QIODevice* outgoingData)
 {
     const QUrl url = request.url();
-    if (cloudaddress::isSecure(url) || mExempt.contains(url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment)))
+    // A request without an address was held back by the part that built it, which said why; the base class
+    // fails it at once, offline.
+    if (url.isEmpty() || cloudaddress::isSecure(url) ||
+        mExempt.contains(url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment)))
         return QNetworkAccessManager::createRequest(operation, request, outgoingData);
     // The query and fragment hold what the request is about (a search text, an id), not where it goes.
     QString shown = cloudaddress::loggable(url.toString(QUrl::FullyEncoded));

@@ -281,6 +281,15 @@ void CloudClient::setCommonHeaders(QNetworkRequest& request) const
 
 QNetworkRequest CloudClient::apiRequest(const QByteArray& encodedPathAndQuery) const
 {
+    // Checked on the setting, not on each request's address: the setting's text with a path after it can
+    // read as another address ("https:/" and "/tone/featured" make the host "tone").
+    if (isRefused("apiHost")) {
+        if (!mApiRefusalLogged)
+            cloudlog::error("Cloud API requests are not sent: the address of setting cloud/apiHost was refused");
+        mApiRefusalLogged = true;
+        // Without an address the request fails at once, offline, and its caller sees it fail.
+        return QNetworkRequest();
+    }
     QNetworkRequest request(QUrl::fromEncoded(mConfig.cloudApiHost.toUtf8() + encodedPathAndQuery, QUrl::StrictMode));
     setCommonHeaders(request);
     return request;

@@ -179,7 +179,8 @@ public slots:
 private:
     void checkReachability();
     void setCommonHeaders(QNetworkRequest& request) const;
-    // The API address of an already percent-encoded path and query.
+    // The API address of an already percent-encoded path and query; no address at all when the API's
+    // setting was refused.
     QNetworkRequest apiRequest(const QByteArray& encodedPathAndQuery) const;
     QNetworkReply* send(const QByteArray& verb, const QNetworkRequest& request, const QByteArray& body = {},
                         qint64 sizeCap = 8 * 1024 * 1024);
@@ -199,6 +200,8 @@ private:
     CloudClientHandler mUrlHandler;
     CloudConfig mConfig;
     const QStringList mRefusedServices;
+    // The API requests held back for a refused setting are said so once.
+    mutable bool mApiRefusalLogged = false;
     const bool mSignInRemembered;
     TokenProvider mTokenProvider;
     CloudPresetListModel mCurrentList;

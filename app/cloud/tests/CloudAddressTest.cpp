@@ -18,8 +18,9 @@ namespace {
 
 constexpr char kPlainHost[] = "http://cloud.example.org";
 
-// Everything bound for the plain host goes through a proxy on the loopback interface, where each
-// connection is counted: a request that would have left the machine in clear is seen arriving here.
+// Everything bound for a host other than the loopback interface's (the plain host among them) goes
+// through a proxy on the loopback interface, where each connection is counted: a request that would have
+// left the machine is seen arriving here.
 class PlainHostSink : public QNetworkProxyFactory
 {
 public:
@@ -27,7 +28,8 @@ public:
 
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
     {
-        if (query.peerHostName() == QLatin1String("cloud.example.org"))
+        const QString host = query.peerHostName();
+        if (host != QLatin1String("127.0.0.1") && host != QLatin1String("localhost") && host != QLatin1String("::1"))
             return {QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), mPort)};
         return {QNetworkProxy(QNetworkProxy::NoProxy)};
     }
@@ -205,7 +207,13 @@ TEST_F(CloudAddressTest, APlainAddressOfEachServiceIsRefusedAndNothingLeaves)
             << log.text();
         EXPECT_TRUE(held(MailboxEventType::InsecureCloudAddress));
         c.drive();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return log.linesContaining("Cloud request refused") > 0; }, 10000))
+        // The API's requests are held back before they are built; the others are refused on their way out.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return log.linesContaining("Cloud request refused") + log.linesContaining("Cloud API requests are not sent") >
+                       0;
+            },
+            10000))
             << log.text();
         // A plain request sent after all of them: once it has arrived, any earlier one would have too.
         QNetworkAccessManager plainManager;
@@ -214,6 +222,67 @@ TEST_F(CloudAddressTest, APlainAddressOfEachServiceIsRefusedAndNothingLeaves)
         barrier->abort();
         delete barrier;
         EXPECT_TRUE(onlyRequestsFor(QStringLiteral("/barrier"))) << requests.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A refused API setting sends nothing, whatever its text would read as with a path after it, and each call
+// ends as failed. The refusal is said once, not once per request, and never with the address's password.
+TEST_F(CloudAddressTest, ARefusedApiSettingSendsNothingAndItsCallsFail)
+{
+    const QString loopbackApi = cloud.config().cloudApiHost;
+    QString withUserInfo = loopbackApi;
+    withUserInfo.insert(withUserInfo.indexOf(QLatin1String("//")) + 2, QStringLiteral("alice:Zq1@"));
+    const struct
+    {
+        const char* name;
+        QString apiHost;
+    } cases[] = {
+        {"plain http", QString::fromLatin1(kPlainHost) + "/api"},
+        // No host; with "/tone/featured" after it the text reads as https://tone/featured, which passes.
+        {"no host", QStringLiteral("https:/")},
+        // The loopback services themselves, with a user and password in the address.
+        {"user information", withUserInfo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        client.reset();
+        connections = 0;
+        requests.clear();
+        CloudConfig config = cloud.config();
+        config.cloudApiHost = c.apiHost;
+        LogCapture log;
+        client = std::make_unique<CloudClient>(config, store);
+        ASSERT_EQ(client->refusedServices(), QStringList{QStringLiteral("apiHost")});
+        signInWithPassword();
+
+        QSignalSpy listFailed(client.get(), &CloudClient::currentListFailed);
+        QSignalSpy restoreFailed(client.get(), &CloudClient::restoreFailed);
+        QSignalSpy backupFailed(client.get(), &CloudClient::backupFailed);
+        client->requestFeaturedPresets();
+        client->getBackup(1700000000);
+        client->saveBackup(QStringLiteral("Gig"), QByteArrayLiteral("backup"));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !listFailed.isEmpty() && !restoreFailed.isEmpty() && !backupFailed.isEmpty(); }, 10000));
+
+        // Requests sent after all of them, to the sink and to the loopback services: once each has arrived,
+        // any earlier one would have too.
+        QNetworkAccessManager plainManager;
+        QNetworkReply* barrier = plainManager.get(QNetworkRequest(QUrl(QString::fromLatin1(kPlainHost) + "/barrier")));
+        QNetworkReply* loopbackBarrier =
+            plainManager.get(QNetworkRequest(QUrl(cloud.config().connectivityCheckUrl + "?barrier")));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !requests.isEmpty() && loopbackBarrier->isFinished(); }, 10000));
+        barrier->abort();
+        delete barrier;
+        delete loopbackBarrier;
+        EXPECT_TRUE(onlyRequestsFor(QStringLiteral("/barrier"))) << requests.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(cloud.server.requestsTo("/api").empty());
+
+        EXPECT_EQ(log.linesContaining(
+                      "Cloud API requests are not sent: the address of setting cloud/apiHost was refused"),
+                  1)
+            << log.text();
+        EXPECT_EQ(log.linesContaining("Cloud request refused"), 0) << log.text();
+        EXPECT_EQ(log.linesContaining("Zq1"), 0) << log.text();
     }
 }
 
