@@ -44,8 +44,11 @@ void CloudClient::replaceDesktopSecretStore(std::shared_ptr<ISecretStore> store)
     replacementStore() = std::move(store);
 }
 
-CloudClient::CloudClient(QObject* parent)
-    : CloudClient(CloudConfig::fromSettings(), desktopStore(CloudConfig::fromSettings()), parent)
+CloudClient::CloudClient(QObject* parent) : CloudClient(FromSettings{}, CloudConfig::fromSettings(), parent) {}
+
+// The settings are read once: a refused one is logged once.
+CloudClient::CloudClient(FromSettings, const CloudConfig& config, QObject* parent)
+    : CloudClient(config, desktopStore(config), parent)
 {
 }
 

@@ -177,6 +177,11 @@ public slots:
     void onIsDeviceConnectedChanged();
 
 private:
+    struct FromSettings
+    {
+    };
+    CloudClient(FromSettings, const CloudConfig& config, QObject* parent);
+
     void checkReachability();
     void setCommonHeaders(QNetworkRequest& request) const;
     // The API address of an already percent-encoded path and query; no address at all when the API's

@@ -1,5 +1,6 @@
 #include "CloudTestSupport.h"
 
+#include "cloud/testing/LoopbackCloudSettings.h"
 #include "log/testing/LogCapture.h"
 #include "shell/PresetGenre.h"
 
@@ -7,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -418,4 +421,23 @@ TEST_F(CloudLibrary, ReachabilityFollowsTheConnectivityCheck)
     cloud.connectivityStatus = 200;
     ASSERT_TRUE(quickChanged.wait(10000));
     EXPECT_FALSE(quick.isInternetConnected());
+}
+
+// The editor's own client reads its settings once: a refused period is said once, and the client runs.
+TEST_F(CloudLibrary, AClientFromTheSettingsSaysARefusedPeriodOnce)
+{
+    QTemporaryDir settingsFolder;
+    ASSERT_TRUE(settingsFolder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    cloudtesting::writeSettings(cloud.config());
+    QSettings().setValue(QStringLiteral("cloud/reachabilityPeriodMs"), 0);
+    CloudClient::replaceDesktopSecretStore(std::make_shared<InMemorySecretStore>());
+    LogCapture log;
+    CloudClient fromSettings;
+    CloudClient::replaceDesktopSecretStore(nullptr);
+    EXPECT_EQ(log.linesContaining("Cloud setting refused"), 1) << log.text();
+    EXPECT_EQ(log.linesContaining("(setting cloud/reachabilityPeriodMs): 0; the default 10000 is used"), 1)
+        << log.text();
+    EXPECT_TRUE(fromSettings.refusedServices().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fromSettings.isInternetConnected(); }, 10000));
 }
