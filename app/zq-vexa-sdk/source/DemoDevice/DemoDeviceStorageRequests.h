@@ -195,7 +195,8 @@ private:
     int mPosition = -1;
 };
 
-// Renumbers the favourite positions 1..n in their present order, closing any gap.
+// Renumbers the favourite positions 1..n in the order they stand (two sharing a position by row id),
+// closing any gap.
 class ValidateFavoriteSlotsRequest : public WriteRequest
 {
 public:

@@ -1,6 +1,7 @@
 // What the simulated device answers when its store fails part-way through a command, or is held for a
 // moment by another connection: it answers only what the file holds, and the file never stays half changed.
 #include "DemoDevice/tests/DeviceFixture.h"
+#include "DemoDevice/tests/StoreFile.h"
 #include "DemoDevice/tests/TempDir.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "dsp4-utility/testing/LogCapture.h"
@@ -21,51 +22,6 @@ namespace {
 using Lines = std::vector<std::string>;
 using Helper = PresetMessageHelper;
 using Message = std::function<std::unique_ptr<QuarneMessageZQV>()>;
-
-// A second connection to the device's file, as another process would open it.
-class SecondConnection
-{
-public:
-    explicit SecondConnection(const std::filesystem::path& file)
-    {
-        EXPECT_EQ(sqlite3_open_v2(file.string().c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
-                                  nullptr),
-                  SQLITE_OK);
-    }
-    ~SecondConnection() { sqlite3_close(mDb); }
-    SecondConnection(const SecondConnection&) = delete;
-    SecondConnection& operator=(const SecondConnection&) = delete;
-
-    void execute(const std::string& sql)
-    {
-        EXPECT_EQ(sqlite3_exec(mDb, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sql << ": " << sqlite3_errmsg(mDb);
-    }
-
-    // Every row of the three tables, in a fixed order.
-    std::string contents()
-    {
-        std::string text;
-        const auto append = [](void* out, int columns, char** values, char**) {
-            auto& lines = *static_cast<std::string*>(out);
-            for (int i = 0; i < columns; ++i) {
-                lines += values[i] == nullptr ? "NULL" : values[i];
-                lines += i + 1 < columns ? "|" : "\n";
-            }
-            return 0;
-        };
-        for (const char* sql : {"SELECT 'preset', id, slot, displayName, createdAt, isEmpty FROM UserPresets "
-                                "ORDER BY id;",
-                                "SELECT 'favorite', id, presetId, slot FROM FavoritePresets ORDER BY id;",
-                                "SELECT 'current', presetId, name, isDirty, tabType FROM CurrentPreset;"}) {
-            EXPECT_EQ(sqlite3_exec(mDb, sql, append, &text, nullptr), SQLITE_OK) << sqlite3_errmsg(mDb);
-        }
-        return text;
-    }
-
-private:
-    sqlite3* mDb = nullptr;
-};
 
 // Statements of the store, each picked out by a trigger that makes it fail as a full disk or a damaged file
 // would: the statement is refused and every statement before it in the command has already run.
