@@ -153,5 +153,45 @@ TEST_F(DemoDeviceStoreFailure, ASaveOntoAFileHeldThroughoutIsNotAnswered)
               (Lines{"Loaded tab 1 slot 3", "Changed 1: 3 Held/20/20", "Info Held clean"}));
 }
 
+// A request that a failing store leaves unanswered is said in the log of every run, as a warning with the
+// store's reason, and not only in the extended log that the store's own error lines go to.
+TEST_F(DemoDeviceStoreFailure, AnUnansweredRequestIsAWarningWithoutTheExtendedLog)
+{
+    struct Case
+    {
+        const char* failure;
+        std::vector<std::string> hold; // run on a second connection before the request
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {"a write that fails",
+         {std::string("CREATE TRIGGER injected BEFORE ") + kRemoveFavorite +
+          " BEGIN SELECT RAISE(ABORT, 'injected failure'); END;"},
+         "Demo device storage statement failed: constraint failed"},
+        {"the file held by another writer",
+         {"BEGIN IMMEDIATE;"},
+         "could not begin a change: database is locked"},
+        {"the file held by a reader",
+         {"BEGIN;", "SELECT COUNT(*) FROM UserPresets;"},
+         "could not keep a change: database is locked"},
+    };
+    int file = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failure);
+        const auto path = dir.file("device" + std::to_string(++file) + ".db");
+        buildDevice(path);
+        SecondConnection other(path);
+        for (const std::string& sql : c.hold) {
+            other.execute(sql);
+        }
+        LogCapture log(LogCapture::Lines::WithoutExtendedLogs);
+        EXPECT_EQ(exchange(Helper::getRemoveFavorite(2)), Lines{});
+        const std::string text = log.text();
+        EXPECT_EQ(log.count("\n"), 1u) << text;
+        EXPECT_EQ(log.count(": Warn: Preset request not served, the store failed: "), 1u) << text;
+        EXPECT_TRUE(log.has(c.reason + "\r\n")) << text;
+    }
+}
+
 } // namespace
 } // namespace zorv::test
