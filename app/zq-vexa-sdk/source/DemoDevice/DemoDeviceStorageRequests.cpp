@@ -287,6 +287,21 @@ void PresetToFavoriteSlotRequest::step(Row& row)
     mPosition = std::get<int>(row[0]);
 }
 
+std::string BusyTimeoutRequest::query() const
+{
+    return "PRAGMA busy_timeout;";
+}
+
+Row BusyTimeoutRequest::pattern() const
+{
+    return {0};
+}
+
+void BusyTimeoutRequest::step(Row& row)
+{
+    mTimeoutMs = std::get<int>(row[0]);
+}
+
 ValidateFavoriteSlotsRequest::ValidateFavoriteSlotsRequest() : WriteRequest("ValidateFavoriteSlotsRequest") {}
 
 std::string ValidateFavoriteSlotsRequest::query() const

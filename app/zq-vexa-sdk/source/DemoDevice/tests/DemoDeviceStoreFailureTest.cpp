@@ -1,5 +1,6 @@
 // What the simulated device answers when its store fails part-way through a command, or is held for a
 // moment by another connection: it answers only what the file holds, and the file never stays half changed.
+#include "DemoDevice/DemoDeviceStorageRequests.h"
 #include "DemoDevice/tests/DeviceFixture.h"
 #include "DemoDevice/tests/StoreFile.h"
 #include "DemoDevice/tests/TempDir.h"
@@ -153,6 +154,48 @@ TEST_F(DemoDeviceStoreFailure, ASaveOntoAFileHeldThroughoutIsNotAnswered)
               (Lines{"Loaded tab 1 slot 3", "Changed 1: 3 Held/20/20", "Info Held clean"}));
 }
 
+// A reader that holds the file (a second editor reading its lists) lets a command's statements run, and only
+// its commit, which must wait for every reader to finish, fails once the store gives up waiting. Nothing of
+// the command may have been answered by then, and none of it may stay in the file.
+TEST_F(DemoDeviceStoreFailure, ACommandWhoseCommitFailsWhileAReaderHoldsTheFileIsNotAnswered)
+{
+    struct Case
+    {
+        const char* command;
+        Message request;
+        Lines answers; // once the reader is gone
+    };
+    const std::vector<Case> cases{
+        {"save onto another slot that is a favourite",
+         [] { return Helper::getSaveCurrentPreset(4); },
+         {"FavoriteRemoved 3<-4", "Loaded tab 1 slot 4", "Changed 1: 4 Held/20/20", "Info Held clean"}},
+        {"remove a favourite",
+         [] { return Helper::getRemoveFavorite(2); },
+         {"FavoriteRemoved 2<-2", "Loaded tab 1 slot 1", "Info Held dirty favorite"}},
+        {"move a favourite", [] { return Helper::getMoveFavorite(1, 5); }, {"FavoriteMoved 1->5"}},
+    };
+    int file = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const auto path = dir.file("device" + std::to_string(++file) + ".db");
+        buildDevice(path);
+        ASSERT_FALSE(exchange(Helper::getRenameCurrentPreset("Held")).empty());
+        SecondConnection reader(path);
+        const std::string before = reader.contents();
+        reader.execute("BEGIN;");
+        ASSERT_EQ(reader.rows("SELECT COUNT(*) FROM UserPresets;"), "10\n");
+        {
+            LogCapture log(LogCapture::Lines::WithoutExtendedLogs);
+            EXPECT_EQ(exchange(c.request()), Lines{});
+            EXPECT_TRUE(log.has("could not keep a change")) << log.text();
+        }
+        reader.execute("COMMIT;");
+        EXPECT_EQ(reader.contents(), before);
+        EXPECT_EQ(exchange(c.request()), c.answers);
+        EXPECT_NE(reader.contents(), before);
+    }
+}
+
 // A request that a failing store leaves unanswered is said in the log of every run, as a warning with the
 // store's reason, and not only in the extended log that the store's own error lines go to.
 TEST_F(DemoDeviceStoreFailure, AnUnansweredRequestIsAWarningWithoutTheExtendedLog)
@@ -191,6 +234,16 @@ TEST_F(DemoDeviceStoreFailure, AnUnansweredRequestIsAWarningWithoutTheExtendedLo
         EXPECT_EQ(log.count(": Warn: Preset request not served, the store failed: "), 1u) << text;
         EXPECT_TRUE(log.has(c.reason + "\r\n")) << text;
     }
+}
+
+// The store waits for a held file for less than the editor watches a request (three seconds): a change
+// kept after the editor has said that the device did not confirm it would leave the window untrue. The
+// device answers nothing else while it waits, either.
+TEST_F(DemoDeviceStoreFailure, TheStoreWaitsForAHeldFileForTwoSeconds)
+{
+    DemoDeviceStorage storage(dir.file("device.db"));
+    BusyTimeoutRequest request;
+    EXPECT_EQ(storage.execute(request), 2000);
 }
 
 } // namespace
