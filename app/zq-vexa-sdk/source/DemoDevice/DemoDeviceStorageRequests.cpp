@@ -302,6 +302,23 @@ void BusyTimeoutRequest::step(Row& row)
     mTimeoutMs = std::get<int>(row[0]);
 }
 
+std::string MisplacedFavoritesRequest::query() const
+{
+    return "SELECT COUNT(*) FROM ("
+           "     SELECT slot, ROW_NUMBER() OVER (ORDER BY slot ASC, id ASC) AS position FROM FavoritePresets"
+           " ) WHERE slot <> position;";
+}
+
+Row MisplacedFavoritesRequest::pattern() const
+{
+    return {0};
+}
+
+void MisplacedFavoritesRequest::step(Row& row)
+{
+    mCount = std::get<int>(row[0]);
+}
+
 ValidateFavoriteSlotsRequest::ValidateFavoriteSlotsRequest() : WriteRequest("ValidateFavoriteSlotsRequest") {}
 
 std::string ValidateFavoriteSlotsRequest::query() const

@@ -209,6 +209,19 @@ private:
     int mTimeoutMs = -1;
 };
 
+// How many favourites stand elsewhere than at their place in 1..n.
+class MisplacedFavoritesRequest : public DemoDeviceStorage::BaseRequest<int>
+{
+public:
+    std::string query() const override;
+    DemoDeviceStorage::Row pattern() const override;
+    void step(DemoDeviceStorage::Row& row) override;
+    int finalize() override { return mCount; }
+
+private:
+    int mCount = 0;
+};
+
 // Renumbers the favourite positions 1..n in the order they stand (two sharing a position by row id),
 // closing any gap.
 class ValidateFavoriteSlotsRequest : public WriteRequest

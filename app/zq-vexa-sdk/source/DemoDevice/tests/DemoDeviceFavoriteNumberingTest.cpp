@@ -73,5 +73,27 @@ TEST_F(DemoDeviceFavoriteNumbering, ARemovalAfterAMoveNumbersTheRestInTheOrderTh
     }
 }
 
+// A file that a removal after a move numbered wrongly (two favourites at position 2, none at 1) is mended
+// when the device opens it: the positions are 1..n again, two that shared one in the order of their rows, and
+// a move by position moves one favourite.
+TEST_F(DemoDeviceFavoriteNumbering, AFileWithTwoFavoritesAtOnePositionIsRenumberedWhenOpened)
+{
+    const auto path = dir.file("device.db");
+    buildDevice(path);
+    device.reset();
+    {
+        SecondConnection store(path);
+        store.execute("DELETE FROM FavoritePresets WHERE presetId = 2;");
+        store.execute("UPDATE FavoritePresets SET slot = slot - 1 WHERE presetId IN (4, 6, 7);");
+        store.execute("UPDATE FavoritePresets SET slot = 2 WHERE presetId = 1;");
+    }
+    ASSERT_EQ(positions(path), "2:1\n2:4\n3:6\n4:7\n");
+
+    buildDevice(path);
+    EXPECT_EQ(positions(path), "1:1\n2:4\n3:6\n4:7\n");
+    EXPECT_EQ(exchange(Helper::getMoveFavorite(2, 4)), Lines{"FavoriteMoved 2->4"});
+    EXPECT_EQ(positions(path), "1:1\n2:6\n3:7\n4:4\n");
+}
+
 } // namespace
 } // namespace zorv::test
