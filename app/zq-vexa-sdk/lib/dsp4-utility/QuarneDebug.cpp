@@ -153,6 +153,20 @@ void QuarneDebug::vstandardInfo(const char* level, const char* file, int line, c
     if (!standardCategoriesEnabled) {
         return;
     }
+    writeStandardLine(level, file, line, format, args);
+}
+
+void QuarneDebug::notice(const char* file, int line, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    writeStandardLine("Warn", file, line, format, args);
+    va_end(args);
+}
+
+void QuarneDebug::writeStandardLine(const char* level, const char* file, int line, const char* format,
+                                    va_list args)
+{
     const double t = secondsSinceStart();
     const std::string message = zorv::vformat(format, args);
     writeConsoleLine(zorv::format("[%12.6f] %s: %d: %s: ", t, file, line, level) + message + "\r\n");

@@ -19,7 +19,8 @@ extern const char* DEBUG_FILE_OUTPUT;
 
 // The device SDK's own log: printf-style lines with a time stamp on standard output (CR LF line ends),
 // mirrored into DEBUG_FILE_OUTPUT. Category lines (info) print only for enabled categories; warning and
-// error lines (standardInfo) print only while the standard categories are enabled.
+// error lines (standardInfo) print only while the standard categories are enabled. A notice is a warning
+// line that prints whatever is enabled.
 //
 // Formats are always string literals: text that comes from the device, a file or the user is passed as
 // a "%s" argument, never as the format.
@@ -35,6 +36,10 @@ public:
         ZQ_PRINTF_FORMAT(4, 5);
     static void standardInfo(const std::string& level, const std::string& file, int line, const char* format,
                              ...) ZQ_PRINTF_FORMAT(4, 5);
+
+    // For the few warnings that every run's log must hold, "--extended-logs" or not: a request that the
+    // device leaves unanswered, which the user otherwise sees only as a wait that ends unconfirmed.
+    static void notice(const char* file, int line, const char* format, ...) ZQ_PRINTF_FORMAT(3, 4);
 
     // Whether a line of the category, or a warning or error line, would print now. Callers whose
     // arguments cost something to build (a message's text, a document) ask first, so that a switched-off
@@ -64,6 +69,8 @@ public:
 
 private:
     static void clearCategorySlots();
+    static void writeStandardLine(const char* level, const char* file, int line, const char* format,
+                                  va_list args) ZQ_PRINTF_FORMAT(4, 0);
 };
 
 // Logs a warning or an error with the caller's position; an error line is followed by a flush. The
@@ -78,6 +85,8 @@ private:
             std::fflush(stdout);                                                                             \
         }                                                                                                    \
     } while (false)
+// A warning line printed in every run; see QuarneDebug::notice.
+#define ZQ_NOTICE(...) ::QuarneDebug::notice(__FILE__, __LINE__, __VA_ARGS__)
 // A category line whose arguments are evaluated only when the category prints.
 #define ZQ_INFO(category, ...)                                                                               \
     do {                                                                                                     \

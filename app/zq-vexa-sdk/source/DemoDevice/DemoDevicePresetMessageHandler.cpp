@@ -73,7 +73,13 @@ void DemoDevicePresetMessageHandler::handlePresetMessage(const PresetMessage& me
     try {
         dispatchPresetMessage(message);
     } catch (const std::exception& e) {
-        ZQ_ERROR("Preset request not served, the store failed: %s", e.what());
+        // In every run's log, not only with the extended one: the editor sees no more of it than a request
+        // that is never confirmed.
+        std::string reason = e.what();
+        while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) {
+            reason.pop_back();
+        }
+        ZQ_NOTICE("Preset request not served, the store failed: %s", reason.c_str());
     }
 }
 

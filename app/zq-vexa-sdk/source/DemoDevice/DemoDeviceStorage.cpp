@@ -98,6 +98,26 @@ DemoDeviceStorage::DemoDeviceStorage(const std::filesystem::path& path)
             fail(std::string("Could not execute storage initialization SQL: ") + sqlite3_errstr(result));
         }
     }
+    renumberMisplacedFavorites();
+}
+
+void DemoDeviceStorage::renumberMisplacedFavorites()
+{
+    // An earlier build numbered the favourites wrongly when one was removed after a move, and left two at
+    // one position, which a move by position then moved together. A file that still holds that is mended
+    // here; when it cannot be now (the file held meanwhile), the next removal of a favourite mends it.
+    try {
+        MisplacedFavoritesRequest misplaced;
+        if (execute(misplaced) == 0) {
+            return;
+        }
+        Transaction change(*this);
+        ValidateFavoriteSlotsRequest renumber;
+        execute(renumber);
+        change.commit();
+    } catch (const Exception& e) {
+        ZQ_ERROR("Demo device storage could not renumber its favourites: %s", e.what());
+    }
 }
 
 DemoDeviceStorage::~DemoDeviceStorage()

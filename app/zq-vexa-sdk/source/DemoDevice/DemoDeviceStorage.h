@@ -108,6 +108,7 @@ private:
     static void readCurrentRow(sqlite3_stmt* statement, Row& row);
     void runStatement(const std::string& sql, const Arguments& args, const std::function<Row()>& pattern,
                       const std::function<void(Row&)>& step);
+    void renumberMisplacedFavorites();
     // Closes the connection and throws the text.
     [[noreturn]] void fail(const std::string& text);
 

@@ -287,16 +287,50 @@ void PresetToFavoriteSlotRequest::step(Row& row)
     mPosition = std::get<int>(row[0]);
 }
 
+std::string BusyTimeoutRequest::query() const
+{
+    return "PRAGMA busy_timeout;";
+}
+
+Row BusyTimeoutRequest::pattern() const
+{
+    return {0};
+}
+
+void BusyTimeoutRequest::step(Row& row)
+{
+    mTimeoutMs = std::get<int>(row[0]);
+}
+
+std::string MisplacedFavoritesRequest::query() const
+{
+    return "SELECT COUNT(*) FROM ("
+           "     SELECT slot, ROW_NUMBER() OVER (ORDER BY slot ASC, id ASC) AS position FROM FavoritePresets"
+           " ) WHERE slot <> position;";
+}
+
+Row MisplacedFavoritesRequest::pattern() const
+{
+    return {0};
+}
+
+void MisplacedFavoritesRequest::step(Row& row)
+{
+    mCount = std::get<int>(row[0]);
+}
+
 ValidateFavoriteSlotsRequest::ValidateFavoriteSlotsRequest() : WriteRequest("ValidateFavoriteSlotsRequest") {}
 
 std::string ValidateFavoriteSlotsRequest::query() const
 {
-    return "UPDATE FavoritePresets SET slot = ("
-           "     SELECT COUNT (helper.slot) FROM FavoritePresets AS origin"
-           "     JOIN FavoritePresets AS helper ON helper.slot <= origin.slot"
-           "     WHERE FavoritePresets.id = origin.id"
-           "     GROUP BY origin.slot"
-           "     ORDER BY origin.slot ASC );";
+    // The positions are taken from the rows as they stood before the statement: SQLite updates row by row
+    // in row-id order, so a count over the table as it is being renumbered would read positions already
+    // changed, which after a move no longer follow the row ids. Rows sharing a position (a file written
+    // while that was so) keep the order of their row ids.
+    return "UPDATE FavoritePresets SET slot = ordered.position FROM ("
+           "     SELECT id, ROW_NUMBER() OVER (ORDER BY slot ASC, id ASC) AS position FROM FavoritePresets"
+           " ) AS ordered"
+           " WHERE FavoritePresets.id = ordered.id AND FavoritePresets.slot <> ordered.position;";
 }
 
 MoveFavoritePresetsRequest::MoveFavoritePresetsRequest(int from, int to)

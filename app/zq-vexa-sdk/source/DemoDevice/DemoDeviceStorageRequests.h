@@ -195,7 +195,35 @@ private:
     int mPosition = -1;
 };
 
-// Renumbers the favourite positions 1..n in their present order, closing any gap.
+// How long the connection waits for a file that another connection holds, in milliseconds, as SQLite has
+// it set.
+class BusyTimeoutRequest : public DemoDeviceStorage::BaseRequest<int>
+{
+public:
+    std::string query() const override;
+    DemoDeviceStorage::Row pattern() const override;
+    void step(DemoDeviceStorage::Row& row) override;
+    int finalize() override { return mTimeoutMs; }
+
+private:
+    int mTimeoutMs = -1;
+};
+
+// How many favourites stand elsewhere than at their place in 1..n.
+class MisplacedFavoritesRequest : public DemoDeviceStorage::BaseRequest<int>
+{
+public:
+    std::string query() const override;
+    DemoDeviceStorage::Row pattern() const override;
+    void step(DemoDeviceStorage::Row& row) override;
+    int finalize() override { return mCount; }
+
+private:
+    int mCount = 0;
+};
+
+// Renumbers the favourite positions 1..n in the order they stand (two sharing a position by row id),
+// closing any gap.
 class ValidateFavoriteSlotsRequest : public WriteRequest
 {
 public:

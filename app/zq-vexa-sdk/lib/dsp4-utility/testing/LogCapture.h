@@ -6,8 +6,9 @@
 
 #include <string>
 
-// Collects what the SDK log prints on standard output while it lives. Warnings and errors are always
-// printed; with Lines::All every info category is switched on too. Nothing goes to the debug file.
+// Collects what the SDK log prints on standard output while it lives. Warnings and errors are printed
+// unless Lines::WithoutExtendedLogs asks for what a run without "--extended-logs" prints (notices only);
+// with Lines::All every info category is switched on too. Nothing goes to the debug file.
 // For single-threaded tests: standard output is captured for the whole process.
 class LogCapture
 {
@@ -16,6 +17,7 @@ public:
     {
         WarningsAndErrors,
         All,
+        WithoutExtendedLogs,
     };
 
     explicit LogCapture(Lines lines = Lines::WarningsAndErrors) : mSavedFile(DEBUG_FILE_OUTPUT)
@@ -24,7 +26,7 @@ public:
         QuarneDebug::disableAllInfoCategories();
         if (lines == Lines::All) {
             QuarneDebug::enableAllInfoCategories();
-        } else {
+        } else if (lines == Lines::WarningsAndErrors) {
             QuarneDebug::enableStandardInfoCategories();
         }
         testing::internal::CaptureStdout();

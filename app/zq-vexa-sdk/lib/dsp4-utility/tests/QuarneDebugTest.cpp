@@ -68,6 +68,16 @@ TEST_F(QuarneDebugTest, WarningIsSilentUntilStandardCategoriesAreEnabled)
     EXPECT_THAT(fileText(), testing::MatchesRegex("\\[ *[0-9]+\\.[0-9]{6}\\] a: 7: Warn:x\n"));
 }
 
+// A notice is the warning line of a run without "--extended-logs" as well, in the same form.
+TEST_F(QuarneDebugTest, ANoticeIsAWarningThatPrintsWhateverIsEnabled)
+{
+    testing::internal::CaptureStdout();
+    QuarneDebug::notice("a", 7, "%s", "x");
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::MatchesRegex("\\[ *[0-9]+\\.[0-9]{6}\\] a: 7: Warn: x\r\n"));
+    EXPECT_THAT(fileText(), testing::MatchesRegex("\\[ *[0-9]+\\.[0-9]{6}\\] a: 7: Warn:x\n"));
+}
+
 TEST_F(QuarneDebugTest, TextFromOutsideIsNeverAFormat)
 {
     QuarneDebug::enableStandardInfoCategories();

@@ -1,6 +1,8 @@
 // What the simulated device answers when its store fails part-way through a command, or is held for a
 // moment by another connection: it answers only what the file holds, and the file never stays half changed.
+#include "DemoDevice/DemoDeviceStorageRequests.h"
 #include "DemoDevice/tests/DeviceFixture.h"
+#include "DemoDevice/tests/StoreFile.h"
 #include "DemoDevice/tests/TempDir.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "dsp4-utility/testing/LogCapture.h"
@@ -21,51 +23,6 @@ namespace {
 using Lines = std::vector<std::string>;
 using Helper = PresetMessageHelper;
 using Message = std::function<std::unique_ptr<QuarneMessageZQV>()>;
-
-// A second connection to the device's file, as another process would open it.
-class SecondConnection
-{
-public:
-    explicit SecondConnection(const std::filesystem::path& file)
-    {
-        EXPECT_EQ(sqlite3_open_v2(file.string().c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
-                                  nullptr),
-                  SQLITE_OK);
-    }
-    ~SecondConnection() { sqlite3_close(mDb); }
-    SecondConnection(const SecondConnection&) = delete;
-    SecondConnection& operator=(const SecondConnection&) = delete;
-
-    void execute(const std::string& sql)
-    {
-        EXPECT_EQ(sqlite3_exec(mDb, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sql << ": " << sqlite3_errmsg(mDb);
-    }
-
-    // Every row of the three tables, in a fixed order.
-    std::string contents()
-    {
-        std::string text;
-        const auto append = [](void* out, int columns, char** values, char**) {
-            auto& lines = *static_cast<std::string*>(out);
-            for (int i = 0; i < columns; ++i) {
-                lines += values[i] == nullptr ? "NULL" : values[i];
-                lines += i + 1 < columns ? "|" : "\n";
-            }
-            return 0;
-        };
-        for (const char* sql : {"SELECT 'preset', id, slot, displayName, createdAt, isEmpty FROM UserPresets "
-                                "ORDER BY id;",
-                                "SELECT 'favorite', id, presetId, slot FROM FavoritePresets ORDER BY id;",
-                                "SELECT 'current', presetId, name, isDirty, tabType FROM CurrentPreset;"}) {
-            EXPECT_EQ(sqlite3_exec(mDb, sql, append, &text, nullptr), SQLITE_OK) << sqlite3_errmsg(mDb);
-        }
-        return text;
-    }
-
-private:
-    sqlite3* mDb = nullptr;
-};
 
 // Statements of the store, each picked out by a trigger that makes it fail as a full disk or a damaged file
 // would: the statement is refused and every statement before it in the command has already run.
@@ -195,6 +152,98 @@ TEST_F(DemoDeviceStoreFailure, ASaveOntoAFileHeldThroughoutIsNotAnswered)
     EXPECT_EQ(other.contents(), before);
     EXPECT_EQ(exchange(Helper::getSaveCurrentPreset(3)),
               (Lines{"Loaded tab 1 slot 3", "Changed 1: 3 Held/20/20", "Info Held clean"}));
+}
+
+// A reader that holds the file (a second editor reading its lists) lets a command's statements run, and only
+// its commit, which must wait for every reader to finish, fails once the store gives up waiting. Nothing of
+// the command may have been answered by then, and none of it may stay in the file.
+TEST_F(DemoDeviceStoreFailure, ACommandWhoseCommitFailsWhileAReaderHoldsTheFileIsNotAnswered)
+{
+    struct Case
+    {
+        const char* command;
+        Message request;
+        Lines answers; // once the reader is gone
+    };
+    const std::vector<Case> cases{
+        {"save onto another slot that is a favourite",
+         [] { return Helper::getSaveCurrentPreset(4); },
+         {"FavoriteRemoved 3<-4", "Loaded tab 1 slot 4", "Changed 1: 4 Held/20/20", "Info Held clean"}},
+        {"remove a favourite",
+         [] { return Helper::getRemoveFavorite(2); },
+         {"FavoriteRemoved 2<-2", "Loaded tab 1 slot 1", "Info Held dirty favorite"}},
+        {"move a favourite", [] { return Helper::getMoveFavorite(1, 5); }, {"FavoriteMoved 1->5"}},
+    };
+    int file = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const auto path = dir.file("device" + std::to_string(++file) + ".db");
+        buildDevice(path);
+        ASSERT_FALSE(exchange(Helper::getRenameCurrentPreset("Held")).empty());
+        SecondConnection reader(path);
+        const std::string before = reader.contents();
+        reader.execute("BEGIN;");
+        ASSERT_EQ(reader.rows("SELECT COUNT(*) FROM UserPresets;"), "10\n");
+        {
+            LogCapture log(LogCapture::Lines::WithoutExtendedLogs);
+            EXPECT_EQ(exchange(c.request()), Lines{});
+            EXPECT_TRUE(log.has("could not keep a change")) << log.text();
+        }
+        reader.execute("COMMIT;");
+        EXPECT_EQ(reader.contents(), before);
+        EXPECT_EQ(exchange(c.request()), c.answers);
+        EXPECT_NE(reader.contents(), before);
+    }
+}
+
+// A request that a failing store leaves unanswered is said in the log of every run, as a warning with the
+// store's reason, and not only in the extended log that the store's own error lines go to.
+TEST_F(DemoDeviceStoreFailure, AnUnansweredRequestIsAWarningWithoutTheExtendedLog)
+{
+    struct Case
+    {
+        const char* failure;
+        std::vector<std::string> hold; // run on a second connection before the request
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {"a write that fails",
+         {std::string("CREATE TRIGGER injected BEFORE ") + kRemoveFavorite +
+          " BEGIN SELECT RAISE(ABORT, 'injected failure'); END;"},
+         "Demo device storage statement failed: constraint failed"},
+        {"the file held by another writer",
+         {"BEGIN IMMEDIATE;"},
+         "could not begin a change: database is locked"},
+        {"the file held by a reader",
+         {"BEGIN;", "SELECT COUNT(*) FROM UserPresets;"},
+         "could not keep a change: database is locked"},
+    };
+    int file = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failure);
+        const auto path = dir.file("device" + std::to_string(++file) + ".db");
+        buildDevice(path);
+        SecondConnection other(path);
+        for (const std::string& sql : c.hold) {
+            other.execute(sql);
+        }
+        LogCapture log(LogCapture::Lines::WithoutExtendedLogs);
+        EXPECT_EQ(exchange(Helper::getRemoveFavorite(2)), Lines{});
+        const std::string text = log.text();
+        EXPECT_EQ(log.count("\n"), 1u) << text;
+        EXPECT_EQ(log.count(": Warn: Preset request not served, the store failed: "), 1u) << text;
+        EXPECT_TRUE(log.has(c.reason + "\r\n")) << text;
+    }
+}
+
+// The store waits for a held file for less than the editor watches a request (three seconds): a change
+// kept after the editor has said that the device did not confirm it would leave the window untrue. The
+// device answers nothing else while it waits, either.
+TEST_F(DemoDeviceStoreFailure, TheStoreWaitsForAHeldFileForTwoSeconds)
+{
+    DemoDeviceStorage storage(dir.file("device.db"));
+    BusyTimeoutRequest request;
+    EXPECT_EQ(storage.execute(request), 2000);
 }
 
 } // namespace
