@@ -11,7 +11,6 @@
 #include "footswitches/FootswitchSceneFunction.h"
 #include "footswitches/PlaceholderFootswitchFunction.h"
 #include "footswitches/UnsupportedFootswitchFunction.h"
-#include "shell/ConfirmationWatch.h"
 
 #include <QQmlEngine>
 
@@ -91,9 +90,7 @@ FootswitchFunctionsList::FootswitchFunctionsList(IPresetFootswitchAssignmentsMan
     mAssignmentsManager.callOnPresetFootswitchAssignmentCleared(
         this, [this](AssignmentSlot slot) { onFunctionCleared(slot); });
     mScenesManager.callOnSceneLoaded(this, [this](zorv::SceneSlot, const QString&) { onSceneLoaded(); });
-    mSettingsTimer.setSingleShot(true);
-    mSettingsTimer.setInterval(ConfirmationWatch::kDefaultTimeout);
-    connect(&mSettingsTimer, &QTimer::timeout, this, &FootswitchFunctionsList::settingsTimedOut);
+    connect(&mSettingsTimer, &ConfirmationTimer::timeout, this, &FootswitchFunctionsList::settingsTimedOut);
 }
 
 void FootswitchFunctionsList::setConfirmationTimeout(int milliseconds)

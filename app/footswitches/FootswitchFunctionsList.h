@@ -1,10 +1,10 @@
 #pragma once
 
 #include "footswitches/AbstractFootswitchFunction.h"
+#include "shell/ConfirmationTimer.h"
 
 #include <QAbstractListModel>
 #include <QMetaObject>
-#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -105,7 +105,7 @@ private:
     std::array<FunctionPointer, kSlotCount> mSlots;
     // The rows whose edits the device has not reported yet.
     std::set<int> mUnreportedRows;
-    QTimer mSettingsTimer;
+    ConfirmationTimer mSettingsTimer;
     bool mSettingsPending = false;
     bool mSettingsUnconfirmed = false;
 };

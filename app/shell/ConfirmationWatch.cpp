@@ -1,37 +1,13 @@
 #include "shell/ConfirmationWatch.h"
 
 #include <QMetaMethod>
-#include <QPointer>
-
-#include <algorithm>
-#include <vector>
-
-namespace {
-
-// Every watch there is, for a test's hold; GUI thread only, like the watches.
-std::vector<ConfirmationWatch*>& allWatches()
-{
-    static std::vector<ConfirmationWatch*> watches;
-    return watches;
-}
-
-bool heldByTest = false;
-
-} // namespace
 
 ConfirmationWatch::ConfirmationWatch(QObject* parent) : QObject(parent)
 {
-    mTimer.setSingleShot(true);
-    mTimer.setInterval(kDefaultTimeout);
-    connect(&mTimer, &QTimer::timeout, this, [this] { timeUp(); });
-    allWatches().push_back(this);
+    connect(&mTimer, &ConfirmationTimer::timeout, this, [this] { timeUp(); });
 }
 
-ConfirmationWatch::~ConfirmationWatch()
-{
-    auto& watches = allWatches();
-    watches.erase(std::remove(watches.begin(), watches.end(), this), watches.end());
-}
+ConfirmationWatch::~ConfirmationWatch() = default;
 
 void ConfirmationWatch::timeUp()
 {
@@ -114,10 +90,7 @@ void ConfirmationWatch::start(const QVariant& wanted, bool anyChange)
         return;
     }
     setPending(true);
-    if (heldByTest)
-        mTimer.stop();
-    else
-        mTimer.start();
+    mTimer.start();
 }
 
 void ConfirmationWatch::setPending(bool pending)
@@ -134,39 +107,6 @@ void ConfirmationWatch::setUnconfirmed(bool unconfirmed)
         return;
     mUnconfirmed = unconfirmed;
     emit unconfirmedChanged(mUnconfirmed);
-}
-
-void ConfirmationWatch::holdForTest(bool hold)
-{
-    heldByTest = hold;
-    for (ConfirmationWatch* watch : allWatches()) {
-        if (hold)
-            watch->mTimer.stop();
-        else if (watch->mPending)
-            // Released: a request still waiting gets the watch's own time from now on.
-            watch->mTimer.start();
-    }
-}
-
-bool ConfirmationWatch::heldForTest()
-{
-    return heldByTest;
-}
-
-void ConfirmationWatch::runOutForTest()
-{
-    // Ending one watch may make or destroy others (a view reacting to its note).
-    std::vector<QPointer<ConfirmationWatch>> waiting;
-    for (ConfirmationWatch* watch : allWatches()) {
-        if (watch->mPending)
-            waiting.emplace_back(watch);
-    }
-    for (const QPointer<ConfirmationWatch>& watch : waiting) {
-        if (watch) {
-            watch->mTimer.stop();
-            watch->timeUp();
-        }
-    }
 }
 
 void ConfirmationWatch::setRefusals(QObject* refusals)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "shell/ConfirmationTimer.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QVariant>
 
 // Watches one setting a view asked the device to change. The view binds `value` to what the model holds
@@ -17,7 +18,8 @@
 // to say so) instead of waiting for the time to run out. A watch handed the model it writes to
 // (`refusals`) and the name of the setting it watches (`setting`) ends so on its own when that model emits
 // changeRefused(QString) with that name while the watch waits (or stays unconfirmed); a refusal heard while
-// no request of its own is open is another request's. GUI thread only.
+// no request of its own is open is another request's. Its time is a ConfirmationTimer's, which a test can
+// hold. GUI thread only.
 class ConfirmationWatch : public QObject
 {
     Q_OBJECT
@@ -33,7 +35,7 @@ class ConfirmationWatch : public QObject
     Q_PROPERTY(QString refusalText READ refusalText WRITE setRefusalText NOTIFY refusalTextChanged)
 
 public:
-    static constexpr int kDefaultTimeout = 3000;
+    static constexpr int kDefaultTimeout = ConfirmationTimer::kDefaultTimeout;
 
     explicit ConfirmationWatch(QObject* parent = nullptr);
     ~ConfirmationWatch() override;
@@ -53,14 +55,6 @@ public:
     // and the view says the refusal instead. False, changing nothing, when no request was waiting or left
     // unconfirmed.
     Q_INVOKABLE bool refuse();
-
-    // Time held by a test: one that must look at the pending state, which lasts only the watch's time,
-    // holds every watch until it lets them run out. GUI thread only.
-    // While held, a request waits for the device however long it takes.
-    static void holdForTest(bool hold);
-    static bool heldForTest();
-    // Every watch waiting now ends as if its time were up; later requests wait as the hold says.
-    static void runOutForTest();
 
     QObject* refusals() const { return mRefusals; }
     void setRefusals(QObject* refusals);
@@ -99,7 +93,7 @@ private:
     bool mHoldUntilTimeout = false;
     bool mPending = false;
     bool mUnconfirmed = false;
-    QTimer mTimer;
+    ConfirmationTimer mTimer;
     QPointer<QObject> mRefusals;
     QMetaObject::Connection mRefusalConnection;
     QString mSetting;

@@ -1,7 +1,6 @@
 #include "signal-chain/BypassParameter.h"
 
 #include "log/Logger.h"
-#include "shell/ConfirmationWatch.h"
 
 #include <string>
 #include <utility>
@@ -12,9 +11,7 @@ BypassParameter::BypassParameter(ParameterServiceData serviceData,
       mReported(controlData.displayData.state), mAwaitsReport(awaitsReport)
 {
     mDisplayData = controlData.displayData;
-    mConfirmation.setSingleShot(true);
-    mConfirmation.setInterval(ConfirmationWatch::kDefaultTimeout);
-    connect(&mConfirmation, &QTimer::timeout, this, [this] {
+    connect(&mConfirmation, &ConfirmationTimer::timeout, this, [this] {
         returnToReported();
         emit notConfirmed();
         setPending(false);

@@ -2,7 +2,7 @@
 
 #include "signal-chain/AbstractParameter.h"
 
-#include <QTimer>
+#include "shell/ConfirmationTimer.h"
 
 // A node's on/off state (its "bypass" control). A user's flip shows at once. For most nodes it stays: the
 // device library drops the device's report of a change made here, so only a refusal can come, and it
@@ -53,5 +53,5 @@ private:
     bool mAwaitsReport;
     bool mPending = false;
     bool mUnreported = false;
-    QTimer mConfirmation;
+    ConfirmationTimer mConfirmation;
 };

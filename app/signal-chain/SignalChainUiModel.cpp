@@ -6,7 +6,6 @@
 #include "device-bridge/PresetAssignmentsManager.h"
 #include "library/PresetsProvider.h"
 #include "log/Logger.h"
-#include "shell/ConfirmationWatch.h"
 #include "shell/NodeCategory.h"
 #include "signal-chain/Cabinet2ParametersModel.h"
 #include "signal-chain/GroupUiModel.h"
@@ -129,9 +128,7 @@ SignalChainUiModel::SignalChainUiModel(
                                          &mPresetSettings, &mPresetMidiSettings, &mTapTempo}) {
         markApplicationOwned(exposed);
     }
-    mMoveTimer.setSingleShot(true);
-    mMoveTimer.setInterval(ConfirmationWatch::kDefaultTimeout);
-    connect(&mMoveTimer, &QTimer::timeout, this, [this] {
+    connect(&mMoveTimer, &ConfirmationTimer::timeout, this, [this] {
         const QString node = mPendingMoveNode;
         mMoveRequested = false;
         endPendingMove();

@@ -12,6 +12,7 @@
 #include "library/TapTempoUiModel.h"
 #include "settings/PresetMidiSettingsUiModel.h"
 #include "settings/PresetSettingsUiModel.h"
+#include "shell/ConfirmationTimer.h"
 #include "shell/GroupType.h"
 #include "shell/NodeId.h"
 #include "shell/Selection.h"
@@ -23,7 +24,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-#include <QTimer>
 #include <QVector>
 
 #include <memory>
@@ -256,7 +256,7 @@ private:
     int mPendingMoveGroupType = 0;
     int mPendingMoveGroupIndex = -1;
     int mPendingMovePosition = -1;
-    QTimer mMoveTimer;
+    ConfirmationTimer mMoveTimer;
     SignalPathTemplate::Type mTemplateType = SignalPathTemplate::GtrSeries;
 };
 

@@ -10,6 +10,7 @@
 #include "footswitches/tests/FootswitchTestSupport.h"
 #include "footswitches/tests/RecordingPresetFootswitchAssignmentsManager.h"
 #include "log/testing/LogCapture.h"
+#include "shell/testing/HeldConfirmations.h"
 #include "signal-chain/CurrentSceneInfo.h"
 
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -277,6 +279,37 @@ TEST_F(FootswitchFunctionsListTest, EditsTheDeviceDidNotConfirmGoBackToItsLastRe
     first->setNumber(99, Origin::User);
     mList.restoreReported();
     EXPECT_EQ(first->number(), 7);
+    mAssignments.take();
+}
+
+// The settings watch is one of the waits a test holds: held, an edit waits however long the device takes;
+// run out, it goes back as if its time were up; released, an edit still waiting gets the list's own time.
+TEST_F(FootswitchFunctionsListTest, ATestsHoldReachesTheSettingsWatch)
+{
+    mList.reset({midi(1)});
+    mList.setConfirmationTimeout(10);
+    auto* first = at(0);
+    QSignalSpy unconfirmed(&mList, &FootswitchFunctionsList::settingsUnconfirmedChanged);
+    std::optional<HeldConfirmations> held(std::in_place);
+
+    first->setLabel("wah", Origin::User);
+    ASSERT_TRUE(mList.settingsPending());
+    ASSERT_TRUE(letTimePass(100));
+    EXPECT_TRUE(mList.settingsPending()) << "held past the list's own time";
+    EXPECT_EQ(unconfirmed.count(), 0);
+    EXPECT_EQ(first->label(), "WAH");
+
+    ConfirmationTimer::runOutForTest();
+    EXPECT_FALSE(mList.settingsPending());
+    EXPECT_TRUE(mList.settingsUnconfirmed());
+    EXPECT_EQ(first->label(), "") << "back to the device's word";
+
+    first->setLabel("lead", Origin::User);
+    EXPECT_TRUE(mList.settingsPending()) << "a later edit is held still";
+    held.reset();
+    ASSERT_TRUE(unconfirmed.wait(5000)) << "released, the list's own time runs";
+    EXPECT_TRUE(mList.settingsUnconfirmed());
+    EXPECT_EQ(first->label(), "");
     mAssignments.take();
 }
 

@@ -204,8 +204,8 @@ namespace {
 // The hold of a test, released however the test ends: the other tests of the process run unheld.
 struct HeldWatches
 {
-    HeldWatches() { ConfirmationWatch::holdForTest(true); }
-    ~HeldWatches() { ConfirmationWatch::holdForTest(false); }
+    HeldWatches() { ConfirmationTimer::holdForTest(true); }
+    ~HeldWatches() { ConfirmationTimer::holdForTest(false); }
 };
 
 // A test that must see the pending state holds the watches: a request waits however long the device takes,
@@ -217,7 +217,7 @@ TEST(ConfirmationWatch, ATestHoldsTheWatchesAndLetsThemRunOut)
     early.setValue(1);
     early.expect(2);
     std::optional<HeldWatches> held(std::in_place);
-    EXPECT_TRUE(ConfirmationWatch::heldForTest());
+    EXPECT_TRUE(ConfirmationTimer::heldForTest());
     ConfirmationWatch late;
     late.setTimeout(20);
     late.setValue(1);
@@ -240,18 +240,18 @@ TEST(ConfirmationWatch, ATestHoldsTheWatchesAndLetsThemRunOut)
     confirmed.setValue(2);
     EXPECT_FALSE(confirmed.pending()) << "the device's word still ends the wait";
 
-    ConfirmationWatch::runOutForTest();
+    ConfirmationTimer::runOutForTest();
     EXPECT_FALSE(early.pending());
     EXPECT_TRUE(early.unconfirmed());
     EXPECT_TRUE(late.unconfirmed());
     EXPECT_FALSE(confirmed.unconfirmed()) << "nothing to run out";
-    EXPECT_TRUE(ConfirmationWatch::heldForTest()) << "later requests are held still";
+    EXPECT_TRUE(ConfirmationTimer::heldForTest()) << "later requests are held still";
     late.expect(3);
     EXPECT_TRUE(late.pending());
     EXPECT_FALSE(late.unconfirmed());
 
     held.reset();
-    EXPECT_FALSE(ConfirmationWatch::heldForTest());
+    EXPECT_FALSE(ConfirmationTimer::heldForTest());
     QSignalSpy lateReported(&late, &ConfirmationWatch::unconfirmedChanged);
     ASSERT_TRUE(lateReported.wait(5000)) << "released, the watch's own time runs";
     EXPECT_TRUE(late.unconfirmed());

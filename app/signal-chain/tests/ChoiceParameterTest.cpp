@@ -14,6 +14,7 @@
 #include "signal-chain/tests/FakeNodeInfoProvider.h"
 #include "signal-chain/tests/RequestedDisplayData.h"
 #include "signal-chain/tests/SimulatedDevice.h"
+#include "shell/testing/HeldConfirmations.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -423,6 +425,34 @@ TEST_F(ChoiceParameterTest, ABypassFlipStaysUnlessTheDeviceRefusesIt)
     loop.handleRefusal();
     EXPECT_FALSE(loop.isToggled());
     EXPECT_TRUE(loop.isPending());
+}
+
+// An effects loop's wait for its flip is one of the waits a test holds: held, the flip waits however long
+// the device takes; run out, it goes back as if its time were up; released, a flip still waiting gets the
+// loop's own time.
+TEST_F(ChoiceParameterTest, ATestsHoldReachesALoopsBypassWait)
+{
+    BypassParameter loop(service("bypass"), twoPositionControl(false), true);
+    loop.setConfirmationTimeout(10);
+    QSignalSpy notConfirmed(&loop, &BypassParameter::notConfirmed);
+    std::optional<HeldConfirmations> held(std::in_place);
+
+    loop.setToggledState(true);
+    ASSERT_TRUE(letTimePass(100));
+    EXPECT_TRUE(loop.isPending()) << "held past the loop's own time";
+    EXPECT_TRUE(loop.isToggled());
+    EXPECT_EQ(notConfirmed.count(), 0);
+
+    ConfirmationTimer::runOutForTest();
+    EXPECT_EQ(notConfirmed.count(), 1);
+    EXPECT_FALSE(loop.isPending());
+    EXPECT_FALSE(loop.isToggled()) << "back to the device's word";
+
+    loop.setToggledState(true);
+    EXPECT_TRUE(loop.isPending()) << "a later flip is held still";
+    held.reset();
+    ASSERT_TRUE(notConfirmed.wait(5000)) << "released, the loop's own time runs";
+    EXPECT_FALSE(loop.isToggled());
 }
 
 TEST_F(ChoiceParameterTest, TheBypassShowsAFlipAtOnceAndFollowsTheDevice)

@@ -3,6 +3,7 @@
 #include "signal-chain/GroupUiModel.h"
 #include "signal-chain/NodeUiModel.h"
 #include "signal-chain/tests/NodeModelFixture.h"
+#include "shell/testing/HeldConfirmations.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -274,6 +276,38 @@ TEST_F(SignalChainUiModelTest, AMoveTheDeviceDoesNotMakeEndsUnconfirmed)
     EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"B", "A"}));
     EXPECT_FALSE(unconfirmed.wait(50));
     EXPECT_EQ(unconfirmed.count(), 1);
+}
+
+// The drag's wait is one of the waits a test holds: held, a drag waits however long the device takes and
+// takes no other; run out, it ends unconfirmed as if its time were up; released, a drag still waiting gets
+// the chain's own time.
+TEST_F(SignalChainUiModelTest, ATestsHoldReachesTheDragsWait)
+{
+    load(chainOf({{"A", "B"}}));
+    take();
+    mChain.setMoveTimeout(10);
+    QSignalSpy unconfirmed(&mChain, &SignalChainUiModel::moveNotConfirmed);
+    std::optional<HeldConfirmations> held(std::in_place);
+
+    mChain.moveNodeTo(g(0, "B"), GroupType::Guitar, 0, 0);
+    ASSERT_TRUE(letTimePass(100));
+    EXPECT_EQ(mChain.pendingMoveNode(), "G1$B") << "held past the chain's own time";
+    EXPECT_EQ(unconfirmed.count(), 0);
+    mChain.moveNodeTo(g(0, "A"), GroupType::Guitar, 0, 2);
+    EXPECT_EQ(mManager.moves.size(), 1u) << "the drag still waits: no other is taken";
+
+    ConfirmationTimer::runOutForTest();
+    ASSERT_EQ(unconfirmed.count(), 1);
+    EXPECT_EQ(unconfirmed[0][0].toString(), "G1$B");
+    EXPECT_TRUE(mChain.pendingMoveNode().isEmpty());
+    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"A", "B"}));
+
+    mChain.moveNodeTo(g(0, "B"), GroupType::Guitar, 0, 0);
+    EXPECT_EQ(mManager.moves.size(), 2u);
+    held.reset();
+    ASSERT_TRUE(unconfirmed.wait(5000)) << "released, the chain's own time runs";
+    EXPECT_TRUE(mChain.pendingMoveNode().isEmpty());
+    take();
 }
 
 // The device's refusals reach the views at once: a refused drag ends its wait there and then, without the

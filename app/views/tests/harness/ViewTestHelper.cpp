@@ -1,6 +1,6 @@
 #include "ViewTestHelper.h"
 
-#include "shell/ConfirmationWatch.h"
+#include "shell/ConfirmationTimer.h"
 
 #include "dsp4-utility/UserIRPreProcessor/FloatWavWriter.h"
 
@@ -157,18 +157,18 @@ bool ViewTestHelper::writeImpulseResponse(const QString& path) const
     return file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
 }
 
-// The views' confirmation watches held for a test.
+// Every wait for the device's word held for a test: the views' confirmation watches and the models' own.
 void ViewTestHelper::holdWatches() const
 {
-    ConfirmationWatch::holdForTest(true);
+    ConfirmationTimer::holdForTest(true);
 }
 
 void ViewTestHelper::runOutWatches() const
 {
-    ConfirmationWatch::runOutForTest();
+    ConfirmationTimer::runOutForTest();
 }
 
 void ViewTestHelper::releaseWatches() const
 {
-    ConfirmationWatch::holdForTest(false);
+    ConfirmationTimer::holdForTest(false);
 }

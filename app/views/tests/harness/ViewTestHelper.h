@@ -49,9 +49,10 @@ public:
     Q_INVOKABLE QStringList viewWarnings() const;
     Q_INVOKABLE void clearViewWarnings();
 
-    // The views' confirmation watches held for a test that must look at a pending state (see ViewTestCase's
-    // holdWatches): while held, every request waits for the device however long it takes; runOutWatches
-    // ends the waiting ones as if their time were up; releaseWatches gives every watch its own time again.
+    // Every wait for the device's word (the views' confirmation watches and the models' own waits, all on a
+    // ConfirmationTimer) held for a test that must look at a pending state (see ViewTestCase's holdWatches):
+    // while held, every request waits for the device however long it takes; runOutWatches ends the waiting
+    // ones as if their time were up; releaseWatches gives every watch its own time again.
     Q_INVOKABLE void holdWatches() const;
     Q_INVOKABLE void runOutWatches() const;
     Q_INVOKABLE void releaseWatches() const;

@@ -64,7 +64,10 @@ ViewTestCase {
         waitForRendering(path)
     }
 
-    function cleanup() { path.outcome.watch.timeout = 3000 }
+    function cleanup() {
+        path.outcome.watch.timeout = 3000
+        releaseWatches()
+    }
 
     function budgetText() { return findItem(findItem(path, "processorBudget"), "meterValue").text }
 
@@ -460,8 +463,10 @@ ViewTestCase {
     }
 
     // A second drag while the device has not answered the first is not taken, and the lane it was dropped
-    // in says why; the first drag's outcome is said in the first drag's lane.
+    // in says why; the first drag's outcome is said in the first drag's lane. The first drag's wait is held
+    // until the test has looked at the second.
     function test_aSecondDragWhileTheFirstWaits() {
+        holdWatches()
         var second = findItem(path, "guitarLane1")
         var sent = nodePeer.nodeCommands().length
         dragTile(tile(delay), second, second.width / 2, second.height / 2)
@@ -483,11 +488,14 @@ ViewTestCase {
         saveScreenshot(path, "signal_path_second_drag_waits")
 
         var secondNote = findItem(second, "laneNote")
+        compare(secondNote.text, "", "nothing said of the first drag while it waits")
+        runOutWatches()
         tryCompare(secondNote, "text", "Not confirmed by the device", 10000)
         verify(secondNote.visible)
         compare(laneNote.text, "", "the lane of the second drag says nothing of the first")
         waitForRendering(path)
         saveScreenshot(path, "signal_path_second_drag_first_not_confirmed")
+        releaseWatches()
     }
 
     // An effects loop stands where the device keeps it, at the front of G1, wherever it was asked for: the

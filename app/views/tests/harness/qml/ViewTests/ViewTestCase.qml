@@ -112,7 +112,8 @@ TestCase {
         saveScreenshot(item.Window.window.contentItem, name)
     }
 
-    // Confirmation watches held by the test. A view draws a request as waiting only for its watch's time
+    // Confirmation watches held by the test: the views' watches and the models' own waits (a footswitch's
+    // settings, a drag, an effects loop's bypass). A view draws a request as waiting only for its watch's time
     // (3 s): a test that must see that state holds the watches first, so that a busy machine cannot end it
     // before the test looks, and lets them run out when it looks at what a request never answered leaves.
     // From holdWatches() on, every request waits for the device however long it takes.
