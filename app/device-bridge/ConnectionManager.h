@@ -968,6 +968,7 @@ public:
     void setGlobalEqChannelState(zorv::MixerOutputID channel, bool active) override;
     void setGlobalEqBandLevel(zorv::ZQVGlobalEQBands band, float level) override;
     void setGlobalEqOverallGain(float gain) override;
+    void requestGlobalEqDisplayInfo() override;
     void setGlobalUserEq(zorv::UserEq userEq) override;
     void saveGlobalUserEq(zorv::UserEq userEq) override;
     void setUserEqName(zorv::UserEq userEq, const std::string& name) override;

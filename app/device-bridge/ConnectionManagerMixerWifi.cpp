@@ -199,6 +199,13 @@ void ConnectionManager::setGlobalEqOverallGain(float gain)
     }
 }
 
+void ConnectionManager::requestGlobalEqDisplayInfo()
+{
+    if (mDevice) {
+        mDevice->mMixerInterface.requestGlobalEqDisplayInfo();
+    }
+}
+
 void ConnectionManager::setGlobalUserEq(zorv::UserEq userEq)
 {
     if (mDevice) {

@@ -23,6 +23,8 @@ public:
     virtual void setGlobalEqChannelState(zorv::MixerOutputID channel, bool active) = 0;
     virtual void setGlobalEqBandLevel(zorv::ZQVGlobalEQBands band, float level) = 0;
     virtual void setGlobalEqOverallGain(float gain) = 0;
+    // Asks the device for its whole global EQ, which it reports through callOnGlobalEqDisplayInfoChanged.
+    virtual void requestGlobalEqDisplayInfo() = 0;
     virtual void setGlobalUserEq(zorv::UserEq userEq) = 0;
     // No subscription reports the save itself.
     virtual void saveGlobalUserEq(zorv::UserEq userEq) = 0;

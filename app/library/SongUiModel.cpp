@@ -38,7 +38,15 @@ SongUiModel::SongUiModel(ISongsManager* songsManager, IScenesManager* scenesMana
                          {DeviceRefusal::setSongBpmFailed, "setSongBpm"},
                          {DeviceRefusal::setSongBpmActiveFailed, "setSongBpmActive"},
                         },
-                        [this](const QString& setting) { emit changeRefused(setting); });
+                        [this](const QString& setting) {
+                            // Switching the tempo off showed at once: a refusal puts it back on before the
+                            // views hear why.
+                            if (setting == QLatin1String("setSongBpmActive") && mBpmActiveBeforeRequest) {
+                                mBpmActiveBeforeRequest = false;
+                                setBpmActive(true);
+                            }
+                            emit changeRefused(setting);
+                        });
     }
     subscribe(scenesManager);
 }
@@ -95,6 +103,8 @@ void SongUiModel::subscribe(IScenesManager* scenesManager)
     mSongsManager->callOnSongsChanged(this, [this](const std::vector<zorv::SongChangedListEntry>& entries) {
         for (const zorv::SongChangedListEntry& entry : entries) {
             if (entry.songSlot == mSlot) {
+                // The device's word on the tempo: nothing shown is the request's any more.
+                mBpmActiveBeforeRequest = false;
                 setNotes(QString::fromStdString(entry.songNotes));
                 setBpmActive(entry.songBpmActive);
                 setBpm(entry.songBpm);
@@ -332,7 +342,8 @@ void SongUiModel::loadSetlistSongPresetAssignment(unsigned setlistSlot, unsigned
 
 void SongUiModel::setSongBpmActive(bool active)
 {
-    if (!active && mSongBpmActive) {
+    mBpmActiveBeforeRequest = !active && mSongBpmActive;
+    if (mBpmActiveBeforeRequest) {
         mSongBpmActive = false;
         emit songBpmActiveChanged(false);
     }

@@ -89,6 +89,8 @@ private:
     unsigned mSlot = 0;
     QString mNotes;
     bool mSongBpmActive = false;
+    // The tempo was on when the views last switched it off, which shows at once.
+    bool mBpmActiveBeforeRequest = false;
     float mSongBpm = 120.0f;
     std::array<SongFootswitchAssignmentModel, kFootswitchCount> mAssignments;
     LoadedPresetInfo mLoadedPresetInfo;

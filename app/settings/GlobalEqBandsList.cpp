@@ -156,10 +156,12 @@ void GlobalEqBandsList::setBandLevel(const QString& bandName, float level)
         return;
     }
     const float clamped = std::clamp(level, 0.0f, 1.0f);
-    if (fuzzyEqual(clamped, mLevels[row])) {
+    // The row keeps the device's level: a level the device refuses is never shown as its.
+    const auto asked = mAsked.find(row);
+    if (fuzzyEqual(clamped, asked != mAsked.end() ? asked->second : mLevels[row])) {
         return;
     }
-    mLevels[row] = clamped;
+    mAsked[row] = clamped;
     emit levelChanged(static_cast<Bands>(row), clamped);
 }
 
@@ -177,6 +179,8 @@ void GlobalEqBandsList::forgetLevels()
 void GlobalEqBandsList::update(const std::map<zorv::ZQVGlobalEQBands, float>& bandLevels, float overallGain,
                                bool gainReported)
 {
+    // The device has spoken: what was asked before counts no more.
+    mAsked.clear();
     mLevels[OverallGain] = overallGain;
     if (gainReported) {
         mKnown[OverallGain] = true;

@@ -63,7 +63,8 @@ public:
     Q_INVOKABLE QVariantList getSubset(uint startIndex, uint endIndex) const;
     // The front-panel footswitch item showing band position `index` on the device's own screen.
     Q_INVOKABLE int getFtswForIndex(uint index) const;
-    // Clamped to 0-1; a name that is not a band's is logged and changes nothing.
+    // Clamped to 0-1 and announced, unless it is the level last asked for since the device's last report; the
+    // row keeps showing the device's level. A name that is not a band's is logged and changes nothing.
     Q_INVOKABLE void setBandLevel(const QString& bandName, float level);
 
     // The device's levels. Only bands 0-9 are taken: a report naming any other band is logged and that
@@ -82,5 +83,7 @@ private:
     bool isRow(const QModelIndex& index) const;
 
     std::map<int, float> mLevels;
+    // The levels asked for since the device's last report.
+    std::map<int, float> mAsked;
     std::array<bool, OverallGain + 1> mKnown{};
 };

@@ -161,6 +161,11 @@ GlobalEqUiSettings::GlobalEqUiSettings(IGlobalEqSettingsManager* manager)
                             mEqStateBefore.reset();
                             output == zorv::MixerOutputID::Channel1 ? setOutput1(on, FromDevice) : setOutput2(on, FromDevice);
                         }
+                        // The device's link keeps a refused level as if it were the device's, and shows it
+                        // again with the next change of any band: the device's own EQ replaces it.
+                        if (setting == QLatin1String("bandLevel") || setting == QLatin1String("overallGain")) {
+                            mManager->requestGlobalEqDisplayInfo();
+                        }
                         emit changeRefused(setting);
                     });
     mManager->callOnGlobalEqDisplayInfoChanged(

@@ -65,6 +65,28 @@ TEST_F(GlobalEqTest, ARefusedEqSwitchGoesBack)
     EXPECT_EQ(settings, (QStringList{"bandLevel", "output1", "output2"}));
 }
 
+// The device's link keeps a refused band level as if it were the device's: the row never shows a level only
+// asked for, and a refusal of a level asks the device for its whole EQ instead.
+TEST_F(GlobalEqTest, ARefusedLevelIsNeverShownAndTheDeviceIsAskedForItsEq)
+{
+    model.bands()->setBandLevel("1k", 0.8f);
+    EXPECT_FLOAT_EQ(shownLevel(5), 0.5f) << "only asked";
+    EXPECT_EQ(device.take(), Lines{"setGlobalEqBandLevel 5 0.8"});
+
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setChannelGlobalEqStateFailed);
+    EXPECT_TRUE(device.take().empty()) << "a switch's refusal";
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setGlobalEqBandLevelFailed);
+    EXPECT_EQ(device.take(), Lines{"requestGlobalEqDisplayInfo"});
+    device.report<void(DeviceRefusal)>("callOnDeviceRefused", DeviceRefusal::setGlobalEqOverallGainFailed);
+    EXPECT_EQ(device.take(), Lines{"requestGlobalEqDisplayInfo"});
+    EXPECT_FLOAT_EQ(shownLevel(5), 0.5f);
+
+    // Once the device has reported, the same level asked again is sent again.
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", flatLevels(), 0.5f);
+    model.bands()->setBandLevel("1k", 0.8f);
+    EXPECT_EQ(device.take(), Lines{"setGlobalEqBandLevel 5 0.8"});
+}
+
 using GlobalEqUserSlotsTest = ::testing::Test;
 
 TEST_F(GlobalEqTest, StartsFlatWithElevenNamedRowsAndTheDefaultNames)

@@ -537,6 +537,7 @@ public:
     {
         record(std::string("setGlobalEqOverallGain") + " " + describe(gain));
     }
+    void requestGlobalEqDisplayInfo() override { record("requestGlobalEqDisplayInfo"); }
     void setGlobalUserEq(zorv::UserEq userEq) override
     {
         record(std::string("setGlobalUserEq") + " " + describe(userEq));

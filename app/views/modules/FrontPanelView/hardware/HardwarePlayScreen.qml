@@ -3,11 +3,15 @@ import QtQuick.Layouts 1.15
 import com.quarne.Enums 1.0
 import Singletones 1.0
 import SharedComponents 1.0
+import SettingsComponents 1.0
 
 // The device's own screen while playing: the loaded preset's name (renamed and saved here, typed on the
 // virtual keyboard), the preset's scenes, and the ten footswitches with their names and lights, which the
 // device's footswitch screens and light rings show as well. A tile tapped on the screen works as its
 // footswitch does. Save, and Return in the name, ask first: the preset stored in the slot is replaced.
+// A new name goes first and the preset is stored only once the device has taken it, so that a name the
+// device refuses never leaves the preset saved under the old one; a name longer than the device keeps is
+// not sent, and the screen says why before the click.
 Rectangle {
     id: root
     objectName: "hardwarePlayScreen"
@@ -17,6 +21,10 @@ Rectangle {
                                       : scenes.currentSceneSlot < sceneNames.length ? sceneNames[scenes.currentSceneSlot]
                                       : ""
     readonly property bool userPresetLoaded: presetNavigator.loadedUserSlot > 0
+    readonly property int nameBytes: presetListSelector.presetNameBytes(nameField.text)
+    readonly property bool nameTooLong: nameBytes > presetListSelector.presetNameLimit
+    // The save waiting for the device to take its new name: {slot, name}, or null.
+    property var saveAfterRename: null
 
     color: Theme.background
 
@@ -27,7 +35,7 @@ Rectangle {
     }
 
     function save() {
-        if (!root.userPresetLoaded || nameField.text.length === 0)
+        if (!root.userPresetLoaded || nameField.text.length === 0 || root.nameTooLong)
             return
         saveDialog.slot = presetNavigator.loadedUserSlot
         saveDialog.name = nameField.text
@@ -59,8 +67,42 @@ Rectangle {
                 objectName: "hardwareSavePresetButton"
                 text: qsTr("Save")
                 accent: true
-                enabled: root.userPresetLoaded && nameField.text.length > 0
+                enabled: root.userPresetLoaded && nameField.text.length > 0 && !root.nameTooLong
                 onClicked: root.save()
+            }
+        }
+        // The reason a name cannot be sent, or what became of the last Save; the line keeps its room so that
+        // nothing below it moves.
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: Math.max(renameNote.implicitHeight, actionNote.implicitHeight, nameLimitNote.implicitHeight)
+            UnconfirmedNote {
+                id: renameNote
+                objectName: "hardwarePresetRenameNote"
+                width: parent.width
+                visible: !nameLimitNote.shown
+                value: backend.signalChain.presetName
+                // A name the device did not take in time is not saved under.
+                onUnconfirmedChanged: if (unconfirmed) root.saveAfterRename = null
+            }
+            UnconfirmedNote {
+                id: actionNote
+                objectName: "hardwarePresetActionNote"
+                width: parent.width
+                visible: !nameLimitNote.shown && !renameNote.shown
+            }
+            Text {
+                id: nameLimitNote
+                objectName: "hardwarePresetNameLimitNote"
+                readonly property bool shown: root.nameTooLong
+                width: parent.width
+                opacity: shown ? 1 : 0
+                text: qsTr("Too long: names hold at most %1 bytes, not %2.")
+                      .arg(presetListSelector.presetNameLimit).arg(root.nameBytes)
+                wrapMode: Text.WordWrap
+                color: Theme.error
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
             }
         }
 
@@ -137,8 +179,56 @@ Rectangle {
         confirmText: qsTr("Save")
         destructive: false
         // The preset loaded may have changed while the question was open: only the one asked about is saved.
-        onAccepted: if (slot === presetNavigator.loadedUserSlot)
-                        backend.device.saveAsCurrentPreset(slot, name)
+        onAccepted: {
+            if (slot !== presetNavigator.loadedUserSlot || !backend.device.isConnected)
+                return
+            actionNote.refusal = ""
+            if (name === backend.signalChain.presetName) {
+                root.store(slot, name)
+                return
+            }
+            renameNote.expect(name)
+            root.saveAfterRename = { slot: slot, name: name }
+            backend.device.renameCurrentPreset(name)
+        }
+    }
+    function store(slot, name) {
+        root.saveAfterRename = null
+        root.awaitingSave = true
+        backend.device.saveAsCurrentPreset(slot, name)
+    }
+    // Whether a save sent from here may still be refused.
+    property bool awaitingSave: false
+    Connections {
+        target: backend.signalChain
+        function onPresetNameChanged() {
+            var pending = root.saveAfterRename
+            if (pending && backend.signalChain.presetName === pending.name && pending.slot === presetNavigator.loadedUserSlot)
+                root.store(pending.slot, pending.name)
+        }
+    }
+    Connections {
+        target: presetListSelector
+        function onRenameRefused() {
+            if (renameNote.refuse(qsTr("The device refused to rename the preset."))) {
+                root.saveAfterRename = null
+                nameField.text = backend.signalChain.presetName
+            }
+        }
+        function onSaveRefused() {
+            if (root.awaitingSave)
+                actionNote.say(qsTr("The device refused to save the preset."))
+        }
+    }
+    // Another preset loaded: what was asked concerned the one before.
+    Connections {
+        target: presetNavigator
+        function onLoadedUserSlotChanged() {
+            root.saveAfterRename = null
+            root.awaitingSave = false
+            actionNote.refusal = ""
+            renameNote.refusal = ""
+        }
     }
 
     // What the footswitches show goes to the device's own footswitch screens and lights too, while this

@@ -26,6 +26,19 @@ SettingsPageFrame {
         levels = list
     }
 
+    // The bands' outcomes now, by row: their names and words; said in band order.
+    property var bandWords: ({})
+    function sayBand(row, frequency, words) {
+        var all = root.bandWords
+        if (words.length > 0)
+            all[row] = qsTr("%1: %2").arg(frequency).arg(words)
+        else
+            delete all[row]
+        root.bandWords = all
+        var rows = Object.keys(all).map(Number).sort(function(a, b) { return a - b })
+        bandNote.say(rows.map(function(r) { return all[r] }).join("; "))
+    }
+
     title: qsTr("Global EQ")
     unservedAction: "changeSettings"
     enabled: eq !== null
@@ -48,16 +61,41 @@ SettingsPageFrame {
         Repeater {
             model: root.bands
             delegate: Knob {
+                id: bandKnob
                 objectName: "eqBand_" + model.name
                 label: model.frequency
                 hasDefault: true
                 normalizedValue: model.level
                 valueText: model.levelText
+                function request(level) {
+                    level = Math.max(0, Math.min(1, level))
+                    bandWatch.expect(Math.round(level * 100))
+                    root.sayBand(index, model.frequency, "")
+                    root.bands.setBandLevel(model.name, level)
+                }
                 // The row shows the device's level once it reports it.
-                onNormalizedValueRequested: root.bands.setBandLevel(model.name, value)
-                onStepsRequested: root.bands.setBandLevel(model.name, model.level + steps / 100)
-                onResetRequested: root.bands.setBandLevel(model.name, 0.5)
+                onNormalizedValueRequested: request(value)
+                onStepsRequested: request(model.level + steps / 100)
+                onResetRequested: request(0.5)
+                // Compared in whole percent, as the device reports its levels. The device's link may show a
+                // move at once; the device's own report takes back one it refused.
+                ConfirmationWatch {
+                    id: bandWatch
+                    value: Math.round(model.level * 100)
+                    holdUntilTimeout: true
+                    refusals: root.eq
+                    setting: model.name === "VOL" ? "overallGain" : "bandLevel"
+                    onRefusedChanged: if (refused) root.sayBand(index, model.frequency, refusalText)
+                    onUnconfirmedChanged: if (unconfirmed) root.sayBand(index, model.frequency, bandNote.unconfirmedText)
+                }
             }
+        }
+        // What became of the bands' last changes, each named by its band: a refusal names no band, so it is
+        // said of each band still waiting for the device. One line, so that nothing below it moves.
+        UnconfirmedNote {
+            id: bandNote
+            objectName: "eqBandNote"
+            width: parent.width
         }
     }
     SettingsGroup {

@@ -151,6 +151,53 @@ Item {
             compare(said(note), "", "a new request starts afresh")
         }
 
+        // The device's whole global EQ: every band at `level`, the 1 kHz band at `oneK`.
+        function eqReport(level, oneK) {
+            var text = "mixerMessage { globalEqDisplayInfoChanged {"
+            for (var band = 0; band < 10; ++band)
+                text += " bandLevels { key: " + band + " value: " + (band === 5 ? oneK : level) + " }"
+            return text + " overallGain: 0.5 } }"
+        }
+
+        // A band level the device refuses goes back to the device's own level, which the editor asks for, and
+        // the refusal is said of the band that waited, under the bands; the other bands are not named.
+        function test_aRefusedEqBandGoesBackToTheDevicesLevel() {
+            var page = openPage(4, "globalEqPage")
+            device(eqReport(0.5, 0.6))
+            var knob = item(page, "eqBand_1k")
+            var note = item(page, "eqBandNote")
+            tryCompare(knob, "valueText", "+20%", 5000)
+            settle()
+            // Only the refusal can end the wait here, however busy the machine.
+            holdWatches()
+            var asked = commands("globalEqDisplayInfoRequest").length
+            var sent = commands("setGlobalEqBandLevel bandEnum=5").length
+            knob.forceActiveFocus()
+            keyClick(Qt.Key_Up)
+            tryVerify(function() { return commands("setGlobalEqBandLevel bandEnum=5").length > sent }, 5000, "the band sent")
+            compare(said(note), "", "nothing said while the device is asked")
+
+            verify(scriptedPeer.sendRefusal("mixer", 4)) // a fader's, not the band's
+            settle()
+            compare(said(note), "", "another setting's refusal")
+            compare(commands("globalEqDisplayInfoRequest").length, asked, "nothing asked for another refusal")
+
+            verify(scriptedPeer.sendRefusal("mixer", 10))
+            tryVerify(function() { return said(note) !== "" }, 5000, "the refusal is said")
+            compare(said(note), "1 kHz: The device refused the change", "said of the band that waited")
+            // The editor asks the device what it holds, and shows that.
+            tryVerify(function() { return commands("globalEqDisplayInfoRequest").length > asked }, 5000, "the device's EQ asked for")
+            device(eqReport(0.5, 0.6))
+            tryCompare(knob, "valueText", "+20%", 5000)
+            compare(Math.round(knob.normalizedValue * 100), 60, "the device's level")
+            compare(said(note), "1 kHz: The device refused the change", "still said after the device's answer")
+            saveScreenshot(page, "settings_peer_refused_eq_band")
+            releaseWatches()
+            // Flat again, as the tests after this one find it.
+            device(eqReport(0.5, 0.5))
+            tryCompare(knob, "valueText", "0%", 5000)
+        }
+
         // The name fields wait for their own refusal too.
         function test_aRefusedBluetoothNameIsSaidAtOnce() {
             var page = openPage(7, "bluetoothPage")

@@ -105,6 +105,8 @@ Item {
                     anchors.fill: parent
                     anchors.margins: -Theme.spacing / 2
                     enabled: handle.isBand
+                    // A page taller than its window scrolls: a handle's drag is never taken for a scroll.
+                    preventStealing: true
                     onPressed: handle.forceActiveFocus()
                     onPositionChanged: {
                         if (!pressed)

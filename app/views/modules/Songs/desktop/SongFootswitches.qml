@@ -73,7 +73,7 @@ Rectangle {
     // The assignment of footswitch `fromIndex` goes to footswitch `toIndex`; asks first when that one holds
     // an assignment of its own, which is then lost.
     function move(from, fromIndex, to, toIndex) {
-        var act = function() { to.replacedWith(from) }
+        var act = function() { root.sendSwap(function() { to.replacedWith(from) }) }
         if (to.isEmpty)
             act()
         else
@@ -107,6 +107,29 @@ Rectangle {
         function onSlotChanged() { root.showNotes() }
         function onInitializedChanged() { root.showNotes() }
     }
+    // The footswitch command whose refusal is still to be said where it was given ("swap", "clear").
+    property string awaiting: ""
+    Connections {
+        target: root.song
+        function onChangeRefused(setting) {
+            if (setting === "setSongNotes")
+                root.showNotes()
+            else if (setting === "setSongBpm")
+                tempoNote.refuse(qsTr("The device refused the song's tempo."))
+            else if (setting === "swapSongPreset" && root.awaiting === "swap")
+                swapNote.say(qsTr("The device refused to swap the footswitches."))
+            else if (setting === "clearSongPreset" && root.awaiting === "clear")
+                assignNote.say(qsTr("The device refused to clear the footswitch."))
+            else if (setting === "clearSongPreset" && root.awaiting === "swap")
+                swapNote.say(qsTr("The device refused to clear the footswitch."))
+        }
+    }
+    // Swap, take over and move send a swap (and a clear behind it); a refusal of either is said there.
+    function sendSwap(act) {
+        root.awaiting = "swap"
+        swapNote.refusal = ""
+        act()
+    }
     Connections {
         target: root.current
         function onFootswitchLabelChanged() { labelField.text = root.current.footswitchLabel }
@@ -137,15 +160,48 @@ Rectangle {
                 objectName: "saveNotesButton"
                 text: qsTr("Save notes")
                 enabled: root.ready && notesField.text !== root.song.notes
-                onClicked: root.song.changeNotes(notesField.text)
+                onClicked: {
+                    notesNote.expect(notesField.text)
+                    root.song.changeNotes(notesField.text)
+                }
             }
             FlatButton {
+                id: tempoButton
                 objectName: "songTempoButton"
                 text: root.ready && root.song.songBpmActive ? qsTr("Song tempo: %1 BPM").arg(root.song.songBpm.toFixed(1))
                                                             : qsTr("Song tempo: off")
                 checkable: true
                 checked: root.ready && root.song.songBpmActive
-                onClicked: root.song.songBpmActive = !root.song.songBpmActive
+                onClicked: {
+                    var wanted = !root.song.songBpmActive
+                    tempoNote.expect(wanted)
+                    root.song.songBpmActive = wanted
+                }
+            }
+        }
+        // What became of the notes and of the tempo switch, each under its own control; the line keeps its
+        // room so that nothing below it moves.
+        Item {
+            Layout.fillWidth: true
+            visible: root.ready
+            Layout.preferredHeight: notesNote.font.pixelSize * 1.5
+            UnconfirmedNote {
+                id: notesNote
+                objectName: "songNotesNote"
+                x: notesField.x
+                value: root.ready ? root.song.notes : ""
+                refusals: root.song
+                setting: "setSongNotes"
+            }
+            UnconfirmedNote {
+                id: tempoNote
+                objectName: "songTempoNote"
+                x: tempoButton.x
+                value: root.ready && root.song.songBpmActive
+                // Switching off shows at once, and the device's refusal puts it back.
+                holdUntilTimeout: true
+                refusals: root.song
+                setting: "setSongBpmActive"
             }
         }
 
@@ -247,7 +303,11 @@ Rectangle {
                         var footswitch = root.current
                         root.askFirst(qsTr("Clear footswitch %1?").arg(root.currentIndex + 1),
                                       qsTr("Its preset, label and colours in this song are deleted on the device."),
-                                      qsTr("Clear"), function() { footswitch.clear() })
+                                      qsTr("Clear"), function() {
+                                          root.awaiting = "clear"
+                                          assignNote.refusal = ""
+                                          footswitch.clear()
+                                      })
                     }
                 }
                 Item { Layout.fillWidth: true }
@@ -318,7 +378,7 @@ Rectangle {
                     Layout.alignment: Qt.AlignBottom
                     text: qsTr("Swap")
                     enabled: otherChoice.chosen >= 0
-                    onClicked: root.current.swappedWith(root.song.getAssignment(otherChoice.chosen))
+                    onClicked: root.sendSwap(function() { root.current.swappedWith(root.song.getAssignment(otherChoice.chosen)) })
                 }
                 FlatButton {
                     objectName: "replaceButton"
@@ -340,6 +400,15 @@ Rectangle {
                                          otherChoice.chosen)
                 }
                 Item { Layout.fillWidth: true }
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: swapNote.font.pixelSize * 1.5
+                UnconfirmedNote {
+                    id: swapNote
+                    objectName: "swapNote"
+                    width: parent.width
+                }
             }
         }
         Item { Layout.fillHeight: true }

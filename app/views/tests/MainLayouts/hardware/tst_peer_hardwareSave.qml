@@ -1,0 +1,153 @@
+import QtQuick 2.15
+import QtTest 1.15
+import QtQuick.VirtualKeyboard 2.1
+import com.quarne.Enums 1.0
+import com.quarne.FrontPanel 1.0
+import com.quarne.Parameters 1.0
+import ViewTests 1.0
+import Singletones 1.0
+
+// The hardware layout's Save: a new name goes first and the preset is stored only once the device has taken
+// it, so a name the device refuses is said and nothing is saved under the old one; a name longer than the
+// device keeps is not sent, and the screen says why before the click.
+Item {
+    id: scene
+    width: LayoutMetrics.hardwareScreenWidth
+    height: LayoutMetrics.hardwareScreenHeight
+
+    // As the hardware window holds them: the screen above, the keyboard over its lower part.
+    Item {
+        id: screenArea
+        anchors.fill: parent
+        Loader {
+            id: layoutLoader
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: inputPanel.active ? inputPanel.y : parent.height
+            source: "qrc:/content/MainLayouts/HardwareLayout.qml"
+        }
+        InputPanel {
+            id: inputPanel
+            z: 1
+            width: parent.width
+            y: active ? parent.height - height : parent.height
+        }
+    }
+
+    VirtualKeys {
+        id: keys
+        panel: inputPanel
+    }
+
+    SignalSpy {
+        id: loads
+        target: backend.signalChain
+        signalName: "signalChainLoaded"
+    }
+
+    ViewTestCase {
+        name: "HardwareSave"
+
+        readonly property Item layout: layoutLoader.item
+
+        function sentSince(count, prefix) {
+            return scriptedPeer.deviceCommands().slice(count).filter(function(c) { return c.indexOf(prefix) === 0 })
+        }
+        function typeOnKeyboard(field, name) {
+            mouseClick(field)
+            tryCompare(inputPanel, "active", true, 5000)
+            field.selectAll()
+            for (var n = 0; n < 64 && field.text.length > 0; ++n)
+                keys.press(this, Qt.Key_Backspace)
+            keys.type(this, name)
+            compare(field.text, name)
+        }
+
+        function initTestCase() {
+            compare(layoutLoader.status, Loader.Ready, "the hardware layout loads")
+            tryVerify(function() { return backend.device.isConnected }, 30000, "the simulated device connects")
+            tryVerify(function() { return backend.signalChain.presetName.length > 0 }, 20000, "a preset is loaded")
+            tryCompare(presetNavigator, "currentPresetType", Selection.My, 20000)
+            verify(presetNavigator.loadedUserSlot > 0)
+        }
+        function cleanup() {
+            scriptedPeer.holdDeviceAnswers(false)
+            Qt.inputMethod.hide()
+        }
+
+        function test_aNameTheDeviceRefusesIsSaidAndNothingIsSaved() {
+            var stored = backend.signalChain.presetName
+            // Another name than the preset has: the device keeps its presets from run to run.
+            var wanted = stored === "Refused name" ? "Refused name 2" : "Refused name"
+            var field = findItem(layout, "hardwarePresetNameField")
+            var note = findItem(layout, "hardwarePresetRenameNote")
+            verify(note !== null, "the rename note")
+            note.timeout = 60000
+            typeOnKeyboard(field, wanted)
+            var dialog = findItem(layout, "hardwareSavePresetDialog")
+            verify(dialog !== null)
+            var sent = scriptedPeer.deviceCommands().length
+            scriptedPeer.holdDeviceAnswers(true)
+            keys.press(this, Qt.Key_Return)
+            tryCompare(dialog, "opened", true, 5000)
+            mouseClick(findItem(dialog.contentItem, "confirmDialogAccept"))
+            tryVerify(function() { return sentSince(sent, "renameCurrentPreset").length === 1 }, 10000,
+                      scriptedPeer.deviceCommands().slice(sent).join(" | "))
+            compare(sentSince(sent, "saveCurrentPreset"), [], "the save waits for the name")
+            compare(note.pending, true, "waiting for the device")
+
+            scriptedPeer.sendPresetError(13)
+            tryCompare(note, "shown", true, 5000)
+            compare(note.text, "The device refused to rename the preset.")
+            compare(note.pending, false)
+            compare(field.text, stored, "the device's name")
+            Qt.inputMethod.hide()
+            saveScreenshot(scene, "hardware_save_refused_name")
+
+            // The simulated device does take the name once its answers pass; no save follows it, and the name
+            // is put back. The put-back rename reached the device after anything a save could have sent.
+            scriptedPeer.holdDeviceAnswers(false)
+            tryCompare(backend.signalChain, "presetName", wanted, 10000)
+            var undo = scriptedPeer.deviceCommands().length
+            backend.device.renameCurrentPreset(stored)
+            tryVerify(function() { return sentSince(undo, "renameCurrentPreset").length === 1 }, 10000, "put back")
+            tryCompare(backend.signalChain, "presetName", stored, 10000)
+            compare(sentSince(sent, "saveCurrentPreset"), [], "nothing saved under either name")
+            note.timeout = 3000
+        }
+
+        function test_aNameTooLongForTheDeviceIsNotSent() {
+            var field = findItem(layout, "hardwarePresetNameField")
+            var save = findItem(layout, "hardwareSavePresetButton")
+            var limitNote = findItem(layout, "hardwarePresetNameLimitNote")
+            verify(limitNote !== null, "the limit note")
+            tryCompare(save, "enabled", true, 5000)
+            compare(limitNote.shown, false)
+            var sent = scriptedPeer.deviceCommands().length
+            mouseClick(field)
+            tryCompare(inputPanel, "active", true, 5000)
+            // 2,001 bytes: 1,000 two-byte letters and one more.
+            var name = "x"
+            for (var i = 0; i < 1000; ++i)
+                name += "\u00e9"
+            field.text = name
+            tryCompare(save, "enabled", false, 5000)
+            compare(limitNote.shown, true)
+            compare(limitNote.text, "Too long: names hold at most 255 bytes, not 2001.")
+            saveScreenshot(scene, "hardware_save_name_too_long")
+            // Return and a click send nothing.
+            keys.press(this, Qt.Key_Return)
+            Qt.inputMethod.hide()
+            mouseClick(save)
+            compare(findItem(layout, "hardwareSavePresetDialog").opened, false)
+            // The preset's own name sent afterwards (which the device leaves as it is) reaches the device
+            // behind anything the long one could have sent.
+            var undo = scriptedPeer.deviceCommands().length
+            backend.device.renameCurrentPreset(backend.signalChain.presetName)
+            tryVerify(function() { return sentSince(undo, "renameCurrentPreset").length === 1 }, 10000, "a later rename")
+            compare(sentSince(sent, "renameCurrentPreset").length, 1, "only the later rename")
+            compare(sentSince(sent, "saveCurrentPreset"), [])
+            field.text = backend.signalChain.presetName
+            tryCompare(save, "enabled", true, 5000)
+        }
+    }
+}
