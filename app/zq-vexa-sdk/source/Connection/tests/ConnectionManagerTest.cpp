@@ -38,9 +38,14 @@ protected:
             attached.set_value();
         };
         manager = std::make_unique<ConnectionManager>(std::move(options));
-        manager->DeviceConnectionEstablished.connect(
-            [this](CalvexVexa* device) { established.push(device); });
-        manager->DeviceConnectionFailed.connect([this] { failures.push(1); });
+        manager->DeviceConnectionEstablished.connect([this](CalvexVexa* device, uint64_t attempt) {
+            established.push(device);
+            establishedAttempts.push(attempt);
+        });
+        manager->DeviceConnectionFailed.connect([this](uint64_t attempt, ConnectionFailure reason) {
+            failures.push(1);
+            failedAttempts.push({attempt, reason});
+        });
     }
 
     ~ConnectionManagerTest() override { manager.reset(); }
@@ -87,6 +92,8 @@ protected:
     std::vector<std::unique_ptr<QuarneMessageZQV>> received;
     Inbox<CalvexVexa*> established;
     Inbox<int> failures;
+    Inbox<uint64_t> establishedAttempts;
+    Inbox<std::pair<uint64_t, ConnectionFailure>> failedAttempts;
     std::unique_ptr<ConnectionManager> manager;
 };
 
@@ -265,12 +272,12 @@ TEST_F(ConnectionManagerTest, SlotsMayReconnectFromInsideConnectionSignals)
     // counters.
     auto failureSlotCalls = std::make_shared<std::atomic<int>>(0);
     auto establishedSlotCalls = std::make_shared<std::atomic<int>>(0);
-    manager->DeviceConnectionFailed.connect([this, failureSlotCalls] {
+    manager->DeviceConnectionFailed.connect([this, failureSlotCalls](uint64_t, ConnectionFailure) {
         if ((*failureSlotCalls)++ == 0) {
             manager->initiateDeviceConnection(kDemo);
         }
     });
-    manager->DeviceConnectionEstablished.connect([this, establishedSlotCalls](CalvexVexa*) {
+    manager->DeviceConnectionEstablished.connect([this, establishedSlotCalls](CalvexVexa*, uint64_t) {
         if ((*establishedSlotCalls)++ == 0) {
             manager->disconnectDevice();
             manager->initiateDeviceConnection(kDemo);
@@ -312,8 +319,8 @@ TEST(ConnectionManagerDemoDevice, TheDeviceObjectWaitsUntilTheSimulatedDeviceIsR
     auto manager = std::make_unique<ConnectionManager>(std::move(options));
     Inbox<CalvexVexa*> established;
     Inbox<int> failures;
-    manager->DeviceConnectionEstablished.connect([&](CalvexVexa* device) { established.push(device); });
-    manager->DeviceConnectionFailed.connect([&] { failures.push(1); });
+    manager->DeviceConnectionEstablished.connect([&](CalvexVexa* device, uint64_t) { established.push(device); });
+    manager->DeviceConnectionFailed.connect([&](uint64_t, ConnectionFailure) { failures.push(1); });
 
     manager->initiateDeviceConnection(kDemo);
     ASSERT_EQ(entered.get_future().wait_for(30s), std::future_status::ready);
@@ -375,7 +382,7 @@ TEST(ConnectionManagerStress, ReconnectAndDestroyWhileBusy)
     auto manager = std::make_unique<ConnectionManager>(std::move(options));
 
     Inbox<CalvexVexa*> established;
-    manager->DeviceConnectionEstablished.connect([&](CalvexVexa* device) {
+    manager->DeviceConnectionEstablished.connect([&](CalvexVexa* device, uint64_t) {
         device->mTestInterface.LoopbackReceived.connect([&](const std::string&) {
             if (managerGone.load()) {
                 ++lateCalls;
