@@ -81,15 +81,17 @@ ConnectionManager::ConnectionManager(zorv::ConnectionManager::Options sdkOptions
     // the GUI thread, where this object lives, as tasks bound to this object: tasks still pending when it
     // goes are dropped unrun. The connections last as long as the SDK's manager, which joins its threads
     // before this object's QObject part goes. Each report carries the number of the attempt that made it.
-    mSdkConnectionManager.DeviceConnectionEstablished.connect([this](zorv::CalvexVexa* device, uint64_t attempt) {
-        gui_thread::post(this, [this, device, attempt] { onConnectionEstablished(device, attempt); });
-    });
+    mSdkConnectionManager.DeviceConnectionEstablished.connect(
+        [this](zorv::CalvexVexa* device, uint64_t attempt) {
+            gui_thread::post(this, [this, device, attempt] { onConnectionEstablished(device, attempt); });
+        });
     mSdkConnectionManager.FrontPanelConnectionEstablished.connect([this](zorv::FrontPanel* panel) {
         gui_thread::post(this, [this, panel] { onFrontPanelConnectionEstablished(panel); });
     });
-    mSdkConnectionManager.DeviceConnectionFailed.connect([this](uint64_t attempt, zorv::ConnectionFailure reason) {
-        gui_thread::post(this, [this, attempt, reason] { onConnectionFailed(attempt, reason); });
-    });
+    mSdkConnectionManager.DeviceConnectionFailed.connect(
+        [this](uint64_t attempt, zorv::ConnectionFailure reason) {
+            gui_thread::post(this, [this, attempt, reason] { onConnectionFailed(attempt, reason); });
+        });
     mSdkConnectionManager.DeviceCommunicationFailed.connect([this](uint64_t attempt) {
         gui_thread::post(this, [this, attempt] { onCommunicationFailed(attempt); });
     });
@@ -354,8 +356,9 @@ bool ConnectionManager::retrySimulatedDevice(zorv::ConnectionFailure reason)
     ++mSimulatedDeviceFailures;
     const int waitMs = kSimulatedDeviceRetryStepMs * mSimulatedDeviceFailures;
     Logger::get().write(LogCategory::Backend, spdlog::level::warn,
-                        std::string(retriedFailure(reason)) + "; trying it again in " + std::to_string(waitMs) +
-                            " ms (attempt " + std::to_string(mSimulatedDeviceFailures + 1) + " of " +
+                        std::string(retriedFailure(reason)) + "; trying it again in " +
+                            std::to_string(waitMs) + " ms (attempt " +
+                            std::to_string(mSimulatedDeviceFailures + 1) + " of " +
                             std::to_string(kSimulatedDeviceAttempts) + ")");
     // Still under way: the same device asked for meanwhile waits for this attempt's outcome.
     mSimulatedDeviceRetry.start(waitMs);
@@ -452,11 +455,10 @@ void ConnectionManager::setupLocalConnections()
 void ConnectionManager::setupObservables()
 {
     zorv::PresetInterface& preset = mDevice->mPresetInterface;
-    mConnections.emplace_back(
-        zorv::ScopedSignalConnection(preset.ProductProfileReceived.connect(mEventSlotGate.guard(
-            [this, attempt = mAttempt](const zorv::ProductProfile& profile) {
-                onProductProfileReceived(profile, attempt);
-            }))));
+    mConnections.emplace_back(zorv::ScopedSignalConnection(preset.ProductProfileReceived.connect(
+        mEventSlotGate.guard([this, attempt = mAttempt](const zorv::ProductProfile& profile) {
+            onProductProfileReceived(profile, attempt);
+        }))));
     setupPresetObservables();
     setupSceneObservables();
     setupPresetSettingsObservables();

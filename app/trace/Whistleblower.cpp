@@ -28,9 +28,8 @@ Whistleblower::Whistleblower(zorv::ConnectionManager& connectionManager)
                 reportSlotFailure(error.what());
             }
         }));
-    mConnectionManagerConnections.emplace_back(
-        mConnectionManager.DeviceConnectionFailed.connect(
-            [](uint64_t, zorv::ConnectionFailure) { writePlainLine("DeviceConnectionFailed"); }));
+    mConnectionManagerConnections.emplace_back(mConnectionManager.DeviceConnectionFailed.connect(
+        [](uint64_t, zorv::ConnectionFailure) { writePlainLine("DeviceConnectionFailed"); }));
     mConnectionManagerConnections.emplace_back(mConnectionManager.DeviceCommunicationFailed.connect(
         [](uint64_t) { writePlainLine("DeviceCommunicationFailed"); }));
     mConnectionManagerConnections.emplace_back(mConnectionManager.FrontPanelConnectionEstablished.connect(

@@ -1,12 +1,12 @@
 #include "device-bridge/ConnectionManager.h"
-#include "device-bridge/tests/SimulatedDeviceTap.h"
 #include "Connection/tests/FakeClock.h"
 #include "Shared/MessageHelpers/ConnectionMessageHelper.h"
+#include "device-bridge/tests/SimulatedDeviceTap.h"
 #include "log/testing/LogCapture.h"
-#include "trace/testing/TraceLines.h"
 #include "notifications/MailboxEventType.h"
 #include "notifications/SnackbarMessage.h"
 #include "notifications/SnackbarMessageMailboxBackend.h"
+#include "trace/testing/TraceLines.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <any>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <future>
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <thread>
@@ -493,9 +493,10 @@ TEST_F(ConnectionManagerTest, AConnectionErrorDuringAnAttemptEndsItBeforeTheRetr
     ASSERT_TRUE(established.wait(kConnectTimeoutMs));
     EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3"}));
     EXPECT_EQ(tap.count(isConnectionRequest), 2u);
-    EXPECT_EQ(log.linesContaining("The simulated device reported a connection error; trying it again in 250 ms "
-                                  "(attempt 2 of 3)"),
-              1)
+    EXPECT_EQ(
+        log.linesContaining("The simulated device reported a connection error; trying it again in 250 ms "
+                            "(attempt 2 of 3)"),
+        1)
         << log.text();
     EXPECT_EQ(log.linesContaining("did not connect in time"), 0) << log.text();
     EXPECT_FALSE(connectionNoticeHeld());

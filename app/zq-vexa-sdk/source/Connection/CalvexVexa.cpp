@@ -56,8 +56,8 @@ CalvexVexa::CalvexVexa(ConnectionManager& manager,
       mSetlistsHandler(mServerComm, mSetlistsInterface, mModelRefs),
       mSongsHandler(mServerComm, mSongsInterface, mModelRefs),
       mUserIRHandler(mServerComm, mTranslator, mUserIRInterface, mModelRefs),
-      mMidiHandler(mServerComm, mMidiInterface),
-      mLooperHandler(mServerComm, mLooperInterface, mModelRefs), mAttempt(attempt)
+      mMidiHandler(mServerComm, mMidiInterface), mLooperHandler(mServerComm, mLooperInterface, mModelRefs),
+      mAttempt(attempt)
 {
     mArrivalsNotified = mServerComm.notifyOnArrival(mWakeup);
     mCommandQueue.notifyOnEnqueue(mWakeup);

@@ -62,7 +62,6 @@ class CalvexVexa
 public:
     static constexpr const char* TAG = "CalvexVexa";
 
-
     // `attempt` is the manager's number of the connection attempt that builds the device object, which the
     // object's reports carry; 0 for one built outside an attempt.
     CalvexVexa(ConnectionManager& manager, std::unique_ptr<MessageManager<QuarneMessageZQV>> messageManager,

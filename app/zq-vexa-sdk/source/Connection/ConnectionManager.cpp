@@ -56,7 +56,8 @@ ConnectionManager::ConnectionManager() : ConnectionManager(Options{}) {}
 
 ConnectionManager::ConnectionManager(Options options)
     : mClock(options.clock ? std::move(options.clock) : Clock::steady()),
-      mDemoDeviceRunner(std::move(options.demoDeviceRunner)), mAttemptDecided(std::move(options.attemptDecided))
+      mDemoDeviceRunner(std::move(options.demoDeviceRunner)),
+      mAttemptDecided(std::move(options.attemptDecided))
 {
 }
 

@@ -63,7 +63,8 @@ protected:
             65535, 1000, 1000, MessageComposer::CompositionMode::Streaming);
         device = std::make_unique<CalvexVexa>(manager, std::move(pipeline));
         device->mTestInterface.LoopbackReceived.connect([this](std::string text) { loopbacks.push(text); });
-        manager.DeviceConnectionFailed.connect([this](uint64_t, ConnectionFailure) { connectionFailures.push(1); });
+        manager.DeviceConnectionFailed.connect(
+            [this](uint64_t, ConnectionFailure) { connectionFailures.push(1); });
         manager.DeviceCommunicationFailed.connect([this](uint64_t) { communicationFailures.push(1); });
     }
 

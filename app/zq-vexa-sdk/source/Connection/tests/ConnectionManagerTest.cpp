@@ -346,8 +346,8 @@ TEST_F(ConnectionManagerTest, ATimeOutReportsItsReasonAndAttempt)
     clock->advance(6s);
     ASSERT_TRUE(failures.waitForSize(2));
     EXPECT_EQ(failedAttempts.values(),
-              (std::vector<std::pair<uint64_t, ConnectionFailure>>{{first, ConnectionFailure::TimedOut},
-                                                                   {second, ConnectionFailure::SyncTimedOut}}));
+              (std::vector<std::pair<uint64_t, ConnectionFailure>>{
+                  {first, ConnectionFailure::TimedOut}, {second, ConnectionFailure::SyncTimedOut}}));
 }
 
 // An outcome decided before a cancel is looked at again before it is reported: a failure decided while
@@ -400,7 +400,8 @@ TEST(ConnectionManagerDemoDevice, TheDeviceObjectWaitsUntilTheSimulatedDeviceIsR
     auto manager = std::make_unique<ConnectionManager>(std::move(options));
     Inbox<CalvexVexa*> established;
     Inbox<int> failures;
-    manager->DeviceConnectionEstablished.connect([&](CalvexVexa* device, uint64_t) { established.push(device); });
+    manager->DeviceConnectionEstablished.connect(
+        [&](CalvexVexa* device, uint64_t) { established.push(device); });
     manager->DeviceConnectionFailed.connect([&](uint64_t, ConnectionFailure) { failures.push(1); });
 
     manager->initiateDeviceConnection(kDemo);
