@@ -44,12 +44,13 @@ protected:
         };
         manager = std::make_unique<ConnectionManager>(std::move(options));
         manager->DeviceConnectionEstablished.connect([this](CalvexVexa* device, uint64_t attempt) {
-            established.push(device);
+            // The attempt first: a test that waits for the report then finds its attempt.
             establishedAttempts.push(attempt);
+            established.push(device);
         });
         manager->DeviceConnectionFailed.connect([this](uint64_t attempt, ConnectionFailure reason) {
-            failures.push(1);
             failedAttempts.push({attempt, reason});
+            failures.push(1);
         });
     }
 
