@@ -324,11 +324,15 @@ bool ConnectionManager::isOwnAttempt(uint64_t attempt) const
 
 void ConnectionManager::onConnectionFailed(uint64_t attempt, zorv::ConnectionFailure reason)
 {
-    if (!isOwnAttempt(attempt) || (!mDevice && mSimulatedDeviceRetry.isActive())) {
-        // The attempt was superseded, or its failure is being handled already: no news to the user.
+    if (!isOwnAttempt(attempt)) {
+        // The attempt was superseded: its failure is no news to the user.
         Logger::get().write(LogCategory::Backend, spdlog::level::info,
                             "Ignoring the failure of a superseded connection attempt (" +
                                 std::to_string(attempt) + ")");
+        return;
+    }
+    if (!mDevice && mSimulatedDeviceRetry.isActive()) {
+        // The attempt has failed already and its retry waits.
         return;
     }
     if (mDevice) {
