@@ -45,6 +45,22 @@ const std::string& appDataLocation()
     return location;
 }
 
+// What the simulated device's retry tries again after.
+const char* retriedFailure(zorv::ConnectionFailure reason)
+{
+    switch (reason) {
+    case zorv::ConnectionFailure::TimedOut:
+        return "The simulated device did not connect in time";
+    case zorv::ConnectionFailure::SyncTimedOut:
+        return "The simulated device's data sync did not complete in time";
+    case zorv::ConnectionFailure::Refused:
+        return "The simulated device reported a connection error";
+    case zorv::ConnectionFailure::Error:
+        break;
+    }
+    return "The simulated device failed to connect";
+}
+
 std::string describe(const zorv::DeviceInfo& device)
 {
     return "{ transportType: " + std::to_string(static_cast<int32_t>(device.transportType)) +
@@ -64,21 +80,20 @@ ConnectionManager::ConnectionManager(zorv::ConnectionManager::Options sdkOptions
     // The SDK calls these on its connection thread or on the device worker; the work itself is posted to
     // the GUI thread, where this object lives, as tasks bound to this object: tasks still pending when it
     // goes are dropped unrun. The connections last as long as the SDK's manager, which joins its threads
-    // before this object's QObject part goes.
-    mSdkConnectionManager.DeviceConnectionEstablished.connect([this](zorv::CalvexVexa* device) {
-        const uint64_t serial = mSdkRequestSerial.load();
-        gui_thread::post(this, [this, device, serial] { onConnectionEstablished(device, serial); });
-    });
+    // before this object's QObject part goes. Each report carries the number of the attempt that made it.
+    mSdkConnectionManager.DeviceConnectionEstablished.connect(
+        [this](zorv::CalvexVexa* device, uint64_t attempt) {
+            gui_thread::post(this, [this, device, attempt] { onConnectionEstablished(device, attempt); });
+        });
     mSdkConnectionManager.FrontPanelConnectionEstablished.connect([this](zorv::FrontPanel* panel) {
         gui_thread::post(this, [this, panel] { onFrontPanelConnectionEstablished(panel); });
     });
-    mSdkConnectionManager.DeviceConnectionFailed.connect([this] {
-        const uint64_t serial = mSdkRequestSerial.load();
-        gui_thread::post(this, [this, serial] { onConnectionFailed(serial); });
-    });
-    mSdkConnectionManager.DeviceCommunicationFailed.connect([this] {
-        const uint64_t serial = mSdkRequestSerial.load();
-        gui_thread::post(this, [this, serial] { onCommunicationFailed(serial); });
+    mSdkConnectionManager.DeviceConnectionFailed.connect(
+        [this](uint64_t attempt, zorv::ConnectionFailure reason) {
+            gui_thread::post(this, [this, attempt, reason] { onConnectionFailed(attempt, reason); });
+        });
+    mSdkConnectionManager.DeviceCommunicationFailed.connect([this](uint64_t attempt) {
+        gui_thread::post(this, [this, attempt] { onCommunicationFailed(attempt); });
     });
     connectAdapterReports();
 
@@ -127,21 +142,11 @@ void ConnectionManager::tryConnectToDevice(const zorv::DeviceInfo& device)
     }
     Logger::get().write(LogCategory::Backend, spdlog::level::info,
                         "Trying to establish connection with the device: " + describe(device));
-    // A new request ends the attempts of the one before.
-    mSimulatedDeviceRetry.stop();
-    mSimulatedDeviceFailures = 0;
-    const bool hadDevice = mDevice != nullptr;
+    // A new request ends the device, the attempt and the retries of the one before.
     disconnectDevice();
     mConnectedDevice = device;
-
-    ++mSdkRequestSerial;
-    if (!hadDevice) {
-        // An attempt still under way would otherwise hand over its device object later, after the new
-        // attempt has already doomed it. Abandoned attempts report nothing; without one this does nothing.
-        mSdkConnectionManager.disconnectDevice();
-    }
     mAttemptUnderWay = true;
-    mSdkConnectionManager.initiateDeviceConnection(device);
+    mAttempt = mSdkConnectionManager.initiateDeviceConnection(device);
 }
 
 void ConnectionManager::disconnectDevice()
@@ -150,7 +155,10 @@ void ConnectionManager::disconnectDevice()
         gui_thread::post(this, [this] { disconnectDevice(); });
         return;
     }
+    mSimulatedDeviceRetry.stop();
+    mSimulatedDeviceFailures = 0;
     if (!mDevice) {
+        endAttempt();
         return;
     }
     clearConnections();
@@ -164,8 +172,8 @@ void ConnectionManager::disconnectDevice()
     // Nothing may reach the device object once its teardown has begun, so the pointer goes first.
     mDevice = nullptr;
     mAttemptUnderWay = false;
+    mAttempt = 0;
     mFrontPanel = nullptr;
-    ++mSdkRequestSerial;
     mSdkConnectionManager.disconnectDevice();
     mConnectedDevice = noDevice();
     mMixerChannelsDataTimer.stop();
@@ -175,6 +183,25 @@ void ConnectionManager::disconnectDevice()
     emit connectedDeviceChanged(mConnectedDevice);
     Logger::get().write(LogCategory::Generic, spdlog::level::debug,
                         "Device and its front panel are disconnected");
+}
+
+void ConnectionManager::endAttempt()
+{
+    if (!mAttemptUnderWay) {
+        return;
+    }
+    // Whatever it may still report is of an attempt that is no longer ours; an attempt still waiting for
+    // the device is cancelled, and one that has just handed its device over has it torn down.
+    mAttemptUnderWay = false;
+    mAttempt = 0;
+    mSdkConnectionManager.disconnectDevice();
+    mConnectedDevice = noDevice();
+    Logger::get().write(LogCategory::Backend, spdlog::level::info, "The connection attempt is ended");
+}
+
+bool ConnectionManager::isConnectionAttemptUnderWay() const
+{
+    return mAttemptUnderWay;
 }
 
 void ConnectionManager::resetPerDeviceState()
@@ -257,12 +284,13 @@ zorv::DeviceInfo ConnectionManager::noDevice()
     return zorv::DeviceInfo{kNoTransport, 0, {}, {}};
 }
 
-void ConnectionManager::onConnectionEstablished(zorv::CalvexVexa* device, uint64_t serial)
+void ConnectionManager::onConnectionEstablished(zorv::CalvexVexa* device, uint64_t attempt)
 {
-    if (serial != mSdkRequestSerial.load() || mDevice) {
+    if (!isOwnAttempt(attempt) || mDevice) {
         // A later request has already started tearing this device object down.
-        Logger::get().write(LogCategory::Backend, spdlog::level::debug,
-                            "Ignoring a device connection that was superseded");
+        Logger::get().write(LogCategory::Backend, spdlog::level::info,
+                            "Ignoring the device connection of a superseded attempt (" +
+                                std::to_string(attempt) + ")");
         return;
     }
     const std::string& location = appDataLocation();
@@ -289,22 +317,40 @@ void ConnectionManager::onConnectionEstablished(zorv::CalvexVexa* device, uint64
     Singleton<SnackbarMessageMailboxBackend>::getInstance().dispose(MailboxEventType::ConnectionUnsuccessful);
 }
 
-void ConnectionManager::onConnectionFailed(uint64_t serial)
+bool ConnectionManager::isOwnAttempt(uint64_t attempt) const
 {
-    if (serial != mSdkRequestSerial.load()) {
-        // The attempt was superseded; its failure is no news to the user.
+    return attempt != 0 && attempt == mAttempt;
+}
+
+void ConnectionManager::onConnectionFailed(uint64_t attempt, zorv::ConnectionFailure reason)
+{
+    if (!isOwnAttempt(attempt)) {
+        // The attempt was superseded: its failure is no news to the user.
+        Logger::get().write(LogCategory::Backend, spdlog::level::info,
+                            "Ignoring the failure of a superseded connection attempt (" +
+                                std::to_string(attempt) + ")");
         return;
     }
-    if (retrySimulatedDevice()) {
+    if (!mDevice && mSimulatedDeviceRetry.isActive()) {
+        // The attempt has failed already and its retry waits.
+        return;
+    }
+    if (mDevice) {
+        // The device dropped the link it had granted: it is let go as after any failed attempt.
+        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                            "The connected device reported a connection error");
+        disconnectDevice();
+    } else if (retrySimulatedDevice(reason)) {
         return;
     }
     mAttemptUnderWay = false;
-    disconnectDevice();
+    mAttempt = 0;
+    mSimulatedDeviceFailures = 0;
     Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(MailboxEventType::ConnectionUnsuccessful);
     emit deviceConnectionFailed();
 }
 
-bool ConnectionManager::retrySimulatedDevice()
+bool ConnectionManager::retrySimulatedDevice(zorv::ConnectionFailure reason)
 {
     if (mConnectedDevice.transportType != zorv::TransportType::Demo ||
         mSimulatedDeviceFailures + 1 >= kSimulatedDeviceAttempts) {
@@ -314,7 +360,7 @@ bool ConnectionManager::retrySimulatedDevice()
     ++mSimulatedDeviceFailures;
     const int waitMs = kSimulatedDeviceRetryStepMs * mSimulatedDeviceFailures;
     Logger::get().write(LogCategory::Backend, spdlog::level::warn,
-                        "The simulated device did not connect in time; trying it again in " +
+                        std::string(retriedFailure(reason)) + "; trying it again in " +
                             std::to_string(waitMs) + " ms (attempt " +
                             std::to_string(mSimulatedDeviceFailures + 1) + " of " +
                             std::to_string(kSimulatedDeviceAttempts) + ")");
@@ -328,14 +374,17 @@ void ConnectionManager::startSimulatedDeviceRetry()
     if (mDevice || !mAttemptUnderWay || mConnectedDevice.transportType != zorv::TransportType::Demo) {
         return;
     }
-    ++mSdkRequestSerial;
-    mSdkConnectionManager.initiateDeviceConnection(mConnectedDevice);
+    // One attempt at a time: the failed one has reported, but it is ended here all the same, so that
+    // nothing of it (a device object it built, a report still on its way) outlives the next one's start.
+    mSdkConnectionManager.disconnectDevice();
+    mAttempt = mSdkConnectionManager.initiateDeviceConnection(mConnectedDevice);
 }
 
-void ConnectionManager::onCommunicationFailed(uint64_t serial)
+void ConnectionManager::onCommunicationFailed(uint64_t attempt)
 {
-    if (serial != mSdkRequestSerial.load()) {
-        // The failing device object is already being replaced or torn down.
+    if (!isOwnAttempt(attempt) || !mDevice) {
+        // The failing device object is already being replaced or torn down, or its attempt still waits
+        // for it and ends by itself.
         return;
     }
     disconnectDevice();
@@ -410,9 +459,10 @@ void ConnectionManager::setupLocalConnections()
 void ConnectionManager::setupObservables()
 {
     zorv::PresetInterface& preset = mDevice->mPresetInterface;
-    mConnections.emplace_back(
-        zorv::ScopedSignalConnection(preset.ProductProfileReceived.connect(mEventSlotGate.guard(
-            [this](const zorv::ProductProfile& profile) { onProductProfileReceived(profile); }))));
+    mConnections.emplace_back(zorv::ScopedSignalConnection(preset.ProductProfileReceived.connect(
+        mEventSlotGate.guard([this, attempt = mAttempt](const zorv::ProductProfile& profile) {
+            onProductProfileReceived(profile, attempt);
+        }))));
     setupPresetObservables();
     setupSceneObservables();
     setupPresetSettingsObservables();

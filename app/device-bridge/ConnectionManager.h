@@ -120,8 +120,10 @@ public:
     // Starts connecting to `device` unless it is the device already connected. The outcome arrives later
     // as deviceConnectionEstablished() or deviceConnectionFailed().
     void tryConnectToDevice(const zorv::DeviceInfo& device);
-    // Ends the current connection, if any.
+    // Ends the current connection, if any, and the attempt under way with its retries.
     void disconnectDevice();
+    // An attempt has started and not yet ended, a retry waiting for its turn included.
+    bool isConnectionAttemptUnderWay() const;
     // Ends every subscription made for the current device.
     void clearConnections();
     bool isDeviceConnected() const;
@@ -1213,10 +1215,14 @@ private:
     // folder.
     std::vector<zorv::DeviceInfo> listAvailableDevices();
 
-    // Each runs on the GUI thread with the request serial read when the SDK reported the event.
-    void onConnectionEstablished(zorv::CalvexVexa* device, uint64_t serial);
-    void onConnectionFailed(uint64_t serial);
-    void onCommunicationFailed(uint64_t serial);
+    // Each runs on the GUI thread with the number of the SDK's attempt that made the report.
+    void onConnectionEstablished(zorv::CalvexVexa* device, uint64_t attempt);
+    void onConnectionFailed(uint64_t attempt, zorv::ConnectionFailure reason);
+    void onCommunicationFailed(uint64_t attempt);
+    // The report is of the attempt this object waits for or whose device it holds.
+    bool isOwnAttempt(uint64_t attempt) const;
+    // Without a device: cancels the attempt under way, whose reports are then ignored.
+    void endAttempt();
     void pollMixerChannelsData();
 
     // The adapters' reports, passed on as this object's signals: connected once, at construction.
@@ -1225,8 +1231,8 @@ private:
     void setupLocalConnections();
     // Attaches the translations of the device's events.
     void setupObservables();
-    // On the device worker.
-    void onProductProfileReceived(const zorv::ProductProfile& profile);
+    // On the device worker of the device that `attempt` connected.
+    void onProductProfileReceived(const zorv::ProductProfile& profile, uint64_t attempt);
     // Attaches the translations of the device's scene reports.
     void setupSceneObservables();
     // Attach the translations of the current preset's settings reports and of the DAW-mode buttons.
@@ -1254,11 +1260,6 @@ private:
     // On the GUI thread, the only thread that reads the map.
     void replaceAvailableNodeTypes(NodeTypes nodeTypes);
 
-    // Counts the calls that make the SDK start or tear down a device object. An SDK report read before
-    // the latest such call concerns a device object that call has already doomed, so it is dropped.
-    // Declared first: the SDK's threads read it until the SDK's connection manager has joined them.
-    std::atomic<uint64_t> mSdkRequestSerial{0};
-
     zorv::ConnectionManager mSdkConnectionManager;
     // The device trace log. Declared after the SDK's manager, so that it goes first and its slots end
     // before the manager and its device objects do.
@@ -1269,6 +1270,9 @@ private:
     // An attempt to connect mConnectedDevice has started and not yet ended: asking for the same device again
     // meanwhile (the automatic reconnection at start does) lets it run on instead of starting over.
     bool mAttemptUnderWay = false;
+    // The SDK's number of the attempt under way, or of the one whose device is held; 0 for none. A report
+    // of any other attempt concerns a device object this one no longer owns, or soon will not.
+    uint64_t mAttempt = 0;
     std::vector<Connection> mConnections;
     // Written and read on the GUI thread only: its readers hold references into it, so a profile is
     // turned into a complete map elsewhere and swapped in here.
@@ -1283,9 +1287,10 @@ private:
     mutable std::mutex mSceneListMutex;
     SceneList mSceneList;
 
-    // The simulated device tried again after an attempt that did not connect in time.
-    // Answers whether the failed attempt is tried again (after a short wait) instead of being reported.
-    bool retrySimulatedDevice();
+    // The simulated device tried again after an attempt that failed. This is the only place that tries
+    // it again: the device list asks once. Answers whether the failed attempt is tried again (after a
+    // short wait) instead of being reported.
+    bool retrySimulatedDevice(zorv::ConnectionFailure reason);
     void startSimulatedDeviceRetry();
     QTimer mSimulatedDeviceRetry;
     // The failed attempts in a row of the request under way.

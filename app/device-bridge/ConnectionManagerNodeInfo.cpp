@@ -92,7 +92,7 @@ void ConnectionManager::replaceAvailableNodeTypes(NodeTypes nodeTypes)
     mAvailableNodeTypes = std::move(nodeTypes);
 }
 
-void ConnectionManager::onProductProfileReceived(const zorv::ProductProfile& profile)
+void ConnectionManager::onProductProfileReceived(const zorv::ProductProfile& profile, uint64_t attempt)
 {
     // The adapter filters the chain reports that follow on this thread, so it takes the new units at once.
     // The map itself is swapped in on the thread of its readers, which hold references into it.
@@ -101,9 +101,8 @@ void ConnectionManager::onProductProfileReceived(const zorv::ProductProfile& pro
     // The swap is posted before the report goes out, so a subscriber, whose single queued hop lands on the
     // same thread after it, finds the new map complete.
     // A profile of a device that has gone since is dropped: it must not outlive the disconnection's reset.
-    const uint64_t serial = mSdkRequestSerial.load();
-    gui_thread::post(this, [this, serial, nodeTypes = std::move(nodeTypes)]() mutable {
-        if (serial == mSdkRequestSerial.load()) {
+    gui_thread::post(this, [this, attempt, nodeTypes = std::move(nodeTypes)]() mutable {
+        if (mDevice && isOwnAttempt(attempt)) {
             replaceAvailableNodeTypes(std::move(nodeTypes));
         }
     });

@@ -142,6 +142,9 @@ void DeviceManager::connectTo(int index)
 void DeviceManager::disconnect()
 {
     forgetLastConnectedDevice();
+    // The bridge ends an attempt under way with the connection, and reports nothing of it.
+    mFailedConnectionAttempts = 0;
+    setConnectionInProgress(false);
     emit disconnectConnectedDevice();
 }
 
@@ -267,7 +270,10 @@ void DeviceManager::onConnectionRequestFailed()
         mailbox().dispose(MailboxEventType::ConnectionUnsuccessful);
         return;
     }
-    if (++mFailedConnectionAttempts >= kAttemptsBeforeNotice) {
+    // The bridge tries the simulated device again itself, with waits suited to a busy machine, and reports
+    // it only once its own attempts are spent: asking again here would stack attempts on attempts.
+    const bool triedByTheBridge = mLastConnectedDevice.transportType == zorv::TransportType::Demo;
+    if (triedByTheBridge || ++mFailedConnectionAttempts >= kAttemptsBeforeNotice) {
         mFailedConnectionAttempts = 0;
         setConnectionInProgress(false);
         return;

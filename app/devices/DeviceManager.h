@@ -15,8 +15,9 @@
 // The views' door to device discovery: lists the devices that can be connected, connects to one,
 // disconnects, rescans, and reconnects by itself to the device used last time, which it keeps in the
 // settings group "lastConnectedDevice". It does no device I/O: it asks the bridge through its signals and
-// hears the outcome through its slots, all over queued connections. A failed attempt is retried twice
-// before the user sees the connection notice. GUI thread only.
+// hears the outcome through its slots, all over queued connections. A failed attempt at a USB device is
+// retried twice before the user sees the connection notice; the simulated device's attempts are the bridge's
+// own, so its failure is final here. GUI thread only.
 class DeviceManager : public QObject
 {
     Q_OBJECT

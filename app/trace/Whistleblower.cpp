@@ -15,7 +15,7 @@ Whistleblower::Whistleblower(zorv::ConnectionManager& connectionManager)
     writePlainLine("Whistleblower::Whistleblower(ConnectionManager &)");
 
     mConnectionManagerConnections.emplace_back(mConnectionManager.DeviceConnectionEstablished.connect(
-        [this, guard = mGuard](zorv::CalvexVexa* device) {
+        [this, guard = mGuard](zorv::CalvexVexa* device, uint64_t) {
             // Held for the whole slot: the destructor waits for a slot under way, and a slot that comes
             // after it finds the guard closed and leaves this object alone.
             std::lock_guard<std::mutex> lock(guard->mutex);
@@ -28,10 +28,10 @@ Whistleblower::Whistleblower(zorv::ConnectionManager& connectionManager)
                 reportSlotFailure(error.what());
             }
         }));
-    mConnectionManagerConnections.emplace_back(
-        mConnectionManager.DeviceConnectionFailed.connect([] { writePlainLine("DeviceConnectionFailed"); }));
+    mConnectionManagerConnections.emplace_back(mConnectionManager.DeviceConnectionFailed.connect(
+        [](uint64_t, zorv::ConnectionFailure) { writePlainLine("DeviceConnectionFailed"); }));
     mConnectionManagerConnections.emplace_back(mConnectionManager.DeviceCommunicationFailed.connect(
-        [] { writePlainLine("DeviceCommunicationFailed"); }));
+        [](uint64_t) { writePlainLine("DeviceCommunicationFailed"); }));
     mConnectionManagerConnections.emplace_back(mConnectionManager.FrontPanelConnectionEstablished.connect(
         [](zorv::FrontPanel*) { writePlainLine("FrontPanelConnectionEstablished"); }));
     mConnectionManagerConnections.emplace_back(mConnectionManager.FrontPanelConnectionFailed.connect(

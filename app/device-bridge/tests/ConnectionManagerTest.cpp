@@ -1,10 +1,12 @@
 #include "device-bridge/ConnectionManager.h"
+#include "Connection/tests/FakeClock.h"
+#include "Shared/MessageHelpers/ConnectionMessageHelper.h"
 #include "device-bridge/tests/SimulatedDeviceTap.h"
 #include "log/testing/LogCapture.h"
-#include "trace/testing/TraceLines.h"
 #include "notifications/MailboxEventType.h"
 #include "notifications/SnackbarMessage.h"
 #include "notifications/SnackbarMessageMailboxBackend.h"
+#include "trace/testing/TraceLines.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -15,7 +17,10 @@
 
 #include <algorithm>
 #include <any>
+#include <chrono>
 #include <cstddef>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -68,14 +73,22 @@ bool connectionNoticeHeld()
     return std::find(texts.begin(), texts.end(), kConnectionNotice) != texts.end();
 }
 
-// A bridge over the SDK's simulated device, with every connection signal recorded as it is emitted.
+// A bridge over the SDK's simulated device, with every connection signal recorded as it is emitted. The
+// SDK's clock stands still until a test moves it: an attempt times out only when a test makes it, never
+// because a busy machine was slow to answer.
 class ConnectionManagerTest : public ::testing::Test
 {
 protected:
     ConnectionManagerTest()
     {
         zorv::ConnectionManager::Options options;
+        options.clock = clock;
         options.demoDeviceRunner = tap.runner();
+        options.attemptDecided = [this](uint64_t attempt) {
+            if (attemptDecided) {
+                attemptDecided(attempt);
+            }
+        };
         manager = std::make_unique<ConnectionManager>(std::move(options));
         record(&ConnectionManager::deviceConnectedChanged,
                [](bool connected) { return std::string("connected ") + (connected ? "true" : "false"); });
@@ -112,6 +125,18 @@ protected:
             Qt::DirectConnection);
     }
 
+    // Lets the attempt that sent connection request number `request` time out; the tap must have left it
+    // unanswered.
+    void timeOutAttempt(size_t request)
+    {
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return tap.count(isConnectionRequest) == request; }, kConnectTimeoutMs));
+        // The connecting thread and the idle worker both wait through the clock: once both have come round
+        // twice, the connecting thread has taken its start time.
+        ASSERT_TRUE(clock->waitForSleepers(zorv::test::FakeClock::kWaited, 2, 2));
+        clock->advance(std::chrono::milliseconds(300));
+    }
+
     void connectSimulated()
     {
         QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
@@ -120,7 +145,19 @@ protected:
         ASSERT_TRUE(manager->isDeviceConnected());
     }
 
+    // A request through the bridge reaches the device it holds.
+    void expectARequestReachesTheDevice()
+    {
+        const size_t before = tap.count(isSdCardRequest);
+        manager->requestIsSdCardMounted();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return tap.count(isSdCardRequest) == before + 1; }, kConnectTimeoutMs));
+    }
+
+    std::shared_ptr<zorv::test::FakeClock> clock = std::make_shared<zorv::test::FakeClock>();
     SimulatedDeviceTap tap;
+    // Called on the SDK's connection thread once an attempt's outcome is decided; set before the attempt.
+    std::function<void(uint64_t)> attemptDecided;
     std::unique_ptr<ConnectionManager> manager;
     std::vector<std::string> events;
     bool offGuiThread = false;
@@ -307,7 +344,11 @@ TEST_F(ConnectionManagerTest, TheSimulatedDeviceIsTriedAgainAfterAnAttemptThatTi
     {
         LogCapture log;
         tap.leaveConnectionRequestsUnanswered(2);
-        connectSimulated();
+        QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
+        manager->tryConnectToDevice(kSimulated);
+        timeOutAttempt(1);
+        timeOutAttempt(2);
+        ASSERT_TRUE(established.wait(kConnectTimeoutMs));
         EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3"}))
             << "the attempts that timed out are no news";
         EXPECT_FALSE(connectionNoticeHeld());
@@ -325,6 +366,9 @@ TEST_F(ConnectionManagerTest, TheSimulatedDeviceIsTriedAgainAfterAnAttemptThatTi
         tap.leaveConnectionRequestsUnanswered(3);
         QSignalSpy failed(manager.get(), &ConnectionManager::deviceConnectionFailed);
         manager->tryConnectToDevice(kSimulated);
+        timeOutAttempt(4);
+        timeOutAttempt(5);
+        timeOutAttempt(6);
         ASSERT_TRUE(failed.wait(kConnectTimeoutMs));
         EXPECT_EQ(events, std::vector<std::string>{"failed"});
         EXPECT_TRUE(connectionNoticeHeld());
@@ -334,7 +378,10 @@ TEST_F(ConnectionManagerTest, TheSimulatedDeviceIsTriedAgainAfterAnAttemptThatTi
 
         // The next request starts afresh, with attempts of its own.
         tap.leaveConnectionRequestsUnanswered(1);
-        connectSimulated();
+        QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
+        manager->tryConnectToDevice(kSimulated);
+        timeOutAttempt(7);
+        ASSERT_TRUE(established.wait(kConnectTimeoutMs));
         EXPECT_EQ(tap.count(isConnectionRequest), 8u);
     }
 
@@ -428,6 +475,101 @@ TEST_F(ConnectionManagerTest, PollsTheMixerMetersOnlyWhileAskedWithADevice)
     const size_t afterReconnect = tap.count(isMixerDataRequest);
     QTest::qWait(200);
     EXPECT_EQ(tap.count(isMixerDataRequest), afterReconnect);
+}
+
+// A device's connection error ends the attempt it answers: the attempt reports it, and the simulated device
+// is tried again once that attempt is over, never beside it. The first attempt would otherwise run on
+// beside the retry and could hand over a device object that the retry then destroys.
+TEST_F(ConnectionManagerTest, AConnectionErrorDuringAnAttemptEndsItBeforeTheRetry)
+{
+    LogCapture log;
+    tap.leaveConnectionRequestsUnanswered(1);
+    QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
+    manager->tryConnectToDevice(kSimulated);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tap.count(isConnectionRequest) == 1; }, kConnectTimeoutMs));
+    tap.sendToSdk(
+        zorv::ConnectionMessageHelper::getConnectionError(zorv::ConnectionErrorType::TooManyClients));
+
+    ASSERT_TRUE(established.wait(kConnectTimeoutMs));
+    EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3"}));
+    EXPECT_EQ(tap.count(isConnectionRequest), 2u);
+    EXPECT_EQ(
+        log.linesContaining("The simulated device reported a connection error; trying it again in 250 ms "
+                            "(attempt 2 of 3)"),
+        1)
+        << log.text();
+    EXPECT_EQ(log.linesContaining("did not connect in time"), 0) << log.text();
+    EXPECT_FALSE(connectionNoticeHeld());
+    expectARequestReachesTheDevice();
+}
+
+// A USB device that cannot be opened fails at once; its failure is reported only after the simulated device
+// has been asked for. It is not taken for the simulated device's attempt, which connects on its first try.
+TEST_F(ConnectionManagerTest, ASupersededFailureIsNotTakenForTheNextAttempt)
+{
+    LogCapture log;
+    std::promise<void> usbDecided;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    attemptDecided = [&usbDecided, released](uint64_t attempt) {
+        if (attempt == 1) {
+            usbDecided.set_value();
+            released.wait();
+        }
+    };
+    QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
+    manager->tryConnectToDevice(kAbsentUsb);
+    ASSERT_EQ(usbDecided.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    manager->tryConnectToDevice(kSimulated);
+    release.set_value();
+
+    ASSERT_TRUE(established.wait(kConnectTimeoutMs));
+    EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3"}));
+    EXPECT_FALSE(connectionNoticeHeld());
+    EXPECT_EQ(log.linesContaining("trying it again"), 0) << log.text();
+    EXPECT_EQ(tap.count(isConnectionRequest), 1u);
+    expectARequestReachesTheDevice();
+}
+
+// Disconnect, or a request for another device, while a retry waits ends the retries: nothing connects
+// afterwards by itself.
+TEST_F(ConnectionManagerTest, DisconnectWhileARetryWaitsEndsTheRetries)
+{
+    const std::vector<std::function<void(ConnectionManager&)>> endings = {
+        [](ConnectionManager& bridge) { bridge.disconnectDevice(); },
+        [](ConnectionManager& bridge) { bridge.tryConnectToDevice(kAbsentUsb); },
+    };
+    size_t requests = 0;
+    for (size_t ending = 0; ending < endings.size(); ++ending) {
+        SCOPED_TRACE("ending " + std::to_string(ending));
+        LogCapture log;
+        events.clear();
+        tap.leaveConnectionRequestsUnanswered(1);
+        manager->tryConnectToDevice(kSimulated);
+        timeOutAttempt(++requests);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesContaining("trying it again in 250 ms") == 1; },
+                                    kConnectTimeoutMs));
+        EXPECT_TRUE(manager->isConnectionAttemptUnderWay());
+
+        QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
+        QSignalSpy failed(manager.get(), &ConnectionManager::deviceConnectionFailed);
+        endings[ending](*manager);
+        if (ending == 1) {
+            ASSERT_TRUE(failed.wait(kConnectTimeoutMs));
+            EXPECT_EQ(events, std::vector<std::string>{"failed"});
+        } else {
+            EXPECT_TRUE(events.empty());
+        }
+        EXPECT_FALSE(manager->isConnectionAttemptUnderWay());
+        // Past the retry's wait: the retry would have connected by now.
+        EXPECT_FALSE(established.wait(1000));
+        EXPECT_FALSE(manager->isDeviceConnected());
+        EXPECT_EQ(tap.count(isConnectionRequest), requests);
+    }
+
+    // The connection still works afterwards.
+    connectSimulated();
+    expectARequestReachesTheDevice();
 }
 
 } // namespace

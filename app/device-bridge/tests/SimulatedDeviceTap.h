@@ -17,6 +17,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <future>
@@ -43,23 +45,42 @@ public:
     }
 
     // Connects `sdk` to its simulated device: the SDK's device object, or null when it did not connect in
-    // time (a generous bound: only a hang fails).
+    // time (a generous bound: only a hang fails). An attempt that fails, as one that a busy machine keeps
+    // from answering within the SDK's quarter second, is followed by another.
     static zorv::CalvexVexa* connectSdk(zorv::ConnectionManager& sdk)
     {
-        auto established = std::make_shared<std::promise<zorv::CalvexVexa*>>();
-        sdk.DeviceConnectionEstablished.connect([established](zorv::CalvexVexa* connected) {
-            try {
-                established->set_value(connected);
-            } catch (const std::future_error&) {
-                // Only the first connection counts.
+        struct Outcome
+        {
+            std::mutex mutex;
+            std::condition_variable changed;
+            zorv::CalvexVexa* device = nullptr;
+            uint64_t failedAttempt = 0;
+        };
+        auto outcome = std::make_shared<Outcome>();
+        sdk.DeviceConnectionEstablished.connect([outcome](zorv::CalvexVexa* connected, uint64_t) {
+            std::lock_guard<std::mutex> lock(outcome->mutex);
+            // Only the first connection counts.
+            if (!outcome->device) {
+                outcome->device = connected;
             }
+            outcome->changed.notify_all();
         });
-        std::future<zorv::CalvexVexa*> connected = established->get_future();
-        sdk.initiateDeviceConnection(zorv::DeviceInfo{zorv::TransportType::Demo, 0, {}, {}});
-        if (connected.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
-            return nullptr;
+        sdk.DeviceConnectionFailed.connect([outcome](uint64_t attempt, zorv::ConnectionFailure) {
+            std::lock_guard<std::mutex> lock(outcome->mutex);
+            outcome->failedAttempt = attempt;
+            outcome->changed.notify_all();
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        std::unique_lock<std::mutex> lock(outcome->mutex);
+        while (!outcome->device && std::chrono::steady_clock::now() < deadline) {
+            lock.unlock();
+            const uint64_t attempt =
+                sdk.initiateDeviceConnection(zorv::DeviceInfo{zorv::TransportType::Demo, 0, {}, {}});
+            lock.lock();
+            outcome->changed.wait_until(lock, deadline,
+                                        [&] { return outcome->device || outcome->failedAttempt == attempt; });
         }
-        return connected.get();
+        return outcome->device;
     }
 
     // The runner for the SDK connection manager's options. The tap must outlive the manager.

@@ -294,7 +294,7 @@ TEST_F(DeviceManagerTest, AFailedConnectionIsRetriedTwiceSilentlyThenTheNoticeSt
 {
     start();
     manager->rescan();
-    manager->onAvailableDevicesChanged({kUsbA, kSimulated});
+    manager->onAvailableDevicesChanged({kUsbA, kUsbB, kSimulated});
     take();
     manager->connectTo(0);
     EXPECT_EQ(take(), Strings{"connect 0:68:"});
@@ -314,11 +314,11 @@ TEST_F(DeviceManagerTest, AFailedConnectionIsRetriedTwiceSilentlyThenTheNoticeSt
     manager->connectTo(1);
     failed();
     failed();
-    connected(kSimulated);
+    connected(kUsbB);
     manager->connectTo(0);
     failed();
     failed();
-    EXPECT_EQ(take(), (Strings{"connect 3:0:", "connect 3:0:", "connect 3:0:", "connect 0:68:",
+    EXPECT_EQ(take(), (Strings{"connect 0:69:", "connect 0:69:", "connect 0:69:", "connect 0:68:",
                                "connect 0:68:", "connect 0:68:"}));
     EXPECT_TRUE(manager->connectionInProgress());
     failed();
@@ -329,6 +329,44 @@ TEST_F(DeviceManagerTest, AFailedConnectionIsRetriedTwiceSilentlyThenTheNoticeSt
     failed();
     EXPECT_EQ(connectionNotices(), 0);
     EXPECT_TRUE(take().empty());
+}
+
+// The bridge tries the simulated device again by itself and reports it only once those attempts are spent:
+// asked again here, it would be tried up to nine times, with the notice posted and withdrawn between them.
+TEST_F(DeviceManagerTest, TheSimulatedDeviceIsAskedForOnceAndItsFailureIsFinal)
+{
+    start();
+    manager->rescan();
+    manager->onAvailableDevicesChanged({kUsbA, kSimulated});
+    take();
+    manager->connectTo(1);
+    EXPECT_EQ(take(), Strings{"connect 3:0:"});
+
+    failed();
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(connectionNotices(), 1);
+    EXPECT_TRUE(flags(false, false, false));
+}
+
+// The bridge ends an attempt under way with the connection and reports nothing of it, so the request ends
+// here too; the next one starts its count afresh.
+TEST_F(DeviceManagerTest, DisconnectEndsTheRequestUnderWay)
+{
+    start();
+    manager->rescan();
+    manager->onAvailableDevicesChanged({kUsbA, kSimulated});
+    take();
+    manager->connectTo(0);
+    failed();
+    manager->disconnect();
+    EXPECT_EQ(take(), (Strings{"connect 0:68:", "connect 0:68:", "disconnect"}));
+    EXPECT_TRUE(flags(false, false, false));
+
+    manager->connectTo(0);
+    failed();
+    failed();
+    EXPECT_EQ(take(), (Strings{"connect 0:68:", "connect 0:68:", "connect 0:68:"}));
+    EXPECT_TRUE(manager->connectionInProgress());
 }
 
 TEST_F(DeviceManagerTest, AutomaticConnectionGivesUpAfterThreeScansWithoutTheDevice)

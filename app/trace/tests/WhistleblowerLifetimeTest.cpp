@@ -21,14 +21,14 @@ long countOf(const std::vector<std::string>& lines, const std::string& line)
 TEST(WhistleblowerLifetimeTest, WritesItsOwnLifeAndTheManagersConnectionEvents)
 {
     TraceRig rig;
-    rig.sdk->DeviceConnectionFailed();
-    rig.sdk->DeviceCommunicationFailed();
+    rig.sdk->DeviceConnectionFailed(1, zorv::ConnectionFailure::TimedOut);
+    rig.sdk->DeviceCommunicationFailed(1);
     rig.sdk->FrontPanelConnectionEstablished(nullptr);
     rig.sdk->FrontPanelConnectionFailed();
     rig.sdk->FrontPanelCommunicationFailed();
     rig.whistleblower.reset();
     // Gone with the logger: no line any more.
-    rig.sdk->DeviceConnectionFailed();
+    rig.sdk->DeviceConnectionFailed(1, zorv::ConnectionFailure::TimedOut);
 
     EXPECT_EQ(rig.traceLines(), (std::vector<std::string>{
                                     "Whistleblower::Whistleblower(ConnectionManager &) called",
@@ -115,7 +115,7 @@ TEST(WhistleblowerLifetimeTest, SurvivesTeardownWhileEventsArrive)
     rig.traceLines();
     again->mPresetInterface.PresetMoved(1u, 2u);
     again->mSettingsInterface.TapTempoBpmChanged(1.0f);
-    rig.sdk->DeviceCommunicationFailed();
+    rig.sdk->DeviceCommunicationFailed(1);
     EXPECT_TRUE(rig.traceLines().empty());
 }
 
@@ -124,7 +124,7 @@ TEST(WhistleblowerLifetimeTest, DestroyedWhileAConnectionIsEstablished)
 {
     TraceRig rig;
     auto established = std::make_shared<std::promise<void>>();
-    rig.sdk->DeviceConnectionEstablished.connect([established](zorv::CalvexVexa*) {
+    rig.sdk->DeviceConnectionEstablished.connect([established](zorv::CalvexVexa*, uint64_t) {
         try {
             established->set_value();
         } catch (const std::future_error&) {

@@ -34,7 +34,7 @@ constexpr float kPacedFrameSeconds = 0.03f;
 } // namespace
 
 CalvexVexa::CalvexVexa(ConnectionManager& manager,
-                       std::unique_ptr<MessageManager<QuarneMessageZQV>> messageManager)
+                       std::unique_ptr<MessageManager<QuarneMessageZQV>> messageManager, uint64_t attempt)
     : mMixerInterface(mMixerHandler, mCommandQueue),
       mPresetInterface(mPresetHandler, mCommandQueue, mModelRefs),
       mSettingsInterface(mSettingsHandler, mCommandQueue), mTestInterface(mTestHandler, mCommandQueue),
@@ -56,8 +56,8 @@ CalvexVexa::CalvexVexa(ConnectionManager& manager,
       mSetlistsHandler(mServerComm, mSetlistsInterface, mModelRefs),
       mSongsHandler(mServerComm, mSongsInterface, mModelRefs),
       mUserIRHandler(mServerComm, mTranslator, mUserIRInterface, mModelRefs),
-      mMidiHandler(mServerComm, mMidiInterface),
-      mLooperHandler(mServerComm, mLooperInterface, mModelRefs)
+      mMidiHandler(mServerComm, mMidiInterface), mLooperHandler(mServerComm, mLooperInterface, mModelRefs),
+      mAttempt(attempt)
 {
     mArrivalsNotified = mServerComm.notifyOnArrival(mWakeup);
     mCommandQueue.notifyOnEnqueue(mWakeup);
@@ -85,6 +85,12 @@ bool CalvexVexa::getIsConnected() const
 bool CalvexVexa::getIsSynced() const
 {
     return mIsSynced.load();
+}
+
+void CalvexVexa::onConnectionError()
+{
+    mManager.reportConnectionError(*this);
+    mStateWakeup->notify();
 }
 
 void CalvexVexa::workerThread()
@@ -150,7 +156,7 @@ void CalvexVexa::sendConnectionRequest()
 {
     if (!mServerComm.encodeAndSend(ConnectionMessageHelper::getConnectionRequest())) {
         ZQ_ERROR("Failed to send message.");
-        mManager.DeviceCommunicationFailed();
+        mManager.DeviceCommunicationFailed(mAttempt);
     }
 }
 
@@ -223,7 +229,7 @@ bool CalvexVexa::processWaitingFrames()
         return busy;
     }
     mServerComm.clearOldMessages();
-    mManager.DeviceCommunicationFailed();
+    mManager.DeviceCommunicationFailed(mAttempt);
     // Nothing is left to send; a transport that keeps failing is tried again after the idle wait.
     return false;
 }

@@ -62,8 +62,10 @@ class CalvexVexa
 public:
     static constexpr const char* TAG = "CalvexVexa";
 
-
-    CalvexVexa(ConnectionManager& manager, std::unique_ptr<MessageManager<QuarneMessageZQV>> messageManager);
+    // `attempt` is the manager's number of the connection attempt that builds the device object, which the
+    // object's reports carry; 0 for one built outside an attempt.
+    CalvexVexa(ConnectionManager& manager, std::unique_ptr<MessageManager<QuarneMessageZQV>> messageManager,
+               uint64_t attempt = 0);
     // Stops and joins the worker: queued commands and held batch messages are dropped unhandled.
     ~CalvexVexa();
     CalvexVexa(const CalvexVexa&) = delete;
@@ -71,6 +73,14 @@ public:
 
     bool getIsConnected() const;
     bool getIsSynced() const;
+    uint64_t attempt() const { return mAttempt; }
+    // The device answered with a connection error: the attempt that waits for this object fails.
+    bool connectionRefused() const { return mConnectionRefused.load(); }
+    // Worker thread, on the device's connection error: marks the refusal and lets the manager report it.
+    void onConnectionError();
+    // The manager's part of onConnectionError(), under its own lock so that an attempt sees it or has
+    // handed the device over already.
+    void markConnectionRefused() { mConnectionRefused.store(true); }
 
     // Notified whenever the device object becomes connected or synced, and when its worker stops.
     Wakeup& stateWakeup() { return *mStateWakeup; }
@@ -148,6 +158,8 @@ private:
     BatchHold mBatchHold;
     std::atomic<bool> mIsConnected{false};
     std::atomic<bool> mIsSynced{false};
+    const uint64_t mAttempt;
+    std::atomic<bool> mConnectionRefused{false};
 };
 
 } // namespace zorv

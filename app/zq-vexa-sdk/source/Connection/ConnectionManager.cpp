@@ -56,7 +56,8 @@ ConnectionManager::ConnectionManager() : ConnectionManager(Options{}) {}
 
 ConnectionManager::ConnectionManager(Options options)
     : mClock(options.clock ? std::move(options.clock) : Clock::steady()),
-      mDemoDeviceRunner(std::move(options.demoDeviceRunner))
+      mDemoDeviceRunner(std::move(options.demoDeviceRunner)),
+      mAttemptDecided(std::move(options.attemptDecided))
 {
 }
 
@@ -91,7 +92,7 @@ std::vector<DeviceInfo> ConnectionManager::enumerateDevices()
     return devices;
 }
 
-void ConnectionManager::initiateDeviceConnection(const DeviceInfo& info)
+uint64_t ConnectionManager::initiateDeviceConnection(const DeviceInfo& info)
 {
     switch (info.transportType) {
     case TransportType::Hid:
@@ -101,7 +102,7 @@ void ConnectionManager::initiateDeviceConnection(const DeviceInfo& info)
         break;
     default:
         ZQ_ERROR("Attempted to connect using invalid transport.");
-        return;
+        return 0;
     }
 
     std::lock_guard<std::mutex> lock(mMutex);
@@ -115,25 +116,55 @@ void ConnectionManager::initiateDeviceConnection(const DeviceInfo& info)
                                   previousDisconnect = std::move(previousDisconnect)]() mutable {
         joinThread(previousConnect);
         joinThread(previousDisconnect);
-        const AttemptResult result = runConnectAttempt(info, attempt);
+        AttemptResult result = runConnectAttempt(info, attempt);
+        if (mAttemptDecided) {
+            mAttemptDecided(attempt);
+        }
         {
             // Counted as over before its signal goes out, so that a slot sees the state it reports.
             std::lock_guard<std::mutex> doneLock(mMutex);
             --mAttemptsUnderWay;
-        }
-        // A slot's exception must not end the process from this thread.
-        try {
-            if (result.outcome == AttemptOutcome::Established) {
-                DeviceConnectionEstablished(result.device);
-            } else if (result.outcome == AttemptOutcome::Failed) {
-                DeviceConnectionFailed();
+            // An outcome decided before a cancel is not looked at again otherwise: a cancelled attempt
+            // reports nothing, its failure least of all, which a caller would take for its next attempt's.
+            // A device object it built stays for the teardown that the cancel started.
+            if (isCancelled(attempt)) {
+                result.outcome = AttemptOutcome::None;
             }
-        } catch (const std::exception& e) {
-            ZQ_ERROR("A connection slot failed: %s", e.what());
-        } catch (...) {
-            ZQ_ERROR("A connection slot failed with an unknown exception.");
         }
+        report(result, attempt);
     });
+    return attempt;
+}
+
+void ConnectionManager::report(const AttemptResult& result, uint64_t attempt)
+{
+    // A slot's exception must not end the process from this thread.
+    try {
+        if (result.outcome == AttemptOutcome::Established) {
+            DeviceConnectionEstablished(result.device, attempt);
+        } else if (result.outcome == AttemptOutcome::Failed) {
+            DeviceConnectionFailed(attempt, result.failure);
+        }
+    } catch (const std::exception& e) {
+        ZQ_ERROR("A connection slot failed: %s", e.what());
+    } catch (...) {
+        ZQ_ERROR("A connection slot failed with an unknown exception.");
+    }
+}
+
+void ConnectionManager::reportConnectionError(CalvexVexa& device)
+{
+    bool reportNow = false;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        device.markConnectionRefused();
+        // While its attempt waits, the attempt ends with the error and reports it; a device object being
+        // torn down reports nothing.
+        reportNow = device.attempt() == 0 || &device == mHandedOver;
+    }
+    if (reportNow) {
+        report({AttemptOutcome::Failed, nullptr, ConnectionFailure::Refused}, device.attempt());
+    }
 }
 
 bool ConnectionManager::disconnectDevice()
@@ -186,7 +217,7 @@ ConnectionManager::AttemptResult ConnectionManager::runConnectAttempt(const Devi
     } catch (const std::exception& e) {
         ZQ_ERROR("Connection attempt failed: %s", e.what());
         teardownCurrentDevice();
-        return {AttemptOutcome::Failed, nullptr};
+        return {AttemptOutcome::Failed, nullptr, ConnectionFailure::Error};
     }
     return {};
 }
@@ -198,14 +229,14 @@ ConnectionManager::AttemptResult ConnectionManager::connectHid(int productId, ui
     teardownCurrentDevice();
     if (!mUsbDevice.openDevice(std::to_string(productId))) {
         ZQ_WARN("Failed to open the device connection.");
-        return {AttemptOutcome::Failed, nullptr};
+        return {AttemptOutcome::Failed, nullptr, ConnectionFailure::Error};
     }
     auto pipeline =
         makePipeline(std::make_unique<HidapiSender>(mUsbDevice, kHidReportSize),
                      std::make_unique<HidapiReceiver>(mUsbDevice, kHidReportSize, kHidReadTimeout),
                      MessageComposer::CompositionMode::Fragmented);
     pipeline->clearOldMessages();
-    auto device = std::make_unique<CalvexVexa>(*this, std::move(pipeline));
+    auto device = std::make_unique<CalvexVexa>(*this, std::move(pipeline), attempt);
     CalvexVexa& current = *device;
     installDevice(std::move(device));
     return waitForDevice(current, attempt);
@@ -235,7 +266,7 @@ ConnectionManager::AttemptResult ConnectionManager::connectDemoDevice(uint64_t a
     // The simulated device creates and seeds its store before it answers anything, and that must not eat
     // into the time the device object gives the device to answer.
     mDemoDeviceReady.wait();
-    auto device = std::make_unique<CalvexVexa>(*this, std::move(pipeline));
+    auto device = std::make_unique<CalvexVexa>(*this, std::move(pipeline), attempt);
     CalvexVexa& current = *device;
     installDevice(std::move(device));
     return waitForDevice(current, attempt);
@@ -252,10 +283,13 @@ ConnectionManager::AttemptResult ConnectionManager::waitForDevice(CalvexVexa& de
         if (isCancelled(attempt)) {
             return {};
         }
+        if (device.connectionRefused()) {
+            return settleAttempt(device, attempt);
+        }
         if (secondsBetween(start, mClock->now()) > kConnectionTimeoutSeconds) {
             ZQ_WARN("Device connection timed out after %.3f seconds.", kConnectionTimeoutSeconds);
             teardownCurrentDevice();
-            return {AttemptOutcome::Failed, nullptr};
+            return {AttemptOutcome::Failed, nullptr, ConnectionFailure::TimedOut};
         }
         mClock->waitFor(device.stateWakeup(), kConnectionPoll);
     }
@@ -265,10 +299,13 @@ ConnectionManager::AttemptResult ConnectionManager::waitForDevice(CalvexVexa& de
         if (isCancelled(attempt)) {
             return {};
         }
+        if (device.connectionRefused()) {
+            return settleAttempt(device, attempt);
+        }
         if (secondsBetween(start, mClock->now()) > kSyncTimeoutSeconds) {
             ZQ_WARN("Data sync timed out after %.3f seconds.", kSyncTimeoutSeconds);
             teardownCurrentDevice();
-            return {AttemptOutcome::Failed, nullptr};
+            return {AttemptOutcome::Failed, nullptr, ConnectionFailure::SyncTimedOut};
         }
         mClock->waitFor(device.stateWakeup(), kSyncPoll);
     }
@@ -276,7 +313,27 @@ ConnectionManager::AttemptResult ConnectionManager::waitForDevice(CalvexVexa& de
     if (isCancelled(attempt)) {
         return {};
     }
-    return {AttemptOutcome::Established, &device};
+    return settleAttempt(device, attempt);
+}
+
+ConnectionManager::AttemptResult ConnectionManager::settleAttempt(CalvexVexa& device, uint64_t attempt)
+{
+    // The worker marks a connection error under the lock, so the error either is seen here or comes after
+    // the hand-over, when the device object reports it itself.
+    bool refused = false;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        refused = device.connectionRefused();
+        if (!refused) {
+            mHandedOver = &device;
+        }
+    }
+    if (!refused) {
+        return {AttemptOutcome::Established, &device};
+    }
+    ZQ_WARN("The device refused the connection of attempt %llu.", static_cast<unsigned long long>(attempt));
+    teardownCurrentDevice();
+    return {AttemptOutcome::Failed, nullptr, ConnectionFailure::Refused};
 }
 
 void ConnectionManager::runDemoDevice(std::promise<void> ready)
@@ -319,6 +376,7 @@ void ConnectionManager::teardownCurrentDevice()
     {
         std::lock_guard<std::mutex> lock(mMutex);
         device = std::move(mDevice);
+        mHandedOver = nullptr;
     }
     // Destroyed outside the lock: a slot on its worker may still call into the manager until it is joined.
     device.reset();

@@ -22,6 +22,19 @@ namespace zorv {
 class CalvexVexa;
 class FrontPanel;
 
+// Why a connection attempt failed.
+enum class ConnectionFailure
+{
+    // The transport could not be opened, or the attempt failed with an error.
+    Error,
+    // The device did not answer the connection request in time.
+    TimedOut,
+    // The device answered, but the data sync did not complete in time.
+    SyncTimedOut,
+    // The device answered the connection request with a connection error.
+    Refused,
+};
+
 // The SDK's entry point for reaching a device: lists the attached devices, opens one (or starts the
 // simulated device on two in-process frame queues), builds the device object, waits until the device has
 // answered and the data sync is complete, and then hands the device object over through a signal.
@@ -50,6 +63,9 @@ public:
         // Replaces the simulated device, for example with a scripted peer in tests; the built-in simulated
         // device when empty.
         DemoDeviceRunner demoDeviceRunner;
+        // Called on the connection thread once an attempt's outcome is decided, before the attempt is
+        // checked for a cancel and its report goes out; lets a test make a report come late.
+        std::function<void(uint64_t attempt)> attemptDecided;
     };
 
     ConnectionManager();
@@ -58,12 +74,18 @@ public:
     ConnectionManager(const ConnectionManager&) = delete;
     ConnectionManager& operator=(const ConnectionManager&) = delete;
 
+    // Every report names the attempt it concerns, by the number initiateDeviceConnection() returned for it:
+    // a report may arrive after a later call has superseded its attempt, and a caller must not take it for
+    // the later attempt's.
+    //
     // A device object is linked and synced; it stays owned by the manager.
-    Signal<void(CalvexVexa*)> DeviceConnectionEstablished;
-    // A connection attempt failed, or the device reported a connection error.
-    Signal<void()> DeviceConnectionFailed;
+    Signal<void(CalvexVexa*, uint64_t attempt)> DeviceConnectionEstablished;
+    // A connection attempt failed, or the connected device later reported a connection error. An attempt
+    // ends with exactly one report, or none once cancelled; a connection error that arrives while the
+    // attempt is under way ends the attempt.
+    Signal<void(uint64_t attempt, ConnectionFailure reason)> DeviceConnectionFailed;
     // The link of a device object failed; the device object stays.
-    Signal<void()> DeviceCommunicationFailed;
+    Signal<void(uint64_t attempt)> DeviceCommunicationFailed;
     // No front panel is ever attached on this platform: these three are never emitted.
     Signal<void(FrontPanel*)> FrontPanelConnectionEstablished;
     Signal<void()> FrontPanelConnectionFailed;
@@ -71,13 +93,17 @@ public:
 
     std::vector<DeviceInfo> enumerateDevices();
 
-    // Starts a connection attempt; the result arrives as DeviceConnectionEstablished or
-    // DeviceConnectionFailed.
-    void initiateDeviceConnection(const DeviceInfo& info);
+    // Starts a connection attempt and returns its number (never 0; 0 when nothing was started); the result
+    // arrives as DeviceConnectionEstablished or DeviceConnectionFailed, carrying that number. A new attempt
+    // does not end the one before: call disconnectDevice() first.
+    uint64_t initiateDeviceConnection(const DeviceInfo& info);
 
     // Starts tearing down the current device object; false when there is none and no attempt is under way.
-    // An attempt still waiting for the device is abandoned without a signal.
+    // Every attempt started so far is cancelled: one still under way is abandoned without a signal.
     bool disconnectDevice();
+
+    // The device object `device` received a connection error from the device. On its worker.
+    void reportConnectionError(CalvexVexa& device);
 
     DeviceInfo createDemoDevice(const std::filesystem::path& storagePath);
 
@@ -98,6 +124,7 @@ private:
     {
         AttemptOutcome outcome = AttemptOutcome::None;
         CalvexVexa* device = nullptr;
+        ConnectionFailure failure = ConnectionFailure::Error;
     };
 
     AttemptResult runConnectAttempt(const DeviceInfo& info, uint64_t attempt);
@@ -106,6 +133,10 @@ private:
     void connectPmq();
     AttemptResult connectDemoDevice(uint64_t attempt);
     AttemptResult waitForDevice(CalvexVexa& device, uint64_t attempt);
+    // Ends the attempt with the device's connection error when one has come, else hands the device over.
+    AttemptResult settleAttempt(CalvexVexa& device, uint64_t attempt);
+    // Emits the report of an attempt; a slot's exception is logged here, on the emitting thread.
+    void report(const AttemptResult& result, uint64_t attempt);
     void runDemoDevice(std::promise<void> ready);
 
     void installDevice(std::unique_ptr<CalvexVexa> device);
@@ -115,6 +146,7 @@ private:
 
     std::shared_ptr<Clock> mClock;
     DemoDeviceRunner mDemoDeviceRunner;
+    std::function<void(uint64_t)> mAttemptDecided;
 
     HidapiDevice mUsbDevice;
     FrameQueue mFramesToDemoDevice;
@@ -127,6 +159,8 @@ private:
     // Guards the members below. Never held while a device object is built or destroyed.
     mutable std::mutex mMutex;
     std::unique_ptr<CalvexVexa> mDevice;
+    // mDevice once its attempt has handed it over: from then on its connection error is reported by itself.
+    CalvexVexa* mHandedOver = nullptr;
     std::thread mConnectThread;
     std::thread mDisconnectThread;
     uint64_t mLastAttempt = 0;

@@ -116,7 +116,7 @@ void ServerComm::handleConnectionMessage(const ConnectionMessage& message)
     case ConnectionMessage::kConnectionError:
         log::info(TAG, "Received connection error. Error value: %d", message.connectionerror().errorenum());
         mClientId.store(-1);
-        mManager.DeviceConnectionFailed();
+        mDevice.onConnectionError();
         break;
     default:
         ZQ_ERROR("Received unexpected message type while waiting for connection message. Type: %u",

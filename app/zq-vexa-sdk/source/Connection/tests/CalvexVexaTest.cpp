@@ -63,8 +63,9 @@ protected:
             65535, 1000, 1000, MessageComposer::CompositionMode::Streaming);
         device = std::make_unique<CalvexVexa>(manager, std::move(pipeline));
         device->mTestInterface.LoopbackReceived.connect([this](std::string text) { loopbacks.push(text); });
-        manager.DeviceConnectionFailed.connect([this] { connectionFailures.push(1); });
-        manager.DeviceCommunicationFailed.connect([this] { communicationFailures.push(1); });
+        manager.DeviceConnectionFailed.connect(
+            [this](uint64_t, ConnectionFailure) { connectionFailures.push(1); });
+        manager.DeviceCommunicationFailed.connect([this](uint64_t) { communicationFailures.push(1); });
     }
 
     void TearDown() override { device.reset(); }
@@ -92,7 +93,7 @@ protected:
 
     LogCapture log;
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
+    ConnectionManager manager{ConnectionManager::Options{clock, {}, {}}};
     FrameQueue toDevice;
     FrameQueue fromDevice;
     ScriptedPeer peer;

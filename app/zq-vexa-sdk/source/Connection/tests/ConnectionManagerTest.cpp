@@ -37,21 +37,33 @@ protected:
             peer.attach(toDevice, fromDevice);
             attached.set_value();
         };
+        options.attemptDecided = [this](uint64_t attempt) {
+            if (attemptDecided) {
+                attemptDecided(attempt);
+            }
+        };
         manager = std::make_unique<ConnectionManager>(std::move(options));
-        manager->DeviceConnectionEstablished.connect(
-            [this](CalvexVexa* device) { established.push(device); });
-        manager->DeviceConnectionFailed.connect([this] { failures.push(1); });
+        manager->DeviceConnectionEstablished.connect([this](CalvexVexa* device, uint64_t attempt) {
+            // The attempt first: a test that waits for the report then finds its attempt.
+            establishedAttempts.push(attempt);
+            established.push(device);
+        });
+        manager->DeviceConnectionFailed.connect([this](uint64_t attempt, ConnectionFailure reason) {
+            failedAttempts.push({attempt, reason});
+            failures.push(1);
+        });
     }
 
     ~ConnectionManagerTest() override { manager.reset(); }
 
-    void connect()
+    uint64_t connect()
     {
-        manager->initiateDeviceConnection(kDemo);
+        const uint64_t attempt = manager->initiateDeviceConnection(kDemo);
         if (!peerReady) {
-            ASSERT_EQ(attached.get_future().wait_for(30s), std::future_status::ready);
+            EXPECT_EQ(attached.get_future().wait_for(30s), std::future_status::ready);
             peerReady = true;
         }
+        return attempt;
     }
 
     // Waits for the next connection request, unanswered.
@@ -81,12 +93,16 @@ protected:
 
     LogCapture log;
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    // Called on the connection thread once an attempt's outcome is decided; set before the attempt.
+    std::function<void(uint64_t)> attemptDecided;
     ScriptedPeer peer;
     std::promise<void> attached;
     bool peerReady = false;
     std::vector<std::unique_ptr<QuarneMessageZQV>> received;
     Inbox<CalvexVexa*> established;
     Inbox<int> failures;
+    Inbox<uint64_t> establishedAttempts;
+    Inbox<std::pair<uint64_t, ConnectionFailure>> failedAttempts;
     std::unique_ptr<ConnectionManager> manager;
 };
 
@@ -265,12 +281,12 @@ TEST_F(ConnectionManagerTest, SlotsMayReconnectFromInsideConnectionSignals)
     // counters.
     auto failureSlotCalls = std::make_shared<std::atomic<int>>(0);
     auto establishedSlotCalls = std::make_shared<std::atomic<int>>(0);
-    manager->DeviceConnectionFailed.connect([this, failureSlotCalls] {
+    manager->DeviceConnectionFailed.connect([this, failureSlotCalls](uint64_t, ConnectionFailure) {
         if ((*failureSlotCalls)++ == 0) {
             manager->initiateDeviceConnection(kDemo);
         }
     });
-    manager->DeviceConnectionEstablished.connect([this, establishedSlotCalls](CalvexVexa*) {
+    manager->DeviceConnectionEstablished.connect([this, establishedSlotCalls](CalvexVexa*, uint64_t) {
         if ((*establishedSlotCalls)++ == 0) {
             manager->disconnectDevice();
             manager->initiateDeviceConnection(kDemo);
@@ -287,6 +303,79 @@ TEST_F(ConnectionManagerTest, SlotsMayReconnectFromInsideConnectionSignals)
     ASSERT_TRUE(pump([&] { return established.size() == 2; }));
     EXPECT_EQ(countIf(received, [](const QuarneMessageZQV& m) { return isConnectionRequest(m); }), 3u);
     EXPECT_EQ(failures.size(), 1u);
+}
+
+// A connection error that answers the connection request ends the attempt: it is reported once, by the
+// attempt, with its own reason, and the device object is gone, so that a late response connects nothing.
+// Once the device object is handed over, its connection error is reported by itself, with its attempt.
+TEST_F(ConnectionManagerTest, AConnectionErrorEndsTheAttemptItAnswers)
+{
+    const uint64_t first = connect();
+    awaitConnectionRequest();
+    peer.send(ConnectionMessageHelper::getConnectionError(ConnectionErrorType::TooManyClients));
+    ASSERT_TRUE(failures.waitForSize(1));
+    EXPECT_EQ(failedAttempts.values().front(), std::make_pair(first, ConnectionFailure::Refused));
+    EXPECT_FALSE(manager->disconnectDevice()) << "the attempt and its device object are over";
+    peer.send(ConnectionMessageHelper::getConnectionResponse(0));
+
+    const uint64_t second = connect();
+    EXPECT_GT(second, first);
+    ASSERT_TRUE(pump([this] { return established.size() == 1; }));
+    EXPECT_EQ(establishedAttempts.values(), std::vector<uint64_t>{second});
+    EXPECT_EQ(failures.size(), 1u);
+
+    peer.send(ConnectionMessageHelper::getConnectionError(ConnectionErrorType::ProtocolError));
+    ASSERT_TRUE(pump([this] { return failures.size() == 2; }));
+    EXPECT_EQ(failedAttempts.values().back(), std::make_pair(second, ConnectionFailure::Refused));
+}
+
+// The time-outs report their own reasons, each with its attempt's number.
+TEST_F(ConnectionManagerTest, ATimeOutReportsItsReasonAndAttempt)
+{
+    const uint64_t first = connect();
+    awaitConnectionRequest();
+    awaitLinkWait();
+    clock->advance(300ms);
+    ASSERT_TRUE(failures.waitForSize(1));
+
+    peer.answerSync = false;
+    const uint64_t second = connect();
+    awaitConnectionRequest();
+    peer.send(ConnectionMessageHelper::getConnectionResponse(0));
+    ASSERT_TRUE(pump([this] { return received.size() == 11; }));
+    awaitSyncWait();
+    clock->advance(6s);
+    ASSERT_TRUE(failures.waitForSize(2));
+    EXPECT_EQ(failedAttempts.values(),
+              (std::vector<std::pair<uint64_t, ConnectionFailure>>{
+                  {first, ConnectionFailure::TimedOut}, {second, ConnectionFailure::SyncTimedOut}}));
+}
+
+// An outcome decided before a cancel is looked at again before it is reported: a failure decided while
+// the caller was already ending the attempt is not reported, for the caller to take for its next attempt's.
+TEST_F(ConnectionManagerTest, AFailureDecidedBeforeACancelIsNotReported)
+{
+    std::promise<void> decided;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    attemptDecided = [&decided, released](uint64_t attempt) {
+        if (attempt == 1) {
+            decided.set_value();
+            released.wait();
+        }
+    };
+    connect();
+    awaitConnectionRequest();
+    awaitLinkWait();
+    clock->advance(300ms);
+    ASSERT_EQ(decided.get_future().wait_for(30s), std::future_status::ready);
+    manager->disconnectDevice();
+    const uint64_t next = connect();
+    release.set_value();
+
+    ASSERT_TRUE(pump([this] { return established.size() == 1; }));
+    EXPECT_EQ(establishedAttempts.values(), std::vector<uint64_t>{next});
+    EXPECT_EQ(failures.size(), 0u) << "the cancelled attempt's failure was reported";
 }
 
 // A simulated device that takes long to start (its store is made and filled first) is given its whole time
@@ -312,8 +401,9 @@ TEST(ConnectionManagerDemoDevice, TheDeviceObjectWaitsUntilTheSimulatedDeviceIsR
     auto manager = std::make_unique<ConnectionManager>(std::move(options));
     Inbox<CalvexVexa*> established;
     Inbox<int> failures;
-    manager->DeviceConnectionEstablished.connect([&](CalvexVexa* device) { established.push(device); });
-    manager->DeviceConnectionFailed.connect([&] { failures.push(1); });
+    manager->DeviceConnectionEstablished.connect(
+        [&](CalvexVexa* device, uint64_t) { established.push(device); });
+    manager->DeviceConnectionFailed.connect([&](uint64_t, ConnectionFailure) { failures.push(1); });
 
     manager->initiateDeviceConnection(kDemo);
     ASSERT_EQ(entered.get_future().wait_for(30s), std::future_status::ready);
@@ -375,7 +465,7 @@ TEST(ConnectionManagerStress, ReconnectAndDestroyWhileBusy)
     auto manager = std::make_unique<ConnectionManager>(std::move(options));
 
     Inbox<CalvexVexa*> established;
-    manager->DeviceConnectionEstablished.connect([&](CalvexVexa* device) {
+    manager->DeviceConnectionEstablished.connect([&](CalvexVexa* device, uint64_t) {
         device->mTestInterface.LoopbackReceived.connect([&](const std::string&) {
             if (managerGone.load()) {
                 ++lateCalls;

@@ -72,7 +72,7 @@ protected:
     }
 
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
+    ConnectionManager manager{ConnectionManager::Options{clock, {}, {}}};
     FrameQueue frames;
     std::unique_ptr<FrontPanel> panel;
     std::vector<std::string> events;

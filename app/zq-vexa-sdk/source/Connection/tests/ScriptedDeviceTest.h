@@ -229,7 +229,7 @@ protected:
 
     LogCapture log;
     std::shared_ptr<FakeClock> clock;
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
+    ConnectionManager manager{ConnectionManager::Options{clock, {}, {}}};
     FrameQueue toDevice;
     FrameQueue fromDevice;
     ScriptedPeer peer;
@@ -254,7 +254,7 @@ protected:
     // Built before the device object starts its worker.
     LogCapture log;
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
+    ConnectionManager manager{ConnectionManager::Options{clock, {}, {}}};
     FrameQueue deviceOut, deviceIn, linkOut, linkIn;
     CalvexVexa device{manager, makeDemoPipeline(deviceOut, deviceIn)};
     ServerComm serverComm{makeDemoPipeline(linkOut, linkIn), manager, device};

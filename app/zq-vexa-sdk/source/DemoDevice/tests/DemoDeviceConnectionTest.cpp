@@ -50,13 +50,13 @@ TEST(DemoDeviceConnection, TheSdkConnectsSyncsAndTalksToTheSimulatedDevice)
         std::promise<CalvexVexa*> established[2];
         std::atomic<int> connections{0};
         std::atomic<int> failures{0};
-        manager.DeviceConnectionEstablished.connect([&](CalvexVexa* device) {
+        manager.DeviceConnectionEstablished.connect([&](CalvexVexa* device, uint64_t) {
             const int index = connections++;
             if (index < 2) {
                 established[index].set_value(device);
             }
         });
-        manager.DeviceConnectionFailed.connect([&] { ++failures; });
+        manager.DeviceConnectionFailed.connect([&](uint64_t, ConnectionFailure) { ++failures; });
 
         const DeviceInfo info = manager.createDemoDevice(storage);
         EXPECT_EQ(info.transportType, TransportType::Demo);
@@ -125,13 +125,13 @@ TEST(DemoDeviceConnection, AHundredReconnectsInARowAllSync)
         int connections = 0;
         int synced = 0;
         int failures = 0;
-        manager.DeviceConnectionEstablished.connect([&](CalvexVexa* device) {
+        manager.DeviceConnectionEstablished.connect([&](CalvexVexa* device, uint64_t) {
             std::lock_guard<std::mutex> lock(mutex);
             ++connections;
             synced += device->getIsSynced() ? 1 : 0;
             changed.notify_all();
         });
-        manager.DeviceConnectionFailed.connect([&] {
+        manager.DeviceConnectionFailed.connect([&](uint64_t, ConnectionFailure) {
             std::lock_guard<std::mutex> lock(mutex);
             ++failures;
             changed.notify_all();

@@ -45,7 +45,7 @@ protected:
     }
 
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    ConnectionManager manager{ConnectionManager::Options{clock, {}}};
+    ConnectionManager manager{ConnectionManager::Options{clock, {}, {}}};
     FrameQueue toDevice;
     FrameQueue fromDevice;
     std::unique_ptr<CalvexVexa> device;

@@ -32,7 +32,7 @@ public:
         }
         std::promise<CalvexVexa*> established;
         std::atomic<bool> once{false};
-        mManager.DeviceConnectionEstablished.connect([&established, &once](CalvexVexa* device) {
+        mManager.DeviceConnectionEstablished.connect([&established, &once](CalvexVexa* device, uint64_t) {
             if (!once.exchange(true)) {
                 established.set_value(device);
             }
