@@ -8,7 +8,8 @@ import Singletones 1.0
 // The current preset's routing: the signal-path template its blocks are placed on, and which outputs each
 // signal source feeds (the upper and lower paths and USB 1/2 to the headphones, output 1 and output 2).
 // Sources the template does not use are shown but cannot be changed. A new template is asked of the device
-// and shown once the device reports the preset again; a ticked flag goes to the device at once.
+// and shown once the device reports the preset again; a ticked flag goes to the device at once and shows
+// once the device reports the output's state. Either says so where the device leaves it unconfirmed.
 Rectangle {
     id: root
     objectName: "presetRouting"
@@ -20,6 +21,8 @@ Rectangle {
     // The template and the ticks ask the device: disabled, before any click, where none is connected (the
     // work area says so) or where the connected one changes no routing (the panel says why).
     readonly property bool canEdit: backend.device.isConnected && unservedReason === ""
+    // The tick last clicked, whose flag the outputs' note waits for.
+    property Item watchedTick: null
 
     readonly property var templates: [
         { type: SignalPathTemplate.GtrSeries, text: qsTr("Guitar, series") },
@@ -152,6 +155,7 @@ Rectangle {
                                 width: matrix.cellWidth
                                 height: Theme.buttonHeight
                                 FlatButton {
+                                    id: tick
                                     objectName: "output_" + row.rowIndex + "_" + index
                                     anchors.centerIn: parent
                                     implicitWidth: Theme.buttonHeight * 1.5
@@ -160,11 +164,23 @@ Rectangle {
                                     text: checked ? "\u2713" : ""
                                     enabled: row.used && root.canEdit
                                     opacity: enabled ? 1 : Theme.disabledOpacity
-                                    onClicked: if (root.canEdit) row.rowModel[row.roles[index]] = !checked
+                                    onClicked: {
+                                        if (!root.canEdit)
+                                            return
+                                        root.watchedTick = tick
+                                        outputsNote.expect(!checked)
+                                        row.rowModel[row.roles[index]] = !checked
+                                    }
                                 }
                             }
                         }
                     }
+                }
+                // What became of the last tick: the device's word, or that it gave none.
+                UnconfirmedNote {
+                    id: outputsNote
+                    objectName: "outputsNote"
+                    value: root.watchedTick ? root.watchedTick.checked : undefined
                 }
             }
         }

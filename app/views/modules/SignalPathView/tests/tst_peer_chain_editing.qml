@@ -584,8 +584,12 @@ ViewTestCase {
         }, 10000, "the row's whole assignment reached the device")
         compare(output1[0].indexOf("enable=1") >= 0, !wasOn, output1[0])
         compare(output1[0].indexOf("output=") >= 0 ? Number(output1[0].split("output=")[1]) : 0, usedRow, output1[0])
+        compare(cell.checked, wasOn, "nothing changes before the device answers")
+        nodePeer.sendOutputState(1, usedRow, !wasOn)
         tryCompare(cell, "checked", !wasOn, 5000)
         compare(cell.text, wasOn ? "" : "\u2713")
+        var note = findItem(routing, "outputsNote")
+        compare(note.shown, false, "the device took it")
 
         compare(unusedRow, 1, "the lower path is unused")
         compare(findItem(findItem(routing, "outputRow_1"), "outputSource").opacity, Theme.disabledOpacity)
@@ -597,5 +601,22 @@ ViewTestCase {
             compare(devicePrefix(sent, "enable").length, 0, "nothing is sent for it")
         }
         saveScreenshot(path, "signal_path_outputs")
+
+        // A tick the device never reports goes back to the device's state, and the panel says so.
+        holdWatches()
+        var other = findItem(routing, "output_" + usedRow + "_2")
+        var otherOn = other.checked
+        sent = scriptedPeer.deviceCommands().length
+        mouseClick(other)
+        tryVerify(function () { return named(scriptedPeer.deviceCommands().slice(sent), "enableOutput2").length > 0 },
+                  10000, "the tick reached the device")
+        compare(note.shown, false, "nothing said while the device may still answer")
+        runOutWatches()
+        tryCompare(note, "shown", true, 10000)
+        compare(note.text, "Not confirmed by the device")
+        compare(other.checked, otherOn, "the tick shows what the device has")
+        waitForRendering(path)
+        saveScreenshot(path, "signal_path_output_not_confirmed")
+        releaseWatches()
     }
 }
