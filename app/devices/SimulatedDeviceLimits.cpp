@@ -25,6 +25,9 @@ constexpr std::array kLimits{
     Limit{"editBlocks",
           QT_TRANSLATE_NOOP("SimulatedDevice",
                             "The simulated device does not edit blocks; connect a Vexa to change the signal path.")},
+    Limit{"editRouting",
+          QT_TRANSLATE_NOOP("SimulatedDevice", "The simulated device does not change a preset's routing; connect a "
+                                               "Vexa to change its template and outputs.")},
     Limit{"editScenes",
           QT_TRANSLATE_NOOP("SimulatedDevice", "The simulated device does not keep scenes; connect a Vexa to edit "
                                                "scenes.")},

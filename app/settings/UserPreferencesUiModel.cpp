@@ -95,7 +95,13 @@ float UserPreferencesUiModel::levelToFraction(int level)
 
 int UserPreferencesUiModel::fractionToLevel(float fraction)
 {
-    return static_cast<int>(std::round((fraction - 0.02f) * 100.0f / 0.98f));
+    // 0 is the fraction of a device not heard from yet: it stays below the scale, as unknown. Any other
+    // report, however far outside the device's own range, is shown at the end of the scale it passed.
+    if (std::isnan(fraction) || fraction == 0.0f) {
+        return -2;
+    }
+    const float level = std::round((fraction - 0.02f) * 100.0f / 0.98f);
+    return static_cast<int>(std::clamp(level, 0.0f, 100.0f));
 }
 
 void UserPreferencesUiModel::onDeviceConnectedChanged(bool connected)

@@ -180,8 +180,8 @@ bool OutputsListModel::setData(const QModelIndex& index, const QVariant& value, 
         return false;
     }
 
-    *flag = wanted;
-    announceAllRows({role});
+    // The tick shows what the device reports: its output state reports set the flag, here as for a change
+    // made on the device.
     try {
         mManager.reassignOutput(assignment.first, assignment.second);
     } catch (const std::exception& error) {

@@ -16,7 +16,7 @@
 // The current preset's output routing as a small matrix: one row per signal source (upper path, lower
 // path, USB 1/2) with whether the preset's template uses that source and which of the headphone output,
 // output 1 and output 2 it feeds. A ticked flag goes to the device at once as the source's whole
-// assignment; the device's output state reports set the flags. GUI thread only.
+// assignment and shows once the device's output state reports set it. GUI thread only.
 //
 // The mic-only templates run their signal through the lower path while the views still offer the upper
 // path's row, so in those templates every row except USB 1/2 shows and edits the lower path's flags.

@@ -18,7 +18,7 @@ TEST(SimulatedDeviceLimits, TheLibraryOfPresetsIsServedTheRestIsSaidForWhatItIs)
     }
     EXPECT_EQ(simulated_device::unservedReason(QStringLiteral("importPresets")).toStdString(),
               "The simulated device does not import presets; connect a Vexa to import.");
-    for (const char* unserved : {"editBlocks", "editScenes", "editAssignments", "changeSettings", "exportPresets",
+    for (const char* unserved : {"editBlocks", "editRouting", "editScenes", "editAssignments", "changeSettings", "exportPresets",
                                  "songs", "setlists", "impulseResponses", "backups", "tuner", "firmwareUpdate",
                                  "factoryReset", "a key nobody knows"}) {
         const QString reason = simulated_device::unservedReason(QString::fromLatin1(unserved));

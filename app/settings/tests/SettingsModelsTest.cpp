@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,21 @@ TEST(UserPreferencesUiModel, BrightnessScaleRoundsHalvesAwayFromZeroBothWays)
                   c.level);
     }
     EXPECT_EQ(UserPreferencesUiModel::fractionToLevel(0.0f), -2);
+}
+
+TEST(UserPreferencesUiModel, BrightnessReportsOutsideTheDevicesRangeAreShownAtTheEndOfTheScale)
+{
+    struct Case
+    {
+        float fraction;
+        int level;
+    };
+    for (const Case c : {Case{40.0f, 100}, Case{1.0001f, 100}, Case{0.01f, 0}, Case{-3.0f, 0},
+                         Case{std::numeric_limits<float>::infinity(), 100},
+                         Case{-std::numeric_limits<float>::infinity(), 0},
+                         Case{std::numeric_limits<float>::quiet_NaN(), -2}}) {
+        EXPECT_EQ(UserPreferencesUiModel::fractionToLevel(c.fraction), c.level) << c.fraction;
+    }
 }
 
 TEST(UserPreferencesUiModel, BooleansAlwaysSendChoicesOnlyWhenChangedAndReportsFollowTheDevice)

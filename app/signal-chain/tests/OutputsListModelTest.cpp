@@ -247,12 +247,21 @@ TEST_F(OutputsListModelTest, TickSendsTheWholeAssignmentOfTheEditedSource)
         fill(c.type);
         mManager.sent.clear();
 
+        const OutputAssign before = shown(c.row);
         EXPECT_TRUE(mModel.setData(row(c.row), c.value, c.role));
-        expectOneChangeOverAllRows({c.role});
-        EXPECT_EQ(flag(c.row, c.role), c.value);
         ASSERT_EQ(mManager.sent.size(), 1U);
         EXPECT_EQ(mManager.sent[0].first, c.sentType);
         EXPECT_EQ(mManager.sent[0].second, c.sentAssign);
+        // Nothing shows before the device reports it.
+        EXPECT_EQ(mDataChanged.count(), 0);
+        EXPECT_EQ(shown(c.row), before);
+
+        // The device reports the assignment it took, one output at a time.
+        mManager.report("callOnHeadphoneOutputStateChanged", c.sentAssign.headphones, c.sentType);
+        mManager.report("callOnOutput1StateChanged", c.sentAssign.out1, c.sentType);
+        mManager.report("callOnOutput2StateChanged", c.sentAssign.out2, c.sentType);
+        deliver();
+        EXPECT_EQ(flag(c.row, c.role), c.value);
 
         mModel.updateInputsAvailability(TemplateType::GtrMicSeries);
         for (int r = 0; r < 3; ++r) {
@@ -265,10 +274,14 @@ TEST_F(OutputsListModelTest, TickTakesTheValuesBooleanConversion)
 {
     fill(TemplateType::GtrMicSeries);
     EXPECT_TRUE(mModel.setData(row(1), 2, kHeadphones));
+    ASSERT_EQ(mManager.sent.size(), 1U);
+    EXPECT_TRUE(mManager.sent[0].second.headphones);
+    mManager.report("callOnHeadphoneOutputStateChanged", true, OutputType::ComboOutput);
+    deliver();
     EXPECT_TRUE(flag(1, kHeadphones));
     EXPECT_TRUE(mModel.setData(row(1), QStringLiteral("false"), kHeadphones));
-    EXPECT_FALSE(flag(1, kHeadphones));
-    EXPECT_EQ(mManager.sent.size(), 2U);
+    ASSERT_EQ(mManager.sent.size(), 2U);
+    EXPECT_FALSE(mManager.sent[1].second.headphones);
 }
 
 TEST_F(OutputsListModelTest, RefusedEditsChangeNothingAndSendNothing)
@@ -320,7 +333,7 @@ TEST_F(OutputsListModelTest, TickBeforeTheFirstChainIsRefusedAndLogged)
     EXPECT_EQ(log.linesContaining("OutputsListModel: routing change on row 0 refused: Invalid name"), 1);
 }
 
-TEST_F(OutputsListModelTest, FailingSendIsLoggedAndKeepsTheUsersChange)
+TEST_F(OutputsListModelTest, FailingSendIsLoggedAndShowsWhatTheDeviceHas)
 {
     LogCapture log;
     fill(TemplateType::GtrMicSeries);
@@ -328,7 +341,7 @@ TEST_F(OutputsListModelTest, FailingSendIsLoggedAndKeepsTheUsersChange)
     bool accepted = false;
     EXPECT_NO_THROW(accepted = mModel.setData(row(2), false, kHeadphones));
     EXPECT_TRUE(accepted);
-    EXPECT_FALSE(flag(2, kHeadphones));
+    EXPECT_TRUE(flag(2, kHeadphones));
     EXPECT_EQ(mManager.sent.size(), 1U);
     EXPECT_EQ(log.linesContaining("device gone"), 1);
     EXPECT_EQ(log.linesContaining("[error]"), 1);

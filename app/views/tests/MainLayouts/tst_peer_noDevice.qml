@@ -58,7 +58,7 @@ Item {
                                         "importPresetsButton", "bypassButton", "sceneEditButton", "addAfterButton",
                                         "replaceButton", "removeButton", "detailBypassButton", "detailEditors",
                                         "blockPresetActions", "baseSceneButton", "newSceneButton", "guitarLane0/addBlockButton",
-                                        "vexaList/presetRow_3"] },
+                                        "vexaList/presetRow_3", "templateChoice", "output_0_0", "output_0_1"] },
             { screen: "frontPanel", names: ["footswitchStrip", "add_onOff", "add_scene", "add_midiPc", "add_paramChange",
                                             "clearFootswitchButton", "functionSettings", "parametersPage"] },
             { screen: "songs", names: ["addSongButton"] },
@@ -94,13 +94,22 @@ Item {
             compare(findChild(layout, "clearPresetButton").enabled, true)
             compare(findChild(layout, "addAfterButton").enabled, true)
             compare(findChild(layout, "noDeviceNotice").visible, false)
+            // The preset's routing, beside its blocks.
+            mouseClick(findChild(layout, "routingButton"))
+            tryVerify(function() { var routing = findChild(layout, "presetRouting")
+                                   return routing !== null && routing.visible }, 5000, "the routing is shown")
+            compare(findChild(layout, "output_0_0").enabled, true, "the upper path's ticks take a click")
 
+            viewTest.clearViewWarnings()
             mouseClick(findChild(layout, "disconnectButton"))
             tryCompare(findChild(layout, "connectionStatusText"), "text", "Not connected", 20000)
             var notice = findChild(layout, "noDeviceNotice")
             tryCompare(notice, "visible", true, 5000)
             compare(findChild(notice, "noDeviceNoticeText").text, noDeviceText)
             compare(findChild(notice, "noDeviceNoticeText").truncated, false, "said whole")
+            waitForRendering(layout)
+            compare(viewTest.viewWarnings().filter(function(w) { return w.indexOf("Binding loop") >= 0 }), [],
+                    "the line takes its room in one pass")
             var bypass = findChild(layout, "bypassButton")
             var bypassText = bypass.text
             var before = sent()

@@ -80,6 +80,7 @@ Item {
 
         function test_eightScenesFit_data() { return sizes() }
         function test_eightScenesFit(data) {
+            viewTest.clearViewWarnings()
             var ribbon = createLayout(data, ["Verse", "Chorus", "Solo", "Bridge", "Intro", "Outro", "Clean", "Lead"])
             scriptedPeer.answersSceneLoads = true
             mouseClick(findChild(ribbon, "sceneButton_3"))
@@ -94,6 +95,8 @@ Item {
             mouseClick(findChild(ribbon, "baseSceneButton"))
             tryCompare(findChild(ribbon, "baseSceneButton"), "checked", true, 20000)
             scriptedPeer.answersSceneLoads = false
+            compare(viewTest.viewWarnings().filter(function(w) { return w.indexOf("Binding loop") >= 0 }), [],
+                    "the ribbon lays out its eight scenes in one pass")
         }
     }
 }

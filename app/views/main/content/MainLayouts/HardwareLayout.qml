@@ -27,10 +27,18 @@ Rectangle {
             source: "qrc:/content/UpperRibbons/HardwareStatusBar.qml"
             placeholderText: qsTr("Status")
         }
+        // Without a device the controls that send to it are disabled; this line says why, for all of them.
+        NoDeviceNotice {
+            Layout.fillWidth: true
+            detail: qsTr("Until one connects, nothing can be changed on it.")
+        }
         StackLayout {
             objectName: "hardwareScreens"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // Every control of the device's screens sends to it: without a device none of them is drawn as
+            // if it took a press (the line above says why).
+            enabled: backend.device.isConnected
             currentIndex: root.screens.indexOf(root.screen)
 
             ModuleSlot {

@@ -64,6 +64,11 @@ Rectangle {
                 }
             }
         }
+        // Without a device the controls that send to it are disabled; this line says why, for all of them.
+        NoDeviceNotice {
+            Layout.fillWidth: true
+            detail: qsTr("Until one connects, nothing can be changed on it.")
+        }
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -50,7 +50,11 @@ Rectangle {
                 text: root.parameters && root.parameters.bypass && root.parameters.bypass.toggled
                       ? qsTr("Bypassed") : qsTr("On")
                 checked: visible && !root.parameters.bypass.toggled
-                onClicked: root.parameters.bypass.setToggledState(!root.parameters.bypass.toggled)
+                // Every control of the block sends to the device: without one none takes a press (the layout
+                // says why).
+                enabled: backend.device.isConnected
+                onClicked: if (backend.device.isConnected)
+                               root.parameters.bypass.setToggledState(!root.parameters.bypass.toggled)
             }
         }
         Flickable {
@@ -66,6 +70,9 @@ Rectangle {
                 id: editors
                 objectName: "mobileParameterEditors"
                 width: flick.width
+                // The column scrolls all the same.
+                enabled: backend.device.isConnected
+                opacity: enabled ? 1 : Theme.disabledOpacity
                 spacing: 2 * Theme.spacing
 
                 ParametricEqEditor {

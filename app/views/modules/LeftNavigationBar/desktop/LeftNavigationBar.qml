@@ -109,6 +109,7 @@ Rectangle {
                 objectName: "presetDropArea"
                 anchors.fill: parent
                 hint: qsTr("Drop .preset files to import them")
+                refusal: transfer.importReason
                 onFilesDropped: transfer.importFiles(urls)
             }
         }

@@ -10,7 +10,7 @@ import com.quarne.AppSettings 1.0
 // belongs to the list of the loaded preset: export is offered only while that list is shown (a user preset
 // loaded from the favourites is exported as the user preset it is, from either list). The simulated device
 // transfers no presets: there both are disabled beside a line that says why, and files dropped on the
-// library are refused with the same words.
+// library are refused, said by the library while they are over it.
 ColumnLayout {
     id: root
     objectName: "presetTransferBar"
@@ -52,10 +52,9 @@ ColumnLayout {
         // Without a device the work area says so already.
         if (!root.presetsManager || !backend.device.isConnected)
             return false
-        if (root.importReason.length > 0) {
-            root.message = root.importReason
+        // The line below says why already, once.
+        if (root.importReason.length > 0)
             return false
-        }
         if (root.busy) {
             root.message = root.runningText
             return false

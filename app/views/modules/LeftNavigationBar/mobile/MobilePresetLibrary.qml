@@ -52,6 +52,8 @@ Item {
                 // Scenes listed under their presets are loaded from the scenes screen.
                 visible: !model.isScene
                 height: visible ? implicitHeight : 0
+                // A tap loads the preset on the device: without one it takes no tap (the layout says why).
+                enabled: backend.device.isConnected
                 text: model.isEmpty ? qsTr("<empty>") : model.name
                 secondaryText: String(model.displayIndex)
                 // The loaded preset in the accent, as on the desktop; the picked look is kept for presets
@@ -61,7 +63,7 @@ Item {
                           && (!loaded || presetNavigator.selectedDisplayIndices.length > 1)
                 onClicked: {
                     var displayIndex = root.presets.getDisplayIndex(index)
-                    if (displayIndex > 0)
+                    if (displayIndex > 0 && backend.device.isConnected)
                         presetNavigator.loadPreset(root.listType, displayIndex)
                 }
             }

@@ -45,11 +45,11 @@ Item {
             compare(backend.presetsManager.exportInProgress, false)
             saveScreenshot(transfer, "preset_transfer_simulated_import")
 
-            // Preset files dropped on the library are not sent either, and nothing waits for an answer that
-            // would never come.
+            // Preset files dropped on the library are not sent either, nothing waits for an answer that
+            // would never come, and the reason is not said a second time.
             var folder = viewTest.makeFolder("simulated import")
-            transfer.importFiles([backend.localFileUrl(folder + "/lead.preset")])
-            compare(message.text, "The simulated device does not import presets; connect a Vexa to import.")
+            compare(transfer.importFiles([backend.localFileUrl(folder + "/lead.preset")]), false)
+            compare(message.visible, false, "the reason shows once")
             compare(backend.presetsManager.importInProgress, false)
             compare(backend.presetsManager.problem, "")
             verify(message.text.indexOf("switched on") < 0)

@@ -90,10 +90,16 @@ Rectangle {
     readonly property real reasonFold: reasonText.visible ? Math.floor(reasonText.Layout.preferredWidth / 2) : 0
     // What one row leaves the actions beside the scenes.
     readonly property real actionsRoom: width - 2 * margin - scenesRow.implicitWidth - Theme.spacing * 2
+    // The actions' width is decided there too: bound to the row's own implicit width, it would be read while
+    // the row lays itself out again for it.
+    property real actionsWidth: 0
     function placeRows() {
         oneRow = actionsRow.implicitWidth - reasonFold <= actionsRoom
+        actionsWidth = oneRow ? Math.min(actionsRow.implicitWidth, actionsRoom) : width - 2 * margin
     }
     onWidthChanged: Qt.callLater(placeRows)
+    onActionsRoomChanged: Qt.callLater(placeRows)
+    Component.onCompleted: placeRows()
     implicitHeight: oneRow ? LayoutMetrics.sceneRibbonHeight : 2 * Theme.buttonHeight + 3 * Theme.spacing
 
     RowLayout {
@@ -173,7 +179,7 @@ Rectangle {
         onImplicitWidthChanged: Qt.callLater(root.placeRows)
         x: root.oneRow ? root.width - root.margin - width : root.margin
         y: root.oneRow ? (root.height - height) / 2 : scenesRow.y + scenesRow.height + Theme.spacing
-        width: root.oneRow ? Math.min(implicitWidth, root.actionsRoom) : root.width - 2 * root.margin
+        width: root.actionsWidth
         height: Theme.buttonHeight
         spacing: Theme.spacing
 

@@ -33,6 +33,8 @@ Item {
                 // Row 0 is the base scene, row n scene slot n - 1.
                 objectName: index === 0 ? "mobileBaseScene" : "mobileScene_" + (index - 1)
                 width: ListView.view ? ListView.view.width : implicitWidth
+                // A tap asks the device for the scene: without one it takes no tap (the layout says why).
+                enabled: backend.device.isConnected
                 text: modelData
                 secondaryText: index === 0 ? "" : String(index)
                 selected: index === 0 ? root.scenes.currentSceneSlot === PresetSceneSlot.BaseScene

@@ -3,10 +3,13 @@ import Singletones 1.0
 
 // Takes files dropped from the desktop on the item it covers and hands their URLs to `filesDropped`; the
 // owner decides what it takes and says why it refuses the rest. While files are dragged over it, it shows
-// that it takes drops, with `hint` saying what.
+// that it takes drops, with `hint` saying what. Where the device cannot serve what the area takes, `refusal`
+// says why: it stands in the hint's place while files are over the area, and a drop takes nothing.
 DropArea {
     id: root
     property string hint: ""
+    property string refusal: ""
+    readonly property bool refusing: refusal !== ""
     // A line of the owner's, outside the area, where the hint stands while files are over the area, in place
     // of what the line says (the owner hides it meanwhile, as `hintShown` tells); null: along the top edge.
     property Item hintPlace: null
@@ -16,8 +19,10 @@ DropArea {
 
     keys: ["text/uri-list"]
     onDropped: {
-        if (!drop.hasUrls)
+        if (!drop.hasUrls || root.refusing) {
+            drop.accepted = false
             return
+        }
         drop.accept(Qt.CopyAction)
         var urls = []
         for (var i = 0; i < drop.urls.length; ++i)
@@ -33,7 +38,7 @@ DropArea {
         anchors.fill: parent
         visible: root.containsDrag
         color: "transparent"
-        border.color: Theme.dropMarker
+        border.color: root.refusing ? Theme.warning : Theme.dropMarker
         border.width: Theme.focusWidth
         radius: Theme.radius
     }
@@ -44,7 +49,8 @@ DropArea {
         // Read when the drag comes in: the place does not move while files are dragged.
         readonly property point placeAt: root.containsDrag && root.hintPlace ? root.hintPlace.mapToItem(root, 0, 0)
                                                                              : Qt.point(0, 0)
-        visible: root.containsDrag && root.hint !== ""
+        readonly property string shownText: root.refusing ? root.refusal : root.hint
+        visible: root.containsDrag && shownText !== ""
         x: root.hintPlace ? placeAt.x : 0
         y: root.hintPlace ? placeAt.y + (root.hintPlace.height - height) / 2
                           : roomAbove ? -height - Theme.spacing / 2 : Theme.focusWidth
@@ -52,16 +58,18 @@ DropArea {
         height: hintText.implicitHeight + Theme.spacing
         radius: Theme.radius
         color: Theme.panelRaised
-        border.color: Theme.dropMarker
+        border.color: root.refusing ? Theme.warning : Theme.dropMarker
         border.width: Theme.borderWidth
         Text {
             id: hintText
             objectName: "fileDropHintText"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, root.width - 2 * Theme.spacing)
-            elide: Text.ElideRight
-            text: root.hint
-            color: Theme.text
+            // A reason is said whole, on as many lines as the area's width needs.
+            wrapMode: root.refusing ? Text.WordWrap : Text.NoWrap
+            elide: root.refusing ? Text.ElideNone : Text.ElideRight
+            text: banner.shownText
+            color: root.refusing ? Theme.warning : Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
         }

@@ -85,10 +85,13 @@ Item {
                             // tile draws its category's picture.
                             category: node ? node.nodeCategory : ""
                             hasBypass: bypass !== null
+                            // The light asks the device; a tap that selects the block asks nothing.
+                            bypassEnabled: backend.device.isConnected
                             bypassed: bypass !== null && bypass.toggled
                             selected: node !== null && BlockSelection.node === node
                             onClicked: BlockSelection.node = node
-                            onBypassToggleRequested: if (bypass) bypass.setToggledState(!bypass.toggled)
+                            onBypassToggleRequested: if (bypass && backend.device.isConnected)
+                                                         bypass.setToggledState(!bypass.toggled)
                         }
                     }
                 }

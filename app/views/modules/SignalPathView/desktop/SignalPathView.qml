@@ -35,7 +35,8 @@ Rectangle {
     property bool showRouting: false
     // Where an add was asked from: "toolbar", or the lane ("G" or "M" and its index) whose "+" was used.
     property string addOrigin: ""
-    // The block the library is trying out, while it tries one: { quarneId, blockIndex }.
+    // The block the library is trying out, while it tries one: { quarneId, blockIndex, irIndex }. Every user
+    // impulse response is the same unit: its file tells one from another.
     property var auditioned: null
 
     // What became of the block edits sent to the device, and the notes that say so.
@@ -312,7 +313,7 @@ Rectangle {
                 if (item.auditioning) {
                     // A double-click on the block on trial keeps it; on another block, tries that one instead.
                     if (root.auditioned && root.auditioned.quarneId === quarneId
-                            && root.auditioned.blockIndex === blockIndex)
+                            && root.auditioned.blockIndex === blockIndex && root.auditioned.irIndex === irIndex)
                         item.applyAudition()
                     else
                         item.auditionRequested(quarneId, name, irIndex, blockIndex)
@@ -361,7 +362,7 @@ Rectangle {
                     }
                 }
                 var place = root.auditionPlace
-                root.auditioned = { quarneId: quarneId, blockIndex: blockIndex }
+                root.auditioned = { quarneId: quarneId, blockIndex: blockIndex, irIndex: irIndex }
                 // The try shows once the device reports the chain with it; the library says so otherwise.
                 outcome.startEdit({ kind: "try", node: null }, "library")
                 root.chain.auditionNode(place.type, place.index, place.position, quarneId, name, irIndex, place.add,

@@ -74,6 +74,8 @@ ViewTestCase {
     function cleanup() {
         path.outcome.watch.timeout = 3000
         var library = findItem(path, "blockLibrary")
+        if (library)
+            findItem(library, "librarySearch").text = ""
         if (library && library.auditioning)
             mouseClick(findItem(library, "cancelAuditionButton"))
         path.closeLibrary()
@@ -248,6 +250,39 @@ ViewTestCase {
                   10000, "cancelling removes the last block tried")
         nodePeer.sendNodeRemoved("G1", onTrial)
         tryVerify(function () { return group().size === 2 }, 10000, "the chain is back to the amp and the delay")
+    }
+
+    // Every user impulse response is the same unit: while one is on trial, a double-click on another tries
+    // that one (its file), where a double-click on the one on trial would keep it and close the library.
+    function test_doubleClickOnASecondUserImpulseResponseTriesIt() {
+        nodePeer.sendProductProfile({ "combos": [amp], "delay": [delay, otherDelay], "IR": [impulseResponse] })
+        mouseClick(findItem(lane(), "addBlockButton"))
+        var library = findItem(path, "blockLibrary")
+        tryVerify(function () { return library.visible })
+        scriptedPeer.sendUserIRList(["Room Verb", "Hall Verb"])
+        var first = searchedRow(library, impulseResponse, "Room Verb")
+        mouseClick(first, first.width / 3, first.height / 2)
+        tryVerify(function () { return findItem(library, "auditionButton").enabled }, 5000, "Room Verb may be tried")
+        var sent = nodePeer.nodeCommands().length
+        mouseClick(findItem(library, "auditionButton"))
+        tryVerify(function () { return nodePeer.nodeCommands().slice(sent).indexOf("insert G1,," + impulseResponse) >= 0 },
+                  10000, "Room Verb is tried")
+        nodePeer.sendNodeInserted("G1", "", nodeJson(impulseResponse))
+        tryVerify(function () { return quarneIdAt(2) === impulseResponse && group().size === 3 }, 10000, "on trial")
+
+        findItem(library, "librarySearch").text = ""
+        var second = searchedRow(library, impulseResponse, "Hall Verb")
+        var sentToDevice = scriptedPeer.deviceCommands().length
+        mouseDoubleClickSequence(second, second.width / 3, second.height / 2)
+        // The same unit with another file: the block on trial takes the file.
+        var expected = "changeParameter groupId=G1 nodeId=" + impulseResponse + " parameterId=file stringVal=Hall Verb"
+        tryVerify(function () { return scriptedPeer.deviceCommands().slice(sentToDevice).indexOf(expected) >= 0 }, 10000,
+                  "Hall Verb is tried in Room Verb's place")
+        verify(library.visible, "the library stays open")
+        verify(library.auditioning, "still trying")
+        waitForRendering(path)
+        saveScreenshot(path, "signal_path_second_user_ir_tried")
+        findItem(library, "librarySearch").text = ""
     }
     // The row of `unit` in the library's category `name`, once shown.
     function categoryRow(library, unit, name) {
@@ -476,6 +511,39 @@ ViewTestCase {
         saveScreenshot(path, "signal_path_template")
     }
 
+    // A template the device never reports: the box keeps the preset's and says so beside its caption.
+    function test_templateTheDeviceDoesNotReportIsSaid() {
+        holdWatches()
+        mouseClick(findItem(path, "routingButton"))
+        var routing = findItem(path, "presetRouting")
+        tryVerify(function () { return routing.visible })
+        waitForRendering(path)
+        var choice = findItem(routing, "templateChoice")
+        var combo = findItem(choice, "choiceCombo")
+        var current = backend.signalChain.templateType
+        var shown = choice.currentIndex
+        verify(shown > 0, "a template above the first")
+        var note = findItem(choice, "settingNote")
+        compare(note.visible, false)
+        var sent = scriptedPeer.deviceCommands().length
+        mouseClick(combo)
+        tryVerify(function () { return combo.popup.opened })
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Return)
+        tryVerify(function () { return devicePrefix(sent, "switchTemplate ").length === 1 }, 10000,
+                  "the template request reached the device")
+        compare(note.visible, false, "nothing said while the device may still answer")
+        runOutWatches()
+        tryCompare(note, "text", "Not confirmed by the device", 10000)
+        verify(note.visible)
+        compare(backend.signalChain.templateType, current, "the preset's template")
+        compare(choice.currentIndex, shown)
+        compare(combo.displayText, routing.templates[shown].text)
+        waitForRendering(path)
+        saveScreenshot(path, "signal_path_template_not_confirmed")
+        releaseWatches()
+    }
+
     // A ticked output goes to the device as the source's assignment; sources the template leaves out cannot
     // be ticked.
     function test_outputsMatrix() {
@@ -516,8 +584,12 @@ ViewTestCase {
         }, 10000, "the row's whole assignment reached the device")
         compare(output1[0].indexOf("enable=1") >= 0, !wasOn, output1[0])
         compare(output1[0].indexOf("output=") >= 0 ? Number(output1[0].split("output=")[1]) : 0, usedRow, output1[0])
+        compare(cell.checked, wasOn, "nothing changes before the device answers")
+        nodePeer.sendOutputState(1, usedRow, !wasOn)
         tryCompare(cell, "checked", !wasOn, 5000)
         compare(cell.text, wasOn ? "" : "\u2713")
+        var note = findItem(routing, "outputsNote")
+        compare(note.shown, false, "the device took it")
 
         compare(unusedRow, 1, "the lower path is unused")
         compare(findItem(findItem(routing, "outputRow_1"), "outputSource").opacity, Theme.disabledOpacity)
@@ -529,5 +601,22 @@ ViewTestCase {
             compare(devicePrefix(sent, "enable").length, 0, "nothing is sent for it")
         }
         saveScreenshot(path, "signal_path_outputs")
+
+        // A tick the device never reports goes back to the device's state, and the panel says so.
+        holdWatches()
+        var other = findItem(routing, "output_" + usedRow + "_2")
+        var otherOn = other.checked
+        sent = scriptedPeer.deviceCommands().length
+        mouseClick(other)
+        tryVerify(function () { return named(scriptedPeer.deviceCommands().slice(sent), "enableOutput2").length > 0 },
+                  10000, "the tick reached the device")
+        compare(note.shown, false, "nothing said while the device may still answer")
+        runOutWatches()
+        tryCompare(note, "shown", true, 10000)
+        compare(note.text, "Not confirmed by the device")
+        compare(other.checked, otherOn, "the tick shows what the device has")
+        waitForRendering(path)
+        saveScreenshot(path, "signal_path_output_not_confirmed")
+        releaseWatches()
     }
 }

@@ -112,6 +112,39 @@ ViewTestCase {
         saveScreenshot(path, "simulated_device_toolbar_refused")
     }
 
+    // The preset's template and its output ticks are refused before the click, with the reason in the routing
+    // panel: a tick clicked stays as the device has it and the template stays the preset's.
+    function test_routingIsRefusedBeforeTheClick() {
+        mouseClick(findItem(path, "routingButton"))
+        var routing = null
+        tryVerify(function () { routing = findItem(path, "presetRouting"); return routing !== null && routing.visible },
+                  5000, "the routing panel opens")
+        var said = findItem(routing, "routingUnservedReason")
+        compare(said.visible, true, "the panel says why")
+        compare(said.text, backend.deviceManager.unservedReason("editRouting"))
+        verify(said.text.indexOf("The simulated device does not change a preset's routing") === 0, said.text)
+        var choice = findItem(routing, "templateChoice")
+        compare(choice.enabled, false, "the template is drawn disabled")
+        var template = backend.signalChain.templateType
+        var outputs = backend.signalChain.outputs
+        var cell = null
+        for (var r = 0; r < outputs.rowCount() && !cell; ++r) {
+            if (findItem(routing, "outputRow_" + r).used)
+                cell = findItem(routing, "output_" + r + "_1")
+        }
+        verify(cell !== null, "a source the template uses")
+        var ticked = cell.checked
+        compare(cell.enabled, false, "the tick is drawn disabled")
+        waitForRendering(path)
+        saveScreenshot(path, "simulated_device_routing_refused")
+        mouseClick(cell)
+        compare(cell.checked, ticked, "the tick shows what the device has")
+        mouseClick(findItem(choice, "choiceCombo"))
+        compare(findItem(choice, "choiceCombo").popup.opened, false, "no template is offered")
+        compare(backend.signalChain.templateType, template)
+        path.showRouting = false
+    }
+
     // A lane's "+" opens the library to browse; its Add and Try are disabled with the reason in the library,
     // and a block chosen there all the same (a double-click) is not sent.
     function test_theLibraryIsBrowsedButSendsNothing() {

@@ -407,5 +407,81 @@ Item {
             waitForRendering(layout)
             saveScreenshot(scene, "hardware_" + data.tag + "_screen")
         }
+            // Without a device the device's screens take no press and the layout says why: an encoder stepped, a
+        // bypass light and a footswitch tapped change nothing on the screen and send nothing. Connected again,
+        // the line goes and the controls come back.
+        function test_withoutADeviceNothingSends() {
+            nodePeer.sendProductProfile({ "combos": ["ACD_KV30Brilliant"] })
+            loads.clear()
+            nodePeer.sendPreset(nodePeer.demoPreset())
+            tryVerify(function() {
+                var second = backend.signalChain.guitarGroupModelForIndex(1)
+                return loads.count > 0 && second !== null && second.size === 0
+            }, 20000, "the demo preset is loaded")
+            showScreen("parameters")
+            var node = backend.signalChain.guitarGroupModelForIndex(0).nodeModelForIndex(0)
+            var block = null
+            tryVerify(function() { block = findItem(layout, "chainBlock_" + node.nodeIdAsString); return block !== null },
+                      20000, "the chain strip shows the amp")
+            mouseClick(block, block.width / 2, block.height / 2 + 10)
+            tryCompare(BlockSelection, "node", node)
+            var page = findItem(layout, "hardwareParametersScreen")
+            var cell = null
+            tryVerify(function() {
+                for (var r = 0; r < 6; ++r) {
+                    var candidate = findItem(page, "parameterControl_" + r)
+                    if (candidate && candidate.control.parameter instanceof KnobParameter) {
+                        cell = candidate
+                        return true
+                    }
+                }
+                return false
+            }, 10000, "the page holds a knob")
+            var notice = findItem(layout, "noDeviceNotice")
+            compare(notice.visible, false, "no line while a device is connected")
+
+            backend.deviceManager.disconnect()
+            tryCompare(findItem(layout, "connectionStatusText"), "text", "Not connected", 20000)
+            tryCompare(notice, "visible", true, 5000)
+            compare(findItem(notice, "noDeviceNoticeText").text,
+                    "No device connected. Until one connects, nothing can be changed on it.")
+            compare(findItem(notice, "noDeviceNoticeText").truncated, false, "said whole")
+            var sent = { device: scriptedPeer.deviceCommands().length, nodes: nodePeer.nodeCommands().length,
+                         scenes: scriptedPeer.sceneCommands().length }
+            var parameter = cell.control.parameter
+            var position = parameter.position
+            var shown = findItem(cell, "footswitchBottomText").text
+            var encoder = findItem(cell, "parameterEncoder")
+            compare(encoder.enabled, false, "the encoder is disabled")
+            waitForRendering(page)
+            mouseClick(findItem(cell, "encoderUp"))
+            encoder.forceActiveFocus()
+            keyClick(Qt.Key_Up)
+            compare(parameter.position, position, "the parameter did not move")
+            compare(findItem(cell, "footswitchBottomText").text, shown, "the screen shows what it showed")
+            var light = findItem(block, "bypassLightArea")
+            var lit = block.bypassed
+            compare(light.enabled, false, "the bypass light is disabled")
+            mouseClick(light)
+            compare(block.bypassed, lit)
+            waitForRendering(layout)
+            saveScreenshot(scene, "hardware_no_device_parameters")
+
+            showScreen("play")
+            compare(tile(1).enabled, false, "a footswitch takes no tap")
+            mouseClick(tile(1))
+            compare(notice.visible, true, "every screen says so")
+            waitForRendering(layout)
+            saveScreenshot(scene, "hardware_no_device_play")
+
+            compare(scriptedPeer.deviceCommands().length, sent.device, "nothing reached the device")
+            compare(nodePeer.nodeCommands().length, sent.nodes)
+            compare(scriptedPeer.sceneCommands().length, sent.scenes)
+
+            backend.deviceManager.connectTo(backend.deviceManager.availableDevices.rowCount() - 1)
+            tryCompare(findItem(layout, "connectionStatusText"), "text", "Connected", 20000)
+            tryCompare(notice, "visible", false, 5000)
+            tryCompare(tile(1), "enabled", true, 5000)
+        }
     }
 }

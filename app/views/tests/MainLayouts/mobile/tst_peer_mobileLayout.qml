@@ -336,5 +336,94 @@ Item {
             compare(download.text, "Downloaded")
             saveScreenshot(scene, "mobile_cloud_downloaded")
         }
+            // Without a device the phone's controls that send are disabled and the layout says why: a knob dragged,
+        // the block's On/Off, the chain strip's bypass light, a preset and a scene tapped change nothing on the
+        // screen and send nothing. Connected again, the line goes and the controls come back.
+        function test_7_withoutADeviceNothingSends() {
+            loads.clear()
+            nodePeer.sendPreset(nodePeer.demoPreset())
+            tryVerify(function() {
+                var second = backend.signalChain.guitarGroupModelForIndex(1)
+                return loads.count > 0 && second !== null && second.size === 0
+            }, 20000, "the demo preset is loaded")
+            navigate("signalPath")
+            var node = backend.signalChain.guitarGroupModelForIndex(0).nodeModelForIndex(0)
+            var block = null
+            tryVerify(function() { block = findItem(layout, "chainBlock_" + node.nodeIdAsString); return block !== null },
+                      20000, "the chain strip shows the amp")
+            mouseClick(block, block.width / 2, block.height / 2 + 10)
+            tryCompare(BlockSelection, "node", node)
+            var parameter = null
+            var params = node.parametersModel.regularParameters
+            for (var i = 0; i < params.length && !parameter; ++i) {
+                if (params[i] instanceof KnobParameter)
+                    parameter = params[i]
+            }
+            verify(parameter !== null, "the amp has a knob")
+            var control = null
+            tryVerify(function() {
+                control = findItem(layout, "parameter_" + parameter.parameterId)
+                return control !== null && control.item !== null
+            }, 10000, "the knob is shown")
+            var bypassButton = findItem(layout, "mobileBypassButton")
+            compare(bypassButton.enabled, true)
+            var notice = findItem(layout, "noDeviceNotice")
+            compare(notice.visible, false, "no line while a device is connected")
+
+            backend.deviceManager.disconnect()
+            tryCompare(findItem(layout, "connectionStatusText"), "text", "Not connected", 20000)
+            tryCompare(notice, "visible", true, 5000)
+            compare(findItem(notice, "noDeviceNoticeText").text,
+                    "No device connected. Until one connects, nothing can be changed on it.")
+            compare(findItem(notice, "noDeviceNoticeText").truncated, false, "said whole")
+            var sent = { device: scriptedPeer.deviceCommands().length, nodes: nodePeer.nodeCommands().length,
+                         scenes: scriptedPeer.sceneCommands().length }
+            var position = parameter.position
+            var bypassText = bypassButton.text
+            var light = findItem(block, "bypassLightArea")
+            var lit = block.bypassed
+
+            var knob = control.item
+            compare(knob.enabled, false, "the knob is disabled")
+            waitForRendering(layout)
+            mousePress(knob, knob.width / 2, knob.height / 2)
+            for (var step = 1; step <= 6; ++step)
+                mouseMove(knob, knob.width / 2, knob.height / 2 - 10 * step)
+            mouseRelease(knob, knob.width / 2, knob.height / 2 - 60)
+            compare(parameter.position, position, "the dial did not move")
+            compare(bypassButton.enabled, false, "On/Off is disabled")
+            mouseClick(bypassButton)
+            compare(bypassButton.text, bypassText, "On/Off shows what it showed")
+            compare(light.enabled, false, "the bypass light is disabled")
+            mouseClick(light)
+            compare(block.bypassed, lit, "the bypass light shows what it showed")
+            waitForRendering(layout)
+            saveScreenshot(scene, "mobile_no_device_signal_path")
+
+            navigate("presets")
+            var list = findItem(layout, "mobilePresetList")
+            var row = null
+            tryVerify(function() { row = findItem(list, "mobilePresetRow_1"); return row !== null }, 5000, "a preset row")
+            compare(row.enabled, false, "a preset row takes no tap")
+            var shownIndex = presetNavigator.currentDisplayIndex
+            mouseClick(row)
+            compare(presetNavigator.currentDisplayIndex, shownIndex, "no other preset is drawn loaded")
+            saveScreenshot(scene, "mobile_no_device_presets")
+            navigate("scenes")
+            var baseScene = null
+            tryVerify(function() { baseScene = findItem(layout, "mobileBaseScene"); return baseScene !== null }, 5000)
+            compare(baseScene.enabled, false, "a scene row takes no tap")
+            mouseClick(baseScene)
+            compare(notice.visible, true, "every screen says so")
+
+            compare(scriptedPeer.deviceCommands().length, sent.device, "nothing reached the device")
+            compare(nodePeer.nodeCommands().length, sent.nodes)
+            compare(scriptedPeer.sceneCommands().length, sent.scenes)
+
+            backend.deviceManager.connectTo(backend.deviceManager.availableDevices.rowCount() - 1)
+            tryCompare(findItem(layout, "connectionStatusText"), "text", "Connected", 20000)
+            tryCompare(notice, "visible", false, 5000)
+            tryCompare(baseScene, "enabled", true, 5000)
+        }
     }
 }
