@@ -141,13 +141,13 @@ struct Outcomes
 
     void watch(zorv::ConnectionManager& manager)
     {
-        manager.DeviceConnectionEstablished.connect([this](zorv::CalvexVexa* connected) {
+        manager.DeviceConnectionEstablished.connect([this](zorv::CalvexVexa* connected, uint64_t) {
             std::lock_guard<std::mutex> lock(mutex);
             ++established;
             device = connected;
             changed.notify_all();
         });
-        manager.DeviceConnectionFailed.connect([this] {
+        manager.DeviceConnectionFailed.connect([this](uint64_t, zorv::ConnectionFailure) {
             std::lock_guard<std::mutex> lock(mutex);
             ++failed;
             changed.notify_all();

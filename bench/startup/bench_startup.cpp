@@ -331,12 +331,12 @@ void BM_ConnectAndSyncSimulatedDevice(benchmark::State& state)
         std::condition_variable condition;
         bool done = false;
         bool connected = false;
-        manager.DeviceConnectionEstablished.connect([&](zorv::CalvexVexa*) {
+        manager.DeviceConnectionEstablished.connect([&](zorv::CalvexVexa*, uint64_t) {
             std::lock_guard lock(mutex);
             done = connected = true;
             condition.notify_all();
         });
-        manager.DeviceConnectionFailed.connect([&] {
+        manager.DeviceConnectionFailed.connect([&](uint64_t, zorv::ConnectionFailure) {
             std::lock_guard lock(mutex);
             done = true;
             condition.notify_all();
