@@ -11,7 +11,8 @@ import SettingsComponents 1.0
 // footswitch does. Save, and Return in the name, ask first: the preset stored in the slot is replaced.
 // A new name goes first and the preset is stored only once the device has taken it, so that a name the
 // device refuses never leaves the preset saved under the old one; a name longer than the device keeps is
-// not sent, and the screen says why before the click.
+// not sent, and the screen says why before the click. A rename or a save the device leaves unanswered is
+// said "Not confirmed by the device" under the name, and a rename so left is not saved under.
 Rectangle {
     id: root
     objectName: "hardwarePlayScreen"
@@ -28,18 +29,12 @@ Rectangle {
 
     color: Theme.background
 
-    function storedName(slot) {
-        var presets = presetListSelector.getPresetsModel(Selection.My)
-        var row = presets ? presets.getListIndexByDisplayIndex(slot) : -1
-        return row >= 0 ? presets.getListItemName(row) : ""
-    }
-
     function save() {
         if (!root.userPresetLoaded || nameField.text.length === 0 || root.nameTooLong)
             return
         saveDialog.slot = presetNavigator.loadedUserSlot
         saveDialog.name = nameField.text
-        saveDialog.stored = root.storedName(saveDialog.slot)
+        saveDialog.stored = actionNote.storedName(saveDialog.slot)
         Qt.inputMethod.hide()
         saveDialog.ask()
     }
@@ -85,7 +80,7 @@ Rectangle {
                 // A name the device did not take in time is not saved under.
                 onUnconfirmedChanged: if (unconfirmed) root.saveAfterRename = null
             }
-            UnconfirmedNote {
+            PresetSlotNote {
                 id: actionNote
                 objectName: "hardwarePresetActionNote"
                 width: parent.width
@@ -183,18 +178,21 @@ Rectangle {
             if (slot !== presetNavigator.loadedUserSlot || !backend.device.isConnected)
                 return
             actionNote.refusal = ""
+            // Told before the rename, which the device reports as a change of the loaded preset.
+            var answered = actionNote.saveAnswered(slot, name)
             if (name === backend.signalChain.presetName) {
-                root.store(slot, name)
+                root.store(slot, name, answered)
                 return
             }
             renameNote.expect(name)
-            root.saveAfterRename = { slot: slot, name: name }
+            root.saveAfterRename = { slot: slot, name: name, answered: answered }
             backend.device.renameCurrentPreset(name)
         }
     }
-    function store(slot, name) {
+    function store(slot, name, answered) {
         root.saveAfterRename = null
         root.awaitingSave = true
+        actionNote.expectSave(slot, name, answered)
         backend.device.saveAsCurrentPreset(slot, name)
     }
     // Whether a save sent from here may still be refused.
@@ -204,7 +202,7 @@ Rectangle {
         function onPresetNameChanged() {
             var pending = root.saveAfterRename
             if (pending && backend.signalChain.presetName === pending.name && pending.slot === presetNavigator.loadedUserSlot)
-                root.store(pending.slot, pending.name)
+                root.store(pending.slot, pending.name, pending.answered)
         }
     }
     Connections {

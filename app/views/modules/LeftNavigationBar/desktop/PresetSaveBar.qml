@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import com.quarne.Enums 1.0
-import com.quarne.Presets 1.0
 import Singletones 1.0
 import SharedComponents 1.0
 import SettingsComponents 1.0
@@ -124,44 +123,10 @@ ColumnLayout {
 
     // What became of a save or a clear: confirmed by the lists and the chain themselves, said when the
     // device refuses it or leaves it unanswered.
-    UnconfirmedNote {
+    PresetSlotNote {
         id: actionNote
         objectName: "presetActionNote"
         Layout.fillWidth: true
-        value: root.actionState
-    }
-    // The slot a save or a clear went to, and what the device shows of it: "empty", or "kept:" and its name,
-    // then whether the loaded preset there has unsaved changes. A clear of a slot already shown empty changes
-    // none of that: it waits for the device's report of the slot itself.
-    property int actionSlot: -1
-    property string actionState: ""
-    property bool awaitsSlotReport: false
-    function stateOf(slot) {
-        var row = root.presets ? root.presets.getListIndexByDisplayIndex(slot) : -1
-        if (row < 0)
-            return ""
-        var empty = root.presets.data(root.presets.index(row, 0), Presets.IsEmptyRole)
-        var dirty = slot === presetNavigator.loadedUserSlot && backend.signalChain.isDirty
-        return (empty ? "empty" : "kept:" + root.presets.getListItemName(row)) + (dirty ? "|dirty" : "|clean")
-    }
-    function readActionState() {
-        root.actionState = root.awaitsSlotReport ? "unreported" : root.stateOf(root.actionSlot)
-    }
-    Connections {
-        target: root.presets
-        function onDataChanged(topLeft, bottomRight) {
-            var row = root.presets.getListIndexByDisplayIndex(root.actionSlot)
-            if (row >= topLeft.row && row <= bottomRight.row)
-                root.awaitsSlotReport = false
-            root.readActionState()
-        }
-        function onModelReset() { root.readActionState() }
-        function onRowsInserted() { root.readActionState() }
-        function onRowsRemoved() { root.readActionState() }
-    }
-    Connections {
-        target: backend.signalChain
-        function onIsDirtyChanged() { root.readActionState() }
     }
 
     ConfirmDialog {
@@ -184,8 +149,7 @@ ColumnLayout {
             root.send("save")
             // The device answers the save of a changed or renamed preset; an unchanged one saved onto its own
             // slot it answers with nothing, and nothing waits for it.
-            var answered = backend.signalChain.isDirty || name !== root.storedName(slot)
-            root.watch(slot, answered ? "kept:" + name + "|clean" : root.stateOf(slot), false)
+            actionNote.expectSave(slot, name, actionNote.saveAnswered(slot, name))
             backend.device.saveAsCurrentPreset(slot, name)
         }
     }
@@ -203,7 +167,7 @@ ColumnLayout {
             if (!backend.device.isConnected)
                 return
             root.send("clear")
-            root.watch(slot, "empty|clean", true)
+            actionNote.expectClear(slot)
             backend.device.clearPreset(slot)
         }
     }
@@ -211,12 +175,6 @@ ColumnLayout {
     function send(command) {
         root.awaiting = command
         actionNote.refusal = ""
-    }
-    function watch(slot, wanted, untilReported) {
-        root.actionSlot = slot
-        root.awaitsSlotReport = untilReported
-        root.readActionState()
-        actionNote.expect(wanted)
     }
 
     Connections {

@@ -71,7 +71,19 @@ Item {
         }
         function cleanup() {
             scriptedPeer.holdDeviceAnswers(false)
+            releaseWatches()
             Qt.inputMethod.hide()
+        }
+        function storedName(slot) {
+            var presets = presetListSelector.getPresetsModel(Selection.My)
+            return presets.getListItemName(presets.getListIndexByDisplayIndex(slot))
+        }
+        function acceptSave() {
+            var dialog = findItem(layout, "hardwareSavePresetDialog")
+            Qt.inputMethod.hide()
+            mouseClick(findItem(layout, "hardwareSavePresetButton"))
+            tryCompare(dialog, "opened", true, 5000)
+            mouseClick(findItem(dialog.contentItem, "confirmDialogAccept"))
         }
 
         function test_aNameTheDeviceRefusesIsSaidAndNothingIsSaved() {
@@ -148,6 +160,90 @@ Item {
             compare(sentSince(sent, "saveCurrentPreset"), [])
             field.text = backend.signalChain.presetName
             tryCompare(save, "enabled", true, 5000)
+        }
+
+        // Against a silent device: a new name the device does not take in time is said under the name and
+        // nothing is saved under either name; a save the device always answers (here of a renamed preset)
+        // is said as well.
+        function test_aRenameOrSaveTheDeviceLeavesUnansweredIsSaid_data() {
+            return [{ tag: "rename" }, { tag: "save of a renamed preset" }]
+        }
+        function test_aRenameOrSaveTheDeviceLeavesUnansweredIsSaid(data) {
+            var rename = data.tag === "rename"
+            var slot = presetNavigator.loadedUserSlot
+            var stored = backend.signalChain.presetName
+            var wanted = stored === "Unanswered" ? "Unanswered 2" : "Unanswered"
+            var field = findItem(layout, "hardwarePresetNameField")
+            var note = findItem(layout, rename ? "hardwarePresetRenameNote" : "hardwarePresetActionNote")
+            verify(note !== null, "the note")
+            var sent = scriptedPeer.deviceCommands().length
+            if (!rename) {
+                // The preset is renamed already, and so differs from what its slot keeps.
+                backend.device.renameCurrentPreset(wanted)
+                tryCompare(backend.signalChain, "presetName", wanted, 10000)
+            }
+            typeOnKeyboard(field, wanted)
+            holdWatches()
+            scriptedPeer.holdDeviceAnswers(true)
+            var asked = scriptedPeer.deviceCommands().length
+            acceptSave()
+            var command = rename ? "renameCurrentPreset" : "saveCurrentPreset"
+            tryVerify(function() { return sentSince(asked, command).length === 1 }, 10000,
+                      scriptedPeer.deviceCommands().slice(asked).join(" | "))
+            if (rename)
+                compare(sentSince(asked, "saveCurrentPreset"), [], "the save waits for the name")
+            compare(note.pending, true, "waiting for the device")
+            compare(note.shown, false)
+
+            runOutWatches()
+            tryCompare(note, "shown", true, 5000)
+            compare(note.text, "Not confirmed by the device")
+            compare(note.pending, false)
+            verify(note.visible, "said under the name")
+            saveScreenshot(scene, "hardware_save_unanswered_" + data.tag.replace(/ /g, "_"))
+
+            // The device's answers pass: the note goes once the device shows what was asked.
+            scriptedPeer.holdDeviceAnswers(false)
+            tryCompare(backend.signalChain, "presetName", wanted, 10000)
+            if (!rename)
+                tryCompare(note, "shown", false, 10000)
+            // The name put back, and the slot saved back under it when this case saved it; the put-back
+            // commands reach the device after anything the late name could have set off.
+            var undo = scriptedPeer.deviceCommands().length
+            backend.device.renameCurrentPreset(stored)
+            tryVerify(function() { return sentSince(undo, "renameCurrentPreset").length === 1 }, 10000, "put back")
+            tryCompare(backend.signalChain, "presetName", stored, 10000)
+            if (rename) {
+                compare(sentSince(sent, "saveCurrentPreset"), [], "nothing saved under either name")
+            } else {
+                compare(sentSince(sent, "saveCurrentPreset").length, 1, "one save")
+                backend.device.saveAsCurrentPreset(slot, stored)
+                tryVerify(function() { return sentSince(undo, "saveCurrentPreset").length === 1 }, 10000, "saved back")
+                tryVerify(function() { return storedName(slot) === stored }, 10000, "the slot keeps its name")
+            }
+            field.text = backend.signalChain.presetName
+        }
+
+        // The device answers nothing to a save of an unchanged preset onto its own slot: no wait is started,
+        // and none is said to be unconfirmed.
+        function test_aSaveTheDeviceAnswersWithNothingWaitsForNothing() {
+            var slot = presetNavigator.loadedUserSlot
+            var note = findItem(layout, "hardwarePresetActionNote")
+            var field = findItem(layout, "hardwarePresetNameField")
+            var name = backend.signalChain.presetName
+            // Stored as it is now, under the name it has.
+            if (backend.signalChain.isDirty || storedName(slot) !== name)
+                backend.device.saveAsCurrentPreset(slot, name)
+            tryCompare(backend.signalChain, "isDirty", false, 10000)
+            tryVerify(function() { return storedName(slot) === name }, 10000, "the slot keeps the name")
+            field.text = name
+            holdWatches()
+            var sent = scriptedPeer.deviceCommands().length
+            acceptSave()
+            tryVerify(function() { return sentSince(sent, "saveCurrentPreset").length === 1 }, 10000, "the save")
+            compare(note.pending, false, "nothing waits")
+            runOutWatches()
+            compare(note.shown, false, "nothing said")
         }
     }
 }
