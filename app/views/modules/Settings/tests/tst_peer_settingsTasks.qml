@@ -163,6 +163,22 @@ Item {
                       lastCommand("setGlobalEqBandLevel"))
             tryCompare(knob, "valueText", "0%", 5000)
             compare(volume.normalizedValue, shownVolume)
+
+            // A press off the dot's centre and a one-pixel tremor move nothing: the level follows the
+            // pointer's travel, not where on the grip it pressed.
+            var flat = commands("setGlobalEqBandLevel bandEnum=5").length
+            mousePress(handle, handle.width / 2, handle.height - 1)
+            mouseMove(handle, handle.width / 2, handle.height)
+            mouseRelease(handle, handle.width / 2, handle.height)
+            compare(knob.normalizedValue, 0.5, "the press moved nothing")
+            // A step by key follows: once it is at the device, whatever the press had sent would be too.
+            keyClick(Qt.Key_Up)
+            var after = awaitCommand("setGlobalEqBandLevel bandEnum=5", flat)
+            compare(commands("setGlobalEqBandLevel bandEnum=5").slice(flat), ["setGlobalEqBandLevel bandEnum=5 level=0.51"],
+                    "only the key's step reached the device")
+            keyClick(Qt.Key_Home)
+            awaitCommand("setGlobalEqBandLevel bandEnum=5", flat + 1)
+            tryCompare(knob, "valueText", "0%", 5000)
             dragOnCurve(curve, item(page, "eqHandle_62"), curve.height / 4)
             tryVerify(function() { return item(page, "eqBand_62").valueText.indexOf("\u2212") === 0 }, 5000, "a cut reads below flat")
             saveScreenshot(page, "settings_tasks_global_eq_bands")

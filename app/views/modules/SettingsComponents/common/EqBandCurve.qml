@@ -105,12 +105,26 @@ Item {
                     anchors.fill: parent
                     anchors.margins: -Theme.spacing / 2
                     enabled: handle.isBand
-                    onPressed: handle.forceActiveFocus()
+                    // The level follows the pointer's travel from the press, measured in the window: a press
+                    // off the dot's centre, or one that scrolls the curve into view under a still pointer,
+                    // moves nothing, and nothing moves until the pointer has moved the drag distance.
+                    property real startY: 0
+                    property real startLevel: 0
+                    property bool dragging: false
+                    onPressed: {
+                        startY = mapToItem(null, mouse.x, mouse.y).y
+                        startLevel = handle.level
+                        dragging = false
+                        handle.forceActiveFocus()
+                    }
                     onPositionChanged: {
                         if (!pressed)
                             return
-                        var p = mapToItem(curve, mouse.x, mouse.y)
-                        handle.request(1 - p.y / curve.height)
+                        var travel = startY - mapToItem(null, mouse.x, mouse.y).y
+                        if (!dragging && Math.abs(travel) < Qt.styleHints.startDragDistance)
+                            return
+                        dragging = true
+                        handle.request(startLevel + travel / curve.height)
                     }
                 }
             }
