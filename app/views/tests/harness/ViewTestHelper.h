@@ -48,6 +48,8 @@ public:
     // passes every message on to.
     Q_INVOKABLE QStringList viewWarnings() const;
     Q_INVOKABLE void clearViewWarnings();
+    // Every critical message since clearViewWarnings, from QML or from C++ (a Qt module's "ERROR: ...").
+    Q_INVOKABLE QStringList criticalMessages() const;
 
     // The views' confirmation watches held for a test that must look at a pending state (see ViewTestCase's
     // holdWatches): while held, every request waits for the device however long it takes; runOutWatches

@@ -4,6 +4,7 @@ import QtTest 1.15
 import com.quarne.Enums 1.0
 import ViewTests 1.0
 import Singletones 1.0
+import SharedComponents 1.0
 import IRManager 1.0
 import LeftNavigationBar 1.0
 
@@ -128,6 +129,28 @@ Item {
             compare(backend.presetsManager.importInProgress, false)
             compare(backend.userIRs.model.isLoading, false)
             resizeWindow(LayoutMetrics.mainWindowWidth, LayoutMetrics.mainWindowHeight)
+        }
+
+        // Where the platform has no dialog, the first opening of a chooser, of files or of a folder, brings
+        // the editor's own without an error line from the platform's module.
+        Component { id: freshChooser; FileChooser { title: "Fresh" } }
+        function test_theFirstOpeningWritesNoError_data() {
+            return [{ tag: "files", folder: false }, { tag: "folder", folder: true }]
+        }
+        function test_theFirstOpeningWritesNoError(data) {
+            var chooser = createTemporaryObject(freshChooser, scene, { selectFolder: data.folder })
+            verify(chooser !== null)
+            viewTest.clearViewWarnings()
+            chooser.open()
+            tryVerify(function() { return chooser.fallbackDialog !== null && chooser.fallbackDialog.visible }, 5000,
+                      "the editor's own dialog stands in")
+            compare(chooser.platform, null, "the platform's dialog was never built")
+            compare(viewTest.criticalMessages().filter(function(m) { return m.indexOf("FileDialog") >= 0
+                                                                     || m.indexOf("FolderDialog") >= 0 }), [],
+                    "no error line")
+            saveWindowScreenshot(scene, "file_dialog_first_opening_" + data.tag)
+            keyClick(Qt.Key_Escape)
+            tryCompare(chooser.fallbackDialog, "visible", false, 5000)
         }
 
         // The keyboard's place shows in the focus ring's colour, on the places as on the files, once each.
