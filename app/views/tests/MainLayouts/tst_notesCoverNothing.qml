@@ -85,6 +85,36 @@ Item {
             compare(words.visible, false, "the note went away with the click")
         }
 
+        // The report's popup leaves the cloud screen's Sign in uncovered and clickable, and its × closes it.
+        function test_theReportLeavesSignInUncovered_data() { return sizes() }
+        function test_theReportLeavesSignInUncovered(data) {
+            var layout = createLayout(data)
+            clickSettled(findChild(layout, "cloudScreenButton"))
+            tryVerify(function() { return findChild(layout, "cloudSlot").loaded }, 10000, "the cloud screen is shown")
+            var signIn = findChild(layout, "cloudAccountTab")
+            tryCompare(signIn, "text", "Sign in", 10000)
+            mouseClick(findChild(layout, "reportProblemButton"))
+            var popup = null
+            tryVerify(function() { popup = findChild(layout, "reportProblemPopup"); return popup !== null && popup.opened },
+                      5000, "the report's popup opens")
+            var panel = popup.contentItem
+            waitForRendering(layout)
+            saveWindowScreenshot(layout, "report_problem_on_cloud_" + data.tag)
+            verify(!overlaps(panel, signIn), "the popup covers the Sign in button")
+            verify(!overlaps(panel, findChild(layout, "upperRibbon")), "the popup covers the ribbon")
+            var close = findChild(layout, "reportProblemClose")
+            verify(close !== null && close.visible && overlaps(close, panel), "the popup shows its close control")
+            mouseClick(close)
+            tryCompare(popup, "opened", false)
+
+            // With the popup open, Sign in takes the click.
+            mouseClick(findChild(layout, "reportProblemButton"))
+            tryCompare(popup, "opened", true)
+            mouseClick(signIn)
+            tryCompare(findChild(layout, "cloudPresets"), "page", "account")
+            tryCompare(popup, "opened", false)
+        }
+
         // The notices shown, where they are drawn.
         function shownNotices(host) {
             var shown = []
