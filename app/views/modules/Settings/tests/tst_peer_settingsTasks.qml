@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import ViewTests 1.0
+import Singletones 1.0
 import Settings 1.0
 import FrontPanelView 1.0
 
@@ -151,8 +152,11 @@ Item {
             compare(volume.valueText, volumeText)
             compare(commands("setGlobalEqOverallGain").length, 0, "the volume is never sent")
 
-            // The keys step the focused band.
+            // The keys step the focused band, which shows the focus ring alone, not the accent.
             compare(handle.activeFocus, true)
+            var ring = item(handle, "focusRing")
+            verify(ring.visible, "the focused band shows the focus ring")
+            verify(String(handle.color) !== String(Theme.accent), "the accent marks a drag, not the keyboard")
             var stepped = commands("setGlobalEqBandLevel bandEnum=5").length
             var beforeKey = knob.normalizedValue
             keyClick(Qt.Key_Down)

@@ -82,7 +82,8 @@ Item {
                 radius: width / 2
                 x: root.xOf(index, curve.width) - width / 2
                 y: root.yOf(level, curve.height) - height / 2
-                color: activeFocus || dragArea.pressed ? Theme.accent : Theme.controlHandle
+                // The keyboard's mark is the focus ring, as on every other control; the accent shows a drag.
+                color: dragArea.pressed ? Theme.accent : Theme.controlHandle
                 border.color: Theme.background
                 border.width: Theme.borderWidth
                 activeFocusOnTab: isBand
@@ -99,6 +100,10 @@ Item {
                     else if (event.key === Qt.Key_Home) { request(0.5); event.accepted = true }
                 }
 
+                FocusRing {
+                    shown: handle.activeFocus
+                    radius: width / 2
+                }
                 MouseArea {
                     id: dragArea
                     // A larger grip than the dot itself.
