@@ -4,6 +4,7 @@
 #include "log/Sentry.h"
 #include "notifications/MailboxEventType.h"
 #include "notifications/SnackbarMessageMailboxBackend.h"
+#include "shell/NativeDialogs.h"
 #include "shell/FileUtils.h"
 
 #include <QQmlEngine>
@@ -101,6 +102,11 @@ Backend::~Backend()
 QString Backend::localFileUrl(QString typedPath) const
 {
     return ::localFileUrl(typedPath).toString(QUrl::FullyEncoded);
+}
+
+bool Backend::platformOffersFileDialogs() const
+{
+    return ::platformOffersFileDialogs();
 }
 
 void Backend::logDebug(QString message) const

@@ -124,6 +124,9 @@ public:
     ProblemReport* getProblemReport() { return &mProblemReport; }
     // The file URL (as text) of a path the user typed, for the views' file transfers; empty for a blank path.
     Q_INVOKABLE QString localFileUrl(QString typedPath) const;
+    // Whether the platform shows its own file and folder dialogs; where it does not, the editor's own
+    // stand in from the first opening, and the platform's are never asked for.
+    Q_INVOKABLE bool platformOffersFileDialogs() const;
 
 private:
     void setupSignals();

@@ -178,14 +178,28 @@ QString ContinuousParameter::displayTextOfWireValue(const QVariant& wireValue) c
     }
 }
 
+int ContinuousParameter::shownDecimals() const
+{
+    // The knob shows what the catalogue's display map formats, at the map's precision: read it off the text
+    // of the travel's top, which every position shares.
+    try {
+        return DisplayValueCheck::decimalsShown(normalizedPositionToDisplayValue(1.0f));
+    } catch (const std::exception& error) {
+        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                            "ContinuousParameter: no display text for the range of " + mQuarneId.toStdString() +
+                                "/" + mParameterId + ": " + error.what());
+        return 0;
+    }
+}
+
 QString ContinuousParameter::typedValueProblem(const QString& typed) const
 {
-    return DisplayValueCheck::check(typed, mMinPosition, mMaxPosition, mUnits).problem;
+    return DisplayValueCheck::check(typed, mMinPosition, mMaxPosition, mUnits, shownDecimals()).problem;
 }
 
 QVariant ContinuousParameter::wireValueOfTypedValue(const QString& typed) const
 {
-    const DisplayValueCheck checked = DisplayValueCheck::check(typed, mMinPosition, mMaxPosition, mUnits);
+    const DisplayValueCheck checked = DisplayValueCheck::check(typed, mMinPosition, mMaxPosition, mUnits, shownDecimals());
     if (!checked.accepted) {
         return {};
     }
@@ -202,7 +216,7 @@ QVariant ContinuousParameter::wireValueOfTypedValue(const QString& typed) const
 
 QString ContinuousParameter::rangeText() const
 {
-    return DisplayValueCheck::rangeText(mMinPosition, mMaxPosition, mUnits);
+    return DisplayValueCheck::rangeText(mMinPosition, mMaxPosition, mUnits, shownDecimals());
 }
 
 float ContinuousParameter::stepCount() const

@@ -157,6 +157,8 @@ protected:
     std::chrono::steady_clock::time_point mLastAcceleratedMove;
 
 private:
+    // The decimals the knob shows its value with.
+    int shownDecimals() const;
     static void logMismatchedReport(const char* kind, std::size_t received, std::size_t expected);
     void setRefused(bool refused);
 

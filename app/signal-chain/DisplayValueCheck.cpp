@@ -15,6 +15,18 @@ QString numberText(float value)
     return QLocale::c().toString(static_cast<double>(value), 'g', 7);
 }
 
+// A value as the knob shows it: fixed decimals, and never "-0".
+QString shownText(float value, int decimals)
+{
+    const int places = std::max(decimals, 0);
+    const double scale = std::pow(10.0, places);
+    double shown = std::round(static_cast<double>(value) * scale) / scale;
+    if (shown == 0.0) {
+        shown = 0.0;
+    }
+    return QLocale::c().toString(shown, 'f', places);
+}
+
 // A number followed by the units as every value text spells them ("5 s", "90°").
 QString withUnits(const QString& number, const QString& units)
 {
@@ -28,21 +40,16 @@ bool withinBounds(float value, float low, float high)
     return value >= low - tolerance && value <= high + tolerance;
 }
 
-// A number typed with `decimals` decimals stands for every value that rounds to it: a range end shown
-// rounded on the knob is that end.
-bool roundsTo(float typed, float bound, int decimals)
+// Whether `typed` reads as `bound` on a knob that shows `decimals` decimals.
+bool readsAs(float typed, float bound, int decimals)
 {
-    const double halfStep = 0.5 * std::pow(10.0, -decimals);
-    return std::fabs(static_cast<double>(typed) - static_cast<double>(bound)) <= halfStep * (1.0 + 1e-6);
-}
-
-int decimalsOf(const QString& number)
-{
-    const int point = number.indexOf(QLatin1Char('.'));
-    if (point < 0 || number.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
-        return 0;
+    const double scale = std::pow(10.0, std::max(decimals, 0));
+    const double a = static_cast<double>(typed) * scale;
+    const double b = static_cast<double>(bound) * scale;
+    if (std::fabs(a) > 1e15 || std::fabs(b) > 1e15) {
+        return false;
     }
-    return number.size() - point - 1;
+    return std::llround(a) == std::llround(b);
 }
 
 // The typed text without the units that follow its number, in either spelling; the text unchanged when it
@@ -60,19 +67,40 @@ QString withoutUnits(const QString& typed, const QString& definedUnits)
 
 } // namespace
 
-QString DisplayValueCheck::rangeText(float low, float high, const QString& units)
+QString DisplayValueCheck::rangeText(float low, float high, const QString& units, int decimals)
 {
     const float from = std::min(low, high);
     const float to = std::max(low, high);
-    return withUnits(numberText(from) + QStringLiteral(" to ") + numberText(to), units);
+    return withUnits(shownText(from, decimals) + QStringLiteral(" to ") + shownText(to, decimals), units);
 }
 
-DisplayValueCheck DisplayValueCheck::check(const QString& typed, float low, float high, const QString& units)
+int DisplayValueCheck::decimalsShown(const QString& valueText)
+{
+    const QString text = valueText.trimmed();
+    int at = 0;
+    if (at < text.size() && (text.at(at) == QLatin1Char('-') || text.at(at) == QLatin1Char('+'))) {
+        ++at;
+    }
+    while (at < text.size() && text.at(at).isDigit()) {
+        ++at;
+    }
+    if (at >= text.size() || text.at(at) != QLatin1Char('.')) {
+        return 0;
+    }
+    int decimals = 0;
+    for (++at; at < text.size() && text.at(at).isDigit(); ++at) {
+        ++decimals;
+    }
+    return decimals;
+}
+
+DisplayValueCheck DisplayValueCheck::check(const QString& typed, float low, float high, const QString& units,
+                                           int decimals)
 {
     DisplayValueCheck result;
     const float from = std::min(low, high);
     const float to = std::max(low, high);
-    const QString range = rangeText(from, to, units);
+    const QString range = rangeText(from, to, units, decimals);
     const QString text = withoutUnits(typed.trimmed(), units);
     bool isNumber = false;
     const float value = text.isEmpty() ? 0.0f : QLocale::c().toFloat(text, &isNumber);
@@ -80,8 +108,7 @@ DisplayValueCheck DisplayValueCheck::check(const QString& typed, float low, floa
         result.problem = QStringLiteral("Enter a number from %1.").arg(range);
         return result;
     }
-    const int decimals = decimalsOf(text);
-    if (!withinBounds(value, from, to) && !roundsTo(value, from, decimals) && !roundsTo(value, to, decimals)) {
+    if (!withinBounds(value, from, to) && !readsAs(value, from, decimals) && !readsAs(value, to, decimals)) {
         result.problem =
             QStringLiteral("%1 is outside the parameter's range, %2.").arg(withUnits(numberText(value), units), range);
         return result;

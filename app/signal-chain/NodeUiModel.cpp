@@ -36,10 +36,21 @@ QString orFallback(const std::string& text)
 
 // An impulse response whose file the device has not named is still an impulse response: a "?" in its tile
 // and header tells the player nothing.
+bool irFileUnnamed(const QString& fileName)
+{
+    return fileName.isEmpty() || fileName == INodeInfoProvider::kFallbackDisplayName;
+}
+
 QString irNameOrCategory(const QString& fileName)
 {
-    const bool unknown = fileName.isEmpty() || fileName == INodeInfoProvider::kFallbackDisplayName;
-    return unknown ? NodeCategoryToString(NodeCategory::ImpulseResponse) : fileName;
+    return irFileUnnamed(fileName) ? NodeCategoryToString(NodeCategory::ImpulseResponse) : fileName;
+}
+
+// The category's long name does not fit a block tile, and a tile that shows "Impulse Resp…" tells nothing the
+// short name cannot.
+QString irShortNameOrCategory(const QString& fileName)
+{
+    return irFileUnnamed(fileName) ? QStringLiteral("User IR") : fileName;
 }
 
 void warn(const std::string& text)
@@ -210,9 +221,8 @@ void NodeUiModel::fillFrom(const zorv::NodeData& data, GroupIdVariant group)
 
     if (isIR() && mParametersModel != nullptr) {
         if (const AbstractRegularParameter* file = mParametersModel->parameterById(kIRFileParameterId)) {
-            const QString name = irNameOrCategory(file->getValue());
-            mName = name;
-            mShortName = name;
+            mName = irNameOrCategory(file->getValue());
+            mShortName = irShortNameOrCategory(file->getValue());
         }
     }
 
@@ -432,8 +442,8 @@ void NodeUiModel::onParameterUpdateReceived(const NodeId& nodeId, const zorv::Pa
     }
     if (isIR() && paramId == kIRFileParameterId) {
         if (const auto* file = std::get_if<zorv::MultiDisplayData>(&data)) {
-            const QString name = irNameOrCategory(QString::fromStdString(file->displayValue.name32));
-            setNames(name, name);
+            const QString fileName = QString::fromStdString(file->displayValue.name32);
+            setNames(irNameOrCategory(fileName), irShortNameOrCategory(fileName));
             emit irFileUpdated();
         }
     }

@@ -297,12 +297,14 @@ TEST_F(NodeUiModelTest, TheImpulseResponseNodeIsNamedAfterItsFile)
     EXPECT_EQ(renamed.count(), 1);
     EXPECT_EQ(node.getNodeName(), "V30.wav");
 
-    // A file the device has not named leaves the block named after its kind, never "?".
+    // A file the device has not named leaves the block named after its kind, never "?", with a short name
+    // that fits a tile.
     NodeUiModel& empty = make("ACD_UserIRZQV", {listParameter("file", files, 0)});
     EXPECT_EQ(empty.getNodeName(), "Impulse Response");
-    EXPECT_EQ(empty.getShortNodeName(), "Impulse Response");
+    EXPECT_EQ(empty.getShortNodeName(), "User IR");
     report(node.getNodeId(), "file", zorv::MultiDisplayData{{"", ""}, 0});
     EXPECT_EQ(node.getNodeName(), "Impulse Response");
+    EXPECT_EQ(node.getShortNodeName(), "User IR");
 }
 
 TEST_F(NodeUiModelTest, ARefillIsFramedAndAnnouncesTheNewParametersBeforeTheOldGo)

@@ -6,8 +6,8 @@ import com.quarne.Mailbox 1.0
 import ViewTests 1.0
 
 // At the window's usual and smallest sizes no note takes a control's place: the tuner's refusal hangs below
-// the ribbon, over the screen buttons, and a click on a screen button it covers still opens that screen (and
-// puts the note away); two notices at once leave the screen below them uncovered.
+// the screen buttons, covering none of them, and a click on one opens its screen and puts the note away; two
+// notices at once leave the screen below them uncovered.
 Item {
     id: scene
     width: 1440
@@ -61,34 +61,58 @@ Item {
             PostalService.discardMessage(MailboxEventType.CannotAddSecondMicSecondCab)
         }
 
-        function test_aScreenButtonUnderTheTunerNoteTakesTheClick_data() { return sizes() }
-        function test_aScreenButtonUnderTheTunerNoteTakesTheClick(data) {
+        function test_theTunerNoteCoversNoScreenButton_data() { return sizes() }
+        function test_theTunerNoteCoversNoScreenButton(data) {
             var layout = createLayout(data)
             tryCompare(backend.deviceManager, "simulatedDeviceConnected", true, 20000)
 
             var words = showTunerNote(layout)
-            saveWindowScreenshot(layout, "tuner_note_over_screen_buttons_" + data.tag)
-            var covered = []
-            var screens = ["songs", "setlists", "irs", "frontPanel", "settings"]
-            for (var i = 0; i < screens.length; ++i) {
-                if (overlaps(words, findChild(layout, screens[i] + "ScreenButton")))
-                    covered.push(screens[i])
-            }
-            verify(covered.length > 0, "the note hangs over some screen buttons")
+            var box = findItem(scene.Window.window.contentItem, "tunerNoteBox")
+            verify(box !== null)
+            waitForRendering(layout)
+            saveWindowScreenshot(layout, "tuner_note_below_screen_buttons_" + data.tag)
+            var screens = ["editor", "cloud", "songs", "setlists", "irs", "frontPanel", "settings"]
+            for (var i = 0; i < screens.length; ++i)
+                verify(!overlaps(box, findChild(layout, screens[i] + "ScreenButton")),
+                       "the note covers the " + screens[i] + " screen button")
+            verify(!overlaps(box, findChild(layout, "screenBar")), "the note hangs below the screen buttons")
+            compare(cutTexts(box), [], "the note reads whole")
 
-            for (i = 0; i < covered.length; ++i) {
-                if (i > 0)
-                    words = showTunerNote(layout)
-                // A click where the words and the button meet.
-                var button = findChild(layout, covered[i] + "ScreenButton")
-                var at = words.mapToItem(button, 0, 0)
-                var left = Math.max(0, at.x), right = Math.min(button.width, at.x + words.width)
-                var top = Math.max(0, at.y), bottom = Math.min(button.height, at.y + words.height)
-                mouseClick(button, (left + right) / 2, (top + bottom) / 2)
-                tryCompare(layout, "screen", covered[i])
-                tryCompare(findChild(layout, "tunerNote"), "visible", false, 5000)
-                compare(words.visible, false, "the note went away with the click")
-            }
+            // A click on a screen button opens its screen and puts the note away.
+            mouseClick(findChild(layout, "songsScreenButton"))
+            tryCompare(layout, "screen", "songs")
+            tryCompare(findChild(layout, "tunerNote"), "visible", false, 5000)
+            compare(words.visible, false, "the note went away with the click")
+        }
+
+        // The report's popup leaves the cloud screen's Sign in uncovered and clickable, and its × closes it.
+        function test_theReportLeavesSignInUncovered_data() { return sizes() }
+        function test_theReportLeavesSignInUncovered(data) {
+            var layout = createLayout(data)
+            clickSettled(findChild(layout, "cloudScreenButton"))
+            tryVerify(function() { return findChild(layout, "cloudSlot").loaded }, 10000, "the cloud screen is shown")
+            var signIn = findChild(layout, "cloudAccountTab")
+            tryCompare(signIn, "text", "Sign in", 10000)
+            mouseClick(findChild(layout, "reportProblemButton"))
+            var popup = null
+            tryVerify(function() { popup = findChild(layout, "reportProblemPopup"); return popup !== null && popup.opened },
+                      5000, "the report's popup opens")
+            var panel = popup.contentItem
+            waitForRendering(layout)
+            saveWindowScreenshot(layout, "report_problem_on_cloud_" + data.tag)
+            verify(!overlaps(panel, signIn), "the popup covers the Sign in button")
+            verify(!overlaps(panel, findChild(layout, "upperRibbon")), "the popup covers the ribbon")
+            var close = findChild(layout, "reportProblemClose")
+            verify(close !== null && close.visible && overlaps(close, panel), "the popup shows its close control")
+            mouseClick(close)
+            tryCompare(popup, "opened", false)
+
+            // With the popup open, Sign in takes the click.
+            mouseClick(findChild(layout, "reportProblemButton"))
+            tryCompare(popup, "opened", true)
+            mouseClick(signIn)
+            tryCompare(findChild(layout, "cloudPresets"), "page", "account")
+            tryCompare(popup, "opened", false)
         }
 
         // The notices shown, where they are drawn.

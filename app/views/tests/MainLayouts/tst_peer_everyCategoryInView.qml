@@ -121,7 +121,8 @@ Item {
         }
 
         // A flip of the bypass the device refuses, asked in the detailed view's header beside the tabs of a
-        // block with every page: the note shows whole in its own room, and nothing in the header moves.
+        // block with every page: the note shows whole, clear of the tabs, and takes its room from the name
+        // alone; the bypass stays where it was.
         function test_theHeadersNoteCoversNothing_data() {
             return [{ tag: "1440x900", width: 1440, height: 900 }, { tag: "1100x700", width: 1100, height: 700 }]
         }
@@ -135,7 +136,7 @@ Item {
             tryVerify(function() { return tabs.visible && tabs.width > 0 }, 5000, "the amp's pages are offered")
             waitForLayout(button)
             var places = function() {
-                return [tabs, button].map(function(item) { var p = item.mapToItem(layout, 0, 0); return p.x + "," + p.y })
+                return [button].map(function(item) { var p = item.mapToItem(layout, 0, 0); return p.x + "," + p.y })
             }
             var before = places()
             var bypass = shown.node.parametersModel.bypass
@@ -146,7 +147,7 @@ Item {
             tryCompare(note, "text", "The device refused the change", 5000)
             waitForRendering(layout)
             saveScreenshot(layout, "detail_header_note_" + data.tag)
-            compare(places(), before, "nothing in the header moved")
+            compare(places(), before, "the bypass did not move")
             compare(cutTexts(note), [], "the note is whole")
             var noteAt = note.mapToItem(layout, 0, 0)
             var tabsAt = tabs.mapToItem(layout, 0, 0)
@@ -155,5 +156,42 @@ Item {
             verify(tabsAt.x + tabs.width <= textLeft + 0.5, "the note stands clear of the tabs")
             verify(noteAt.x + note.width <= buttonAt.x + 0.5, "and of the bypass")
         }
-    }
+    
+        // With no note to show, the header's room goes to the block's name: a combo's name reads whole at both
+        // sizes, beside the tabs of its pages and the bypass.
+        function test_theHeadersNameReadsWholeWithoutANote_data() {
+            return [{ tag: "1440x900", width: 1440, height: 900 }, { tag: "1100x700", width: 1100, height: 700 }]
+        }
+        function test_theHeadersNameReadsWholeWithoutANote(data) {
+            var shown = showBlock({ width: data.width, height: data.height, unit: units[0].unit })
+            var layout = shown.layout
+            var detail = findItem(layout, "detailedViewSlot")
+            var name = null
+            tryVerify(function() {
+                name = findItem(detail, "blockName")
+                return name !== null && name.text === shown.node.nodeName && name.width > 0
+            }, 5000, "the header names the block")
+            var tabs = findItem(detail, "detailPages")
+            tryVerify(function() { return tabs.visible && tabs.width > 0 }, 5000, "the amp's pages are offered")
+            waitForLayout(name)
+            waitForRendering(layout)
+            saveScreenshot(layout, "detail_header_name_" + data.tag)
+            verify(!name.truncated, "the name reads whole: " + name.text + " in " + Math.round(name.width) + " px")
+            verify(!findItem(detail, "detailBypassNote").visible, "no note shows")
+        }
+
+        // The user impulse response's tile, with no file named by the device, reads a short name whole.
+        function test_theImpulseResponsesTileReadsWhole_data() {
+            return [{ tag: "1440x900", width: 1440, height: 900 }, { tag: "1100x700", width: 1100, height: 700 }]
+        }
+        function test_theImpulseResponsesTileReadsWhole(data) {
+            var shown = showBlock({ width: data.width, height: data.height, unit: "ACD_UserIRZQV" })
+            var name = findItem(shown.tile, "blockName")
+            verify(name !== null)
+            waitForRendering(shown.layout)
+            saveScreenshot(shown.layout, "ir_tile_" + data.tag)
+            compare(name.text, "User IR")
+            compare(cutTexts(shown.tile), [], "the tile's texts read whole")
+        }
+}
 }

@@ -21,10 +21,15 @@ namespace {
 // Messages come from any thread; the handler only adds to this list and passes every message on.
 QMutex gViewWarningsMutex;
 QStringList gViewWarnings;
+QStringList gCriticalMessages;
 QtMessageHandler gPreviousHandler = nullptr;
 
 void recordViewWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    if (type == QtCriticalMsg) {
+        QMutexLocker lock(&gViewWarningsMutex);
+        gCriticalMessages.append(message);
+    }
     if (type == QtWarningMsg || type == QtCriticalMsg) {
         const QString file = context.file != nullptr ? QString::fromUtf8(context.file) : QString();
         if (file.endsWith(QLatin1String(".qml")) || message.contains(QLatin1String(".qml:"))) {
@@ -71,6 +76,13 @@ void ViewTestHelper::clearViewWarnings()
     startRecordingViewWarnings();
     QMutexLocker lock(&gViewWarningsMutex);
     gViewWarnings.clear();
+    gCriticalMessages.clear();
+}
+
+QStringList ViewTestHelper::criticalMessages() const
+{
+    QMutexLocker lock(&gViewWarningsMutex);
+    return gCriticalMessages;
 }
 
 QString ViewTestHelper::screenshotPath(const QString& name) const

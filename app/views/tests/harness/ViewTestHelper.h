@@ -48,6 +48,8 @@ public:
     // passes every message on to.
     Q_INVOKABLE QStringList viewWarnings() const;
     Q_INVOKABLE void clearViewWarnings();
+    // Every critical message since clearViewWarnings, from QML or from C++ (a Qt module's "ERROR: ...").
+    Q_INVOKABLE QStringList criticalMessages() const;
 
     // Every wait for the device's word (the views' confirmation watches and the models' own waits, all on a
     // ConfirmationTimer) held for a test that must look at a pending state (see ViewTestCase's holdWatches):

@@ -43,8 +43,10 @@ Rectangle {
 
         UpperRibbon {
             Layout.fillWidth: true
+            notesClearOf: screenBar
         }
         Rectangle {
+            id: screenBar
             objectName: "screenBar"
             // Above the screens, so that the notices hanging below the bar's own one are not covered.
             z: 1

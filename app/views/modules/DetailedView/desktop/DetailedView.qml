@@ -54,8 +54,9 @@ Rectangle {
     }
 
     // The block's name, the tabs of its pages, the outcome of a flip asked here and the bypass, in one row.
-    // The note has room of its own, kept while it is silent, so that nothing moves when it shows; a name
-    // longer than what is left is shortened (the toolbar above says it whole). Built with the editors.
+    // The note takes its room from the name only while it shows, so that a silent note leaves the name whole
+    // wherever it fits; a name longer than what is left is shortened (the toolbar above says it whole). Built
+    // with the editors.
     Loader {
         id: header
         visible: root.node !== null
@@ -97,24 +98,13 @@ Rectangle {
                     }
                 }
             }
-            TextMetrics {
-                id: refusedNote
-                font: bypassNoteText.font
-                text: qsTr("The device refused the change")
-            }
-            TextMetrics {
-                id: unconfirmedNote
-                font: bypassNoteText.font
-                text: qsTr("Not confirmed by the device")
-            }
             Text {
                 id: bypassNoteText
                 objectName: "detailBypassNote"
-                Layout.preferredWidth: Math.ceil(Math.max(refusedNote.advanceWidth, unconfirmedNote.advanceWidth))
-                                       + Theme.spacing
+                Layout.preferredWidth: Math.ceil(implicitWidth) + Theme.spacing
                 Layout.minimumWidth: Layout.preferredWidth
                 horizontalAlignment: Text.AlignRight
-                opacity: root.bypassNote !== "" ? 1 : 0
+                visible: root.bypassNote !== ""
                 text: root.bypassNote
                 color: Theme.error
                 font.family: Theme.fontFamily

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import ViewTests 1.0
+import Singletones 1.0
 import Settings 1.0
 import FrontPanelView 1.0
 
@@ -151,8 +152,11 @@ Item {
             compare(volume.valueText, volumeText)
             compare(commands("setGlobalEqOverallGain").length, 0, "the volume is never sent")
 
-            // The keys step the focused band.
+            // The keys step the focused band, which shows the focus ring alone, not the accent.
             compare(handle.activeFocus, true)
+            var ring = item(handle, "focusRing")
+            verify(ring.visible, "the focused band shows the focus ring")
+            verify(String(handle.color) !== String(Theme.accent), "the accent marks a drag, not the keyboard")
             var stepped = commands("setGlobalEqBandLevel bandEnum=5").length
             var beforeKey = knob.normalizedValue
             keyClick(Qt.Key_Down)
@@ -163,6 +167,22 @@ Item {
                       lastCommand("setGlobalEqBandLevel"))
             tryCompare(knob, "valueText", "0%", 5000)
             compare(volume.normalizedValue, shownVolume)
+
+            // A press off the dot's centre and a one-pixel tremor move nothing: the level follows the
+            // pointer's travel, not where on the grip it pressed.
+            var flat = commands("setGlobalEqBandLevel bandEnum=5").length
+            mousePress(handle, handle.width / 2, handle.height - 1)
+            mouseMove(handle, handle.width / 2, handle.height)
+            mouseRelease(handle, handle.width / 2, handle.height)
+            compare(knob.normalizedValue, 0.5, "the press moved nothing")
+            // A step by key follows: once it is at the device, whatever the press had sent would be too.
+            keyClick(Qt.Key_Up)
+            var after = awaitCommand("setGlobalEqBandLevel bandEnum=5", flat)
+            compare(commands("setGlobalEqBandLevel bandEnum=5").slice(flat), ["setGlobalEqBandLevel bandEnum=5 level=0.51"],
+                    "only the key's step reached the device")
+            keyClick(Qt.Key_Home)
+            awaitCommand("setGlobalEqBandLevel bandEnum=5", flat + 1)
+            tryCompare(knob, "valueText", "0%", 5000)
             dragOnCurve(curve, item(page, "eqHandle_62"), curve.height / 4)
             tryVerify(function() { return item(page, "eqBand_62").valueText.indexOf("\u2212") === 0 }, 5000, "a cut reads below flat")
             saveScreenshot(page, "settings_tasks_global_eq_bands")

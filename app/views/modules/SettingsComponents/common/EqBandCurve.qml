@@ -82,7 +82,8 @@ Item {
                 radius: width / 2
                 x: root.xOf(index, curve.width) - width / 2
                 y: root.yOf(level, curve.height) - height / 2
-                color: activeFocus || dragArea.pressed ? Theme.accent : Theme.controlHandle
+                // The keyboard's mark is the focus ring, as on every other control; the accent shows a drag.
+                color: dragArea.pressed ? Theme.accent : Theme.controlHandle
                 border.color: Theme.background
                 border.width: Theme.borderWidth
                 activeFocusOnTab: isBand
@@ -99,6 +100,10 @@ Item {
                     else if (event.key === Qt.Key_Home) { request(0.5); event.accepted = true }
                 }
 
+                FocusRing {
+                    shown: handle.activeFocus
+                    radius: width / 2
+                }
                 MouseArea {
                     id: dragArea
                     // A larger grip than the dot itself.
@@ -107,12 +112,26 @@ Item {
                     enabled: handle.isBand
                     // A page taller than its window scrolls: a handle's drag is never taken for a scroll.
                     preventStealing: true
-                    onPressed: handle.forceActiveFocus()
+                    // The level follows the pointer's travel from the press, measured in the window: a press
+                    // off the dot's centre, or one that scrolls the curve into view under a still pointer,
+                    // moves nothing, and nothing moves until the pointer has moved the drag distance.
+                    property real startY: 0
+                    property real startLevel: 0
+                    property bool dragging: false
+                    onPressed: {
+                        startY = mapToItem(null, mouse.x, mouse.y).y
+                        startLevel = handle.level
+                        dragging = false
+                        handle.forceActiveFocus()
+                    }
                     onPositionChanged: {
                         if (!pressed)
                             return
-                        var p = mapToItem(curve, mouse.x, mouse.y)
-                        handle.request(1 - p.y / curve.height)
+                        var travel = startY - mapToItem(null, mouse.x, mouse.y).y
+                        if (!dragging && Math.abs(travel) < Qt.styleHints.startDragDistance)
+                            return
+                        dragging = true
+                        handle.request(startLevel + travel / curve.height)
                     }
                 }
             }

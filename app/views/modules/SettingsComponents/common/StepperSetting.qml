@@ -46,7 +46,15 @@ FocusScope {
         }
         RowLayout {
             spacing: Theme.spacing / 2
-            FlatButton { objectName: "stepDown"; text: "\u2212"; onClicked: root.stepRequested(-1) }
+            // The arrow keys step the setting itself; its buttons are for the mouse, so Tab stops once, on
+            // the setting.
+            FlatButton {
+                id: stepDown
+                objectName: "stepDown"
+                activeFocusOnTab: false
+                text: "\u2212"
+                onClicked: root.stepRequested(-1)
+            }
             Text {
                 objectName: "stepperValue"
                 Layout.preferredWidth: Theme.switchSegmentWidth
@@ -55,10 +63,17 @@ FocusScope {
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontNormal
-                // The keyboard's look, as on every other control (the accent marks what is loaded).
-                FocusRing { shown: root.activeFocus }
+                // The keyboard's look, as on every other control (the accent marks what is loaded); a button
+                // clicked keeps the focus and shows its own ring, the only one.
+                FocusRing { shown: root.activeFocus && !stepDown.activeFocus && !stepUp.activeFocus }
             }
-            FlatButton { objectName: "stepUp"; text: "+"; onClicked: root.stepRequested(1) }
+            FlatButton {
+                id: stepUp
+                objectName: "stepUp"
+                activeFocusOnTab: false
+                text: "+"
+                onClicked: root.stepRequested(1)
+            }
         }
     }
     WheelHandler {

@@ -76,18 +76,26 @@ FocusScope {
                 hoverEnabled: true
                 preventStealing: true
                 cursorShape: Qt.SizeVerCursor
+                // Measured in the window, not on the dial: taking the focus may scroll the encoder into view
+                // under a still pointer, and that scroll is no turn. Nothing turns until the pointer has moved
+                // the drag distance, so that a press with a tremor of the hand stays a press.
                 property real lastY: 0
+                property real pressY: 0
                 property bool dragged: false
                 onPressed: {
-                    root.forceActiveFocus()
-                    lastY = mouse.y
+                    pressY = mapToItem(null, mouse.x, mouse.y).y
+                    lastY = pressY
                     dragged = false
+                    root.forceActiveFocus()
                 }
                 onPositionChanged: {
                     if (!pressed)
                         return
+                    var y = mapToItem(null, mouse.x, mouse.y).y
+                    if (!dragged && Math.abs(pressY - y) < Qt.styleHints.startDragDistance)
+                        return
                     // Up turns forward; whole pixels only, the rest waits for the next move.
-                    var pixels = Math.trunc(lastY - mouse.y)
+                    var pixels = Math.trunc(lastY - y)
                     if (pixels === 0)
                         return
                     lastY -= pixels

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import "FileChooserPlaces.js" as FileChooserPlaces
 
 // The platform's file or folder dialog behind one small interface: `open()` shows it, `chosen(urls)` reports
 // what the user accepted (the chosen files, or the one chosen folder), nothing is reported on cancel.
@@ -33,6 +34,15 @@ Item {
         mOpened = true
         if (fallback.item) {
             fallback.item.open()
+            return
+        }
+        // Where the platform has no dialog, its module is never asked for one: asked, it writes an error
+        // line and shows nothing.
+        if (!dialog.item && !backend.platformOffersFileDialogs()) {
+            fallback.setSource(Qt.resolvedUrl("FileChooserFallback.qml"),
+                               { chooser: root, shortcuts: FileChooserPlaces.shortcuts() })
+            if (fallback.item)
+                fallback.item.open()
             return
         }
         if (!dialog.item)

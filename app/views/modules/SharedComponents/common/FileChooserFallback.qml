@@ -332,11 +332,14 @@ FocusScope {
                     clip: true
                     model: root.places
                     highlightMoveDuration: 0
+                    // The keyboard's place in the list, in the focus ring's look (the accent marks what is
+                    // loaded, never the keyboard).
                     highlight: Rectangle {
+                        objectName: "fileChooserPlacesFocus"
                         z: 2
                         visible: placeList.activeFocus
                         color: "transparent"
-                        border.color: Theme.accent
+                        border.color: Theme.focusRing
                         border.width: Theme.focusWidth
                         radius: Theme.radius
                     }
@@ -353,11 +356,12 @@ FocusScope {
                     }
                 }
                 Rectangle {
+                    objectName: "fileChooserFilesFrame"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     color: Theme.panel
                     radius: Theme.radius
-                    border.color: files.activeFocus ? Theme.accent : Theme.border
+                    border.color: files.activeFocus ? Theme.focusRing : Theme.border
                     border.width: Theme.borderWidth
                     FileChooserList {
                         id: files

@@ -109,17 +109,26 @@ FocusScope {
             hoverEnabled: true
             preventStealing: true
             cursorShape: Qt.SizeVerCursor
+            // The drag is measured in the window, not on the dial: taking the focus may scroll the knob into
+            // view under a still pointer, and that scroll is no turn. A press alone, or a tremor of the hand,
+            // turns nothing until the pointer has moved the drag distance.
             property real startY: 0
             property real startValue: 0
+            property bool dragging: false
             onPressed: {
-                root.forceActiveFocus()
-                startY = mouse.y
+                startY = mapToItem(null, mouse.x, mouse.y).y
                 startValue = root.normalizedValue
+                dragging = false
+                root.forceActiveFocus()
             }
             onPositionChanged: {
                 if (!pressed)
                     return
-                var v = startValue + (startY - mouse.y) / root.dragPixels
+                var travel = startY - mapToItem(null, mouse.x, mouse.y).y
+                if (!dragging && Math.abs(travel) < Qt.styleHints.startDragDistance)
+                    return
+                dragging = true
+                var v = startValue + travel / root.dragPixels
                 root.normalizedValueRequested(Math.max(0, Math.min(1, v)))
             }
             onDoubleClicked: if (root.hasDefault) root.resetRequested()

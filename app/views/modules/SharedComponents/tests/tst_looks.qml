@@ -154,6 +154,44 @@ ViewTestCase {
         compare(colour(value.color), colour(Theme.text))
     }
 
+    // The rings shown under `item`.
+    function ringsShown(item, out) {
+        if (out === undefined)
+            out = []
+        if (!item || !item.visible)
+            return out
+        if (item.objectName === "focusRing")
+            out.push(item)
+        for (var i = 0; i < item.children.length; ++i)
+            ringsShown(item.children[i], out)
+        return out
+    }
+
+    // Tab stops once on a stepper and shows one ring there; a click on its "+" or its "\u2212" leaves the
+    // button's ring alone.
+    function test_aStepperShowsOneRing() {
+        var before = stepper.nextItemInFocusChain(false)
+        verify(before !== null && !isInside(before, stepper))
+        before.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(isInside(stepper.Window.activeFocusItem, stepper), "Tab reaches the stepper")
+        compare(ringsShown(stepper).length, 1, "one ring on the stepper")
+        waitForRendering(sheet)
+        saveScreenshot(stepper, "stepper_tabbed")
+        keyClick(Qt.Key_Tab)
+        verify(!isInside(stepper.Window.activeFocusItem, stepper), "the next Tab leaves the stepper")
+        compare(ringsShown(stepper).length, 0)
+
+        for (var name of ["stepDown", "stepUp"]) {
+            mouseClick(findItem(stepper, name))
+            var rings = ringsShown(stepper)
+            compare(rings.length, 1, "one ring after a click on " + name)
+            verify(isInside(rings[0], findItem(stepper, name)), "the clicked button's")
+        }
+        saveScreenshot(stepper, "stepper_clicked")
+        testCase.forceActiveFocus()
+    }
+
     function test_loadedPickedAndCurrentRowsLookApart() {
         waitForRendering(sheet)
         var loadedText = findItem(loadedRow, "rowText")

@@ -4,6 +4,7 @@ import QtTest 1.15
 import com.quarne.Enums 1.0
 import ViewTests 1.0
 import Singletones 1.0
+import SharedComponents 1.0
 import IRManager 1.0
 import LeftNavigationBar 1.0
 
@@ -127,6 +128,65 @@ Item {
             compare(findChild(data.owner, data.chooser).opened, false)
             compare(backend.presetsManager.importInProgress, false)
             compare(backend.userIRs.model.isLoading, false)
+            resizeWindow(LayoutMetrics.mainWindowWidth, LayoutMetrics.mainWindowHeight)
+        }
+
+        // Where the platform has no dialog, the first opening of a chooser, of files or of a folder, brings
+        // the editor's own without an error line from the platform's module.
+        Component { id: freshChooser; FileChooser { title: "Fresh" } }
+        function test_theFirstOpeningWritesNoError_data() {
+            return [{ tag: "files", folder: false }, { tag: "folder", folder: true }]
+        }
+        function test_theFirstOpeningWritesNoError(data) {
+            var chooser = createTemporaryObject(freshChooser, scene, { selectFolder: data.folder })
+            verify(chooser !== null)
+            viewTest.clearViewWarnings()
+            chooser.open()
+            tryVerify(function() { return chooser.fallbackDialog !== null && chooser.fallbackDialog.visible }, 5000,
+                      "the editor's own dialog stands in")
+            compare(chooser.platform, null, "the platform's dialog was never built")
+            compare(viewTest.criticalMessages().filter(function(m) { return m.indexOf("FileDialog") >= 0
+                                                                     || m.indexOf("FolderDialog") >= 0 }), [],
+                    "no error line")
+            saveWindowScreenshot(scene, "file_dialog_first_opening_" + data.tag)
+            keyClick(Qt.Key_Escape)
+            tryCompare(chooser.fallbackDialog, "visible", false, 5000)
+        }
+
+        // The keyboard's place shows in the focus ring's colour, on the places as on the files, once each.
+        function test_theKeyboardIsMarkedWithTheFocusRing_data() {
+            return [{ tag: "1440x900", width: 1440, height: 900 }, { tag: "1100x700", width: 1100, height: 700 }]
+        }
+        function test_theKeyboardIsMarkedWithTheFocusRing(data) {
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
+            resizeWindow(data.width, data.height)
+            var folder = viewTest.makeFolder("focus " + data.tag)
+            verify(viewTest.writeImpulseResponse(folder + "/Room.wav"))
+            findChild(irs, "irFilesChooser").startFolder = backend.localFileUrl(folder)
+            var dialog = openFrom("importIRsButton", "irFilesChooser", irs)
+            var files = filesShown(dialog, 1)
+            verify(files.activeFocus, "the files have the keyboard")
+            var frame = findChild(dialog, "fileChooserFilesFrame")
+            compare(String(frame.border.color), String(Theme.focusRing), "the files' frame marks the keyboard")
+            saveWindowScreenshot(scene, "file_dialog_focus_files_" + data.tag)
+
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            compare(scene.Window.window.activeFocusItem.objectName, "fileChooserPlace_0")
+            var mark = findChild(dialog, "fileChooserPlacesFocus")
+            verify(mark !== null && mark.visible, "the places show where the keyboard is")
+            compare(String(mark.border.color), String(Theme.focusRing))
+            compare(String(frame.border.color), String(Theme.border), "the files' frame lets the mark go")
+            var row = findChild(dialog, "fileChooserPlace_0")
+            var rings = 0
+            for (var i = 0; i < row.children.length; ++i) {
+                if (row.children[i].objectName === "focusRing" && row.children[i].visible)
+                    ++rings
+            }
+            compare(rings, 0, "the place's row draws no second ring")
+            saveWindowScreenshot(scene, "file_dialog_focus_places_" + data.tag)
+
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false, 5000)
             resizeWindow(LayoutMetrics.mainWindowWidth, LayoutMetrics.mainWindowHeight)
         }
 

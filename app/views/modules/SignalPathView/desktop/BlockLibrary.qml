@@ -137,10 +137,8 @@ Rectangle {
                 Layout.fillWidth: true
                 text: root.mode === "replace" ? qsTr("Replace block") : qsTr("Add block")
             }
-            FlatButton {
+            CloseButton {
                 objectName: "libraryCloseButton"
-                text: "\u00d7"
-                implicitWidth: Theme.buttonHeight
                 onClicked: {
                     root.cancelAudition()
                     root.closeRequested()

@@ -75,6 +75,16 @@ Rectangle {
         libraryMode = "replace"
     }
     function closeLibrary() { libraryMode = "" }
+    // Escape closes the library wherever the keyboard is in the view (on the "+" or the Replace that opened
+    // it, in its search), as its × does: a block on trial goes back to what stood there.
+    Keys.onEscapePressed: {
+        if (libraryMode === "" || !libraryLoader.item) {
+            event.accepted = false
+            return
+        }
+        libraryLoader.item.cancelAudition()
+        closeLibrary()
+    }
     // Where the user opened the library from: the toolbar for a replace, the lane or toolbar for an add.
     function libraryOrigin() { return libraryMode === "replace" ? "toolbar" : addOrigin }
     onLibraryModeChanged: if (libraryMode !== "") libraryLoader.active = true

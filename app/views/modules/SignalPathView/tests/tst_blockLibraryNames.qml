@@ -155,6 +155,32 @@ ViewTestCase {
         mouseClick(findItem(library, "libraryCloseButton"))
     }
 
+    // Escape closes the library, as its × does: from the lane's "+" that opened it and from its search.
+    function test_escapeClosesTheLibrary_data() {
+        return [{ tag: "1440x900", width: 1440, height: 900 }, { tag: "1100x700", width: 1100, height: 700 }]
+    }
+    function test_escapeClosesTheLibrary(data) {
+        testCase.width = data.width
+        testCase.height = data.height
+        var add = findItem(findItem(path, "guitarLane0"), "addBlockButton")
+        for (var where of ["opener", "search"]) {
+            mouseClick(add)
+            var library = null
+            tryVerify(function () { library = findItem(path, "blockLibrary"); return library !== null && library.visible })
+            compare(path.libraryMode, "add")
+            if (where === "search") {
+                var search = findItem(library, "librarySearch")
+                mouseClick(search)
+                tryVerify(function () { return search.activeFocus }, 5000, "the search has the keyboard")
+            }
+            waitForRendering(path)
+            saveScreenshot(path, "block_library_before_escape_" + where + "_" + data.tag)
+            keyClick(Qt.Key_Escape)
+            tryCompare(library, "visible", false, 5000)
+            compare(path.libraryMode, "")
+        }
+    }
+
     function test_theChainsTilesAreNamed() {
         var group = backend.signalChain.guitarGroupModelForIndex(0)
         var lane = findItem(path, "guitarLane0")

@@ -4,8 +4,9 @@ import QtQuick.Layouts 1.15
 import Singletones 1.0
 import SharedComponents 1.0
 
-// What became of the last error report, below the ribbon: its state, where reports wait, and the identifier
-// to quote to support, selectable and copyable.
+// What became of the last error report: its state, where reports wait, and the identifier to quote to
+// support, selectable and copyable. It stands in the window's lower right corner, clear of the ribbon and of
+// the screens' own headers (a screen's Sign in stays a click away), and its × or Escape puts it away.
 Controls.Popup {
     id: popup
     // The "Report a problem" item whose report this tells, and the button it opens below.
@@ -18,20 +19,27 @@ Controls.Popup {
     margins: Theme.spacing
     width: Math.min(Theme.libraryWidth * 1.6, parent ? parent.width - 2 * Theme.spacing : 0)
     padding: Theme.spacing * 2
-    closePolicy: Controls.Popup.CloseOnEscape | Controls.Popup.CloseOnPressOutsideParent
-    onAboutToShow: {
-        // Under the button, its right edge at the button's, starting below the ribbon (the button sits
-        // in the ribbon's middle).
-        var below = button.mapToItem(parent, button.width, button.height + Theme.spacing * 1.5)
-        x = Math.max(Theme.spacing, Math.min(below.x - width, parent.width - width - Theme.spacing))
-        y = below.y + Theme.spacing / 2
+    closePolicy: Controls.Popup.CloseOnEscape | Controls.Popup.CloseOnPressOutside
+    // Its right edge under the button's, its foot at the window's.
+    x: {
+        if (!button || !parent)
+            return Theme.spacing
+        var at = button.mapToItem(parent, button.width, 0)
+        return Math.max(Theme.spacing, Math.min(at.x - width, parent.width - width - Theme.spacing))
     }
+    y: parent ? Math.max(Theme.spacing, parent.height - height - Theme.spacing) : 0
 
     background: Rectangle {
         color: Theme.panelRaised
         border.color: Theme.border
         border.width: Theme.borderWidth
         radius: Theme.radius
+        CloseButton {
+            id: closeButton
+            objectName: "reportProblemClose"
+            anchors { top: parent.top; right: parent.right; margins: Theme.spacing }
+            onClicked: popup.close()
+        }
     }
 
     contentItem: ColumnLayout {
@@ -40,6 +48,8 @@ Controls.Popup {
         Text {
             objectName: "reportIdCaption"
             Layout.fillWidth: true
+            // Clear of the close control in the corner.
+            Layout.rightMargin: closeButton.width
             text: popup.owner.stateText(popup.owner.reportState)
             wrapMode: Text.Wrap
             color: Theme.text
@@ -50,8 +60,9 @@ Controls.Popup {
             objectName: "reportFolder"
             Layout.fillWidth: true
             visible: ["storing", "stored", "sending", "kept"].indexOf(popup.owner.reportState) >= 0
-            text: qsTr("Reports wait in %1").arg(popup.owner.report.folder)
-            wrapMode: Text.WrapAnywhere
+            // A long path breaks after a separator, never inside a folder's name.
+            text: qsTr("Reports wait in %1").arg(String(popup.owner.report.folder).replace(/\//g, "/\u200b"))
+            wrapMode: Text.Wrap
             color: Theme.textDim
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall

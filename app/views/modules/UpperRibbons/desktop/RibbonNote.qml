@@ -11,6 +11,9 @@ Item {
     // Marks a failure or a refusal rather than an explanation.
     property bool failure: false
     property string text: ""
+    // An item below the ribbon that the note must leave uncovered (the screen buttons): the note hangs
+    // below it instead.
+    property Item clearOf: null
 
     signal closed()
 

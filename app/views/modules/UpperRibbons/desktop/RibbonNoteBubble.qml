@@ -3,9 +3,9 @@ import QtQuick.Window 2.15
 import Singletones 1.0
 
 // The floating part of a RibbonNote: shown below the ribbon item the note belongs to, over what lies
-// beneath it, inside the window. It lies over the screen buttons below the ribbon, so it takes no input:
-// a press anywhere reaches what is drawn under it (a screen button stays a click away), and a press
-// outside the item the note belongs to puts the note away.
+// beneath it, inside the window, and below what the note keeps clear of (the screen buttons). It takes no
+// input: a press anywhere reaches what is drawn under it, and a press outside the item the note belongs
+// to puts the note away.
 Item {
     id: root
     // The note this bubble shows: its text, its look and whether it is shown.
@@ -26,6 +26,14 @@ Item {
             return Qt.point(0, 0)
         void (anchorItem.x + anchorItem.y + anchorItem.width + anchorItem.height + windowItem.width)
         return anchorItem.mapToItem(windowItem, anchorItem.width / 2, anchorItem.height)
+    }
+    // The lowest edge, in the window, of what the note keeps clear of; the anchor's own edge without one.
+    readonly property real clearBelow: {
+        var clear = note ? note.clearOf : null
+        if (!visible || !clear || !windowItem)
+            return anchorAt.y
+        void (clear.y + clear.height + windowItem.height)
+        return Math.max(anchorAt.y, clear.mapToItem(windowItem, 0, clear.height).y)
     }
 
     function close() {
@@ -56,7 +64,7 @@ Item {
         width: content.width + 2 * Theme.spacing
         height: content.height + 2 * Theme.spacing
         x: Math.max(margin, Math.min(root.anchorAt.x - width / 2, root.width - width - margin))
-        y: Math.min(root.anchorAt.y + Theme.spacing / 2, root.height - height - margin)
+        y: Math.min(root.clearBelow + Theme.spacing / 2, root.height - height - margin)
         color: Theme.panelRaised
         border.color: root.note && root.note.failure ? Theme.error : Theme.border
         border.width: Theme.borderWidth

@@ -27,6 +27,8 @@ RowLayout {
                                                 : qsTr("The device did not turn the tuner off."))
         : ""
     property string refusal: ""
+    // What the tuner's note keeps clear of, hanging below it.
+    property Item noteClearOf: null
     // Why the connected device has no tuner, empty when it has one: the button is disabled before any click
     // and says so itself, beside the connected device's note.
     readonly property string tunerUnserved: backend.deviceManager.simulatedDeviceConnected
@@ -160,6 +162,7 @@ RowLayout {
         RibbonNote {
             objectName: "tunerNote"
             failure: true
+            clearOf: root.noteClearOf
             text: root.tunerNote
             visible: root.tunerNote !== ""
             // Closed by a click elsewhere: it shows again with the next outcome.

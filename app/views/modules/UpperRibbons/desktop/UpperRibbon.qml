@@ -12,6 +12,9 @@ Rectangle {
     implicitWidth: LayoutMetrics.mainWindowMinimumWidth
     implicitHeight: LayoutMetrics.ribbonHeight
     color: Theme.panel
+    // What the tuner's note, hanging below the ribbon, keeps clear of (the screen buttons under it): it hangs
+    // below that instead. The device's note shows while the pointer rests on it, beside the pointer.
+    property Item notesClearOf: null
 
     RowLayout {
         anchors.fill: parent
@@ -42,6 +45,7 @@ Rectangle {
         TempoAndTuner {
             id: tempoAndTuner
             Layout.alignment: Qt.AlignVCenter
+            noteClearOf: root.notesClearOf
         }
         // The picker sits in an item of its own: the ribbon takes the item's sizes as they change, which it
         // does not do for a row nested in it when a device joins the list after the ribbon was laid out.

@@ -71,7 +71,14 @@ Item {
             verify(caption.text.indexOf("stored on this computer") >= 0, caption.text)
             var folder = findChild(ribbon, "reportFolder")
             verify(folder.visible)
-            verify(folder.text.indexOf(reportsFolder()) >= 0, folder.text + " / " + reportsFolder())
+            // The path breaks only after its separators.
+            var path = folder.text.replace(/\u200b/g, "")
+            verify(path.indexOf(reportsFolder()) >= 0, path + " / " + reportsFolder())
+            compare(folder.wrapMode, Text.Wrap, "broken at the separators, not anywhere")
+            compare(folder.text.split("\u200b").filter(function(part) { return !/\/$/.test(part) }).length, 1,
+                    "a break is offered after each separator alone")
+            verify(folder.text.split("\u200b").length >= reportsFolder().split("/").length,
+                   "one after each separator")
 
             var field = findChild(ribbon, "reportIdField")
             var copy = findChild(ribbon, "copyReportIdButton")
@@ -87,7 +94,10 @@ Item {
             mouseClick(copy)
             compare(field.selectedText, field.text)
             saveWindowScreenshot(scene, "upper_ribbon_report_stored_1100")
-            keyClick(Qt.Key_Escape)
+            // Its own × puts it away, as Escape does.
+            var close = findChild(ribbon, "reportProblemClose")
+            verify(close !== null && close.visible, "the popup has a close control")
+            mouseClick(close)
             tryCompare(popup, "opened", false)
             scene.width = 1400
         }
