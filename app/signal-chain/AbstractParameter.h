@@ -40,9 +40,10 @@ public:
 
     // `isLocal` marks the device's echo of a change this application asked for.
     virtual void handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal) = 0;
-    // The device refused a change sent from here. It does not say which: every control that shows a change
-    // made here since the device's last report of it goes back to that report. Most kinds keep nothing.
-    virtual void handleRefusal() {}
+    // The device's own account of the control, asked for after it refused a change that it did not name:
+    // taken as its report. A kind that can say so marks the control refused when the account moves what
+    // it shows; the others only follow it.
+    virtual void handleDeviceAccount(const zorv::DisplayDataVariant& data) { handleUpdate(data, false); }
 
 signals:
     void updateRequested(zorv::DisplayDataVariant data);

@@ -91,6 +91,23 @@ bool AbstractRegularParameter::isLabelHidden() const
     return mIsLabelHidden;
 }
 
+void AbstractRegularParameter::handleDeviceAccount(const zorv::DisplayDataVariant& data)
+{
+    // Every kind changes its text exactly when it moves, so the text tells whether the account moved it.
+    const QString shown = mValue;
+    handleUpdate(data, false);
+    setRefused(mValue != shown);
+}
+
+void AbstractRegularParameter::setRefused(bool refused)
+{
+    if (refused == mRefused) {
+        return;
+    }
+    mRefused = refused;
+    emit refusedChanged(mRefused);
+}
+
 QString AbstractRegularParameter::uiQuarneId() const
 {
     return mPlaceholder ? AssetsProvider::kPlaceholderBlockId : mQuarneId;

@@ -23,6 +23,9 @@ class AbstractRegularParameter : public AbstractParameter
     Q_PROPERTY(QUrl legend READ getLegend CONSTANT)
     Q_PROPERTY(QUrl shadow READ getShadow CONSTANT)
     Q_PROPERTY(bool isLabelHidden READ isLabelHidden CONSTANT)
+    // The device refused a change made here: its account of the preset, asked for after the refusal, moved
+    // the control back. Said until the next change made here or the device's next report.
+    Q_PROPERTY(bool refused READ isRefused NOTIFY refusedChanged)
 
 public:
     // With `panelAssets` the legend, shadow and label visibility come from the unit's panel artwork.
@@ -41,6 +44,10 @@ public:
     QUrl getLegend() const;
     QUrl getShadow() const;
     bool isLabelHidden() const;
+    bool isRefused() const { return mRefused; }
+
+    // Marks the control refused when the account changes the value it shows.
+    void handleDeviceAccount(const zorv::DisplayDataVariant& data) override;
 
     // The ids to look artwork up with: the placeholder block's when the unit has none of its own.
     QString uiQuarneId() const;
@@ -50,8 +57,11 @@ signals:
     void valueChanged(QString value);
     void shortValueChanged(QString shortValue);
     void controlChanged(QUrl control);
+    void refusedChanged(bool refused);
 
 protected:
+    void setRefused(bool refused);
+
     QString mQuarneId;
     QString mParameterIdText;
     QString mName;
@@ -64,4 +74,7 @@ protected:
     QUrl mLegend;
     QUrl mShadow;
     bool mIsLabelHidden = false;
+
+private:
+    bool mRefused = false;
 };

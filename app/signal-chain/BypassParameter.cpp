@@ -105,13 +105,21 @@ void BypassParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool is
     }
 }
 
-void BypassParameter::handleRefusal()
+void BypassParameter::handleDeviceAccount(const zorv::DisplayDataVariant& data)
 {
+    const auto* bypass = std::get_if<zorv::TwoPositionSwitchDisplayData>(&data);
     // A loop's bypass does not go through the parameter changes the refusal is about.
-    if (mAwaitsReport || !mUnreported) {
+    if (mAwaitsReport || bypass == nullptr) {
+        handleUpdate(data, false);
         return;
     }
+    mDisplayData = data;
+    mReported = bypass->state;
+    const bool moved = mReported != mToggled;
     returnToReported();
-    emit refused();
+    // Said before the flip counts as reported, so that the views still know where it was asked.
+    if (moved) {
+        emit refused();
+    }
     setUnreported(false);
 }

@@ -5,8 +5,9 @@
 #include "shell/ConfirmationTimer.h"
 
 // A node's on/off state (its "bypass" control). A user's flip shows at once. For most nodes it stays: the
-// device library drops the device's report of a change made here, so only a refusal can come, and it
-// brings the flip back to what the device last reported. An effects loop's bypass is a preset setting that
+// device library drops the device's report of a change made here, so only a refusal can come. The refusal
+// names no parameter: the flip goes back only when the device's account of the preset, asked for after
+// it, says the device holds the other state. An effects loop's bypass is a preset setting that
 // the device reports back: its flip is pending until that report, and goes back when it does not come in
 // the confirmation time. The device's updates move the state whenever they differ.
 class BypassParameter : public AbstractParameter
@@ -26,7 +27,7 @@ public:
     Q_INVOKABLE void setToggledState(bool toggled);
 
     void handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal) override;
-    void handleRefusal() override;
+    void handleDeviceAccount(const zorv::DisplayDataVariant& data) override;
 
     bool isPending() const;
     bool isUnreported() const;
@@ -39,7 +40,7 @@ signals:
     void unreportedChanged(bool unreported);
     // A flip went back because the device did not report it in time.
     void notConfirmed();
-    // A flip went back because the device refused it.
+    // A flip went back because the device refused it: its account of the preset holds the other state.
     void refused();
 
 private:

@@ -155,10 +155,16 @@ void CabinetParametersModel::setMicDistanceByIndex(int index)
     }
 }
 
-void CabinetParametersModel::handleRefusal()
+void CabinetParametersModel::handleDeviceAccount(const zorv::ParameterId& id,
+                                                 const zorv::DisplayDataVariant& data)
 {
-    for (const auto& entry : mParameters) {
-        entry.second->handleRefusal();
+    const auto found = mParameters.find(id);
+    if (found == mParameters.end()) {
+        return;
+    }
+    found->second->handleDeviceAccount(data);
+    if (id == mIds.micPosition || id == mIds.micDistance) {
+        emit updateMicPositionDisplayString();
     }
 }
 

@@ -67,8 +67,9 @@ public:
 
     // Ids this model does not hold are ignored.
     void handleUpdate(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data, bool isLocal);
-    // Passes the device's refusal to every object held (AbstractParameter::handleRefusal).
-    void handleRefusal();
+    // The device's account of an object held, asked for after a refusal
+    // (AbstractParameter::handleDeviceAccount); ids this model does not hold are ignored.
+    void handleDeviceAccount(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data);
     void clear();
     bool containsParam(const zorv::ParameterId& id) const;
     AbstractParameter* getParameter(const zorv::ParameterId& id) const;

@@ -38,40 +38,6 @@ ContinuousParameter::ContinuousParameter(ParameterServiceData serviceData,
 {
 }
 
-void ContinuousParameter::turnedHere(float previousPosition, const QString& previousValue)
-{
-    // Turns in a row since the device's last word all go back to that word.
-    if (!mTurnedSinceReport) {
-        mDevicePosition = previousPosition;
-        mDeviceValue = previousValue;
-        mTurnedSinceReport = true;
-    }
-    setRefused(false);
-}
-
-void ContinuousParameter::handleRefusal()
-{
-    if (!mTurnedSinceReport) {
-        return;
-    }
-    mTurnedSinceReport = false;
-    mPosition = mDevicePosition;
-    mValue = mDeviceValue;
-    returnedToDeviceValue();
-    emit positionChanged(mPosition);
-    emit valueChanged(mValue);
-    setRefused(true);
-}
-
-void ContinuousParameter::setRefused(bool refused)
-{
-    if (refused == mRefused) {
-        return;
-    }
-    mRefused = refused;
-    emit refusedChanged(mRefused);
-}
-
 float ContinuousParameter::getPosition() const
 {
     return mPosition;

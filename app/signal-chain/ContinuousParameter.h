@@ -28,9 +28,8 @@ class ContinuousParameter : public AbstractRegularParameter
     // Where the views put the control back to on a reset (a double-click).
     Q_PROPERTY(float defaultPosition READ getDefaultPosition CONSTANT)
     // A turn made here shows at once and stays: the device library drops the device's report of a change
-    // made here, so no confirmation ever comes. The device's refusal does: the control then goes back to
-    // the device's last report, and `refused` says so until the next turn or report.
-    Q_PROPERTY(bool refused READ isRefused NOTIFY refusedChanged)
+    // made here, so no confirmation ever comes. A refusal names no parameter: the control stays until the
+    // device's account of the preset, asked for after it, moves it back (`refused`).
 
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -74,11 +73,6 @@ public:
     // "20 to 500 Hz".
     Q_INVOKABLE QString rangeText() const;
 
-    bool isRefused() const { return mRefused; }
-    // The device refused the changes made here since its last report: a control turned since then goes
-    // back to the device's value, without asking the device for anything.
-    void handleRefusal() override;
-
     float stepCount() const;
     float clampPosition(float position) const;
     // 1 for slow turns; grows with the turning speed (steps per second / 100) up to one hundredth of the
@@ -95,7 +89,6 @@ signals:
     void maxPositionChanged(float maxPosition);
     void stepChanged(float step);
     void unitsChanged(QString units);
-    void refusedChanged(bool refused);
 
 protected:
     // |a − b| × 100000 ≤ min(|a|, |b|), as qFuzzyCompare: zero equals only zero.
@@ -127,9 +120,7 @@ protected:
                                 zorv::DisplayDataVariant(std::in_place_type<DisplayData>).index());
             return false;
         }
-        // The device's word from now on, whoever made the change: a later refusal has nothing of ours to
-        // take back.
-        mTurnedSinceReport = false;
+        // The device's word from now on, whoever made the change.
         setRefused(false);
         const float position = positionFromNormalized(report->position);
         if (floatsEqual(position, mPosition)) {
@@ -139,12 +130,6 @@ protected:
         mValue = QString::fromStdString(report->displayValue.name32);
         return true;
     }
-
-    // After a turn here has moved the control and asked the device. `previousPosition` and `previousValue`
-    // are what the control showed before the turn.
-    void turnedHere(float previousPosition, const QString& previousValue);
-    // The control went back to the device's last report: a subclass redraws what follows the position.
-    virtual void returnedToDeviceValue() {}
 
     ISignalChainManager* mSignalChainManager;
     Translator* mTranslator;
@@ -160,15 +145,6 @@ private:
     // The decimals the knob shows its value with.
     int shownDecimals() const;
     static void logMismatchedReport(const char* kind, std::size_t received, std::size_t expected);
-    void setRefused(bool refused);
-
-    // The device's last word on this control (its report, or the preset it came with), kept while the
-    // control shows a turn made here since then: what a refusal brings back.
-    float mDevicePosition = 0.0f;
-    QString mDeviceValue;
-    bool mTurnedSinceReport = false;
-    bool mRefused = false;
-
     // The views write the position through here: a failed conversion is logged, not thrown into QML.
     void writePosition(float position);
 };

@@ -201,6 +201,50 @@ void GroupUiModel::updateNodeIds(const std::vector<zorv::NodeData>& nodeList)
     }
 }
 
+bool GroupUiModel::holdsNodesOf(const std::vector<zorv::NodeData>& nodeList) const
+{
+    if (nodeList.size() != mNodes.size()) {
+        return false;
+    }
+    for (std::size_t row = 0; row < mNodes.size(); ++row) {
+        const NodeId nodeId = mNodes[row]->getNodeId();
+        if (nodeId.id != nodeList[row].nodeId ||
+            mNodes[row]->getQuarneId() != QString::fromStdString(nodeList[row].quarneId)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GroupUiModel::holdsNodesOf(const std::vector<zorv::SplitMixData>& points) const
+{
+    if (points.size() != mNodes.size()) {
+        return false;
+    }
+    for (std::size_t row = 0; row < mNodes.size(); ++row) {
+        if (mNodes[row]->getNodeId().id != points[row].nodeId) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GroupUiModel::takeDeviceAccount(const std::vector<zorv::NodeData>& nodeList)
+{
+    const std::size_t count = std::min(nodeList.size(), mNodes.size());
+    for (std::size_t row = 0; row < count; ++row) {
+        mNodes[row]->takeDeviceAccount(nodeList[row]);
+    }
+}
+
+void GroupUiModel::takeDeviceAccount(const std::vector<zorv::SplitMixData>& points)
+{
+    const std::size_t count = std::min(points.size(), mNodes.size());
+    for (std::size_t row = 0; row < count; ++row) {
+        mNodes[row]->takeDeviceAccount(points[row]);
+    }
+}
+
 void registerGroupUiModelQmlTypes()
 {
     qmlRegisterUncreatableType<GroupUiModel>("com.quarne.SignalChain", 1, 0, "GroupUiModel", QString());

@@ -77,6 +77,13 @@ public:
     void fillFrom(const std::vector<zorv::SplitMixData>& points);
     // The chain was renumbered: row i takes the node id of entry i, in signal order.
     void updateNodeIds(const std::vector<zorv::NodeData>& nodeList);
+    // Whether row i holds the node and unit of entry i, for every row and entry.
+    bool holdsNodesOf(const std::vector<zorv::NodeData>& nodeList) const;
+    bool holdsNodesOf(const std::vector<zorv::SplitMixData>& points) const;
+    // The device's account of the group's nodes after a refusal, entry i to row i
+    // (NodeUiModel::takeDeviceAccount); only for a list the group holds (holdsNodesOf).
+    void takeDeviceAccount(const std::vector<zorv::NodeData>& nodeList);
+    void takeDeviceAccount(const std::vector<zorv::SplitMixData>& points);
 
 signals:
     void sizeChanged(int size);

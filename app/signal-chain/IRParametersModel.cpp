@@ -65,11 +65,15 @@ void IRParametersModel::addParameter(const zorv::ParameterId& id,
     }
 }
 
-void IRParametersModel::handleRefusal()
+void IRParametersModel::handleDeviceAccount(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data)
 {
-    for (const auto& entry : mParameters) {
-        entry.second->handleRefusal();
+    const auto found = mParameters.find(id);
+    if (found == mParameters.end()) {
+        return;
     }
+    found->second->handleDeviceAccount(data);
+    updateFilterCoeffs();
+    emit responseDataChanged();
 }
 
 void IRParametersModel::handleUpdate(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data,

@@ -55,8 +55,9 @@ public:
     void addParameter(const zorv::ParameterId& id, std::unique_ptr<AbstractParameter> parameter);
     // Ids this model does not hold are ignored.
     void handleUpdate(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data, bool isLocal);
-    // Passes the device's refusal to every object held (AbstractParameter::handleRefusal).
-    void handleRefusal();
+    // The device's account of an object held, asked for after a refusal
+    // (AbstractParameter::handleDeviceAccount); ids this model does not hold are ignored.
+    void handleDeviceAccount(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data);
     // The filters keep their settings until the next addition.
     void clear();
     bool containsParam(const std::string& id) const;

@@ -40,20 +40,13 @@ void KnobParameter::setPosition(float position)
         return;
     }
     const float normalized = normalizedPosition(snapped);
-    const float previousPosition = mPosition;
-    const QString previousValue = mValue;
     mPosition = clampPosition(snapped);
     emit positionChanged(mPosition);
     mValue = normalizedPositionToDisplayValue(normalized);
     emit valueChanged(mValue);
     updateControlAsset(true);
     emit updateRequested(zorv::KnobDisplayData{zorv::DisplayNames{}, normalized, std::string()});
-    turnedHere(previousPosition, previousValue);
-}
-
-void KnobParameter::returnedToDeviceValue()
-{
-    updateControlAsset(true);
+    setRefused(false);
 }
 
 void KnobParameter::updateControlAsset(bool notify)

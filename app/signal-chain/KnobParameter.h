@@ -18,7 +18,4 @@ public:
     void updateControlAsset(bool notify);
     // The frame of the knob's image strip, 0 to 100.
     int currKnobAssetIndex() const;
-
-protected:
-    void returnedToDeviceValue() override;
 };

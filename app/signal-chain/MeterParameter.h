@@ -13,6 +13,10 @@ public:
                    ISignalChainManager& signalChainManager, Translator& translator, bool panelAssets);
 
     void handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal) override;
+
+    // A meter moves by itself and takes no changes: the device's account of it is no refusal.
+
+    void handleDeviceAccount(const zorv::DisplayDataVariant& data) override { handleUpdate(data, false); }
     // Refused with a warning.
     void setPosition(float position) override;
     void setPositionWithAcceleration(float steps) override;

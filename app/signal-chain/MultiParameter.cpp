@@ -75,15 +75,9 @@ bool MultiParameter::appliesLocally() const
 void MultiParameter::setSelectedIndex(int index)
 {
     const int clamped = clampedIndex(index);
-    const int previousIndex = mSelectedIndex;
-    const QString previousValue = mValue;
-    const QString previousShortValue = mShortValue;
     const bool sent = (this->*mRequestUpdate)(clamped);
-    if (sent && !mChangedSinceReport) {
-        mDeviceIndex = previousIndex;
-        mDeviceValue = previousValue;
-        mDeviceShortValue = previousShortValue;
-        mChangedSinceReport = true;
+    if (sent) {
+        setRefused(false);
     }
     if (!sent || !mAppliesLocally) {
         return;
@@ -197,20 +191,11 @@ int MultiParameter::currKnobAssetIndex() const
     return int(std::round(100.0 * mSelectedIndex / double(mValues.size() - 1)));
 }
 
-void MultiParameter::handleRefusal()
-{
-    if (!mChangedSinceReport) {
-        return;
-    }
-    mChangedSinceReport = false;
-    applyUpdate(mDeviceIndex, mDeviceValue, mDeviceShortValue);
-}
-
 void MultiParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal)
 {
     mDisplayData = data;
     if (!isLocal) {
-        mChangedSinceReport = false;
+        setRefused(false);
     }
     if (isLocal && mAppliesLocally) {
         return;

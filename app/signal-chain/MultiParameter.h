@@ -45,8 +45,6 @@ public:
     int currKnobAssetIndex() const;
 
     void handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal) override;
-    // A choice made here since the device's last report goes back to that report.
-    void handleRefusal() override;
 
 signals:
     void valuesChanged(std::vector<QString> values);
@@ -65,12 +63,6 @@ private:
     MultiParameter(ParameterServiceData serviceData, const zorv::ControlDataVariant& controlData,
                    Translator& translator, bool panelAssets, RequestUpdate requestUpdate);
     void updateControlAsset();
-
-    // The device's last word, kept while the control shows a choice made here since.
-    int mDeviceIndex = 0;
-    QString mDeviceValue;
-    QString mDeviceShortValue;
-    bool mChangedSinceReport = false;
 };
 
 // Registers the choice, switch, bypass and cabinet parameters and the cabinet models with the views.

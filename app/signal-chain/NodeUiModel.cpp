@@ -270,8 +270,6 @@ ParametersModel* NodeUiModel::createParametersModel()
     QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
     connect(signalChain, &SignalChainUiModel::parameterUpdateReceived, model,
             &ParametersModel::onParameterUpdateReceived);
-    connect(signalChain, &SignalChainUiModel::parameterChangeRefused, model,
-            &ParametersModel::onParameterChangeRefused);
     // Every change a view makes reaches the device this way.
     connect(model, &ParametersModel::paramUpdateRequested, this,
             [this](const NodeId& nodeId, const zorv::ParameterId& parameterId,
@@ -446,6 +444,23 @@ void NodeUiModel::onParameterUpdateReceived(const NodeId& nodeId, const zorv::Pa
             setNames(irNameOrCategory(fileName), irShortNameOrCategory(fileName));
             emit irFileUpdated();
         }
+    }
+}
+
+void NodeUiModel::takeDeviceAccount(const zorv::NodeData& data)
+{
+    if (!mNode.quarneId.empty()) {
+        mNodeData.parameters = data.parameters;
+    }
+    if (mParametersModel != nullptr) {
+        mParametersModel->takeDeviceAccount(data.parameters);
+    }
+}
+
+void NodeUiModel::takeDeviceAccount(const zorv::SplitMixData& data)
+{
+    if (mParametersModel != nullptr) {
+        mParametersModel->takeDeviceAccount(data.parameters);
     }
 }
 

@@ -132,6 +132,11 @@ public:
     void fillFrom(const zorv::SplitMixData& data, GroupType::Type type);
     // The chain was renumbered: the node keeps its unit and parameters under a new device node id.
     void setNodeId(const zorv::NodeId& id);
+    // The device's account of the node, asked for after it refused a change it did not name: its
+    // controls take their values from it (ParametersModel::takeDeviceAccount). The node's identity is
+    // the caller's to check.
+    void takeDeviceAccount(const zorv::NodeData& data);
+    void takeDeviceAccount(const zorv::SplitMixData& data);
 
     NodeId getNodeId() const;
     QString getNodeIdAsString() const;

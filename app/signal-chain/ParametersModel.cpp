@@ -113,6 +113,11 @@ zorv::KnobControlData asKnob(const zorv::SliderControlData& slider)
     return zorv::KnobControlData{slider.controlMap, asKnob(slider.displayData), slider.displayStrings};
 }
 
+zorv::DisplayDataVariant displayDataOf(const zorv::ControlDataVariant& control)
+{
+    return std::visit([](const auto& data) { return zorv::DisplayDataVariant(data.displayData); }, control);
+}
+
 void appendObject(std::vector<QVariant>& objects, QObject* object)
 {
     objects.push_back(QVariant::fromValue(object));
@@ -514,50 +519,51 @@ void ParametersModel::onParameterUpdateReceived(const NodeId& nodeId, const zorv
     if (nodeId != mIdentification.nodeId) {
         return;
     }
+    deliver(id, data, isLocal, false);
+}
+
+void ParametersModel::takeDeviceAccount(const std::vector<zorv::ParameterData>& parameters)
+{
+    for (const zorv::ParameterData& parameter : parameters) {
+        deliver(parameter.parameterId, displayDataOf(parameter.controlData), false, true);
+    }
+}
+
+void ParametersModel::takeDeviceAccount(const std::vector<zorv::SplitMixParameterData>& parameters)
+{
+    for (const zorv::SplitMixParameterData& parameter : parameters) {
+        deliver(parameter.parameterId, displayDataOf(parameter.controlData), false, true);
+    }
+}
+
+void ParametersModel::deliver(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data, bool isLocal,
+                              bool isAccount)
+{
     if (isIRParameter(id)) {
-        mIRParametersModel.handleUpdate(id, data, isLocal);
+        isAccount ? mIRParametersModel.handleDeviceAccount(id, data)
+                  : mIRParametersModel.handleUpdate(id, data, isLocal);
         return;
     }
-    if (isCab1Parameter(id)) {
-        mCab1ParametersModel.handleUpdate(id, data, isLocal);
+    if (isCab1Parameter(id) || isCab2Parameter(id)) {
+        CabinetParametersModel& cabinet = isCab1Parameter(id) ? mCab1ParametersModel : mCab2ParametersModel;
+        isAccount ? cabinet.handleDeviceAccount(id, data) : cabinet.handleUpdate(id, data, isLocal);
         return;
     }
-    if (isCab2Parameter(id)) {
-        mCab2ParametersModel.handleUpdate(id, data, isLocal);
-        return;
-    }
+    AbstractParameter* parameter = nullptr;
+    zorv::DisplayDataVariant shown = data;
     if (isCommonAmpParameter(id)) {
-        const std::unique_ptr<AbstractParameter>& held =
-            id == kBypassId ? mBypass : (id == kAmpLevelId ? mAmpLevel : mNoiseGate);
-        if (held != nullptr) {
-            held->handleUpdate(data, isLocal);
+        parameter = (id == kBypassId ? mBypass : (id == kAmpLevelId ? mAmpLevel : mNoiseGate)).get();
+    } else {
+        parameter = find(id);
+        if (const auto* slider = std::get_if<zorv::SliderDisplayData>(&data);
+            slider != nullptr && mPlaceholder) {
+            shown = asKnob(*slider);
         }
-        return;
     }
-    AbstractParameter* parameter = find(id);
     if (parameter == nullptr) {
         return;
     }
-    zorv::DisplayDataVariant shown = data;
-    if (const auto* slider = std::get_if<zorv::SliderDisplayData>(&data); slider != nullptr && mPlaceholder) {
-        shown = asKnob(*slider);
-    }
-    parameter->handleUpdate(shown, isLocal);
-}
-
-void ParametersModel::onParameterChangeRefused()
-{
-    for (const auto& entry : mParameters) {
-        entry.second->handleRefusal();
-    }
-    for (const auto* held : {&mBypass, &mAmpLevel, &mNoiseGate}) {
-        if (*held != nullptr) {
-            (*held)->handleRefusal();
-        }
-    }
-    mIRParametersModel.handleRefusal();
-    mCab1ParametersModel.handleRefusal();
-    mCab2ParametersModel.handleRefusal();
+    isAccount ? parameter->handleDeviceAccount(shown) : parameter->handleUpdate(shown, isLocal);
 }
 
 const NodeUiModel* ParametersModel::node() const

@@ -144,8 +144,11 @@ public:
 public slots:
     void onParameterUpdateReceived(const NodeId& nodeId, const zorv::ParameterId& id,
                                    const zorv::DisplayDataVariant& data, bool isLocal);
-    // The device refused a parameter change sent from here: every object of the node hears it.
-    void onParameterChangeRefused();
+    // The device's account of the node's controls, asked for after it refused a change it did not name:
+    // each object takes its control's value as the device's report, and says the refusal where the
+    // account moves it (AbstractParameter::handleDeviceAccount).
+    void takeDeviceAccount(const std::vector<zorv::ParameterData>& parameters);
+    void takeDeviceAccount(const std::vector<zorv::SplitMixParameterData>& parameters);
 
 signals:
     void regularParametersChanged(std::vector<QVariant> parameters);
@@ -172,6 +175,9 @@ private:
     void route(const zorv::ParameterId& id, std::unique_ptr<AbstractParameter> parameter);
     AbstractParameter* find(const zorv::ParameterId& id) const;
     std::vector<QVariant> objectsOf(const std::vector<zorv::ParameterId>& ids) const;
+    // Hands the data of the control `id` to the object it concerns, wherever it lives.
+    void deliver(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data, bool isLocal,
+                 bool isAccount);
     void initLayout();
     void initLabel();
 

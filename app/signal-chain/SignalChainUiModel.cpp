@@ -428,6 +428,11 @@ void SignalChainUiModel::onCurrentSignalChainChanged(zorv::SignalChain model, bo
             return;
         }
     }
+    // The first chain after a parameter refusal is the device's answer to the request for its account. A
+    // chain of other nodes is a preset of its own: built anew, with nothing to say about the refusal.
+    if (std::exchange(mAwaitsDeviceAccount, false) && takeDeviceAccount(model)) {
+        return;
+    }
 
     emit signalChainAboutToBeLoaded(sceneLoaded);
     replaceGroups(mGuitarGroups, buildGroups(model.guitarGroups, GroupType::Guitar));
@@ -698,6 +703,8 @@ void SignalChainUiModel::printAllActiveDisplayParameters()
 
 void SignalChainUiModel::onPresetLoaded(LoadedPresetInfo info)
 {
+    // The chain that follows is the loaded preset's, which says nothing about a refusal before it.
+    mAwaitsDeviceAccount = false;
     if (info.partially) {
         const auto choice = kLoadedTabToChoice.find(info.tab);
         if (choice != kLoadedTabToChoice.end()) {
@@ -760,7 +767,59 @@ void SignalChainUiModel::onCurrentPresetInfoChanged(QString presetName, bool isF
 
 void SignalChainUiModel::onParameterChangeFailed()
 {
-    emit parameterChangeRefused();
+    mAwaitsDeviceAccount = true;
+}
+
+bool SignalChainUiModel::holdsNodesOf(const zorv::SignalChain& chain) const
+{
+    const auto sameNodes = [](const Groups& groups, const std::vector<std::vector<zorv::NodeData>>& lists) {
+        if (groups.size() != lists.size()) {
+            return false;
+        }
+        for (std::size_t index = 0; index < groups.size(); ++index) {
+            if (!groups[index]->holdsNodesOf(lists[index])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto samePoints = [](const std::unique_ptr<GroupUiModel>& group,
+                               const std::vector<zorv::SplitMixData>& points) {
+        // A template without split and mix points shows none of them.
+        return group == nullptr || group->holdsNodesOf(points);
+    };
+    try {
+        if (SignalPathTemplate::fromTemplateType(chain.type) != mTemplateType) {
+            return false;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return sameNodes(mGuitarGroups, chain.guitarGroups) && sameNodes(mMicGroups, chain.micGroups) &&
+           samePoints(mMixerGroup, chain.mixes) && samePoints(mSplitterGroup, chain.splits);
+}
+
+bool SignalChainUiModel::takeDeviceAccount(const zorv::SignalChain& chain)
+{
+    if (!holdsNodesOf(chain)) {
+        return false;
+    }
+    // The blocks stay (a knob under the mouse, the selection); only their values follow the device.
+    for (std::size_t index = 0; index < mGuitarGroups.size(); ++index) {
+        mGuitarGroups[index]->takeDeviceAccount(chain.guitarGroups[index]);
+    }
+    for (std::size_t index = 0; index < mMicGroups.size(); ++index) {
+        mMicGroups[index]->takeDeviceAccount(chain.micGroups[index]);
+    }
+    if (mMixerGroup != nullptr) {
+        mMixerGroup->takeDeviceAccount(chain.mixes);
+    }
+    if (mSplitterGroup != nullptr) {
+        mSplitterGroup->takeDeviceAccount(chain.splits);
+    }
+    mPresetSettings.update(chain);
+    mOutputs.fill(chain);
+    return true;
 }
 
 void SignalChainUiModel::onParameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId,

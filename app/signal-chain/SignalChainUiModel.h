@@ -184,7 +184,6 @@ signals:
     void splitMixGroupsChanged();
     void parameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId, zorv::DisplayDataVariant data,
                                  bool isLocal);
-    void parameterChangeRefused();
     void cab2EnabledChanged();
     void modifiedFromAnotherDevice();
     void requestCurrentPresetDSP();
@@ -216,7 +215,9 @@ public slots:
     void onParameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId,
                                    zorv::DisplayDataVariant data, bool isLocal);
     void onNodeEditRefused(NodeEdit edit);
-    // The device refused a parameter change sent from here: relayed to every node's parameters.
+    // The device refused a parameter change sent from here without naming it, and has been asked for its
+    // account of the preset. Nothing moves until that account comes: the chain it brings then sets every
+    // control of the nodes shown, and the controls it moves say the device refused the change.
     void onParameterChangeFailed();
 
 private:
@@ -224,6 +225,10 @@ private:
     Groups buildGroups(const std::vector<std::vector<zorv::NodeData>>& groups, GroupType::Type type);
     void replaceGroups(Groups& groups, Groups built);
     bool hasShapeOf(const zorv::SignalChain& chain) const;
+    // Whether the chain holds exactly the nodes shown, in the same places.
+    bool holdsNodesOf(const zorv::SignalChain& chain) const;
+    // The chain that answers a refusal, over the nodes shown: false, taking nothing, when it holds others.
+    bool takeDeviceAccount(const zorv::SignalChain& chain);
     void moveNodeModel(const NodeId& node, const NodeId& inFrontOf, const std::string& newNodeId);
     void updateCurrentPresetInfo(Selection::Choice choice, int displayIndex);
     const Groups& groupsOf(GroupType::Type type) const;
@@ -251,6 +256,8 @@ private:
     bool mIsDirty = false;
     // Set once a node model has moved on the device's report, until the chain that brings the new node ids.
     bool mNodeMovedLocally = false;
+    // A parameter refusal came and the device's account of the preset has not yet.
+    bool mAwaitsDeviceAccount = false;
     bool mMoveRequested = false;
     QString mPendingMoveNode;
     int mPendingMoveGroupType = 0;

@@ -37,12 +37,10 @@ void SliderParameter::setPosition(float position)
         return;
     }
     const float normalized = normalizedPosition(clamped);
-    const float previousPosition = mPosition;
-    const QString previousValue = mValue;
     mPosition = clamped;
     emit positionChanged(mPosition);
     mValue = normalizedPositionToDisplayValue(normalized);
     emit valueChanged(mValue);
     emit updateRequested(zorv::SliderDisplayData{zorv::DisplayNames{}, normalized, std::string()});
-    turnedHere(previousPosition, previousValue);
+    setRefused(false);
 }

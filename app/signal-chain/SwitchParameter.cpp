@@ -120,28 +120,11 @@ void SwitchParameter::applyUpdate(int position, const QString& displayText, bool
     emit positionChanged(mPosition);
 }
 
-void SwitchParameter::handleRefusal()
-{
-    if (!mChangedSinceReport) {
-        return;
-    }
-    mChangedSinceReport = false;
-    if (mDevicePosition != mPosition) {
-        applyUpdate(mDevicePosition, mDeviceValue, true);
-    }
-}
-
 void SwitchParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal)
 {
-    // The device library's echo shows a change made here; the device's own report ends what a refusal
-    // could take back.
-    if (isLocal && !mChangedSinceReport) {
-        mDevicePosition = mPosition;
-        mDeviceValue = mValue;
-        mChangedSinceReport = true;
-    } else if (!isLocal) {
-        mChangedSinceReport = false;
-    }
+    // The device library's echo shows a change made here, which takes a refusal's note away, as the
+    // device's own report does.
+    setRefused(false);
     mDisplayData = data;
     if (const auto* three = std::get_if<zorv::ThreePositionSwitchDisplayData>(&data)) {
         if (three->index != mPosition) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 // A two- or three-position switch. A user's flip is only a request: the switch moves with the update the
-// device library publishes for it at once, and goes back to the device's last report when the device
-// refuses the change.
+// device library publishes for it at once, and goes back when the device's account of the preset, asked
+// for after a refusal, says otherwise.
 class SwitchParameter : public AbstractRegularParameter
 {
     Q_OBJECT
@@ -35,7 +35,6 @@ public:
     void applyUpdate(int position, const QString& displayText, bool notify);
 
     void handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal) override;
-    void handleRefusal() override;
 
 signals:
     void valuesChanged(std::vector<QString> values);
@@ -52,8 +51,4 @@ private:
     std::vector<QString> mValues;
     RequestUpdate mRequestUpdate;
     int mPosition = 0;
-    // The device's last word, kept while the switch shows a change made here since.
-    int mDevicePosition = 0;
-    QString mDeviceValue;
-    bool mChangedSinceReport = false;
 };

@@ -152,6 +152,9 @@ public:
     // Unanswered connection requests: a device that does not answer in time.
     // The next `count` connection requests reach no device: each attempt they start times out.
     void leaveConnectionRequestsUnanswered(int count) { mUnansweredConnectionRequests.store(count); }
+    // The next current-preset data request reaches no device: the test answers it as the device, with the
+    // preset of its own making that the device then holds.
+    void leaveNextPresetDataRequestToTheTest() { mPresetDataRequestsForTheTest.fetch_add(1); }
 
 private:
     void run(zorv::FrameQueue& fromSdk, zorv::FrameQueue& toSdk, std::atomic<bool>& stop,
@@ -188,21 +191,30 @@ private:
             std::make_unique<zorv::PbDecoder<QuarneMessageZQV>>(), 65535, 1000, 1000,
             zorv::MessageComposer::CompositionMode::Streaming);
 
-        // Records what has arrived; true when a connection request was among it.
-        const auto record = [&] {
+        // Records what has arrived; says whether a connection or a current-preset data request was among it.
+        struct Arrived
+        {
             bool connectionRequest = false;
+            bool presetDataRequest = false;
+        };
+        const auto record = [&] {
+            Arrived arrived;
             while (decoder.pollAndQueueFrame() == zorv::TransportStatus::Success) {
                 decoder.retrieveNextFrame();
             }
             while (decoder.isMsgWaiting()) {
                 if (auto message = decoder.retrieveDecodedMessage()) {
-                    connectionRequest = connectionRequest || (message->has_connectionmessage() &&
-                                                              message->connectionmessage().has_connectionrequest());
+                    arrived.connectionRequest =
+                        arrived.connectionRequest ||
+                        (message->has_connectionmessage() && message->connectionmessage().has_connectionrequest());
+                    arrived.presetDataRequest =
+                        arrived.presetDataRequest ||
+                        (message->has_presetmessage() && message->presetmessage().has_currentpresetdatarequest());
                     std::lock_guard<std::mutex> lock(mMutex);
                     mReceived.push_back(std::move(message));
                 }
             }
-            return connectionRequest;
+            return arrived;
         };
 
         while (!stop.load()) {
@@ -211,7 +223,9 @@ private:
             while (fromSdk.try_dequeue(frame)) {
                 copies.enqueue(std::make_unique<std::vector<uint8_t>>(*frame));
                 // A whole message per frame: a request the device is not to hear is recorded, never passed on.
-                const bool unheard = record() && takeUnansweredConnectionRequest();
+                const Arrived arrived = record();
+                const bool unheard = (arrived.connectionRequest && takeOne(mUnansweredConnectionRequests)) ||
+                                     (arrived.presetDataRequest && takeOne(mPresetDataRequestsForTheTest));
                 if (!unheard) {
                     toDevice.enqueue(std::move(frame));
                 }
@@ -242,15 +256,18 @@ private:
     mutable std::mutex mMutex;
     std::vector<std::unique_ptr<QuarneMessageZQV>> mReceived;
 
-    // Unanswered connection requests (see leaveConnectionRequestsUnanswered).
-    bool takeUnansweredConnectionRequest()
+    // Counts down one of the requests the device is not to hear; false when none is left.
+    static bool takeOne(std::atomic<int>& count)
     {
-        int left = mUnansweredConnectionRequests.load();
-        while (left > 0 && !mUnansweredConnectionRequests.compare_exchange_weak(left, left - 1)) {
+        int left = count.load();
+        while (left > 0 && !count.compare_exchange_weak(left, left - 1)) {
         }
         return left > 0;
     }
+    // Unanswered connection requests (see leaveConnectionRequestsUnanswered).
     std::atomic<int> mUnansweredConnectionRequests{0};
+    // Current-preset data requests the test answers (see leaveNextPresetDataRequestToTheTest).
+    std::atomic<int> mPresetDataRequestsForTheTest{0};
 
     // Whole frames from the test's thread to the tap's.
     zorv::FrameQueue mInjectedFrames;

@@ -369,9 +369,10 @@ TEST_F(ChoiceParameterTest, ThreePositionSwitchesTakeEitherSwitchUpdate)
 }
 
 // A node's flip shows at once and stays: the device library's echo of it is not the device's word, and no
-// time runs out on it. A refusal brings it back to the device's last report and says so. An effects loop's
-// flip waits for the device's report, which the device sends for that setting, and goes back without it.
-TEST_F(ChoiceParameterTest, ABypassFlipStaysUnlessTheDeviceRefusesIt)
+// time runs out on it. The device's account after a refusal brings it back where the device holds the
+// other state, and says so. An effects loop's flip waits for the device's report, which the device sends
+// for that setting, and goes back without it.
+TEST_F(ChoiceParameterTest, ABypassFlipStaysUnlessTheDevicesAccountHoldsTheOtherState)
 {
     BypassParameter bypass(service("bypass"), twoPositionControl(false));
     BypassParameter loop(service("bypass"), twoPositionControl(false), true);
@@ -395,36 +396,36 @@ TEST_F(ChoiceParameterTest, ABypassFlipStaysUnlessTheDeviceRefusesIt)
     EXPECT_TRUE(bypass.isUnreported());
     EXPECT_EQ(bypassNotConfirmed.count(), 0);
 
-    bypass.handleRefusal();
+    // The device's account after a refusal holds the other state: the flip goes back, said as refused
+    // before it counts as reported, so that a view still knows where it was asked.
+    std::vector<std::string> order;
+    QObject::connect(&bypass, &BypassParameter::refused, [&order] { order.push_back("refused"); });
+    QObject::connect(&bypass, &BypassParameter::unreportedChanged,
+                     [&order](bool unreported) { order.push_back(unreported ? "unreported" : "reported"); });
+    bypass.handleDeviceAccount(zorv::TwoPositionSwitchDisplayData{{"Off", ""}, false});
     EXPECT_FALSE(bypass.isToggled());
     EXPECT_FALSE(bypass.isUnreported());
     EXPECT_EQ(refused.count(), 1);
-    // Nothing flipped since: nothing to take back.
-    bypass.handleRefusal();
+    EXPECT_EQ(order, (std::vector<std::string>{"refused", "reported"}));
+
+    // An account that holds the flip shown: it stays, without a word.
+    bypass.setToggledState(true);
+    bypass.handleDeviceAccount(zorv::TwoPositionSwitchDisplayData{{"On", ""}, true});
+    EXPECT_TRUE(bypass.isToggled());
+    EXPECT_FALSE(bypass.isUnreported());
     EXPECT_EQ(refused.count(), 1);
 
-    // Another client's change is the device's word: a refused flip after it goes back to it.
-    bypass.handleUpdate(zorv::TwoPositionSwitchDisplayData{{"On", ""}, true}, false);
-    EXPECT_TRUE(bypass.isToggled());
-    bypass.setToggledState(false);
-    bypass.handleRefusal();
-    EXPECT_TRUE(bypass.isToggled());
-    EXPECT_EQ(refused.count(), 2);
-    // A flip the device has reported since is the device's: a refusal leaves it.
-    bypass.setToggledState(false);
-    bypass.handleUpdate(zorv::TwoPositionSwitchDisplayData{{"Off", ""}, false}, false);
-    bypass.handleRefusal();
-    EXPECT_FALSE(bypass.isToggled());
-    EXPECT_EQ(refused.count(), 2);
-
-    // The loop's flip that the device reports stays; a refusal of parameter changes is not about it.
+    // The loop's flip does not go through the parameter changes a refusal is about: the account is only
+    // the device's report of it.
     loop.setToggledState(true);
     loop.handleUpdate(zorv::TwoPositionSwitchDisplayData{{"On", ""}, true}, false);
     EXPECT_FALSE(loop.isPending());
+    QSignalSpy loopRefused(&loop, &BypassParameter::refused);
     loop.setToggledState(false);
-    loop.handleRefusal();
-    EXPECT_FALSE(loop.isToggled());
-    EXPECT_TRUE(loop.isPending());
+    loop.handleDeviceAccount(zorv::TwoPositionSwitchDisplayData{{"On", ""}, true});
+    EXPECT_TRUE(loop.isToggled());
+    EXPECT_FALSE(loop.isPending());
+    EXPECT_EQ(loopRefused.count(), 0);
 }
 
 // An effects loop's wait for its flip is one of the waits a test holds: held, the flip waits however long
@@ -645,22 +646,24 @@ TEST_F(ChoiceParameterWithDeviceTest, ALocalChoiceShowsAtOnceAndSkipsItsEcho)
 }
 
 // A choice or a switch changed here shows the change at once (the switch with the device library's echo)
-// and keeps it; the device's refusal takes it back to the device's last report, and a report of the device
-// since the change leaves nothing to take back.
-TEST_F(ChoiceParameterWithDeviceTest, AChoiceOrSwitchChangedHereGoesBackWhenTheDeviceRefusesIt)
+// and keeps it; after a refusal, the device's account of the preset takes it back where the device holds
+// another value, with the note, and leaves it where the device took it.
+TEST_F(ChoiceParameterWithDeviceTest, AChoiceOrSwitchChangedHereGoesBackWhereTheDevicesAccountDiffers)
 {
     const auto gate = multi({"Off", "Low", "Mid", "High", "Super"}, 1, "gatePreset");
     gate->setSelectedIndex(3);
     gate->setSelectedIndex(4);
     gate->handleUpdate(zorv::MultiDisplayData{{"Super", ""}, 4}, true);
     EXPECT_EQ(gate->getSelectedIndex(), 4);
-    gate->handleRefusal();
-    EXPECT_EQ(gate->getSelectedIndex(), 1) << "back to the device's word from before the first choice";
-    EXPECT_EQ(gate->getValue(), QStringLiteral("Low"));
+    gate->handleDeviceAccount(zorv::MultiDisplayData{{"High", ""}, 3});
+    EXPECT_EQ(gate->getSelectedIndex(), 3) << "what the device holds";
+    EXPECT_EQ(gate->getValue(), QStringLiteral("High"));
+    EXPECT_TRUE(gate->isRefused());
     gate->setSelectedIndex(2);
-    gate->handleUpdate(zorv::MultiDisplayData{{"Mid", ""}, 2}, false);
-    gate->handleRefusal();
-    EXPECT_EQ(gate->getSelectedIndex(), 2) << "the device reported it since";
+    EXPECT_FALSE(gate->isRefused()) << "a new choice takes the note away";
+    gate->handleDeviceAccount(zorv::MultiDisplayData{{"Mid", ""}, 2});
+    EXPECT_EQ(gate->getSelectedIndex(), 2);
+    EXPECT_FALSE(gate->isRefused()) << "the device took it";
 
     const auto voice = std::make_unique<SwitchParameter>(service("voice"), threePositionControl(0), true);
     voice->setPosition(2);
@@ -668,14 +671,15 @@ TEST_F(ChoiceParameterWithDeviceTest, AChoiceOrSwitchChangedHereGoesBackWhenTheD
     voice->handleUpdate(zorv::ThreePositionSwitchDisplayData{{"High", ""}, 2}, true);
     EXPECT_EQ(voice->getPosition(), 2);
     QSignalSpy positions(voice.get(), &SwitchParameter::positionChanged);
-    voice->handleRefusal();
+    voice->handleDeviceAccount(zorv::ThreePositionSwitchDisplayData{{"Low", ""}, 0});
     EXPECT_EQ(voice->getPosition(), 0);
     EXPECT_EQ(positions.count(), 1);
-    voice->handleRefusal();
-    EXPECT_EQ(positions.count(), 1) << "nothing changed here since";
+    EXPECT_TRUE(voice->isRefused());
     voice->handleUpdate(zorv::ThreePositionSwitchDisplayData{{"High", ""}, 2}, false);
-    voice->handleRefusal();
-    EXPECT_EQ(voice->getPosition(), 2);
+    EXPECT_FALSE(voice->isRefused()) << "the device's report takes the note away";
+    voice->handleDeviceAccount(zorv::ThreePositionSwitchDisplayData{{"High", ""}, 2});
+    EXPECT_EQ(positions.count(), 2);
+    EXPECT_FALSE(voice->isRefused());
 }
 
 } // namespace

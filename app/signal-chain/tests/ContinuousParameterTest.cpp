@@ -544,10 +544,10 @@ TEST_F(ParameterTest, TheDisplayTextCarriesTheUnit)
 }
 
 // A turn shows at once and stays: the device library drops the device's report of a change made here, so
-// its own echo is all that comes back, and that moves nothing. When the device refuses a change, every
-// turn since the device's last report goes back to that report, without another request, and the control
-// says so until the next turn or report. A report of another client's change is the device's word too.
-TEST_F(ParameterWithDeviceTest, ATurnStaysUnlessTheDeviceRefusesIt)
+// its own echo is all that comes back, and that moves nothing. The device's refusal names no parameter:
+// only its account of the preset, asked for after the refusal, moves a control back, and the control then
+// says so until the next turn or report. A control the account leaves where it is says nothing.
+TEST_F(ParameterWithDeviceTest, ATurnStaysUntilTheDevicesAccountMovesItBack)
 {
     const auto parameter = knob(knobControl(0, 10, 0.5f, {"Volume", "VOL"}, knobDisplay("5.0", 0.5f)));
     QSignalSpy requests(parameter.get(), &AbstractParameter::updateRequested);
@@ -558,47 +558,45 @@ TEST_F(ParameterWithDeviceTest, ATurnStaysUnlessTheDeviceRefusesIt)
     EXPECT_FALSE(parameter->isRefused());
     EXPECT_FALSE(parameter->metaObject()->indexOfProperty("pending") >= 0) << "nothing can confirm a turn";
 
-    parameter->setPosition(7.5f);
-    parameter->setPosition(8.0f);
+    // The device took the turn: its account holds it.
     QSignalSpy positions(parameter.get(), &ContinuousParameter::positionChanged);
     QSignalSpy refused(parameter.get(), &ContinuousParameter::refusedChanged);
-    parameter->handleRefusal();
+    parameter->handleDeviceAccount(knobDisplay("2.5", 0.25f));
+    EXPECT_EQ(parameter->getPosition(), 2.5f);
+    EXPECT_FALSE(parameter->isRefused());
+    EXPECT_EQ(positions.count(), 0);
+    EXPECT_EQ(refused.count(), 0);
+
+    // Turned twice more, and the device kept the first turn only.
+    parameter->setPosition(7.5f);
+    parameter->setPosition(8.0f);
+    positions.clear();
+    parameter->handleDeviceAccount(knobDisplay("2.5", 0.25f));
     EXPECT_TRUE(parameter->isRefused());
     EXPECT_EQ(refused.count(), 1);
-    EXPECT_EQ(parameter->getPosition(), 5.0f) << "back to the device's word from before the first turn";
-    EXPECT_EQ(parameter->getValue(), QStringLiteral("5.0"));
+    EXPECT_EQ(parameter->getPosition(), 2.5f) << "what the device holds, not what came before the turns";
+    EXPECT_EQ(parameter->getValue(), QStringLiteral("2.5"));
     EXPECT_EQ(positions.count(), 1);
-    EXPECT_EQ(requests.count(), 3) << "going back asks the device for nothing";
-    EXPECT_EQ(parameter->getControl(), QUrl("qrc:/assets/parameters/knob_kv_50"));
-    // Nothing turned since: a second refusal has nothing to take back.
-    parameter->handleRefusal();
-    EXPECT_EQ(positions.count(), 1);
+    EXPECT_EQ(requests.count(), 3) << "taking the account asks the device for nothing";
+    EXPECT_EQ(parameter->getControl(), QUrl("qrc:/assets/parameters/knob_kv_25"));
 
-    // The next turn takes the note away; another client's change moves the knob and is what a refusal of a
-    // later turn goes back to.
+    // The next turn takes the note away, and so does the device's next report.
     parameter->setPosition(4.0f);
     EXPECT_FALSE(parameter->isRefused());
-    parameter->handleUpdate(knobDisplay("6.0", 0.6f), false);
+    parameter->handleDeviceAccount(knobDisplay("6.0", 0.6f));
     EXPECT_EQ(parameter->getPosition(), 6.0f);
-    parameter->handleRefusal();
-    EXPECT_EQ(parameter->getPosition(), 6.0f) << "the device reported the knob since the turn";
-    EXPECT_FALSE(parameter->isRefused());
-    parameter->setPosition(9.0f);
-    parameter->handleRefusal();
-    EXPECT_EQ(parameter->getPosition(), 6.0f);
-    EXPECT_EQ(parameter->getValue(), QStringLiteral("6.0"));
     EXPECT_TRUE(parameter->isRefused());
-    // The device's next report takes the note away.
     parameter->handleUpdate(knobDisplay("6.0", 0.6f), false);
     EXPECT_FALSE(parameter->isRefused());
 
     const auto level = std::make_unique<SliderParameter>(service("volume"), sliderControl(0, 10, 0.5f), mManager,
                                                          mTranslator, true);
     const float before = level->getPosition();
+    const zorv::DisplayDataVariant held = level->displayData();
     level->setPosition(2.5f);
     level->handleUpdate(zorv::SliderDisplayData{{"2.5", "2.5"}, 0.25f, "dB"}, true);
     EXPECT_EQ(level->getPosition(), 2.5f);
-    level->handleRefusal();
+    level->handleDeviceAccount(held);
     EXPECT_TRUE(level->isRefused());
     EXPECT_EQ(level->getPosition(), before);
 }

@@ -391,9 +391,10 @@ TEST_F(ParametersModelTest, UpdatesReachTheObjectOfTheirIdWhereverItLives)
     model.onParameterUpdateReceived(NodeId("node", MicGroupId{1}), "nothing", update, false);
 }
 
-// The device's refusal reaches every object of the node wherever it lives: each control changed here since
-// the device's last report goes back; the others stay where they are.
-TEST_F(ParametersModelTest, ARefusalTakesBackTheChangesMadeHereWhereverTheyLive)
+// The device's refusal names no parameter, so it moves nothing by itself. The device's account of the
+// preset, asked for after it, reaches every object of the node wherever it lives: a control it moves back
+// says the device refused the change; a control it leaves, and a flip the device took, say nothing.
+TEST_F(ParametersModelTest, TheDevicesAccountAfterARefusalMarksOnlyTheControlsItMovesWhereverTheyLive)
 {
     struct Case
     {
@@ -403,22 +404,41 @@ TEST_F(ParametersModelTest, ARefusalTakesBackTheChangesMadeHereWhereverTheyLive)
     const std::vector<Case> cases = {{kAmp, "hpf"},     {kIR, "hpf"},   {kPedal, "hpf"},
                                      {kAmp, "hpfcab2"}, {kAmp, "gain"}, {kAmp, "outputLevel"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.kind.name) + " " + c.id);
-        ParametersModel& model = make(c.kind, MicGroupId{1}, "node");
-        model.setParameters({knobControl(c.id), knobControl("other"), switchControl("bypass")});
-        auto* knob = qobject_cast<KnobParameter*>(objectOf(model, c.id));
-        auto* other = qobject_cast<KnobParameter*>(objectOf(model, "other"));
-        ASSERT_NE(knob, nullptr);
-        ASSERT_NE(other, nullptr);
-        const float before = knob->getPosition();
-        knob->setPosition(before + 5.0f);
-        model.bypass()->setToggledState(!model.bypass()->isToggled());
-        const bool flipped = model.bypass()->isToggled();
-        model.onParameterChangeRefused();
-        EXPECT_EQ(knob->getPosition(), before);
-        EXPECT_TRUE(knob->isRefused());
-        EXPECT_FALSE(other->isRefused());
-        EXPECT_EQ(model.bypass()->isToggled(), !flipped);
+        for (const bool bypassTaken : {true, false}) {
+            SCOPED_TRACE(std::string(c.kind.name) + " " + c.id + (bypassTaken ? ", bypass taken" : ""));
+            ParametersModel& model = make(c.kind, MicGroupId{1}, "node");
+            const std::vector<zorv::ParameterData> loaded = {knobControl(c.id), knobControl("other"),
+                                                             switchControl("bypass")};
+            model.setParameters(loaded);
+            auto* refused = qobject_cast<KnobParameter*>(objectOf(model, c.id));
+            auto* other = qobject_cast<KnobParameter*>(objectOf(model, "other"));
+            ASSERT_NE(refused, nullptr);
+            ASSERT_NE(other, nullptr);
+            BypassParameter* bypass = model.bypass();
+            QSignalSpy bypassRefused(bypass, &BypassParameter::refused);
+            const float before = refused->getPosition();
+            const float otherBefore = other->getPosition();
+
+            refused->setPosition(before + 5.0f);
+            bypass->setToggledState(true);
+            model.onParameterUpdateReceived(NodeId("node", MicGroupId{1}), "bypass",
+                                            zorv::TwoPositionSwitchDisplayData{{"On", ""}, true}, true);
+            ASSERT_TRUE(bypass->isToggled());
+
+            // The device holds the preset as loaded, the flip as the case may be.
+            std::vector<zorv::ParameterData> account = loaded;
+            std::get<zorv::TwoPositionSwitchControlData>(account[2].controlData).displayData =
+                zorv::TwoPositionSwitchDisplayData{{bypassTaken ? "On" : "Off", ""}, bypassTaken};
+            model.takeDeviceAccount(account);
+
+            EXPECT_EQ(refused->getPosition(), before);
+            EXPECT_TRUE(refused->isRefused());
+            EXPECT_EQ(other->getPosition(), otherBefore);
+            EXPECT_FALSE(other->isRefused());
+            EXPECT_EQ(bypass->isToggled(), bypassTaken);
+            EXPECT_EQ(bypassRefused.count(), bypassTaken ? 0 : 1);
+            EXPECT_FALSE(bypass->isUnreported());
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "signal-chain/SignalChainUiModel.h"
 
 #include "signal-chain/GroupUiModel.h"
+#include "signal-chain/SwitchParameter.h"
 #include "signal-chain/NodeUiModel.h"
 #include "signal-chain/tests/NodeModelFixture.h"
 #include "shell/testing/HeldConfirmations.h"
@@ -347,6 +348,71 @@ TEST_F(SignalChainUiModelTest, TheDevicesRefusalsEndTheirWaitsAtOnce)
 }
 
 // What a view waiting for a block edit looks at: the unit at a place, and the place of a node.
+// The device's refusal of a parameter change names no parameter and moves nothing. The first chain after it
+// is the device's account of the preset: over the nodes shown it sets their controls in place (no block is
+// built anew, so a knob under the mouse stays), and only the controls it moves say the device refused the
+// change. A later chain, one of other nodes, and the chain of a preset loaded since build the blocks anew.
+TEST_F(SignalChainUiModelTest, TheChainAfterAParameterRefusalSetsTheControlsShownInPlace)
+{
+    const auto withSwitch = [](const std::string& id, bool on) {
+        return zorv::NodeData{id, "ACD_Chorus", {switchParameter("mode", on)}};
+    };
+    const auto chainOfSwitches = [&withSwitch](bool aOn, bool bOn, const std::string& second = "B") {
+        zorv::SignalChain chain = chainOf({});
+        chain.guitarGroups.push_back({withSwitch("A", aOn), withSwitch(second, bOn)});
+        return chain;
+    };
+    load(chainOfSwitches(false, false));
+    take();
+    const QPointer<NodeUiModel> a = mChain.guitarGroupModelForIndex(0)->nodeModelForIndex(0);
+    const QPointer<NodeUiModel> b = mChain.guitarGroupModelForIndex(0)->nodeModelForIndex(1);
+    ASSERT_FALSE(a.isNull());
+    ASSERT_FALSE(b.isNull());
+    auto* modeA = qobject_cast<SwitchParameter*>(a->parametersModel()->parameterById(std::string("mode")));
+    auto* modeB = qobject_cast<SwitchParameter*>(b->parametersModel()->parameterById(std::string("mode")));
+    ASSERT_NE(modeA, nullptr);
+    ASSERT_NE(modeB, nullptr);
+    // Both flipped here, shown by the device library's echoes.
+    const zorv::DisplayDataVariant on = zorv::TwoPositionSwitchDisplayData{{"On", ""}, true};
+    mChain.onParameterUpdateReceived(g(0, "A"), "mode", on, true);
+    mChain.onParameterUpdateReceived(g(0, "B"), "mode", on, true);
+    ASSERT_EQ(modeA->getPosition(), 1);
+    ASSERT_EQ(modeB->getPosition(), 1);
+
+    mChain.onParameterChangeFailed();
+    EXPECT_EQ(modeA->getPosition(), 1);
+    EXPECT_EQ(modeB->getPosition(), 1) << "nothing moves before the device's account";
+    EXPECT_FALSE(modeB->isRefused());
+
+    // The device took the flip of A and refused that of B.
+    load(chainOfSwitches(true, false));
+    EXPECT_EQ(take(), Strings{}) << "no block is built anew";
+    ASSERT_FALSE(a.isNull());
+    ASSERT_FALSE(b.isNull());
+    EXPECT_EQ(modeA->getPosition(), 1);
+    EXPECT_FALSE(modeA->isRefused());
+    EXPECT_EQ(modeB->getPosition(), 0);
+    EXPECT_EQ(modeB->getValue(), QStringLiteral("Off"));
+    EXPECT_TRUE(modeB->isRefused());
+    EXPECT_TRUE(std::get<zorv::TwoPositionSwitchControlData>(a->getNodeData().parameters[0].controlData)
+                    .displayData.state)
+        << "the node keeps the device's account";
+
+    // The account is taken: the next chain builds anew.
+    load(chainOfSwitches(true, false));
+    EXPECT_EQ(take().front(), "aboutToBeLoaded");
+    EXPECT_TRUE(a.isNull());
+
+    mChain.onParameterChangeFailed();
+    load(chainOfSwitches(true, false, "C"));
+    EXPECT_EQ(take().front(), "aboutToBeLoaded") << "other nodes";
+    mChain.onParameterChangeFailed();
+    mChain.onPresetLoaded(LoadedPresetInfo{});
+    take();
+    load(chainOfSwitches(true, false, "C"));
+    EXPECT_EQ(take().front(), "aboutToBeLoaded") << "a preset loaded since the refusal";
+}
+
 TEST_F(SignalChainUiModelTest, UnitsAndPlacesInTheGuitarAndMicGroups)
 {
     zorv::SignalChain chain = chainOf({{"A", "B"}, {}}, {{"C"}});

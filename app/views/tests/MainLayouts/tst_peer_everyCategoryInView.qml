@@ -35,6 +35,9 @@ Item {
             { category: "fxLoops", unit: "ACD_FxLoop3_4" }
         ]
 
+        // The preset showBlock loaded last, as the device holds it.
+        property string loadedPreset: ""
+
         function cleanup() { BlockSelection.node = null }
         // The next test file of this process finds every unit offered, and the simulated device's preset.
         function cleanupTestCase() {
@@ -76,7 +79,8 @@ Item {
             document.audioGraph.guitarNodes.G1 = [{ nodeId: data.unit, nodeType: "dspUnit", QuarneId: data.unit,
                                                     dspUnitParameters: { bypass: false, bypassType: "Post" } }]
             loads.clear()
-            nodePeer.sendPreset(JSON.stringify(document))
+            loadedPreset = JSON.stringify(document)
+            nodePeer.sendPreset(loadedPreset)
             var node = null
             tryVerify(function() {
                 var group = backend.signalChain.guitarGroupModelForIndex(0)
@@ -143,7 +147,15 @@ Item {
             var sent = scriptedPeer.deviceCommands().length
             mouseClick(button)
             tryVerify(function() { return scriptedPeer.deviceCommands().length > sent }, 5000, "the flip is sent")
+            sent = scriptedPeer.deviceCommands().length
             scriptedPeer.sendPresetError(3)
+            // The editor asks for the preset the device holds, which has the block on, as loaded.
+            tryVerify(function() {
+                return scriptedPeer.deviceCommands().slice(sent).some(function(c) {
+                    return c.indexOf("currentPresetDataRequest") === 0
+                })
+            }, 10000, "the editor asks for the current preset")
+            nodePeer.sendPreset(loadedPreset)
             tryCompare(note, "text", "The device refused the change", 5000)
             waitForRendering(layout)
             saveScreenshot(layout, "detail_header_note_" + data.tag)

@@ -524,6 +524,9 @@ void ScriptedPeer::holdDeviceAnswers(bool hold)
 
 void ScriptedPeer::sendPresetError(int code)
 {
+    if (static_cast<zorv::PresetError>(code) == zorv::PresetError::ChangeParameterFailed) {
+        mTap.leaveNextPresetDataRequestToTheTest();
+    }
     mTap.sendToSdk(PresetMessageHelper::getPresetErrorMessage(static_cast<zorv::PresetError>(code)));
 }
 

@@ -144,7 +144,9 @@ public:
     Q_INVOKABLE void holdDeviceAnswers(bool hold);
 
 public:
-    // The device's preset error of `code`, its failure answer to a preset command (2: add a favourite, 5: an
-    // insert, 6: a load, 8: a node move, 12: a remove, 14: a replace, 15: a save, ...).
+    // The device's preset error of `code`, its failure answer to a preset command (2: add a favourite, 3: a
+    // parameter change, 5: an insert, 6: a load, 8: a node move, 12: a remove, 14: a replace, 15: a save, ...).
+    // The editor asks for the current preset after a refused parameter change; that request is left to the
+    // test, which answers it as the device would, with the preset the device holds (NodePeer::sendPreset).
     Q_INVOKABLE void sendPresetError(int code);
 };

@@ -501,11 +501,19 @@ void PresetHandler::handlePresetErrorMessage(const PresetErrorMessage& message)
     if (signal == nullptr) {
         return;
     }
-    if (static_cast<PresetError>(message.error()) == PresetError::ChangeParameterFailed) {
+    const bool parameterRefused =
+        static_cast<PresetError>(message.error()) == PresetError::ChangeParameterFailed;
+    if (parameterRefused) {
         // The device applied none of them, so none of their echoes may be dropped any more.
         mPendingParameterChanges.clear();
     }
     (*signal)();
+    if (parameterRefused) {
+        // The refusal names no parameter, and the model already holds every change sent from here, the
+        // refused one among them. Only the device knows which it kept: its answer replaces the model's
+        // preset and publishes the chain again.
+        sendPresetMessage(PresetMessageHelper::getCurrentPresetDataRequest());
+    }
 }
 
 } // namespace zorv

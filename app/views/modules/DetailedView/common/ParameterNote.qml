@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import Singletones 1.0
 
-// "The device refused the change" on a control whose turn the device refused (the control is back at the
+// "The device refused the change" on a control whose change the device refused (the control is back at the
 // device's value by then). It floats rather than making room, so that no control moves when it shows, and
 // it stays inside its control: over a knob's dial (its `dialArea`) or a slider's track, never over the value
 // text, which reads the device's value, nor over a neighbour. The words wrap to the control's width, in a

@@ -65,6 +65,7 @@ Loader {
             values: root.texts(root.parameter.values)
             position: root.parameter.position
             onPositionRequested: root.parameter.position = position
+            ParameterNote { parameter: root.parameter }
         }
     }
     Component {
@@ -75,6 +76,7 @@ Loader {
             values: root.texts(root.parameter.values)
             currentIndex: root.parameter.selectedIndex
             onChoiceRequested: root.parameter.selectedIndex = index
+            ParameterNote { parameter: root.parameter }
         }
     }
 }

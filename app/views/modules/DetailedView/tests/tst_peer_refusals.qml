@@ -8,9 +8,10 @@ import DetailedView 1.0
 
 // A knob's turn and a block's bypass flip show at once and stay: the device library drops the device's report
 // of a change made here, so nothing confirms them. The device's refusal (its preset error 3, which the peer
-// sends when told) takes back every change made since the device's last report, at once, with "The device
-// refused the change" where the user acted. Against the simulated device, which takes and echoes every
-// change, they stay.
+// sends when told) names no parameter: nothing moves on it, and the editor asks the device for the current
+// preset. The test answers that request as the device, with the preset it holds; the controls the answer
+// moves go back with "The device refused the change", and a change the device took stays without a word.
+// Against the simulated device, which takes and echoes every change, they stay.
 ViewTestCase {
     id: testCase
     name: "ParameterRefusals"
@@ -56,10 +57,53 @@ ViewTestCase {
         BlockSelection.node = null
     }
 
-    function nodeJson(unit) {
+    // A node of `unit` with the settings the device holds beyond the defaults ({"time": 0.5}).
+    function nodeJson(unit, settings) {
+        var parameters = { "bypass": false, "bypassType": "Post" }
+        for (var key in settings)
+            parameters[key] = settings[key]
         return '{"nodeId":"' + unit + '","nodeType":"dspUnit","QuarneId":"' + unit
-                + '","dspUnitParameters":{"bypass":false,"bypassType":"Post"}}'
+                + '","dspUnitParameters":' + JSON.stringify(parameters) + '}'
     }
+    // The demo preset with a first guitar group of the boost and the delay, each with its settings.
+    function presetWith(boostSettings, delaySettings) {
+        var preset = nodePeer.demoPreset()
+        var start = preset.indexOf('"G1":[')
+        var end = preset.indexOf('],"G2"')
+        verify(start > 0 && end > start, "the demo preset's first group is where expected")
+        return preset.substring(0, start) + '"G1":[' + nodeJson(boost, boostSettings) + ","
+                + nodeJson(delay, delaySettings) + preset.substring(end)
+    }
+    // Refuses the parameter changes sent so far, as the device does, and checks that nothing moves until
+    // the device's account of the preset comes: the editor asks for it.
+    function refuse(watched) {
+        var sent = scriptedPeer.deviceCommands().length
+        var shownOf = function (p) { return p.toggled !== undefined ? p.toggled : p.position }
+        var shown = watched.map(shownOf)
+        scriptedPeer.sendPresetError(changeParameterFailed)
+        tryVerify(function () {
+            return commandsSince(sent).some(function (c) { return c.indexOf("currentPresetDataRequest") === 0 })
+        }, 10000, "the editor asks the device for the current preset")
+        for (var i = 0; i < watched.length; ++i) {
+            var p = watched[i]
+            compare(shownOf(p), shown[i], "nothing moves before the answer")
+            if (typeof p.refused === "boolean")
+                verify(!p.refused, "and nothing says the refusal yet")
+        }
+    }
+    // The device's answer to that request: the preset as it holds it.
+    function answer(boostSettings, delaySettings) {
+        nodePeer.sendPreset(presetWith(boostSettings, delaySettings))
+    }
+    // The device's setting of a knob at the value it shows.
+    function held(parameter) {
+        var settings = {}
+        var wire = parameter.wireValueOfTypedValue(parameter.value)
+        verify(wire !== undefined && wire !== null, "a wire value for " + parameter.value)
+        settings[parameter.parameterId] = wire
+        return settings
+    }
+
     function group() { return backend.signalChain.guitarGroupModelForIndex(0) }
     function lane() { return findItem(path, "guitarLane0") }
     function tileOf(unit) { return findItem(lane(), "block_G1$" + unit) }
@@ -77,13 +121,8 @@ ViewTestCase {
     function loadAndSelect(unit) {
         tryVerify(function () { return backend.device.isConnected }, 30000, "the simulated device connects")
         nodePeer.sendProductProfile({ "combos": ["ACD_KV30Brilliant"], "vexabox": [boost], "delay": [delay] })
-        var preset = nodePeer.demoPreset()
-        var start = preset.indexOf('"G1":[')
-        var end = preset.indexOf('],"G2"')
-        verify(start > 0 && end > start, "the demo preset's first group is where expected")
         loads.clear()
-        nodePeer.sendPreset(preset.substring(0, start) + '"G1":[' + nodeJson(boost) + "," + nodeJson(delay)
-                            + preset.substring(end))
+        nodePeer.sendPreset(presetWith({}, {}))
         tryVerify(function () {
             var g = group()
             return loads.count > 0 && g !== null && g.size === 2 && g.nodeModelForIndex(1).quarneId === delay
@@ -162,7 +201,7 @@ ViewTestCase {
     function noteOf(knob) { return findItem(knob.control, "parameterNote") }
 
     function test_refusedTurnGoesBackWithTheNote() {
-        loadAndSelect(delay)
+        var node = loadAndSelect(delay)
         var found = knobs()
         var knob = found[0]
         var parameter = knob.parameter
@@ -175,9 +214,10 @@ ViewTestCase {
         tryVerify(function () { return parameter.position !== before }, 5000, "the knob moved")
         waitForChange(sent, delay, parameter.parameterId)
         verify(!noteOf(knob).visible)
-        var requests = scriptedPeer.deviceCommands().length
 
-        scriptedPeer.sendPresetError(changeParameterFailed)
+        refuse([parameter, found[1].parameter])
+        verify(!noteOf(knob).visible, "no note before the device's answer")
+        answer({}, {})
         tryCompare(parameter, "position", before, 5000)
         compare(parameter.displayText, beforeText)
         compare(findItem(knob.control, "knobValue").text, beforeText)
@@ -185,7 +225,7 @@ ViewTestCase {
         verify(note.visible, "the knob says the device refused the turn")
         compare(findItem(note, "parameterNoteText").text, "The device refused the change")
         verify(!noteOf(found[1]).visible, "the knob not turned says nothing")
-        compare(commandsSince(requests), [], "going back asks the device for nothing")
+        compare(BlockSelection.node, node, "the block is the same, not built anew")
         waitForRendering(stage)
         var placeAfter = knob.control.mapToItem(stage, 0, 0)
         compare(placeAfter.x, placeBefore.x, "the knob did not move")
@@ -203,6 +243,149 @@ ViewTestCase {
         awaitDeviceAnswers(parameter)
         compare(parameter.position, turned, "the device took the turn: it stays")
         verify(!noteOf(knob).visible)
+    }
+
+    // The refusal names no parameter: a turn the device took before another one it refused stays, without a
+    // word, and so does a knob turned twice at the value the device took first.
+    function test_onlyWhatTheDeviceRefusedGoesBack_data() {
+        return [ { tag: "another knob refused", sameKnob: false }, { tag: "the same knob refused", sameKnob: true } ]
+    }
+    function test_onlyWhatTheDeviceRefusedGoesBack(data) {
+        loadAndSelect(delay)
+        var found = knobs()
+        var taken = found[0]
+        var refused = data.sameKnob ? found[0] : found[1]
+        var refusedBefore = refused.parameter.position
+        var sent = scriptedPeer.deviceCommands().length
+        turn(taken)
+        waitForChange(sent, delay, taken.parameter.parameterId)
+        var takenAt = taken.parameter.position
+        var takenText = taken.parameter.displayText
+        verify(takenAt !== refusedBefore || !data.sameKnob, "the first turn moved the knob")
+        // What the device holds once it took the first turn.
+        var holds = held(taken.parameter)
+        sent = scriptedPeer.deviceCommands().length
+        turn(refused)
+        waitForChange(sent, delay, refused.parameter.parameterId)
+        verify(refused.parameter.position !== (data.sameKnob ? takenAt : refusedBefore), "the second turn moved")
+
+        refuse([taken.parameter, refused.parameter])
+        answer({}, holds)
+        var refusedAt = data.sameKnob ? takenAt : refusedBefore
+        tryCompare(refused.parameter, "position", refusedAt, 5000, "the refused turn goes back to what the device holds")
+        tryVerify(function () { return noteOf(refused).visible }, 5000, "the refused knob says so")
+        if (!data.sameKnob) {
+            compare(taken.parameter.position, takenAt, "the turn the device took stays")
+            compare(findItem(taken.control, "knobValue").text, takenText)
+            verify(!noteOf(taken).visible, "and says nothing")
+        } else {
+            compare(findItem(refused.control, "knobValue").text, takenText, "the value of the first turn")
+        }
+        for (var i = 0; i < found.length; ++i) {
+            if (found[i] !== refused)
+                verify(!noteOf(found[i]).visible, found[i].parameter.parameterId + " says nothing")
+        }
+        waitForRendering(stage)
+        saveScreenshot(stage, "detailed_taken_then_refused_" + (data.sameKnob ? "same" : "other"))
+    }
+
+    // A flip the device took, then a turn it refused: the flip stays, the knob goes back.
+    function test_aTakenFlipStaysWhenATurnIsRefused() {
+        var node = loadAndSelect(delay)
+        var bypass = node.parametersModel.bypass
+        var button = findItem(detail, "detailBypassButton")
+        var bypassNote = findItem(detail, "detailBypassNote")
+        verify(button !== null && bypassNote !== null)
+        verify(!bypass.toggled)
+        var sent = scriptedPeer.deviceCommands().length
+        mouseClick(button)
+        tryCompare(bypass, "toggled", true, 5000)
+        waitForChange(sent, delay, "bypass")
+        var knob = knobs()[0]
+        var before = knob.parameter.position
+        sent = scriptedPeer.deviceCommands().length
+        turn(knob)
+        waitForChange(sent, delay, knob.parameter.parameterId)
+
+        refuse([bypass, knob.parameter])
+        answer({}, { "bypass": true })
+        tryCompare(knob.parameter, "position", before, 5000)
+        verify(noteOf(knob).visible, "the knob says the device refused the turn")
+        verify(bypass.toggled, "the flip the device took stays")
+        compare(bypassNote.text, "", "and says nothing")
+        compare(button.text, "Off", "the block shows bypassed")
+        waitForRendering(stage)
+        saveScreenshot(stage, "detailed_flip_taken_knob_refused")
+    }
+
+    // A switch follows the device library's echo of a flip; the device's answer after a refusal takes it
+    // back, with the note over the switch.
+    function test_refusedSwitchGoesBackWithTheNote() {
+        loadAndSelect(delay)
+        var parameter = null
+        var control = null
+        tryVerify(function () {
+            var params = BlockSelection.node.parametersModel.regularParameters
+            for (var i = 0; i < params.length; ++i) {
+                if (params[i] instanceof SwitchParameter && params[i].values.length === 2) {
+                    parameter = params[i]
+                    var loader = findItem(detail, "parameter_" + parameter.parameterId)
+                    control = loader ? loader.item : null
+                    return control !== null
+                }
+            }
+            return false
+        }, 10000, "the delay shows a switch")
+        var before = parameter.position
+        var segment = findItem(control, "switchSegment" + (1 - before))
+        verify(segment !== null)
+        var sent = scriptedPeer.deviceCommands().length
+        mouseClick(segment)
+        tryCompare(parameter, "position", 1 - before, 5000, "the switch shows the flip")
+        waitForChange(sent, delay, parameter.parameterId)
+        var note = findItem(control, "parameterNote")
+        verify(!note.visible)
+
+        refuse([parameter])
+        answer({}, {})
+        tryCompare(parameter, "position", before, 5000)
+        tryVerify(function () { return note.visible }, 5000, "the switch says the device refused the flip")
+        var others = knobs()
+        for (var i = 0; i < others.length; ++i)
+            verify(!noteOf(others[i]).visible, others[i].parameter.parameterId + " says nothing")
+        waitForRendering(stage)
+        saveScreenshot(stage, "detailed_switch_refused")
+    }
+
+    // After the device's answer, a chain published again from the device library (a template switch it
+    // reports) builds every block anew: the refused value does not come back.
+    function test_aRefusedValueStaysGoneWhenTheChainIsBuiltAnew() {
+        loadAndSelect(delay)
+        var knob = knobs()[0]
+        var id = knob.parameter.parameterId
+        var before = knob.parameter.position
+        var beforeText = knob.parameter.displayText
+        var sent = scriptedPeer.deviceCommands().length
+        turn(knob)
+        waitForChange(sent, delay, id)
+        refuse([knob.parameter])
+        answer({}, {})
+        tryCompare(knob.parameter, "position", before, 5000)
+
+        loads.clear()
+        nodePeer.sendTemplateSwitched("gtrMicSeries")
+        tryVerify(function () { return loads.count > 0 }, 10000, "the chain is built anew")
+        var rebuilt = null
+        tryVerify(function () {
+            var g = group()
+            var n = g !== null && g.size === 2 ? g.nodeModelForIndex(1) : null
+            rebuilt = n !== null ? n.parametersModel.parameterById(id) : null
+            return rebuilt !== null
+        }, 10000, "the delay is there again")
+        verify(rebuilt !== knob.parameter, "a new control")
+        compare(rebuilt.position, before, "the device's value, not the refused one")
+        compare(rebuilt.displayText, beforeText)
+        verify(!rebuilt.refused)
     }
 
     function test_turnTheDeviceTakesStays() {
@@ -246,7 +429,8 @@ ViewTestCase {
         tryCompare(bypass, "toggled", true, 5000)
         waitForChange(sent, boost, "bypass")
 
-        scriptedPeer.sendPresetError(changeParameterFailed)
+        refuse([bypass])
+        answer({}, {})
         tryCompare(bypass, "toggled", false, 5000)
         tryCompare(note, "text", "The device refused the change", 5000)
         verify(note.visible)

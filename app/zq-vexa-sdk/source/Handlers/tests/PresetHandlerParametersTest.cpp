@@ -284,6 +284,55 @@ TEST_F(PresetParameters, PresetErrorThreeGivesUpEveryPendingEcho)
     EXPECT_EQ(handler.localParameterChangeCount(), 0u);
 }
 
+// The refusal names no parameter, and the model took the change when it was sent: only the device's own
+// account of the preset, asked for at once, takes the refused value out of the model again.
+TEST_F(PresetParameters, ARefusalAsksForThePresetWhoseAnswerPutsTheDevicesValuesBackInTheModel)
+{
+    // The volume's travel in the chain published again from the model.
+    float published = -1.0f;
+    facade.SignalChainUpdated.connect([&published](const SignalChain& chain, bool) {
+        for (const ParameterData& parameter : chain.guitarGroups.at(0).at(0).parameters) {
+            if (parameter.parameterId == "volume") {
+                published = std::get<KnobControlData>(parameter.controlData).displayData.position;
+            }
+        }
+    });
+    const auto republished = [&] {
+        published = -1.0f;
+        raisedBy([&] { handler.getCurrentSignalChain(); });
+        return published;
+    };
+    const float held = ampVolume();
+    const float heldTravel = republished();
+    ASSERT_NE(held, 0.2f);
+    raisedBy([&] { handler.changeParameter(GroupId::G1, kAmp, "volume", knobAt(0.2f)); });
+    sent();
+    ASSERT_FLOAT_EQ(ampVolume(), 0.2f);
+
+    EXPECT_EQ(raisedBy([&] {
+                  receive(PresetMessageHelper::getPresetErrorMessage(PresetError::ChangeParameterFailed));
+              }),
+              Strings{"changeParameterFailed"});
+    const auto requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests.front()->presetmessage().has_currentpresetdatarequest());
+    // Until the device answers, the model is left as it is.
+    EXPECT_FLOAT_EQ(ampVolume(), 0.2f);
+
+    const Strings answered = raisedBy([&] {
+        receive(PresetMessageHelper::getCurrentPresetDataChanged(compressedDemoPreset(), false));
+    });
+    ASSERT_FALSE(answered.empty());
+    EXPECT_EQ(answered.front(), "SignalChainUpdated(G1 units 1,0)");
+    EXPECT_FLOAT_EQ(ampVolume(), held);
+    // The chain published again from the model holds the device's value, not the refused one.
+    EXPECT_FLOAT_EQ(republished(), heldTravel);
+
+    // Another preset error asks for nothing.
+    receive(PresetMessageHelper::getPresetErrorMessage(PresetError::SaveCurrentPresetFailed));
+    EXPECT_TRUE(sent().empty());
+}
+
 TEST_F(PresetParameters, DisplayParametersAreListedInOrderAndMetersKeepTheFirstCurrent)
 {
     EXPECT_EQ(raisedBy([&] { handler.clearDisplayParameters(); }), Strings{"DisplayParametersChanged()"});
