@@ -1188,7 +1188,7 @@ signals:
     // The device asks for a firmware update.
     void firmwareUpdateRequested();
 
-    // The refusals of the mixer, the settings, the songs and the setlists (IDeviceRefusals).
+    // The refusals of the mixer, the settings, the songs, the setlists and the template (IDeviceRefusals).
 public:
     QMetaObject::Connection callOnDeviceRefused(const QObject* context,
                                                 std::function<void(DeviceRefusal)> callback) override;

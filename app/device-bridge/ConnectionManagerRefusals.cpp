@@ -1,5 +1,5 @@
-// The changes the device refuses: the failure reports of its mixer, settings, songs and setlists, for the
-// models whose views wait for those changes.
+// The changes the device refuses: the failure reports of its mixer, settings, songs and setlists and of the
+// preset's template, for the models whose views wait for those changes.
 
 #include "device-bridge/ConnectionManager.h"
 

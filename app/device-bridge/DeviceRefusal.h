@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-// The failure reports of the device's mixer, settings, songs and setlists that refuse a change the
-// application asked for, each as the facade of zorv::CalvexVexa and the failure signal that carries it.
-// The device names only the command it refused, never its target or its value.
+// The failure reports of the device's mixer, settings, songs and setlists, and of its preset's template, that
+// refuse a change the application asked for, each as the facade of zorv::CalvexVexa and the failure signal
+// that carries it. The device names only the command it refused, never its target or its value.
 #define ZQ_DEVICE_REFUSALS(X)                                                                                \
     X(mMixerInterface, clearMutesFailed)                                                                     \
     X(mMixerInterface, clearSolosFailed)                                                                     \
@@ -94,7 +94,8 @@
     X(mSetlistsInterface, renameSetlistFailed)                                                               \
     X(mSetlistsInterface, addSetlistSongFailed)                                                              \
     X(mSetlistsInterface, moveSetlistSongFailed)                                                             \
-    X(mSetlistsInterface, removeSetlistSongFailed)
+    X(mSetlistsInterface, removeSetlistSongFailed)                                                           \
+    X(mPresetInterface, switchTemplateFailed)
 
 // One of the refusals above, named as its failure signal is.
 enum class DeviceRefusal

@@ -2,6 +2,7 @@
 
 #include "Shared/CurrentPresetStructs.h"
 #include "Shared/PresetTypes.h"
+#include "device-bridge/DeviceRefusal.h"
 #include "device-bridge/NodeAuditionData.h"
 #include "device-bridge/NodeDataIR.h"
 #include "device-bridge/NodeEdit.h"
@@ -22,8 +23,9 @@
 // the device reports each change back, and the signal-chain models follow those reports.
 //
 // The callOn... subscription delivers through a queued connection in the context object's thread and ends
-// when the context object is destroyed; the returned connection may be used to end it earlier.
-class ISignalChainManager
+// when the context object is destroyed; the returned connection may be used to end it earlier. The device's
+// refusal of a template switch comes with its other refusals (IDeviceRefusals).
+class ISignalChainManager : public virtual IDeviceRefusals
 {
 public:
     virtual ~ISignalChainManager() = default;

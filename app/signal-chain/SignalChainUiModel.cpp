@@ -135,6 +135,9 @@ SignalChainUiModel::SignalChainUiModel(
         emit moveNotConfirmed(node);
     });
     mSignalChainManager.callOnNodeEditRefused(this, [this](NodeEdit edit) { onNodeEditRefused(edit); });
+    // A refused template sends no report: the preset stays on its template.
+    forwardRefusals(mSignalChainManager, this, {{DeviceRefusal::switchTemplateFailed, "templateType"}},
+                    [this](const QString& setting) { emit changeRefused(setting); });
 }
 
 SignalChainUiModel::~SignalChainUiModel() = default;

@@ -203,6 +203,9 @@ signals:
     void insertRefused();
     void replaceRefused();
     void removeRefused();
+    // The device refused the change of the setting named (its property's name, "templateType" for a
+    // template switch); the view that asked for it says so.
+    void changeRefused(const QString& setting);
 
 public slots:
     void onPresetLoaded(LoadedPresetInfo info);

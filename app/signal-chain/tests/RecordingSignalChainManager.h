@@ -63,6 +63,15 @@ public:
     {
         return {};
     }
+    QMetaObject::Connection callOnDeviceRefused(const QObject*,
+                                                std::function<void(DeviceRefusal)> callback) override
+    {
+        refusalSubscribers.push_back(std::move(callback));
+        return {};
+    }
+
+    // What the model subscribed to hear of the device's refusals; a test calls them to refuse.
+    std::vector<std::function<void(DeviceRefusal)>> refusalSubscribers;
 
     std::vector<WireChange> floatWireChanges;
     int otherWireChanges = 0;

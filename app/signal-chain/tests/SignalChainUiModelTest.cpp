@@ -347,6 +347,26 @@ TEST_F(SignalChainUiModelTest, TheDevicesRefusalsEndTheirWaitsAtOnce)
     EXPECT_EQ(mManager.moves.size(), 2u) << "the next drag is taken";
 }
 
+// A refused template switch is told as the template's refusal; the device's other refusals are not the
+// chain's to tell, and the chain stays as the device reported it.
+TEST_F(SignalChainUiModelTest, ARefusedTemplateIsToldAsTheTemplatesRefusal)
+{
+    load(chainOf({{"A", "B"}}));
+    take();
+    QSignalSpy refused(&mChain, &SignalChainUiModel::changeRefused);
+    ASSERT_FALSE(mManager.refusalSubscribers.empty());
+    for (const DeviceRefusal refusal : {DeviceRefusal::setOutputs1Failed, DeviceRefusal::switchTemplateFailed,
+                                        DeviceRefusal::renameSongFailed}) {
+        for (const auto& subscriber : mManager.refusalSubscribers) {
+            subscriber(refusal);
+        }
+    }
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused[0][0].toString(), "templateType");
+    EXPECT_EQ(order(mChain.guitarGroupModelForIndex(0)), (Ids{"A", "B"}));
+    EXPECT_TRUE(take().empty());
+}
+
 // What a view waiting for a block edit looks at: the unit at a place, and the place of a node.
 // The device's refusal of a parameter change names no parameter and moves nothing. The first chain after it
 // is the device's account of the preset: over the nodes shown it sets their controls in place (no block is

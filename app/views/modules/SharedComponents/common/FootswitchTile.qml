@@ -3,7 +3,8 @@ import Singletones 1.0
 
 // One footswitch of the device: its small screen with two lines, the light ring below it in one of the
 // footswitch colours (blinking at `blinkPeriodMs` when that is above 0) and the switch itself. Presses,
-// holds and releases, by mouse or by the space key, are reported to the owner.
+// holds and releases, by mouse or by the space key, are reported to the owner. Disabled (no device to
+// send to), it takes none and is drawn dimmed.
 Rectangle {
     id: root
     property string topText: ""
@@ -19,6 +20,7 @@ Rectangle {
     implicitWidth: Theme.footswitchWidth
     implicitHeight: Theme.footswitchHeight
     radius: Theme.radius
+    opacity: enabled ? 1 : Theme.disabledOpacity
     color: area.pressed ? Theme.controlHover : Theme.panelRaised
     border.width: Theme.borderWidth
     border.color: area.containsMouse ? Theme.textDim : Theme.border

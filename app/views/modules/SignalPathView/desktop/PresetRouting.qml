@@ -82,9 +82,10 @@ Rectangle {
                 currentIndex: root.templateRow(root.chain.templateType)
                 enabled: root.canEdit
                 // The template the device was asked for shows once it reports the preset on it; until then
-                // the box keeps the preset's, and says so where the device does not answer.
+                // the box keeps the preset's, and says so where the device does not answer or refuses it.
                 note: templateNote.shown ? templateNote.text : ""
-                noteRoom: templateNote.unconfirmedText
+                noteRoom: templateNote.unconfirmedText.length >= templateNote.refusedText.length
+                          ? templateNote.unconfirmedText : templateNote.refusedText
                 onChoiceRequested: {
                     if (!root.canEdit || index === currentIndex)
                         return
@@ -98,6 +99,8 @@ Rectangle {
                 objectName: "templateNote"
                 visible: false
                 value: root.chain.templateType
+                refusals: root.chain
+                setting: "templateType"
             }
 
             Column {

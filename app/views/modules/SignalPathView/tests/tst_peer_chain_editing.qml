@@ -544,6 +544,57 @@ ViewTestCase {
         releaseWatches()
     }
 
+    // A template the device refuses: the box keeps the preset's and says the refusal beside its caption at
+    // once, and the chain stays as it was.
+    function test_templateTheDeviceRefusesIsSaid() {
+        // Held, the watch's time never runs out: only the refusal can end the wait.
+        holdWatches()
+        mouseClick(findItem(path, "routingButton"))
+        var routing = findItem(path, "presetRouting")
+        tryVerify(function () { return routing.visible })
+        waitForRendering(path)
+        var choice = findItem(routing, "templateChoice")
+        var combo = findItem(choice, "choiceCombo")
+        var current = backend.signalChain.templateType
+        var shown = choice.currentIndex
+        verify(shown > 0, "a template above the first")
+        var note = findItem(choice, "settingNote")
+        var outputsNote = findItem(routing, "outputsNote")
+        var outputsSaid = outputsNote.shown ? outputsNote.text : ""
+        var ticks = []
+        for (var r = 0; r < backend.signalChain.outputs.rowCount(); ++r) {
+            for (var c = 0; c < 3; ++c)
+                ticks.push(findItem(routing, "output_" + r + "_" + c).checked)
+        }
+        var sent = scriptedPeer.deviceCommands().length
+        mouseClick(combo)
+        tryVerify(function () { return combo.popup.opened })
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Return)
+        tryVerify(function () { return devicePrefix(sent, "switchTemplate ").length === 1 }, 10000,
+                  "the template request reached the device")
+        compare(note.visible, false, "nothing said before the device answers")
+        scriptedPeer.sendPresetError(16)
+        tryCompare(note, "text", "The device refused the change", 10000)
+        verify(note.visible)
+        compare(backend.signalChain.templateType, current, "the preset's template")
+        compare(choice.currentIndex, shown)
+        compare(combo.displayText, routing.templates[shown].text)
+        compare(quarneIdAt(0), amp, "the chain is the device's")
+        compare(quarneIdAt(1), delay)
+        compare(group().size, 2)
+        compare(outputsNote.shown ? outputsNote.text : "", outputsSaid, "the outputs say what they said")
+        var ticksNow = []
+        for (r = 0; r < backend.signalChain.outputs.rowCount(); ++r) {
+            for (c = 0; c < 3; ++c)
+                ticksNow.push(findItem(routing, "output_" + r + "_" + c).checked)
+        }
+        compare(ticksNow, ticks, "the outputs as they were")
+        waitForRendering(path)
+        saveScreenshot(path, "signal_path_template_refused")
+        releaseWatches()
+    }
+
     // A ticked output goes to the device as the source's assignment; sources the template leaves out cannot
     // be ticked.
     function test_outputsMatrix() {

@@ -469,6 +469,7 @@ Item {
 
             showScreen("play")
             compare(tile(1).enabled, false, "a footswitch takes no tap")
+            compare(tile(1).opacity, Theme.disabledOpacity, "and looks it")
             mouseClick(tile(1))
             compare(notice.visible, true, "every screen says so")
             waitForRendering(layout)
@@ -482,6 +483,7 @@ Item {
             tryCompare(findItem(layout, "connectionStatusText"), "text", "Connected", 20000)
             tryCompare(notice, "visible", false, 5000)
             tryCompare(tile(1), "enabled", true, 5000)
+            compare(tile(1).opacity, 1, "drawn whole again")
         }
     }
 }
