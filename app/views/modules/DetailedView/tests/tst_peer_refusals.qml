@@ -289,6 +289,56 @@ ViewTestCase {
         saveScreenshot(stage, "detailed_taken_then_refused_" + (data.sameKnob ? "same" : "other"))
     }
 
+    // The device answers the request with the preset as it was when the request came, and applies a turn
+    // made while the answer is on its way only then: that turn keeps its own value, without a word, while
+    // the refused one goes back with the note.
+    function test_aTurnWhileTheAnswerIsOnItsWayStays() {
+        loadAndSelect(delay)
+        var found = knobs()
+        var refused = found[0]
+        var later = found[1]
+        var refusedBefore = refused.parameter.position
+        var laterBefore = later.parameter.position
+        var sent = scriptedPeer.deviceCommands().length
+        turn(refused)
+        waitForChange(sent, delay, refused.parameter.parameterId)
+        refuse([refused.parameter, later.parameter])
+
+        sent = scriptedPeer.deviceCommands().length
+        turn(later)
+        waitForChange(sent, delay, later.parameter.parameterId)
+        var laterAt = later.parameter.position
+        var laterText = later.parameter.displayText
+        var laterId = later.parameter.parameterId
+        verify(laterAt !== laterBefore, "the later turn moved the knob")
+
+        // What the device held when the request came: neither turn.
+        answer({}, {})
+        tryCompare(refused.parameter, "position", refusedBefore, 5000, "the refused turn goes back")
+        tryVerify(function () { return noteOf(refused).visible }, 5000, "the refused knob says so")
+        compare(later.parameter.position, laterAt, "the turn made after the request stays")
+        compare(findItem(later.control, "knobValue").text, laterText)
+        verify(!noteOf(later).visible, "and says nothing")
+        verify(!later.parameter.refused)
+
+        waitForRendering(stage)
+        saveScreenshot(stage, "detailed_turn_while_answer_on_its_way")
+
+        // The device library's model holds the later turn too: the chain built anew from it keeps it.
+        loads.clear()
+        nodePeer.sendTemplateSwitched("gtrMicSeries")
+        tryVerify(function () { return loads.count > 0 }, 10000, "the chain is built anew")
+        var rebuilt = null
+        tryVerify(function () {
+            var g = group()
+            var n = g !== null && g.size === 2 ? g.nodeModelForIndex(1) : null
+            rebuilt = n !== null ? n.parametersModel.parameterById(laterId) : null
+            return rebuilt !== null
+        }, 10000, "the delay is there again")
+        compare(rebuilt.position, laterAt, "the library's model kept the later turn")
+        compare(rebuilt.displayText, laterText)
+    }
+
     // A flip the device took, then a turn it refused: the flip stays, the knob goes back.
     function test_aTakenFlipStaysWhenATurnIsRefused() {
         var node = loadAndSelect(delay)
