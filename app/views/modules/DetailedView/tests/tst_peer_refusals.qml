@@ -55,6 +55,8 @@ ViewTestCase {
 
     function cleanup() {
         BlockSelection.node = null
+        stage.width = Qt.binding(function () { return testCase.width })
+        stage.height = Qt.binding(function () { return testCase.height })
     }
 
     // A node of `unit` with the settings the device holds beyond the defaults ({"time": 0.5}).
@@ -405,6 +407,64 @@ ViewTestCase {
             verify(!noteOf(others[i]).visible, others[i].parameter.parameterId + " says nothing")
         waitForRendering(stage)
         saveScreenshot(stage, "detailed_switch_refused")
+    }
+
+    // The switch's note leaves its segments in sight, which show the state the device holds, and covers no
+    // other control either, on a small and a large window.
+    function test_aSwitchsNoteCoversNothing_data() {
+        return [ { tag: "1100x700", width: 1100, height: 700 }, { tag: "1440x900", width: 1440, height: 900 } ]
+    }
+    function test_aSwitchsNoteCoversNothing(data) {
+        stage.width = data.width
+        stage.height = data.height
+        loadAndSelect(delay)
+        var parameter = null
+        var control = null
+        tryVerify(function () {
+            var params = BlockSelection.node.parametersModel.regularParameters
+            for (var i = 0; i < params.length; ++i) {
+                if (params[i] instanceof SwitchParameter && params[i].values.length === 2) {
+                    parameter = params[i]
+                    var loader = findItem(detail, "parameter_" + parameter.parameterId)
+                    control = loader ? loader.item : null
+                    return control !== null
+                }
+            }
+            return false
+        }, 10000, "the delay shows a switch")
+        var before = parameter.position
+        var sent = scriptedPeer.deviceCommands().length
+        mouseClick(findItem(control, "switchSegment" + (1 - before)))
+        tryCompare(parameter, "position", 1 - before, 5000, "the switch shows the flip")
+        waitForChange(sent, delay, parameter.parameterId)
+        refuse([parameter])
+        answer({}, {})
+        var note = findItem(control, "parameterNote")
+        tryVerify(function () { return note.visible }, 5000, "the switch says the device refused the flip")
+        waitForRendering(stage)
+
+        var rectOf = function (item) {
+            var p = item.mapToItem(stage, 0, 0)
+            return { x: p.x, y: p.y, width: item.width, height: item.height }
+        }
+        var overlaps = function (a, b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+        }
+        var noteRect = rectOf(note)
+        verify(noteRect.x >= 0 && noteRect.x + noteRect.width <= stage.width
+               && noteRect.y + noteRect.height <= stage.height, "the note is inside the window")
+        for (var s = 0; s < parameter.values.length; ++s) {
+            var segment = findItem(control, "switchSegment" + s)
+            verify(segment !== null)
+            verify(!overlaps(noteRect, rectOf(segment)), "the note leaves segment " + s + " in sight")
+        }
+        var params = BlockSelection.node.parametersModel.regularParameters
+        for (var i = 0; i < params.length; ++i) {
+            var other = findItem(detail, "parameter_" + params[i].parameterId)
+            if (params[i] !== parameter && other && other.item && other.item.visible)
+                verify(!overlaps(noteRect, rectOf(other.item)), "the note covers no " + params[i].parameterId)
+        }
+        saveScreenshot(stage, "detailed_switch_note_" + data.tag)
     }
 
     // After the device's answer, a chain published again from the device library (a template switch it
