@@ -380,13 +380,16 @@ void PresetHandler::handleCurrentPresetDataChanged(const CurrentPresetDataChange
         return;
     }
     readCurrentPresetData(size);
-    if (std::exchange(mAwaitsPresetAccount, false)) {
+    const bool answersRefusal = std::exchange(mAwaitsPresetAccount, false);
+    if (answersRefusal) {
         reapplyChangesAfterAccountRequest();
     }
 
     // Sent even after a faulty document, so that the views show what the model holds now.
     CurrentPresetModel& model = mModels.currentPresetModel;
-    mFacade.SignalChainUpdated(model.getCurrentSignalChain(), message.sceneloaded());
+    SignalChain chain = model.getCurrentSignalChain();
+    chain.answersParameterRefusal = answersRefusal;
+    mFacade.SignalChainUpdated(chain, message.sceneloaded());
     mFacade.FootswitchAssignmentsChanged(model.footswitchAssignments);
     mFacade.ExpPedalAssignmentsUpdated(model.expPedalAssignments);
     mFacade.onLoadMidiMsgAssignmentsUpdated(model.onLoadMidiMsgAssignments);

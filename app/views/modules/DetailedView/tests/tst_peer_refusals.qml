@@ -467,6 +467,37 @@ ViewTestCase {
         saveScreenshot(stage, "detailed_switch_note_" + data.tag)
     }
 
+    // A template switch the device reports before its answer builds the chain anew from the device
+    // library's model, which still holds the refused turn; the answer that follows still says the refusal.
+    function test_aTemplateSwitchBeforeTheAnswerLeavesTheWait() {
+        loadAndSelect(delay)
+        var knob = knobs()[0]
+        var id = knob.parameter.parameterId
+        var before = knob.parameter.position
+        var sent = scriptedPeer.deviceCommands().length
+        turn(knob)
+        waitForChange(sent, delay, id)
+        var turnedAt = knob.parameter.position
+        refuse([knob.parameter])
+
+        loads.clear()
+        nodePeer.sendTemplateSwitched("gtrMicSeries")
+        tryVerify(function () { return loads.count > 0 }, 10000, "the chain is built anew")
+        var rebuilt = null
+        tryVerify(function () {
+            var g = group()
+            var n = g !== null && g.size === 2 ? g.nodeModelForIndex(1) : null
+            rebuilt = n !== null ? n.parametersModel.parameterById(id) : null
+            return rebuilt !== null
+        }, 10000, "the delay is there again")
+        compare(rebuilt.position, turnedAt, "until the answer, the turn as sent")
+        verify(!rebuilt.refused)
+
+        answer({}, {})
+        tryCompare(rebuilt, "position", before, 5000, "the refused turn goes back")
+        tryVerify(function () { return rebuilt.refused === true }, 5000, "and says the device refused it")
+    }
+
     // After the device's answer, a chain published again from the device library (a template switch it
     // reports) builds every block anew: the refused value does not come back.
     function test_aRefusedValueStaysGoneWhenTheChainIsBuiltAnew() {
