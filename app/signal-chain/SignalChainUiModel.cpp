@@ -431,9 +431,11 @@ void SignalChainUiModel::onCurrentSignalChainChanged(zorv::SignalChain model, bo
             return;
         }
     }
-    // The first chain after a parameter refusal is the device's answer to the request for its account. A
-    // chain of other nodes is a preset of its own: built anew, with nothing to say about the refusal.
-    if (std::exchange(mAwaitsDeviceAccount, false) && takeDeviceAccount(model)) {
+    // Only the device's answer to the request that follows a parameter refusal gives its account; any
+    // chain before it (a template switch, published from the library's model) is built anew and leaves
+    // the wait to the answer. An answer of other nodes is a preset of its own, with nothing to say.
+    if (model.answersParameterRefusal && std::exchange(mAwaitsDeviceAccount, false) &&
+        takeDeviceAccount(model)) {
         return;
     }
 

@@ -382,6 +382,11 @@ TEST_F(SignalChainUiModelTest, TheChainAfterAParameterRefusalSetsTheControlsShow
         chain.guitarGroups.push_back({withSwitch("A", aOn), withSwitch(second, bOn)});
         return chain;
     };
+    // The chain of the device's answer to the request after the refusal.
+    const auto answer = [](zorv::SignalChain chain) {
+        chain.answersParameterRefusal = true;
+        return chain;
+    };
     load(chainOfSwitches(false, false));
     take();
     const QPointer<NodeUiModel> a = mChain.guitarGroupModelForIndex(0)->nodeModelForIndex(0);
@@ -405,7 +410,7 @@ TEST_F(SignalChainUiModelTest, TheChainAfterAParameterRefusalSetsTheControlsShow
     EXPECT_FALSE(modeB->isRefused());
 
     // The device took the flip of A and refused that of B.
-    load(chainOfSwitches(true, false));
+    load(answer(chainOfSwitches(true, false)));
     EXPECT_EQ(take(), Strings{}) << "no block is built anew";
     ASSERT_FALSE(a.isNull());
     ASSERT_FALSE(b.isNull());
@@ -419,18 +424,39 @@ TEST_F(SignalChainUiModelTest, TheChainAfterAParameterRefusalSetsTheControlsShow
         << "the node keeps the device's account";
 
     // The account is taken: the next chain builds anew.
-    load(chainOfSwitches(true, false));
+    load(answer(chainOfSwitches(true, false)));
     EXPECT_EQ(take().front(), "aboutToBeLoaded");
     EXPECT_TRUE(a.isNull());
 
     mChain.onParameterChangeFailed();
-    load(chainOfSwitches(true, false, "C"));
+    load(answer(chainOfSwitches(true, false, "C")));
     EXPECT_EQ(take().front(), "aboutToBeLoaded") << "other nodes";
     mChain.onParameterChangeFailed();
     mChain.onPresetLoaded(LoadedPresetInfo{});
     take();
-    load(chainOfSwitches(true, false, "C"));
+    load(answer(chainOfSwitches(true, false, "C")));
     EXPECT_EQ(take().front(), "aboutToBeLoaded") << "a preset loaded since the refusal";
+
+    // A chain of the same nodes before the answer (a template switch, published from the library's model,
+    // which still holds the refused flip) is built anew and leaves the wait to the answer.
+    load(chainOfSwitches(false, false));
+    take();
+    mChain.onParameterUpdateReceived(g(0, "B"), "mode", on, true);
+    mChain.onParameterChangeFailed();
+    load(chainOfSwitches(false, true));
+    const Strings beforeTheAnswer = take();
+    ASSERT_FALSE(beforeTheAnswer.empty()) << "the chain before the answer is built anew";
+    EXPECT_EQ(beforeTheAnswer.front(), "aboutToBeLoaded");
+    auto* rebuiltB = qobject_cast<SwitchParameter*>(
+        mChain.guitarGroupModelForIndex(0)->nodeModelForIndex(1)->parametersModel()->parameterById(
+            std::string("mode")));
+    ASSERT_NE(rebuiltB, nullptr);
+    EXPECT_EQ(rebuiltB->getPosition(), 1);
+    EXPECT_FALSE(rebuiltB->isRefused());
+    load(answer(chainOfSwitches(false, false)));
+    EXPECT_EQ(take(), Strings{}) << "the answer is taken in place";
+    EXPECT_EQ(rebuiltB->getPosition(), 0);
+    EXPECT_TRUE(rebuiltB->isRefused());
 }
 
 TEST_F(SignalChainUiModelTest, UnitsAndPlacesInTheGuitarAndMicGroups)

@@ -380,10 +380,16 @@ void PresetHandler::handleCurrentPresetDataChanged(const CurrentPresetDataChange
         return;
     }
     readCurrentPresetData(size);
+    const bool answersRefusal = std::exchange(mAwaitsPresetAccount, false);
+    if (answersRefusal) {
+        reapplyChangesAfterAccountRequest();
+    }
 
     // Sent even after a faulty document, so that the views show what the model holds now.
     CurrentPresetModel& model = mModels.currentPresetModel;
-    mFacade.SignalChainUpdated(model.getCurrentSignalChain(), message.sceneloaded());
+    SignalChain chain = model.getCurrentSignalChain();
+    chain.answersParameterRefusal = answersRefusal;
+    mFacade.SignalChainUpdated(chain, message.sceneloaded());
     mFacade.FootswitchAssignmentsChanged(model.footswitchAssignments);
     mFacade.ExpPedalAssignmentsUpdated(model.expPedalAssignments);
     mFacade.onLoadMidiMsgAssignmentsUpdated(model.onLoadMidiMsgAssignments);
@@ -466,6 +472,21 @@ void PresetHandler::handleCurrentPresetDataJsonResponse(const CurrentPresetDataJ
     mFacade.CurrentPresetDataReceived(text);
 }
 
+void PresetHandler::reapplyChangesAfterAccountRequest()
+{
+    CurrentPresetModel& model = mModels.currentPresetModel;
+    for (const ParameterChanged& change : mChangesAfterAccountRequest) {
+        try {
+            model.setParameter(change);
+        } catch (const std::exception& e) {
+            // The answer may hold other nodes (a routing switch came first): the change has no place in it.
+            ZQ_ERROR("Failed to set parameter again. groupId: %s, nodeId: %s, parameterId: %s. %s",
+                     change.groupid().c_str(), change.nodeid().c_str(), change.parameterid().c_str(), e.what());
+        }
+    }
+    mChangesAfterAccountRequest.clear();
+}
+
 void PresetHandler::handleProductProfileResponse(const ProductProfileResponse& response)
 {
     try {
@@ -490,6 +511,9 @@ void PresetHandler::handleProductProfileResponse(const ProductProfileResponse& r
 
 void PresetHandler::handlePresetLoaded(const PresetLoaded& message)
 {
+    // The preset data that follows is the loaded preset's: no change made on the one before belongs on it.
+    mAwaitsPresetAccount = false;
+    mChangesAfterAccountRequest.clear();
     mFacade.PresetLoaded(static_cast<TabType>(message.tabenum()), message.setlistslot(),
                          message.setlistsongslot(), message.songslot(), message.songpresetslot(),
                          message.presetslot(), message.sync());
@@ -512,6 +536,9 @@ void PresetHandler::handlePresetErrorMessage(const PresetErrorMessage& message)
         // The refusal names no parameter, and the model already holds every change sent from here, the
         // refused one among them. Only the device knows which it kept: its answer replaces the model's
         // preset and publishes the chain again.
+        // Changes sent before this request are in the answer; only those after it go back on top.
+        mChangesAfterAccountRequest.clear();
+        mAwaitsPresetAccount = true;
         sendPresetMessage(PresetMessageHelper::getCurrentPresetDataRequest());
     }
 }

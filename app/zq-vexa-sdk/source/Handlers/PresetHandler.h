@@ -263,6 +263,8 @@ private:
     size_t decompress(const std::string& payload);
     // Reads the expanded current-preset document into the model, as far as it is valid.
     void readCurrentPresetData(size_t size);
+    // The changes sent after a refusal's request for the preset, set again over the device's answer.
+    void reapplyChangesAfterAccountRequest();
     void reportUnexpected(const PresetMessage& message);
     void handleParameterChanged(const ParameterChanged& report);
     void handleProductProfileResponse(const ProductProfileResponse& response);
@@ -332,6 +334,11 @@ private:
     };
 
     std::vector<PendingParameterChange> mPendingParameterChanges;
+    // Set by a parameter refusal's request for the current preset, until the preset data that answers it.
+    // The changes sent meanwhile reach the device after the request, so its answer holds the values from
+    // before them (and the device's reports of them are dropped as echoes): they go back on top of it.
+    bool mAwaitsPresetAccount = false;
+    std::vector<ParameterChanged> mChangesAfterAccountRequest;
     std::vector<float> mPendingPresetLevels;
     std::string mDecompressionBuffer;
 };

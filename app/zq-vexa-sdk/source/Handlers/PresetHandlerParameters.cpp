@@ -109,7 +109,11 @@ void PresetHandler::changeParameter(GroupId groupId, const std::string& nodeId,
                  group.c_str(), nodeId.c_str(), quarneId.c_str(), parameterId.c_str(), e.what());
     }
     try {
-        model.setParameter(makeRecord(group, nodeId, parameterId, wireValue));
+        ParameterChanged record = makeRecord(group, nodeId, parameterId, wireValue);
+        model.setParameter(record);
+        if (mAwaitsPresetAccount) {
+            mChangesAfterAccountRequest.push_back(std::move(record));
+        }
     } catch (const std::exception& e) {
         ZQ_ERROR("Failed to set parameter. groupId: %s, nodeId: %s, parameterId: %s. %s", group.c_str(),
                  nodeId.c_str(), parameterId.c_str(), e.what());

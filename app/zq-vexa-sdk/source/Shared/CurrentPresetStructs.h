@@ -84,6 +84,9 @@ struct SignalChain
     std::vector<SplitMixData> mixes;  // mix1 to mix3
     RgbColor presetFootswitchColorActive = RgbColor::Off;
     RgbColor presetFootswitchColorInactive = RgbColor::Off;
+    // Published from the device's answer to the request for the preset that follows a parameter refusal:
+    // the device's account of which changes it kept.
+    bool answersParameterRefusal = false;
 };
 
 // One category of units that the device offers, with its unit ids in the device's order.

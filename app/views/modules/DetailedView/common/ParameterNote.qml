@@ -5,7 +5,8 @@ import Singletones 1.0
 // device's value by then). It floats rather than making room, so that no control moves when it shows, and
 // it stays inside its control: over a knob's dial (its `dialArea`) or a slider's track, never over the value
 // text, which reads the device's value, nor over a neighbour. The words wrap to the control's width, in a
-// smaller type where a word would not fit. The next turn or the device's next report takes it away.
+// smaller type where a word would not fit. A switch's note sits under the switch, in the room its row
+// leaves. The next turn or the device's next report takes it away.
 Rectangle {
     id: root
     property QtObject parameter: null
@@ -13,6 +14,9 @@ Rectangle {
     readonly property Item over: parent && parent.dialArea !== undefined ? parent.dialArea : null
     readonly property real room: parent ? parent.width : noteText.implicitWidth + Theme.spacing
     readonly property real padding: Theme.borderWidth + 2
+    // Just under its control, for a control with no part the note may cover: a switch's segments are
+    // what it shows, and the state must stay in sight while the note says it went back.
+    property bool under: false
 
     objectName: "parameterNote"
     visible: parameter !== null && parameter.refused === true
@@ -20,7 +24,7 @@ Rectangle {
     width: noteText.width + 2 * padding
     height: noteText.height + 2 * padding
     x: parent ? (parent.width - width) / 2 : 0
-    y: !parent ? 0 : over ? Math.max(0, over.y + (over.height - height) / 2) : parent.height - height
+    y: !parent ? 0 : under ? parent.height + Theme.spacing / 2 : over ? Math.max(0, over.y + (over.height - height) / 2) : parent.height - height
     radius: Theme.radius
     color: Theme.panelRaised
     border.color: Theme.error

@@ -84,7 +84,7 @@ Loader {
             values: root.texts(root.parameter.values)
             position: root.parameter.position
             onPositionRequested: root.parameter.position = position
-            ParameterNote { parameter: root.parameter }
+            ParameterNote { parameter: root.parameter; under: true }
         }
     }
     Component {

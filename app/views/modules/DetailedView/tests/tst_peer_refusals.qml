@@ -55,6 +55,8 @@ ViewTestCase {
 
     function cleanup() {
         BlockSelection.node = null
+        stage.width = Qt.binding(function () { return testCase.width })
+        stage.height = Qt.binding(function () { return testCase.height })
     }
 
     // A node of `unit` with the settings the device holds beyond the defaults ({"time": 0.5}).
@@ -289,6 +291,56 @@ ViewTestCase {
         saveScreenshot(stage, "detailed_taken_then_refused_" + (data.sameKnob ? "same" : "other"))
     }
 
+    // The device answers the request with the preset as it was when the request came, and applies a turn
+    // made while the answer is on its way only then: that turn keeps its own value, without a word, while
+    // the refused one goes back with the note.
+    function test_aTurnWhileTheAnswerIsOnItsWayStays() {
+        loadAndSelect(delay)
+        var found = knobs()
+        var refused = found[0]
+        var later = found[1]
+        var refusedBefore = refused.parameter.position
+        var laterBefore = later.parameter.position
+        var sent = scriptedPeer.deviceCommands().length
+        turn(refused)
+        waitForChange(sent, delay, refused.parameter.parameterId)
+        refuse([refused.parameter, later.parameter])
+
+        sent = scriptedPeer.deviceCommands().length
+        turn(later)
+        waitForChange(sent, delay, later.parameter.parameterId)
+        var laterAt = later.parameter.position
+        var laterText = later.parameter.displayText
+        var laterId = later.parameter.parameterId
+        verify(laterAt !== laterBefore, "the later turn moved the knob")
+
+        // What the device held when the request came: neither turn.
+        answer({}, {})
+        tryCompare(refused.parameter, "position", refusedBefore, 5000, "the refused turn goes back")
+        tryVerify(function () { return noteOf(refused).visible }, 5000, "the refused knob says so")
+        compare(later.parameter.position, laterAt, "the turn made after the request stays")
+        compare(findItem(later.control, "knobValue").text, laterText)
+        verify(!noteOf(later).visible, "and says nothing")
+        verify(!later.parameter.refused)
+
+        waitForRendering(stage)
+        saveScreenshot(stage, "detailed_turn_while_answer_on_its_way")
+
+        // The device library's model holds the later turn too: the chain built anew from it keeps it.
+        loads.clear()
+        nodePeer.sendTemplateSwitched("gtrMicSeries")
+        tryVerify(function () { return loads.count > 0 }, 10000, "the chain is built anew")
+        var rebuilt = null
+        tryVerify(function () {
+            var g = group()
+            var n = g !== null && g.size === 2 ? g.nodeModelForIndex(1) : null
+            rebuilt = n !== null ? n.parametersModel.parameterById(laterId) : null
+            return rebuilt !== null
+        }, 10000, "the delay is there again")
+        compare(rebuilt.position, laterAt, "the library's model kept the later turn")
+        compare(rebuilt.displayText, laterText)
+    }
+
     // A flip the device took, then a turn it refused: the flip stays, the knob goes back.
     function test_aTakenFlipStaysWhenATurnIsRefused() {
         var node = loadAndSelect(delay)
@@ -355,6 +407,95 @@ ViewTestCase {
             verify(!noteOf(others[i]).visible, others[i].parameter.parameterId + " says nothing")
         waitForRendering(stage)
         saveScreenshot(stage, "detailed_switch_refused")
+    }
+
+    // The switch's note leaves its segments in sight, which show the state the device holds, and covers no
+    // other control either, on a small and a large window.
+    function test_aSwitchsNoteCoversNothing_data() {
+        return [ { tag: "1100x700", width: 1100, height: 700 }, { tag: "1440x900", width: 1440, height: 900 } ]
+    }
+    function test_aSwitchsNoteCoversNothing(data) {
+        stage.width = data.width
+        stage.height = data.height
+        loadAndSelect(delay)
+        var parameter = null
+        var control = null
+        tryVerify(function () {
+            var params = BlockSelection.node.parametersModel.regularParameters
+            for (var i = 0; i < params.length; ++i) {
+                if (params[i] instanceof SwitchParameter && params[i].values.length === 2) {
+                    parameter = params[i]
+                    var loader = findItem(detail, "parameter_" + parameter.parameterId)
+                    control = loader ? loader.item : null
+                    return control !== null
+                }
+            }
+            return false
+        }, 10000, "the delay shows a switch")
+        var before = parameter.position
+        var sent = scriptedPeer.deviceCommands().length
+        mouseClick(findItem(control, "switchSegment" + (1 - before)))
+        tryCompare(parameter, "position", 1 - before, 5000, "the switch shows the flip")
+        waitForChange(sent, delay, parameter.parameterId)
+        refuse([parameter])
+        answer({}, {})
+        var note = findItem(control, "parameterNote")
+        tryVerify(function () { return note.visible }, 5000, "the switch says the device refused the flip")
+        waitForRendering(stage)
+
+        var rectOf = function (item) {
+            var p = item.mapToItem(stage, 0, 0)
+            return { x: p.x, y: p.y, width: item.width, height: item.height }
+        }
+        var overlaps = function (a, b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+        }
+        var noteRect = rectOf(note)
+        verify(noteRect.x >= 0 && noteRect.x + noteRect.width <= stage.width
+               && noteRect.y + noteRect.height <= stage.height, "the note is inside the window")
+        for (var s = 0; s < parameter.values.length; ++s) {
+            var segment = findItem(control, "switchSegment" + s)
+            verify(segment !== null)
+            verify(!overlaps(noteRect, rectOf(segment)), "the note leaves segment " + s + " in sight")
+        }
+        var params = BlockSelection.node.parametersModel.regularParameters
+        for (var i = 0; i < params.length; ++i) {
+            var other = findItem(detail, "parameter_" + params[i].parameterId)
+            if (params[i] !== parameter && other && other.item && other.item.visible)
+                verify(!overlaps(noteRect, rectOf(other.item)), "the note covers no " + params[i].parameterId)
+        }
+        saveScreenshot(stage, "detailed_switch_note_" + data.tag)
+    }
+
+    // A template switch the device reports before its answer builds the chain anew from the device
+    // library's model, which still holds the refused turn; the answer that follows still says the refusal.
+    function test_aTemplateSwitchBeforeTheAnswerLeavesTheWait() {
+        loadAndSelect(delay)
+        var knob = knobs()[0]
+        var id = knob.parameter.parameterId
+        var before = knob.parameter.position
+        var sent = scriptedPeer.deviceCommands().length
+        turn(knob)
+        waitForChange(sent, delay, id)
+        var turnedAt = knob.parameter.position
+        refuse([knob.parameter])
+
+        loads.clear()
+        nodePeer.sendTemplateSwitched("gtrMicSeries")
+        tryVerify(function () { return loads.count > 0 }, 10000, "the chain is built anew")
+        var rebuilt = null
+        tryVerify(function () {
+            var g = group()
+            var n = g !== null && g.size === 2 ? g.nodeModelForIndex(1) : null
+            rebuilt = n !== null ? n.parametersModel.parameterById(id) : null
+            return rebuilt !== null
+        }, 10000, "the delay is there again")
+        compare(rebuilt.position, turnedAt, "until the answer, the turn as sent")
+        verify(!rebuilt.refused)
+
+        answer({}, {})
+        tryCompare(rebuilt, "position", before, 5000, "the refused turn goes back")
+        tryVerify(function () { return rebuilt.refused === true }, 5000, "and says the device refused it")
     }
 
     // After the device's answer, a chain published again from the device library (a template switch it

@@ -132,11 +132,12 @@ protected:
         return lines;
     }
 
-    float ampVolume()
+    float ampVolume() { return ampKnob("volume"); }
+    float ampKnob(const std::string& parameterId)
     {
         IDspUnit* group = currentPresetModel.host.getNodeDspUnit("G1");
         auto* unit = dynamic_cast<DspUnitHost&>(*group).getNodeDspUnit(kAmp);
-        return dynamic_cast<Parameter<float>&>(*unit->getParameter("volume")).get();
+        return dynamic_cast<Parameter<float>&>(*unit->getParameter(parameterId)).get();
     }
 };
 
@@ -331,6 +332,46 @@ TEST_F(PresetParameters, ARefusalAsksForThePresetWhoseAnswerPutsTheDevicesValues
     // Another preset error asks for nothing.
     receive(PresetMessageHelper::getPresetErrorMessage(PresetError::SaveCurrentPresetFailed));
     EXPECT_TRUE(sent().empty());
+}
+
+// The device answers the request with the preset as it was when the request came, and applies what was sent
+// after it only then; its reports of those changes are dropped as echoes. So a change sent while the answer
+// is on its way stays in the model over the answer; a change sent before the request is the device's to say.
+TEST_F(PresetParameters, AChangeSentWhileTheRefusalsAnswerIsOnItsWayStaysOverTheAnswer)
+{
+    const float heldBass = ampKnob("bass");
+    const float heldVolume = ampVolume();
+    ASSERT_NE(heldBass, 0.8f);
+    ASSERT_NE(heldVolume, 0.2f);
+    raisedBy([&] { handler.changeParameter(GroupId::G1, kAmp, "volume", knobAt(0.2f)); });
+    receive(PresetMessageHelper::getPresetErrorMessage(PresetError::ChangeParameterFailed));
+    ASSERT_EQ(sent().size(), 2u);
+
+    raisedBy([&] { handler.changeParameter(GroupId::G1, kAmp, "bass", knobAt(0.8f)); });
+    EXPECT_EQ(sentChanges(), Strings{"G1,ACD_KV30Brilliant,bass=float 0.8"});
+
+    float publishedBass = -1.0f;
+    facade.SignalChainUpdated.connect([&publishedBass](const SignalChain& chain, bool) {
+        for (const ParameterData& parameter : chain.guitarGroups.at(0).at(0).parameters) {
+            if (parameter.parameterId == "bass") {
+                publishedBass = std::get<KnobControlData>(parameter.controlData).displayData.position;
+            }
+        }
+    });
+    receive(PresetMessageHelper::getCurrentPresetDataChanged(compressedDemoPreset(), false));
+    EXPECT_FLOAT_EQ(ampVolume(), heldVolume);
+    EXPECT_FLOAT_EQ(ampKnob("bass"), 0.8f);
+    EXPECT_FLOAT_EQ(publishedBass, 0.8f);
+    // The device's report of the bass, made here, is dropped as the echo it is.
+    for (const std::string& raised : report(1, "G1", kAmp, "bass", 0.8f)) {
+        EXPECT_EQ(raised.rfind("ParameterChanged", 0), std::string::npos) << raised;
+    }
+    EXPECT_FLOAT_EQ(ampKnob("bass"), 0.8f);
+
+    // Once answered, a later preset's data is the device's alone: nothing sent before it goes on top.
+    raisedBy([&] { handler.changeParameter(GroupId::G1, kAmp, "bass", knobAt(0.6f)); });
+    receive(PresetMessageHelper::getCurrentPresetDataChanged(compressedDemoPreset(), false));
+    EXPECT_FLOAT_EQ(ampKnob("bass"), heldBass);
 }
 
 TEST_F(PresetParameters, DisplayParametersAreListedInOrderAndMetersKeepTheFirstCurrent)
