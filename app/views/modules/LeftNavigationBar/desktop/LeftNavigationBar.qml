@@ -105,26 +105,39 @@ Rectangle {
                 onActiveFocusChanged: if (!activeFocus && row !== null) row = null
             }
             // .preset files dropped from the desktop are imported; anything else is refused with a line below.
+            // While files are over the list, what it says of them stands in the place of a line that says it
+            // already (the transfer's reason, where the device imports nothing) or of the list's own notes
+            // below it, so that it covers neither the search field nor a row.
             FileDropArea {
+                id: dropArea
                 objectName: "presetDropArea"
                 anchors.fill: parent
                 hint: qsTr("Drop .preset files to import them")
-                refusal: transfer.importReason
+                refusal: transfer.dropRefusal
+                hintPlace: transfer.importReason !== "" ? transfer.unservedLine : listNotes
                 onFilesDropped: transfer.importFiles(urls)
             }
         }
-        UnconfirmedNote {
-            id: favouriteNote
-            objectName: "favouriteNote"
+        // The list's notes, which speak of its last request; files dragged over the list say their word here.
+        ColumnLayout {
+            id: listNotes
+            objectName: "presetListNotes"
             Layout.fillWidth: true
-            value: list.favoriteSlots.indexOf(list.pendingFavourite) >= 0
-        }
-        // A move is confirmed by the rows themselves; only the device's refusal needs words.
-        UnconfirmedNote {
-            id: moveNote
-            objectName: "presetMoveNote"
-            property bool awaiting: false
-            Layout.fillWidth: true
+            spacing: Theme.spacing
+            opacity: dropArea.hintShown && transfer.importReason === "" ? 0 : 1
+            UnconfirmedNote {
+                id: favouriteNote
+                objectName: "favouriteNote"
+                Layout.fillWidth: true
+                value: list.favoriteSlots.indexOf(list.pendingFavourite) >= 0
+            }
+            // A move is confirmed by the rows themselves; only the device's refusal needs words.
+            UnconfirmedNote {
+                id: moveNote
+                objectName: "presetMoveNote"
+                property bool awaiting: false
+                Layout.fillWidth: true
+            }
         }
         Connections {
             target: presetListSelector
@@ -151,6 +164,7 @@ Rectangle {
             Layout.fillWidth: true
             listType: root.listType
             notesParent: transferNotes
+            unservedReplaced: dropArea.hintShown && transfer.importReason !== ""
         }
     }
     Rectangle {
