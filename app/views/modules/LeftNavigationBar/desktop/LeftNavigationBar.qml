@@ -59,6 +59,18 @@ Rectangle {
             Layout.fillWidth: true
             placeholderText: qsTr("Find presets")
         }
+        // The simulated device keeps one list of presets and gives it for the factory list as well: a user
+        // preset renamed or moved there changes here too, which would pass for factory presets overwritten.
+        Text {
+            objectName: "factoryListNote"
+            Layout.fillWidth: true
+            visible: root.listType === Selection.Factory && backend.deviceManager.simulatedDeviceConnected
+            text: qsTr("The simulated device has no factory presets: it lists its user presets here, so a change to a user preset shows here too.")
+            wrapMode: Text.WordWrap
+            color: Theme.warning
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
