@@ -4,7 +4,16 @@
 
 #include "dsp4-utility/UserIRPreProcessor/FloatWavWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QUrl>
 #include <QStandardPaths>
 #include <QFile>
 #include <QMutex>
@@ -48,6 +57,7 @@ ViewTestHelper::ViewTestHelper(QString screenshotDirectory) : mScreenshotDirecto
 
 ViewTestHelper::~ViewTestHelper()
 {
+    mDraggedFiles.reset();
     const QtMessageHandler current = qInstallMessageHandler(gPreviousHandler);
     if (current != recordViewWarnings) {
         qInstallMessageHandler(current);
@@ -183,4 +193,45 @@ void ViewTestHelper::runOutWatches() const
 void ViewTestHelper::releaseWatches() const
 {
     ConfirmationTimer::holdForTest(false);
+}
+
+bool ViewTestHelper::dragFilesOver(QQuickItem* item, qreal x, qreal y, const QStringList& urls)
+{
+    if (item == nullptr || item->window() == nullptr) {
+        return false;
+    }
+    QList<QUrl> files;
+    for (const QString& url : urls) {
+        files.append(QUrl(url));
+    }
+    mDraggedFiles = std::make_unique<QMimeData>();
+    mDraggedFiles->setUrls(files);
+    const QPoint at = item->mapToScene(QPointF(x, y)).toPoint();
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, actions, mDraggedFiles.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(item->window(), &enter);
+    QDragMoveEvent move(at, actions, mDraggedFiles.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(item->window(), &move);
+    return move.isAccepted();
+}
+
+int ViewTestHelper::dropFiles(QQuickItem* item, qreal x, qreal y)
+{
+    if (item == nullptr || item->window() == nullptr || !mDraggedFiles) {
+        return Qt::IgnoreAction;
+    }
+    const QPointF at = item->mapToScene(QPointF(x, y));
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, mDraggedFiles.get(), Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(item->window(), &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+void ViewTestHelper::dragFilesAway(QQuickItem* item)
+{
+    if (item == nullptr || item->window() == nullptr) {
+        return;
+    }
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(item->window(), &leave);
 }

@@ -6,6 +6,11 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <memory>
+
+class QMimeData;
+class QQuickItem;
+
 // The "viewTest" root-context property of the view tests: where a test's screenshots go, and the files a
 // test hands to the views (in a temporary folder of its own, removed with the helper).
 class ViewTestHelper : public QObject
@@ -32,6 +37,14 @@ public:
     // Writes a short impulse response (a decaying click, 48 kHz mono float WAV) to the path; false when it
     // cannot be written.
     Q_INVOKABLE bool writeImpulseResponse(const QString& path) const;
+
+    // Files dragged from the desktop, as the platform delivers such a drag to the window: the file URLs
+    // (`urls`, "file:///...") come over the point (x, y) of `item`; true when what lies there takes them.
+    // dropFiles lets them go there and returns the action taken (Qt.IgnoreAction when refused);
+    // dragFilesAway takes them out of the window again.
+    Q_INVOKABLE bool dragFilesOver(QQuickItem* item, qreal x, qreal y, const QStringList& urls);
+    Q_INVOKABLE int dropFiles(QQuickItem* item, qreal x, qreal y);
+    Q_INVOKABLE void dragFilesAway(QQuickItem* item);
 
     // The editor's per-user settings store, as a run before this one left it: its file, its whole text
     // (replaced as a damaged store would be; false when it cannot be written) and single values.
@@ -64,4 +77,6 @@ private:
 
     QString mScreenshotDirectory;
     QTemporaryDir mFiles;
+    // What the drag under way carries: the window reads it until the drop or the leave.
+    std::unique_ptr<QMimeData> mDraggedFiles;
 };

@@ -12,7 +12,9 @@ import SettingsComponents 1.0
 // A new name goes first and the preset is stored only once the device has taken it, so that a name the
 // device refuses never leaves the preset saved under the old one; a name longer than the device keeps is
 // not sent, and the screen says why before the click. A rename or a save the device leaves unanswered is
-// said "Not confirmed by the device" under the name, and a rename so left is not saved under.
+// said "Not confirmed by the device" under the name. A save whose new name the device leaves unanswered is
+// not sent, then or later, and the screen says so until the next Save or preset: a name that lands late
+// must not store, behind the player's back, a preset the screen had given up on.
 Rectangle {
     id: root
     objectName: "hardwarePlayScreen"
@@ -26,6 +28,8 @@ Rectangle {
     readonly property bool nameTooLong: nameBytes > presetListSelector.presetNameLimit
     // The save waiting for the device to take its new name: {slot, name}, or null.
     property var saveAfterRename: null
+    // The last Save was given up because the device did not take its new name in time.
+    property bool saveDropped: false
 
     color: Theme.background
 
@@ -75,16 +79,23 @@ Rectangle {
                 id: renameNote
                 objectName: "hardwarePresetRenameNote"
                 width: parent.width
-                visible: !nameLimitNote.shown
+                visible: !nameLimitNote.shown && !root.saveDropped
                 value: backend.signalChain.presetName
-                // A name the device did not take in time is not saved under.
-                onUnconfirmedChanged: if (unconfirmed) root.saveAfterRename = null
+                // A name the device did not take in time is not saved under, and the Save says so itself:
+                // its words stay when the name lands late, where this note's own go.
+                onUnconfirmedChanged: {
+                    if (!unconfirmed || !root.saveAfterRename)
+                        return
+                    root.saveAfterRename = null
+                    root.saveDropped = true
+                    actionNote.say(qsTr("Not saved: the device did not confirm the new name in time."))
+                }
             }
             PresetSlotNote {
                 id: actionNote
                 objectName: "hardwarePresetActionNote"
                 width: parent.width
-                visible: !nameLimitNote.shown && !renameNote.shown
+                visible: !nameLimitNote.shown && (root.saveDropped || !renameNote.shown)
             }
             Text {
                 id: nameLimitNote
@@ -178,6 +189,7 @@ Rectangle {
             if (slot !== presetNavigator.loadedUserSlot || !backend.device.isConnected)
                 return
             actionNote.refusal = ""
+            root.saveDropped = false
             // Told before the rename, which the device reports as a change of the loaded preset.
             var answered = actionNote.saveAnswered(slot, name)
             if (name === backend.signalChain.presetName) {
@@ -223,6 +235,7 @@ Rectangle {
         target: presetNavigator
         function onLoadedUserSlotChanged() {
             root.saveAfterRename = null
+            root.saveDropped = false
             root.awaitingSave = false
             actionNote.refusal = ""
             renameNote.refusal = ""

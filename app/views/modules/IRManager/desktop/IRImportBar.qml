@@ -20,6 +20,12 @@ ColumnLayout {
     // Why the connected device cannot take impulse responses at all; empty when it can.
     readonly property string unservedReason: backend.deviceManager.simulatedDeviceConnected
                                              ? backend.deviceManager.unservedReason("impulseResponses") : ""
+    // Why files dropped on the list are not taken, empty when they are: the device's reason, or that there
+    // is no device to import into.
+    readonly property string dropRefusal: root.unservedReason !== "" ? root.unservedReason
+                                          : !backend.device.isConnected
+                                            ? qsTr("No device connected: connect one to import impulse responses.")
+                                            : ""
 
     spacing: Theme.spacing / 2
 

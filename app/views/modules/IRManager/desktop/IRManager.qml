@@ -131,7 +131,7 @@ Rectangle {
                 // In place of the import bar's own line, which says the same before any drag.
                 hintPlace: importBar.hintLine
                 hint: qsTr("Drop .wav or .aif files to import them")
-                refusal: importBar.unservedReason
+                refusal: importBar.dropRefusal
                 onFilesDropped: importBar.importFiles(urls)
             }
         }

@@ -14,16 +14,6 @@ Item {
         anchors.fill: parent
     }
 
-    // Stands for files dragged from the desktop: it carries what a file drag carries.
-    Rectangle {
-        id: files
-        width: 40
-        height: 40
-        color: "transparent"
-        Drag.keys: ["text/uri-list"]
-        Drag.hotSpot.x: 20
-        Drag.hotSpot.y: 20
-    }
     SignalSpy {
         id: drops
         signalName: "filesDropped"
@@ -56,31 +46,50 @@ Item {
         }
 
         // Files dragged over the list hear why they are not taken, where the bar says it before the drag (the
-        // reason shows once), and a drop takes nothing.
-        function test_filesDraggedOverTheListAreRefusedWhileOverIt() {
+        // reason shows once), and a drop takes nothing: on the simulated device, which keeps no impulse
+        // responses, and without a device.
+        function test_filesDraggedOverTheListAreRefusedWhileOverIt_data() {
+            return [
+                { tag: "simulated device", connected: true,
+                  reason: "The simulated device does not keep impulse responses; connect a Vexa to import them." },
+                { tag: "no device", connected: false,
+                  reason: "No device connected: connect one to import impulse responses." }
+            ]
+        }
+        function test_filesDraggedOverTheListAreRefusedWhileOverIt(data) {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
-            var reason = "The simulated device does not keep impulse responses; connect a Vexa to import them."
+            var folder = viewTest.makeFolder("dragged " + data.tag)
+            verify(folder !== "")
+            verify(viewTest.writeImpulseResponse(folder + "/room.wav"))
+            var url = backend.localFileUrl(folder + "/room.wav")
+            if (!data.connected) {
+                backend.deviceManager.disconnect()
+                tryVerify(function() { return !backend.device.isConnected }, 20000, "disconnected")
+            }
             var area = findChild(irs, "irDropArea")
+            var hintLine = findChild(irs, "irImportHint")
             drops.target = area
             drops.clear()
-            var centre = area.mapToItem(scene, area.width / 2, area.height / 2)
-            files.x = centre.x - 20
-            files.y = centre.y - 20
-            files.Drag.active = true
+            viewTest.dragFilesOver(area, area.width / 2, area.height / 2, [url])
             tryCompare(area, "containsDrag", true, 5000)
             var hint = findChild(area, "fileDropHint")
             verify(hint.visible, "the area says why while the files are over it")
-            compare(findChild(hint, "fileDropHintText").text, reason)
-            compare(findChild(irs, "irImportHint").opacity, 0, "in the bar's line, in its place: once")
+            compare(findChild(hint, "fileDropHintText").text, data.reason)
+            compare(hintLine.opacity, 0, "in the bar's line, in its place: once")
             waitForRendering(scene)
-            saveScreenshot(scene, "ir_manager_drop_refused")
-            compare(files.Drag.drop(), Qt.IgnoreAction, "the drop is not taken")
+            saveScreenshot(scene, "ir_manager_drop_refused_" + data.tag.replace(/ /g, "_"))
+            compare(viewTest.dropFiles(area, area.width / 2, area.height / 2), Qt.IgnoreAction, "the drop is not taken")
             compare(drops.count, 0, "nothing is handed on to import")
             compare(findChild(irs, "irImportMessage").visible, false)
-            files.Drag.active = false
-            tryCompare(findChild(irs, "irImportHint"), "opacity", 1, 5000)
-            compare(findChild(irs, "irImportHint").text, reason)
+            viewTest.dragFilesAway(area)
+            tryCompare(hintLine, "opacity", 1, 5000)
             compare(backend.userIRs.model.isLoading, false)
+            if (data.connected) {
+                compare(hintLine.text, data.reason)
+            } else {
+                backend.deviceManager.connectTo(backend.deviceManager.availableDevices.rowCount() - 1)
+                tryVerify(function() { return backend.device.isConnected }, 20000, "connected again")
+            }
         }
     }
 }

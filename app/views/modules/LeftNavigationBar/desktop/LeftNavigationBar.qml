@@ -59,6 +59,18 @@ Rectangle {
             Layout.fillWidth: true
             placeholderText: qsTr("Find presets")
         }
+        // The simulated device keeps one list of presets and gives it for the factory list as well: a user
+        // preset renamed or moved there changes here too, which would pass for factory presets overwritten.
+        Text {
+            objectName: "factoryListNote"
+            Layout.fillWidth: true
+            visible: root.listType === Selection.Factory && backend.deviceManager.simulatedDeviceConnected
+            text: qsTr("The simulated device has no factory presets: it lists its user presets here, so a change to a user preset shows here too.")
+            wrapMode: Text.WordWrap
+            color: Theme.warning
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -105,26 +117,39 @@ Rectangle {
                 onActiveFocusChanged: if (!activeFocus && row !== null) row = null
             }
             // .preset files dropped from the desktop are imported; anything else is refused with a line below.
+            // While files are over the list, what it says of them stands in the place of a line that says it
+            // already (the transfer's reason, where the device imports nothing) or of the list's own notes
+            // below it, so that it covers neither the search field nor a row.
             FileDropArea {
+                id: dropArea
                 objectName: "presetDropArea"
                 anchors.fill: parent
                 hint: qsTr("Drop .preset files to import them")
-                refusal: transfer.importReason
+                refusal: transfer.dropRefusal
+                hintPlace: transfer.importReason !== "" ? transfer.unservedLine : listNotes
                 onFilesDropped: transfer.importFiles(urls)
             }
         }
-        UnconfirmedNote {
-            id: favouriteNote
-            objectName: "favouriteNote"
+        // The list's notes, which speak of its last request; files dragged over the list say their word here.
+        ColumnLayout {
+            id: listNotes
+            objectName: "presetListNotes"
             Layout.fillWidth: true
-            value: list.favoriteSlots.indexOf(list.pendingFavourite) >= 0
-        }
-        // A move is confirmed by the rows themselves; only the device's refusal needs words.
-        UnconfirmedNote {
-            id: moveNote
-            objectName: "presetMoveNote"
-            property bool awaiting: false
-            Layout.fillWidth: true
+            spacing: Theme.spacing
+            opacity: dropArea.hintShown && transfer.importReason === "" ? 0 : 1
+            UnconfirmedNote {
+                id: favouriteNote
+                objectName: "favouriteNote"
+                Layout.fillWidth: true
+                value: list.favoriteSlots.indexOf(list.pendingFavourite) >= 0
+            }
+            // A move is confirmed by the rows themselves; only the device's refusal needs words.
+            UnconfirmedNote {
+                id: moveNote
+                objectName: "presetMoveNote"
+                property bool awaiting: false
+                Layout.fillWidth: true
+            }
         }
         Connections {
             target: presetListSelector
@@ -151,6 +176,7 @@ Rectangle {
             Layout.fillWidth: true
             listType: root.listType
             notesParent: transferNotes
+            unservedReplaced: dropArea.hintShown && transfer.importReason !== ""
         }
     }
     Rectangle {

@@ -72,16 +72,33 @@ ColumnLayout {
             function onCurrentPresetTypeChanged() { nameField.text = backend.signalChain.presetName }
         }
     }
-    // The name's note and the reason a name cannot be sent share one line of room.
+    // The name's note, the reason a name cannot be sent and the reason the loaded preset cannot be saved
+    // share one line of room, right above Save.
     Item {
         Layout.fillWidth: true
-        implicitHeight: Math.max(renameNote.implicitHeight, nameLimitNote.implicitHeight)
+        implicitHeight: Math.max(renameNote.implicitHeight, nameLimitNote.implicitHeight, saveReason.implicitHeight)
         UnconfirmedNote {
             id: renameNote
             objectName: "presetRenameNote"
             width: parent.width
-            visible: !nameLimitNote.shown
+            visible: !nameLimitNote.shown && !saveReason.shown
             value: backend.signalChain.presetName
+        }
+        // Save and Clear work on user presets only: said while another kind is loaded, as they are greyed.
+        Text {
+            id: saveReason
+            objectName: "presetSaveReason"
+            readonly property bool shown: !root.userPresetLoaded && backend.device.isConnected
+                                          && backend.signalChain.presetName !== ""
+            width: parent.width
+            opacity: shown ? 1 : 0
+            text: presetNavigator.currentPresetType === Selection.Factory
+                  ? qsTr("A factory preset is not saved or cleared: only user presets are.")
+                  : qsTr("Only user presets are saved or cleared; the loaded preset is not one.")
+            wrapMode: Text.WordWrap
+            color: Theme.warning
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
         }
         Text {
             id: nameLimitNote

@@ -30,6 +30,16 @@ ColumnLayout {
                                            ? backend.deviceManager.unservedReason("importPresets") : ""
     readonly property string exportReason: backend.deviceManager.simulatedDeviceConnected
                                            ? backend.deviceManager.unservedReason("exportPresets") : ""
+    // Why files dropped on the library are not taken, empty when they are: the device's reason, or that
+    // there is no device to import into.
+    readonly property string dropRefusal: root.importReason !== "" ? root.importReason
+                                          : !backend.device.isConnected
+                                            ? qsTr("No device connected: connect one to import presets.")
+                                            : ""
+    // The line that says why the device transfers no presets, and whether a drop area's reason stands in its
+    // place meanwhile (the line then keeps its room, unseen).
+    readonly property Item unservedLine: unservedLine
+    property bool unservedReplaced: false
     readonly property string runningText: qsTr("A transfer is running: wait until it ends.")
     // Why the last files offered were not imported, or why a transfer was not started; empty once files
     // were taken.
@@ -155,9 +165,11 @@ ColumnLayout {
         spacing: root.spacing
         // Why the connected device transfers no presets, said before anything is asked.
         Text {
+            id: unservedLine
             objectName: "presetTransferUnserved"
             Layout.fillWidth: true
             visible: text.length > 0
+            opacity: root.unservedReplaced ? 0 : 1
             text: root.unservedText
             color: Theme.warning
             font.family: Theme.fontFamily

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import com.quarne.Enums 1.0
 import ViewTests 1.0
+import Singletones 1.0
 import LeftNavigationBar 1.0
 
 // Loading, renaming and saving a user preset from the library, over the simulated device.
@@ -121,6 +122,59 @@ Item {
             tryCompare(favourites, "size", count, 10000)
             verify(presetListSelector.favoriteUserSlots.indexOf(slot) < 0)
             saveScreenshot(library, "preset_library_star_unmarked")
+        }
+
+        function rectOf(item) {
+            var at = item.mapToItem(scene, 0, 0)
+            return Qt.rect(at.x, at.y, item.width, item.height)
+        }
+        function intersects(a, b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+        }
+
+        // A factory preset loaded: Save and Clear are greyed, and the line right above them says why,
+        // covering none of the library's controls. The factory tab says that the simulated device lists its
+        // user presets there.
+        function test_4_aFactoryPresetSaysWhyItIsNotSaved() {
+            var reason = findChild(library, "presetSaveReason")
+            var factoryNote = findChild(library, "factoryListNote")
+            compare(reason.shown, false, "a user preset is loaded")
+            compare(factoryNote.visible, false, "the user tab")
+            mouseClick(findChild(library, "factoryTab"))
+            var list = findChild(library, "vexaList")
+            tryVerify(function() { return list.count > 1 }, 20000, "factory presets listed")
+            verify(factoryNote.visible)
+            compare(factoryNote.text, "The simulated device has no factory presets: it lists its user presets here, so a change to a user preset shows here too.")
+            var item = findRow(list, 1)
+            mouseClick(item)
+            tryCompare(presetNavigator, "currentPresetType", Selection.Factory, 20000)
+            tryCompare(presetNavigator, "loadedUserSlot", -1, 20000)
+            var save = findChild(library, "savePresetButton")
+            tryCompare(save, "enabled", false, 5000)
+            compare(findChild(library, "clearPresetButton").enabled, false)
+            tryCompare(reason, "shown", true, 5000)
+            compare(reason.text, "A factory preset is not saved or cleared: only user presets are.")
+            compare(reason.opacity, 1)
+            var at = rectOf(reason)
+            var saveAt = rectOf(save)
+            verify(at.y + at.height <= saveAt.y && saveAt.y - (at.y + at.height) <= 2 * Theme.spacing,
+                   "right above Save: " + (at.y + at.height) + " before " + saveAt.y)
+            var controls = ["presetNameField", "savePresetButton", "clearPresetButton", "exportPresetsButton",
+                            "importPresetsButton", "presetSearch", "vexaList"]
+            for (var i = 0; i < controls.length; ++i)
+                verify(!intersects(at, rectOf(findChild(library, controls[i]))), "the reason covers " + controls[i])
+            compare(findChild(library, "presetRenameNote").visible, false, "one word in the line")
+            waitForRendering(library)
+            saveScreenshot(library, "preset_library_factory_preset_loaded")
+
+            // A user preset again, for what runs after.
+            mouseClick(findChild(library, "userTab"))
+            tryVerify(function() { return otherPresetRow(findChild(library, "vexaList")) >= 0 }, 20000)
+            list = findChild(library, "vexaList")
+            mouseClick(findRow(list, otherPresetRow(list)))
+            tryVerify(function() { return presetNavigator.loadedUserSlot > 0 }, 20000, "a user preset loaded")
+            tryCompare(reason, "shown", false, 5000)
+            compare(factoryNote.visible, false)
         }
     }
 }

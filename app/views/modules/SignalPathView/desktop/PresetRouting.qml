@@ -179,11 +179,19 @@ Rectangle {
                         }
                     }
                 }
-                // What became of the last tick: the device's word, or that it gave none.
+                // What became of the last tick: the device's word, or that it gave none. It speaks of the
+                // preset the tick was made in, and ends with it.
                 UnconfirmedNote {
                     id: outputsNote
                     objectName: "outputsNote"
                     value: root.watchedTick ? root.watchedTick.checked : undefined
+                    Connections {
+                        target: presetNavigator
+                        function onPresetLoaded() {
+                            root.watchedTick = null
+                            outputsNote.expect(outputsNote.value)
+                        }
+                    }
                 }
             }
         }

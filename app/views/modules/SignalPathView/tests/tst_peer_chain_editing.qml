@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import com.quarne.Enums 1.0
 import ViewTests 1.0
 import Singletones 1.0
 import SignalPathView 1.0
@@ -26,6 +27,11 @@ ViewTestCase {
         id: loads
         target: backend.signalChain
         signalName: "signalChainLoaded"
+    }
+    SignalSpy {
+        id: presetLoads
+        target: presetNavigator
+        signalName: "presetLoaded"
     }
 
     SignalPathView {
@@ -669,5 +675,16 @@ ViewTestCase {
         waitForRendering(path)
         saveScreenshot(path, "signal_path_output_not_confirmed")
         releaseWatches()
+
+        // The note speaks of the tick made in that preset: another preset loaded ends it.
+        presetLoads.clear()
+        var slot = presetNavigator.loadedUserSlot === 1 ? 2 : 1
+        presetNavigator.loadPreset(Selection.My, slot)
+        tryVerify(function () { return presetLoads.count > 0 }, 20000, "the device reports the preset loaded")
+        tryCompare(presetNavigator, "loadedUserSlot", slot, 10000)
+        tryCompare(note, "shown", false, 5000)
+        verify(routing.visible)
+        waitForRendering(path)
+        saveScreenshot(path, "signal_path_outputs_next_preset")
     }
 }

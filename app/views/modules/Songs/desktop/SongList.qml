@@ -117,6 +117,33 @@ Rectangle {
                 onClicked: root.songsManager.renameSong(root.songsManager.activeSongModel.slot, nameField.text)
             }
         }
+        // Why a song was not added, or cannot be: right below Add. The line keeps the room of its longest
+        // words, so that neither the search field nor the rows move when it shows.
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: Math.max(notAdded.implicitHeight, notAddedRoom.implicitHeight)
+            Text {
+                id: notAdded
+                objectName: "songNotAdded"
+                width: parent.width
+                visible: addWatch.unconfirmed || addWatch.refused || root.unservedReason !== ""
+                text: root.unservedReason !== "" ? root.unservedReason
+                      : addWatch.refused ? qsTr("The device refused to add the song.")
+                      : notAddedRoom.text
+                color: root.unservedReason !== "" ? Theme.warning : Theme.error
+                wrapMode: Text.WordWrap
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+            }
+            Text {
+                id: notAddedRoom
+                visible: false
+                width: parent.width
+                text: qsTr("The device did not add the song. Check that it is switched on and connected, then add it again.")
+                wrapMode: notAdded.wrapMode
+                font: notAdded.font
+            }
+        }
         SearchField {
             id: search
             objectName: "songSearch"
@@ -139,19 +166,6 @@ Rectangle {
                 selected: root.selectedSlots.indexOf(model.songSlot) >= 0
                 onClicked: root.clickSong(model.songSlot, clickModifiers)
             }
-        }
-        // Below the list, so that neither its rows nor the buttons move when it shows.
-        Text {
-            objectName: "songNotAdded"
-            Layout.fillWidth: true
-            visible: addWatch.unconfirmed || addWatch.refused || root.unservedReason !== ""
-            text: root.unservedReason !== "" ? root.unservedReason
-                  : addWatch.refused ? qsTr("The device refused to add the song.")
-                  : qsTr("The device did not add the song. Check that it is switched on and connected, then add it again.")
-            color: root.unservedReason !== "" ? Theme.warning : Theme.error
-            wrapMode: Text.WordWrap
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSmall
         }
         FlatButton {
             objectName: "removeSongsButton"

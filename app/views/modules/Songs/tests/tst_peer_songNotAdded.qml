@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import ViewTests 1.0
 import Songs 1.0
+import Singletones 1.0
 
 // A song the device never adds is said so on the songs screen, and its name stays in the field; once the
 // device lists it, the note goes and the field empties.
@@ -17,6 +18,26 @@ Item {
 
     ViewTestCase {
         name: "SongNotAdded"
+
+        function rectOf(item) {
+            var at = item.mapToItem(scene, 0, 0)
+            return Qt.rect(at.x, at.y, item.width, item.height)
+        }
+        function intersects(a, b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+        }
+        // The reason stands right below Add, covering none of the list's controls.
+        function verifyBesideAdd(note) {
+            var reason = rectOf(note)
+            var add = rectOf(findChild(songs, "addSongButton"))
+            verify(reason.y >= add.y + add.height && reason.y - (add.y + add.height) <= 2 * Theme.spacing,
+                   "right below Add: " + reason.y + " after " + (add.y + add.height))
+            verify(reason.x <= add.x + add.width && add.x <= reason.x + reason.width, "under Add")
+            var controls = ["songNameField", "addSongButton", "renameSongButton", "songSearch", "songsListView",
+                            "removeSongsButton"]
+            for (var i = 0; i < controls.length; ++i)
+                verify(!intersects(reason, rectOf(findChild(songs, controls[i]))), "the reason covers " + controls[i])
+        }
 
         function test_aSongTheDeviceNeverAdds() {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
@@ -37,6 +58,7 @@ Item {
             compare(list.count, 2)
             compare(field.text, "Encore", "the name stays to add it again")
             compare(findChild(songs, "addSongButton").enabled, true, "it can be asked for again")
+            verifyBesideAdd(note)
             saveScreenshot(songs, "songs_not_added")
 
             scriptedPeer.sendSongList(["Intro", "Closer", "Encore"])

@@ -2,10 +2,10 @@ import QtQuick 2.15
 import Singletones 1.0
 import SharedComponents 1.0
 
-// "Report a problem": makes an error report with the log as it stands, then says in a popup below the
-// ribbon what became of it (stored on this computer, sent, or kept to be sent later) with the identifier to
-// quote to support, selectable and copyable. The popup stays inside the window and below the ribbon, so it
-// never covers the device line.
+// "Report a problem": makes an error report with the log as it stands, then says in a popup what became of
+// it (stored on this computer, sent, or kept to be sent later) with the identifier to quote to support,
+// selectable and copyable. The popup stands in the window's lower right corner, inside the window and clear
+// of the ribbon, so it never covers the device line.
 Item {
     id: root
     objectName: "reportProblem"

@@ -9,7 +9,7 @@ import SharedComponents 1.0
 // the screens' own headers (a screen's Sign in stays a click away), and its × or Escape puts it away.
 Controls.Popup {
     id: popup
-    // The "Report a problem" item whose report this tells, and the button it opens below.
+    // The "Report a problem" item whose report this tells, and the button that opens it.
     property Item owner: null
     property Item button: null
 

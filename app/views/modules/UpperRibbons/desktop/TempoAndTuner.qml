@@ -9,7 +9,8 @@ import com.quarne.Settings 1.0
 // off it is, in cents, take the tempo's place, with a light that turns green when the string is in tune.
 // Both share one slot of a fixed width, so that nothing in the ribbon moves when the tuner comes on.
 // A click on the tuner that the device does not follow is said below the button once the device has had
-// its time; on a device without a tuner the reason is said there at once and nothing is sent.
+// its time; on a device without a tuner the reason is said there at once and nothing is sent. A greyed
+// button says why below it while the pointer rests on it, or after a click.
 RowLayout {
     id: root
     objectName: "tempoAndTuner"
@@ -35,6 +36,12 @@ RowLayout {
                                             ? backend.deviceManager.unservedReason("tuner") : ""
     // A click on the tuner waits for the device's word.
     readonly property alias tunerPending: tunerWatch.pending
+    // Why the tuner button is greyed, empty while it can be pressed: said below it, whole, while the pointer
+    // rests on it or after a click, as the device's note is.
+    readonly property string tunerReason: tunerUnserved !== "" ? tunerUnserved
+        : !backend.device.isConnected || tuner === null
+          ? qsTr("No device connected: the tuner is the device's own.")
+          : ""
 
     function toggleTuner() {
         // Read in the handler, so that the reason follows the device connected now.
@@ -143,30 +150,53 @@ RowLayout {
             }
         }
     }
-    FlatButton {
-        id: tunerButton
-        objectName: "tunerButton"
+    // The button and, while it is greyed, what tells why.
+    Item {
+        objectName: "tunerPlace"
         Layout.alignment: Qt.AlignVCenter
         // As wide in either state: the ribbon does not shift when it changes.
-        Layout.preferredWidth: Math.ceil(Math.max(tunerOffLabel.advanceWidth, tunerOnLabel.advanceWidth,
-                                                  noTunerLabel.advanceWidth)) + 2 * Theme.spacing + 1
-        checkable: true
-        checked: root.tuner !== null && root.tuner.active
-        // A change asked for and not yet reported shows dimmed.
-        // The reason it gives where the device has no tuner stays readable.
-        opacity: root.tunerUnserved !== "" ? 1 : !enabled ? Theme.disabledOpacity : tunerWatch.pending ? 0.7 : 1
-        text: root.tunerUnserved !== "" ? qsTr("No tuner") : checked ? qsTr("Tuner on") : qsTr("Tuner off")
-        enabled: root.tuner !== null && backend.device.isConnected && root.tunerUnserved === ""
-        onClicked: root.toggleTuner()
+        implicitWidth: Math.ceil(Math.max(tunerOffLabel.advanceWidth, tunerOnLabel.advanceWidth,
+                                          noTunerLabel.advanceWidth)) + 2 * Theme.spacing + 1
+        implicitHeight: tunerButton.implicitHeight
+        FlatButton {
+            id: tunerButton
+            objectName: "tunerButton"
+            anchors.fill: parent
+            checkable: true
+            checked: root.tuner !== null && root.tuner.active
+            // A change asked for and not yet reported shows dimmed.
+            // The reason it gives where the device has no tuner stays readable.
+            opacity: root.tunerUnserved !== "" ? 1 : !enabled ? Theme.disabledOpacity : tunerWatch.pending ? 0.7 : 1
+            text: root.tunerUnserved !== "" ? qsTr("No tuner") : checked ? qsTr("Tuner on") : qsTr("Tuner off")
+            enabled: root.tuner !== null && backend.device.isConnected && root.tunerUnserved === ""
+            onClicked: root.toggleTuner()
 
+            RibbonNote {
+                objectName: "tunerNote"
+                failure: true
+                clearOf: root.noteClearOf
+                text: root.tunerNote
+                visible: root.tunerNote !== ""
+                // Closed by a click elsewhere: it shows again with the next outcome.
+                onClosed: root.refusal = ""
+            }
+        }
+        MouseArea {
+            id: reasonArea
+            objectName: "tunerReasonArea"
+            anchors.fill: parent
+            enabled: root.tunerReason !== ""
+            hoverEnabled: true
+            onClicked: reasonNote.pinned = !reasonNote.pinned
+        }
         RibbonNote {
-            objectName: "tunerNote"
-            failure: true
+            id: reasonNote
+            objectName: "tunerReasonNote"
+            property bool pinned: false
             clearOf: root.noteClearOf
-            text: root.tunerNote
-            visible: root.tunerNote !== ""
-            // Closed by a click elsewhere: it shows again with the next outcome.
-            onClosed: root.refusal = ""
+            text: root.tunerReason
+            visible: root.tunerReason !== "" && (reasonArea.containsMouse || pinned)
+            onClosed: pinned = false
         }
     }
 }

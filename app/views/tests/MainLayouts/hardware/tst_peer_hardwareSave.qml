@@ -162,9 +162,10 @@ Item {
             tryCompare(save, "enabled", true, 5000)
         }
 
-        // Against a silent device: a new name the device does not take in time is said under the name and
-        // nothing is saved under either name; a save the device always answers (here of a renamed preset)
-        // is said as well.
+        // Against a silent device: a new name the device does not take in time is said under the name as a
+        // Save not made, and nothing is saved under either name, even once the name lands late, which leaves
+        // the Save said as not made; a save the device always answers (here of a renamed preset) is said as
+        // well, until the device shows it done.
         function test_aRenameOrSaveTheDeviceLeavesUnansweredIsSaid_data() {
             return [{ tag: "rename" }, { tag: "save of a renamed preset" }]
         }
@@ -174,8 +175,10 @@ Item {
             var stored = backend.signalChain.presetName
             var wanted = stored === "Unanswered" ? "Unanswered 2" : "Unanswered"
             var field = findItem(layout, "hardwarePresetNameField")
-            var note = findItem(layout, rename ? "hardwarePresetRenameNote" : "hardwarePresetActionNote")
+            // What the screen says of the Save: for a rename left unanswered, that the Save was not made.
+            var note = findItem(layout, "hardwarePresetActionNote")
             verify(note !== null, "the note")
+            var waiting = findItem(layout, rename ? "hardwarePresetRenameNote" : "hardwarePresetActionNote")
             var sent = scriptedPeer.deviceCommands().length
             if (!rename) {
                 // The preset is renamed already, and so differs from what its slot keeps.
@@ -192,21 +195,35 @@ Item {
                       scriptedPeer.deviceCommands().slice(asked).join(" | "))
             if (rename)
                 compare(sentSince(asked, "saveCurrentPreset"), [], "the save waits for the name")
-            compare(note.pending, true, "waiting for the device")
+            compare(waiting.pending, true, "waiting for the device")
             compare(note.shown, false)
+            compare(findItem(layout, "hardwarePresetRenameNote").shown, false)
 
             runOutWatches()
             tryCompare(note, "shown", true, 5000)
-            compare(note.text, "Not confirmed by the device")
-            compare(note.pending, false)
+            var said = rename ? "Not saved: the device did not confirm the new name in time."
+                              : "Not confirmed by the device"
+            compare(note.text, said)
+            compare(waiting.pending, false)
             verify(note.visible, "said under the name")
+            var renameNote = findItem(layout, "hardwarePresetRenameNote")
+            compare(renameNote.visible && renameNote.shown, false, "said once")
             saveScreenshot(scene, "hardware_save_unanswered_" + data.tag.replace(/ /g, "_"))
 
-            // The device's answers pass: the note goes once the device shows what was asked.
+            // The device's answers pass: a save's note goes once the device shows what was asked; a Save
+            // given up on stays said, as nothing was saved.
             scriptedPeer.holdDeviceAnswers(false)
             tryCompare(backend.signalChain, "presetName", wanted, 10000)
-            if (!rename)
+            if (!rename) {
                 tryCompare(note, "shown", false, 10000)
+            } else {
+                tryCompare(findItem(layout, "hardwarePresetRenameNote"), "unconfirmed", false, 10000)
+                compare(note.shown, true, "the Save is still said not made")
+                compare(note.text, said)
+                verify(note.visible)
+                compare(sentSince(sent, "saveCurrentPreset"), [], "nothing saved once the name landed")
+                saveScreenshot(scene, "hardware_save_name_landed_late")
+            }
             // The name put back, and the slot saved back under it when this case saved it; the put-back
             // commands reach the device after anything the late name could have set off.
             var undo = scriptedPeer.deviceCommands().length
