@@ -170,6 +170,8 @@ GlobalEqUiSettings::GlobalEqUiSettings(IGlobalEqSettingsManager* manager)
                     });
     mManager->callOnGlobalEqDisplayInfoChanged(
         this, [this](const GlobalEqBandLevels& levels, float gain) { onDisplayInfo(levels, gain); });
+    mManager->callOnGlobalEqReported(
+        this, [this](const GlobalEqBandLevels& levels, float gain) { mBands.setReportedLevels(levels, gain); });
     mManager->callOnUserEqNamesChanged(this, [this](const std::string& n1, const std::string& n2,
                                                     const std::string& n3, const std::string& n4) {
         mUserEqNames = {QString::fromStdString(n1), QString::fromStdString(n2), QString::fromStdString(n3),

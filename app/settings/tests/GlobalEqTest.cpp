@@ -87,6 +87,32 @@ TEST_F(GlobalEqTest, ARefusedLevelIsNeverShownAndTheDeviceIsAskedForItsEq)
     EXPECT_EQ(device.take(), Lines{"setGlobalEqBandLevel 5 0.8"});
 }
 
+// The device's link shows a change at once as if the device had reported it; what the device holds moves
+// only with the device's own report, which the views wait for.
+TEST_F(GlobalEqTest, TheReportedLevelsMoveOnlyWithTheDevicesOwnReport)
+{
+    GlobalEqBandsList* bands = model.bands();
+    const auto reported = [bands](int row) {
+        return bands->data(bands->index(row), GlobalEqBandsList::ReportedLevelRole).toFloat();
+    };
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", flatLevels(0.6f), 0.4f);
+    EXPECT_FLOAT_EQ(shownLevel(5), 0.6f);
+    EXPECT_FLOAT_EQ(reported(5), 0.5f) << "not yet the device's word";
+    EXPECT_FLOAT_EQ(reported(GlobalEqBandsList::OverallGain), 0.5f);
+
+    QSignalSpy changed(bands, &QAbstractItemModel::dataChanged);
+    auto levels = flatLevels(0.6f);
+    levels[Band::_1kHz] = 0.7f;
+    device.report<DisplayReport>("callOnGlobalEqReported", levels, 0.4f);
+    EXPECT_FLOAT_EQ(reported(5), 0.7f);
+    EXPECT_FLOAT_EQ(reported(0), 0.6f);
+    EXPECT_FLOAT_EQ(reported(GlobalEqBandsList::OverallGain), 0.4f);
+    EXPECT_FLOAT_EQ(shownLevel(5), 0.6f) << "what is shown follows the display reports";
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(2).value<QVector<int>>(), QVector<int>{GlobalEqBandsList::ReportedLevelRole});
+    EXPECT_EQ(bands->roleNames().value(GlobalEqBandsList::ReportedLevelRole), QByteArray("reportedLevel"));
+}
+
 using GlobalEqUserSlotsTest = ::testing::Test;
 
 TEST_F(GlobalEqTest, StartsFlatWithElevenNamedRowsAndTheDefaultNames)
