@@ -62,7 +62,7 @@ TEST_F(GlobalEqTest, ARefusedEqSwitchGoesBack)
     QStringList settings;
     for (const auto& arguments : refused)
         settings << arguments.at(0).toString();
-    EXPECT_EQ(settings, (QStringList{"bandLevel", "output1", "output2"}));
+    EXPECT_EQ(settings, (QStringList{"bandLevel", "presetType", "output1", "output2"}));
 }
 
 // The device's link keeps a refused band level as if it were the device's: the row never shows a level only
@@ -111,6 +111,16 @@ TEST_F(GlobalEqTest, TheReportedLevelsMoveOnlyWithTheDevicesOwnReport)
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(2).value<QVector<int>>(), QVector<int>{GlobalEqBandsList::ReportedLevelRole});
     EXPECT_EQ(bands->roleNames().value(GlobalEqBandsList::ReportedLevelRole), QByteArray("reportedLevel"));
+
+    // The curve, likewise.
+    QSignalSpy reportedType(&model, &GlobalEqUiSettings::reportedPresetTypeChanged);
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", flatLevels(), 0.4f);
+    EXPECT_EQ(model.presetType(), GlobalEqUiSettings::EqFlat);
+    EXPECT_EQ(model.reportedPresetType(), GlobalEqUiSettings::EqCustom);
+    EXPECT_EQ(reportedType.count(), 0);
+    device.report<DisplayReport>("callOnGlobalEqReported", flatLevels(), 0.4f);
+    EXPECT_EQ(model.reportedPresetType(), GlobalEqUiSettings::EqFlat);
+    EXPECT_EQ(reportedType.count(), 1);
 }
 
 using GlobalEqUserSlotsTest = ::testing::Test;

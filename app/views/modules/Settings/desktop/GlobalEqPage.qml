@@ -117,6 +117,8 @@ SettingsPageFrame {
                       { text: qsTr("High cut"), value: GlobalEqUiSettings.EqHighCut },
                       { text: qsTr("Low cut"), value: GlobalEqUiSettings.EqLowCut }]
             value: root.eq ? root.eq.presetType : -1
+            // The device's link shows a chosen curve at once; only the device's own report confirms it.
+            reportedValue: root.eq ? root.eq.reportedPresetType : -1
             refusals: root.eq; setting: "presetType"
             onValueRequested: root.eq.presetType = value
         }

@@ -6,7 +6,8 @@ import Settings 1.0
 // A global EQ band changed from its knob or from the curve's handle, against a scripted peer that answers
 // only when told: the device's link shows the change at once, but only the device's own report confirms
 // it. A change the device does not report in time says so under the bands, one the device refuses goes
-// back to the device's level and says so, one the device reports says nothing.
+// back to the device's level and says so, one the device reports says nothing. A built-in curve chosen
+// for all bands at once fares the same.
 Item {
     id: scene
     width: 1100
@@ -15,6 +16,11 @@ Item {
     SettingsView {
         id: view
         anchors.fill: parent
+    }
+
+    SignalSpy {
+        id: curveRequests
+        signalName: "levelRequested"
     }
 
     ViewTestCase {
@@ -68,6 +74,16 @@ Item {
             return text + " overallGain: 0.5 } }"
         }
 
+        // The device's whole global EQ, the bands at `levels`.
+        function eqLevels(levels, originator) {
+            var text = "mixerMessage { globalEqDisplayInfoChanged {"
+            for (var band = 0; band < 10; ++band)
+                text += " bandLevels { key: " + band + " value: " + levels[band] + " }"
+            if (originator !== undefined)
+                text += " originatorId: " + originator
+            return text + " overallGain: 0.5 } }"
+        }
+
         function initTestCase() {
             verify(scriptedPeer, "the scripted peer")
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
@@ -87,6 +103,8 @@ Item {
                 } },
                 { way: "curve drag", act: function(page) {
                     var handle = item(page, "eqHandle_1k")
+                    curveRequests.target = item(page, "eqCurve")
+                    curveRequests.clear()
                     waitForLayout(handle)
                     // Measured on the page: the handle itself moves with the change shown at once.
                     var at = handle.mapToItem(page, handle.width / 2, handle.height / 2)
@@ -94,6 +112,9 @@ Item {
                     for (var step = 1; step <= 6; ++step)
                         mouseMove(page, at.x, at.y - step * 4)
                     mouseRelease(page, at.x, at.y - 24)
+                    // A drag asks for several levels: the last one asked for is what the device must report.
+                    verify(curveRequests.count > 0, "the drag asked")
+                    return curveRequests.signalArguments[curveRequests.count - 1][1]
                 } },
             ]
             var outcomes = ["unanswered", "refused", "echoed", "reported"]
@@ -116,8 +137,12 @@ Item {
             holdWatches()
             var asked = commands("globalEqDisplayInfoRequest").length
             var sent = commands("setGlobalEqBandLevel bandEnum=5").length
-            data.act(page)
+            var last = data.act(page)
             tryVerify(function() { return commands("setGlobalEqBandLevel bandEnum=5").length > sent }, 5000, "the band sent")
+            if (last !== undefined) {
+                tryVerify(function() { return Math.abs(scriptedPeer.lastGlobalEqBandLevel(5) - last) < 1e-6 }, 5000,
+                          "the last level sent")
+            }
             var level = scriptedPeer.lastGlobalEqBandLevel(5)
             verify(level > 0.6, "a boost was asked: " + level)
             // The device's link shows the change at once.
@@ -157,6 +182,61 @@ Item {
             // Flat again, as the tests after this one find it.
             device(eqReport(0.5))
             tryCompare(knob, "valueText", "0%", 5000)
+        }
+
+        function test_aChosenCurveIsTheDevicesOnlyWhenTheDeviceReportsIt_data() {
+            return [ { tag: "unanswered" }, { tag: "refused" }, { tag: "echoed" } ]
+        }
+
+        function test_aChosenCurveIsTheDevicesOnlyWhenTheDeviceReportsIt(data) {
+            var page = openPage(4, "globalEqPage")
+            var choice = item(page, "eqPresetSetting")
+            var flat = [0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5]
+            var highCut = [0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.25, 0.0]
+            device(eqLevels(flat))
+            tryCompare(choice, "currentIndex", 1, 5000) // Flat
+            settle()
+            holdWatches()
+            var asked = commands("globalEqDisplayInfoRequest").length
+            var sent = commands("setGlobalEqBandLevel bandEnum=9").length
+            item(choice, "choiceCombo").forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            tryVerify(function() { return commands("setGlobalEqBandLevel bandEnum=9").length > sent }, 5000, "the curve sent")
+            // The device's link shows the curve at once.
+            tryCompare(choice, "currentIndex", 2, 5000) // High cut
+            settle()
+            compare(choice.note, "", "nothing said while the device is asked")
+
+            if (data.tag === "unanswered") {
+                runOutWatches()
+                tryCompare(choice, "note", "Not confirmed by the device", 5000)
+            } else if (data.tag === "refused") {
+                verify(scriptedPeer.sendRefusal("mixer", 10))
+                tryCompare(choice, "note", "The device refused the change", 5000)
+                tryVerify(function() { return commands("globalEqDisplayInfoRequest").length > asked }, 5000,
+                          "the device's EQ asked for")
+                device(eqLevels(flat))
+                tryCompare(choice, "currentIndex", 1, 5000)
+                runOutWatches()
+                settle()
+                compare(choice.note, "The device refused the change", "still said")
+            } else {
+                // The device echoes each band as it takes it.
+                var levels = flat.slice()
+                for (var band = 0; band < 10; ++band) {
+                    levels[band] = highCut[band]
+                    device(eqLevels(levels, 1))
+                }
+                settle()
+                runOutWatches()
+                settle()
+                compare(choice.note, "", "the device reported the curve")
+                compare(choice.currentIndex, 2)
+            }
+            saveScreenshot(page, "settings_peer_eq_curve_" + data.tag)
+            releaseWatches()
+            device(eqLevels(flat))
+            tryCompare(choice, "currentIndex", 1, 5000)
         }
     }
 }
