@@ -978,6 +978,9 @@ public:
     callOnGlobalEqDisplayInfoChanged(const QObject* context,
                                      std::function<void(const GlobalEqBandLevels&, float)> callback) override;
     QMetaObject::Connection
+    callOnGlobalEqReported(const QObject* context,
+                           std::function<void(const GlobalEqBandLevels&, float)> callback) override;
+    QMetaObject::Connection
     callOnEqChannelStateChanged(const QObject* context,
                                 std::function<void(zorv::MixerOutputID, bool)> callback) override;
     QMetaObject::Connection callOnUserEqStateChanged(const QObject* context,
@@ -1149,6 +1152,8 @@ signals:
     void eqChannelStateChanged(zorv::MixerOutputID id, bool state);
     void outputMixerChannelDataChanged(zorv::MixerOutputID id, OutputChannelData data);
     void globalEqDisplayInfoChanged(GlobalEqBandLevels bandLevels, float overallGain);
+    // Every EQ report of the device itself, the echo of a change already shown included.
+    void globalEqReported(GlobalEqBandLevels bandLevels, float overallGain);
     // The mixer's re-amp mode; the settings' re-amp switch is reampModeActiveChanged.
     void reAmpModeChanged(bool isActive);
     void masterVolumeLevelChanged(float level);

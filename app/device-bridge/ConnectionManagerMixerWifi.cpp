@@ -46,6 +46,9 @@ void ConnectionManager::setupMixerWifiObservables()
                     [this](const GlobalEqBandLevels& bandLevels, float overallGain) {
                         emit globalEqDisplayInfoChanged(bandLevels, overallGain);
                     });
+    attachEventSlot(mixer.GlobalEqReported, [this](const GlobalEqBandLevels& bandLevels, float overallGain) {
+        emit globalEqReported(bandLevels, overallGain);
+    });
     attachEventSlot(mixer.ReAmpModeChanged, [this](bool active) { emit reAmpModeChanged(active); });
     attachEventSlot(mixer.MasterVolumeLevelChanged,
                     [this](float level) { emit masterVolumeLevelChanged(level); });
@@ -231,6 +234,12 @@ QMetaObject::Connection ConnectionManager::callOnGlobalEqDisplayInfoChanged(
     const QObject* context, std::function<void(const GlobalEqBandLevels&, float)> callback)
 {
     return subscribe(this, &ConnectionManager::globalEqDisplayInfoChanged, context, std::move(callback));
+}
+
+QMetaObject::Connection ConnectionManager::callOnGlobalEqReported(
+    const QObject* context, std::function<void(const GlobalEqBandLevels&, float)> callback)
+{
+    return subscribe(this, &ConnectionManager::globalEqReported, context, std::move(callback));
 }
 
 QMetaObject::Connection

@@ -35,6 +35,11 @@ public:
     virtual QMetaObject::Connection
     callOnGlobalEqDisplayInfoChanged(const QObject* context,
                                      std::function<void(const GlobalEqBandLevels&, float)> callback) = 0;
+    // What the device itself reports of its EQ, all ten bands and the gain. A change from here may show
+    // through callOnGlobalEqDisplayInfoChanged before the device has taken it; only this tells that it has.
+    virtual QMetaObject::Connection
+    callOnGlobalEqReported(const QObject* context,
+                           std::function<void(const GlobalEqBandLevels&, float)> callback) = 0;
     // Only channels 1 and 2 (ids 0 and 1) are reported.
     virtual QMetaObject::Connection
     callOnEqChannelStateChanged(const QObject* context,

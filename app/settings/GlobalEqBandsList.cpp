@@ -25,6 +25,7 @@ GlobalEqBandsList::GlobalEqBandsList(QObject* parent) : QAbstractListModel(paren
     for (int row = 0; row <= OverallGain; ++row) {
         mLevels[row] = 0.5f;
     }
+    mReported.fill(0.5f);
 }
 
 bool GlobalEqBandsList::fuzzyEqual(float a, float b)
@@ -83,6 +84,8 @@ QVariant GlobalEqBandsList::data(const QModelIndex& index, int role) const
         return frequencyLabel(index.row());
     case LevelTextRole:
         return levelKnown(index.row()) ? levelText(index.row(), level(index.row())) : QStringLiteral("\u2014");
+    case ReportedLevelRole:
+        return reportedLevel(index.row());
     default:
         return {};
     }
@@ -112,7 +115,11 @@ Qt::ItemFlags GlobalEqBandsList::flags(const QModelIndex& index) const
 
 QHash<int, QByteArray> GlobalEqBandsList::roleNames() const
 {
-    return {{NameRole, "name"}, {LevelRole, "level"}, {FrequencyRole, "frequency"}, {LevelTextRole, "levelText"}};
+    return {{NameRole, "name"},
+            {LevelRole, "level"},
+            {FrequencyRole, "frequency"},
+            {LevelTextRole, "levelText"},
+            {ReportedLevelRole, "reportedLevel"}};
 }
 
 float GlobalEqBandsList::level(int row) const
@@ -168,6 +175,24 @@ void GlobalEqBandsList::setBandLevel(const QString& bandName, float level)
 bool GlobalEqBandsList::levelKnown(int row) const
 {
     return row >= 0 && row < static_cast<int>(mKnown.size()) && mKnown[static_cast<size_t>(row)];
+}
+
+float GlobalEqBandsList::reportedLevel(int row) const
+{
+    return row >= 0 && row < static_cast<int>(mReported.size()) ? mReported[static_cast<size_t>(row)] : 0.0f;
+}
+
+void GlobalEqBandsList::setReportedLevels(const std::map<zorv::ZQVGlobalEQBands, float>& bandLevels,
+                                          float overallGain)
+{
+    mReported[OverallGain] = overallGain;
+    for (const auto& [band, bandLevel] : bandLevels) {
+        const auto row = static_cast<uint32_t>(band);
+        if (row < static_cast<uint32_t>(kBandCount)) {
+            mReported[row] = bandLevel;
+        }
+    }
+    emit dataChanged(index(0), index(rowCount() - 1), {ReportedLevelRole});
 }
 
 void GlobalEqBandsList::forgetLevels()

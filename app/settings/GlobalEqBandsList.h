@@ -38,6 +38,9 @@ public:
         LevelRole,
         FrequencyRole, // "31 Hz" ... "16 kHz", "Volume"
         LevelTextRole, // the level as a player reads it (levelText); "\u2014" until the device reported it
+        // The level the device itself last reported. `level` may show a change from here at once, as the
+        // device's link echoes it; this one moves only with the device's own report.
+        ReportedLevelRole,
     };
 
     explicit GlobalEqBandsList(QObject* parent = nullptr);
@@ -74,6 +77,10 @@ public:
                 bool gainReported = true);
     // The device that reported the levels has gone: they read as unknown until the next one reports.
     void forgetLevels();
+    // The device's own report of the levels (all ten bands, and the gain), which the shown levels may have
+    // anticipated.
+    void setReportedLevels(const std::map<zorv::ZQVGlobalEQBands, float>& bandLevels, float overallGain);
+    float reportedLevel(int row) const;
     bool levelKnown(int row) const;
 
 signals:
@@ -86,4 +93,5 @@ private:
     // The levels asked for since the device's last report.
     std::map<int, float> mAsked;
     std::array<bool, OverallGain + 1> mKnown{};
+    std::array<float, OverallGain + 1> mReported{};
 };

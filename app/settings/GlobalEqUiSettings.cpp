@@ -150,6 +150,8 @@ GlobalEqUiSettings::GlobalEqUiSettings(IGlobalEqSettingsManager* manager)
                      {DeviceRefusal::setChannelGlobalEqStateFailed, "output1"},
                      {DeviceRefusal::setChannelGlobalEqStateFailed, "output2"},
                      {DeviceRefusal::setGlobalEqBandLevelFailed, "bandLevel"},
+                     // A curve is set band by band.
+                     {DeviceRefusal::setGlobalEqBandLevelFailed, "presetType"},
                      {DeviceRefusal::setGlobalEqOverallGainFailed, "overallGain"},
                     },
                     [this](const QString& setting) {
@@ -170,6 +172,11 @@ GlobalEqUiSettings::GlobalEqUiSettings(IGlobalEqSettingsManager* manager)
                     });
     mManager->callOnGlobalEqDisplayInfoChanged(
         this, [this](const GlobalEqBandLevels& levels, float gain) { onDisplayInfo(levels, gain); });
+    mManager->callOnGlobalEqReported(this, [this](const GlobalEqBandLevels& levels, float gain) {
+        mBands.setReportedLevels(levels, gain);
+        storeIfChanged(mReportedPresetType, recogniseCurve(levels),
+                       [this](EqPresetType type) { emit reportedPresetTypeChanged(type); });
+    });
     mManager->callOnUserEqNamesChanged(this, [this](const std::string& n1, const std::string& n2,
                                                     const std::string& n3, const std::string& n4) {
         mUserEqNames = {QString::fromStdString(n1), QString::fromStdString(n2), QString::fromStdString(n3),

@@ -99,6 +99,9 @@ class GlobalEqUiSettings : public QObject
     Q_PROPERTY(GlobalEqBandsList* bands READ bands CONSTANT)
     Q_PROPERTY(GlobalEqUserSlots* userSlots READ userSlots CONSTANT)
     Q_PROPERTY(EqPresetType presetType READ presetType WRITE setPresetType NOTIFY presetTypeChanged)
+    // The built-in curve of the levels the device itself last reported; presetType may show a curve chosen
+    // here at once, as the device's link echoes its levels.
+    Q_PROPERTY(EqPresetType reportedPresetType READ reportedPresetType NOTIFY reportedPresetTypeChanged)
     Q_PROPERTY(bool output1 READ output1 WRITE setOutput1FromUi NOTIFY output1Changed)
     Q_PROPERTY(bool output2 READ output2 WRITE setOutput2FromUi NOTIFY output2Changed)
     Q_PROPERTY(QString userEq1Name READ userEq1Name NOTIFY userEqNamesChanged)
@@ -133,6 +136,7 @@ public:
     GlobalEqBandsList* bands() { return &mBands; }
     GlobalEqUserSlots* userSlots() { return &mUserSlots; }
     EqPresetType presetType() const { return mPresetType; }
+    EqPresetType reportedPresetType() const { return mReportedPresetType; }
     // Sends the curve's ten levels; the type shown follows the device's next report. EqCustom sends nothing.
     void setPresetType(EqPresetType type);
     bool output1() const { return mOutput1; }
@@ -155,6 +159,7 @@ public slots:
 
 signals:
     void presetTypeChanged(GlobalEqUiSettings::EqPresetType presetType);
+    void reportedPresetTypeChanged(GlobalEqUiSettings::EqPresetType presetType);
     // The device refused to change `setting` (the name of the property the views wrote): a watch waiting
     // for it ends at once.
     void changeRefused(const QString& setting);
@@ -172,6 +177,7 @@ private:
     GlobalEqBandsList mBands;
     GlobalEqUserSlots mUserSlots;
     EqPresetType mPresetType = EqCustom;
+    EqPresetType mReportedPresetType = EqCustom;
     // The output whose EQ switch was last asked for, and what it showed before: a refusal puts that back.
     std::optional<std::pair<zorv::MixerOutputID, bool>> mEqStateBefore;
     bool mOutput1 = false;

@@ -62,7 +62,7 @@ TEST_F(GlobalEqTest, ARefusedEqSwitchGoesBack)
     QStringList settings;
     for (const auto& arguments : refused)
         settings << arguments.at(0).toString();
-    EXPECT_EQ(settings, (QStringList{"bandLevel", "output1", "output2"}));
+    EXPECT_EQ(settings, (QStringList{"bandLevel", "presetType", "output1", "output2"}));
 }
 
 // The device's link keeps a refused band level as if it were the device's: the row never shows a level only
@@ -85,6 +85,42 @@ TEST_F(GlobalEqTest, ARefusedLevelIsNeverShownAndTheDeviceIsAskedForItsEq)
     device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", flatLevels(), 0.5f);
     model.bands()->setBandLevel("1k", 0.8f);
     EXPECT_EQ(device.take(), Lines{"setGlobalEqBandLevel 5 0.8"});
+}
+
+// The device's link shows a change at once as if the device had reported it; what the device holds moves
+// only with the device's own report, which the views wait for.
+TEST_F(GlobalEqTest, TheReportedLevelsMoveOnlyWithTheDevicesOwnReport)
+{
+    GlobalEqBandsList* bands = model.bands();
+    const auto reported = [bands](int row) {
+        return bands->data(bands->index(row), GlobalEqBandsList::ReportedLevelRole).toFloat();
+    };
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", flatLevels(0.6f), 0.4f);
+    EXPECT_FLOAT_EQ(shownLevel(5), 0.6f);
+    EXPECT_FLOAT_EQ(reported(5), 0.5f) << "not yet the device's word";
+    EXPECT_FLOAT_EQ(reported(GlobalEqBandsList::OverallGain), 0.5f);
+
+    QSignalSpy changed(bands, &QAbstractItemModel::dataChanged);
+    auto levels = flatLevels(0.6f);
+    levels[Band::_1kHz] = 0.7f;
+    device.report<DisplayReport>("callOnGlobalEqReported", levels, 0.4f);
+    EXPECT_FLOAT_EQ(reported(5), 0.7f);
+    EXPECT_FLOAT_EQ(reported(0), 0.6f);
+    EXPECT_FLOAT_EQ(reported(GlobalEqBandsList::OverallGain), 0.4f);
+    EXPECT_FLOAT_EQ(shownLevel(5), 0.6f) << "what is shown follows the display reports";
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(2).value<QVector<int>>(), QVector<int>{GlobalEqBandsList::ReportedLevelRole});
+    EXPECT_EQ(bands->roleNames().value(GlobalEqBandsList::ReportedLevelRole), QByteArray("reportedLevel"));
+
+    // The curve, likewise.
+    QSignalSpy reportedType(&model, &GlobalEqUiSettings::reportedPresetTypeChanged);
+    device.report<DisplayReport>("callOnGlobalEqDisplayInfoChanged", flatLevels(), 0.4f);
+    EXPECT_EQ(model.presetType(), GlobalEqUiSettings::EqFlat);
+    EXPECT_EQ(model.reportedPresetType(), GlobalEqUiSettings::EqCustom);
+    EXPECT_EQ(reportedType.count(), 0);
+    device.report<DisplayReport>("callOnGlobalEqReported", flatLevels(), 0.4f);
+    EXPECT_EQ(model.reportedPresetType(), GlobalEqUiSettings::EqFlat);
+    EXPECT_EQ(reportedType.count(), 1);
 }
 
 using GlobalEqUserSlotsTest = ::testing::Test;

@@ -557,6 +557,12 @@ public:
         return keep("callOnGlobalEqDisplayInfoChanged", context, std::move(callback));
     }
     QMetaObject::Connection
+    callOnGlobalEqReported(const QObject* context,
+                           std::function<void(const GlobalEqBandLevels&, float)> callback) override
+    {
+        return keep("callOnGlobalEqReported", context, std::move(callback));
+    }
+    QMetaObject::Connection
     callOnEqChannelStateChanged(const QObject* context,
                                 std::function<void(zorv::MixerOutputID, bool)> callback) override
     {

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -442,6 +443,20 @@ bool ScriptedPeer::confirmCommand(const QString& described)
         return false;
     mTap.sendToSdk(std::move(last));
     return true;
+}
+
+qreal ScriptedPeer::lastGlobalEqBandLevel(int band) const
+{
+    qreal level = std::numeric_limits<qreal>::quiet_NaN();
+    mTap.count([&](QuarneMessageZQV const& message) {
+        if (message.has_mixermessage() && message.mixermessage().has_setglobaleqbandlevel()) {
+            auto const& command = message.mixermessage().setglobaleqbandlevel();
+            if (static_cast<int>(command.bandenum()) == band)
+                level = command.level();
+        }
+        return false;
+    });
+    return level;
 }
 
 bool ScriptedPeer::sendDeviceText(const QString& text)

@@ -89,6 +89,9 @@ public:
     // Confirms the last command described exactly so, sending it back as the device does for a setting;
     // false when no such command reached the device.
     Q_INVOKABLE bool confirmCommand(const QString& described);
+    // The level of the last band level command for `band` (0-9) exactly as sent, which the command's text
+    // rounds; NaN when none reached the device. A test that answers as the device does reports it back.
+    Q_INVOKABLE qreal lastGlobalEqBandLevel(int band) const;
     // Any report of the device, written as the text form of its message ("settingsMessage { ... }"); false
     // (with a warning) when the text is no such message.
     Q_INVOKABLE bool sendDeviceText(const QString& text);

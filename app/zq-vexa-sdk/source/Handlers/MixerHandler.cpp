@@ -428,14 +428,17 @@ void MixerHandler::handleGlobalEqDisplayInfoChanged(const GlobalEqDisplayInfoCha
     }
     state.overallGain = report.overallgain();
 
-    if (isOwnReport(report.originatorid()) && takePending(mPendingEqStates, state)) {
-        return;
-    }
+    const bool echo = isOwnReport(report.originatorid()) && takePending(mPendingEqStates, state);
 
     // Subscribers always get the whole EQ: a band the device left out is flat.
     float levels[kBandCount];
     for (std::size_t band = 0; band < kBandCount; ++band) {
         levels[band] = state.bandLevels[static_cast<ZQVGlobalEQBands>(band)];
+    }
+    if (echo) {
+        // Already shown, and the cache holds it; but only now is it the device's word.
+        mFacade.GlobalEqReported(state.bandLevels, state.overallGain);
+        return;
     }
     ZQ_INFO(TAG,
                       "%s: { overallGain: %0.2f, 31Hz: %0.2f, 62Hz: %0.2f, 125Hz: %0.2f, 250Hz: %0.2f, "
@@ -447,6 +450,7 @@ void MixerHandler::handleGlobalEqDisplayInfoChanged(const GlobalEqDisplayInfoCha
                       static_cast<double>(levels[6]), static_cast<double>(levels[7]),
                       static_cast<double>(levels[8]), static_cast<double>(levels[9]));
     mFacade.GlobalEqDisplayInfoChanged(state.bandLevels, state.overallGain);
+    mFacade.GlobalEqReported(state.bandLevels, state.overallGain);
     mGlobalEq = std::move(state);
 }
 

@@ -61,6 +61,10 @@ public:
     // A device report always carries all ten bands; a change shown at once carries the bands known so far.
     // The map is valid during the slot call only.
     Signal<void(const BandLevels& bandLevels, float overallGain)> GlobalEqDisplayInfoChanged;
+    // Every report of the device's EQ, all ten bands: also the one GlobalEqDisplayInfoChanged leaves out as
+    // the device's echo of a change it already showed. The change shown at once is only what was asked; this
+    // is what the device holds. The map is valid during the slot call only.
+    Signal<void(const BandLevels& bandLevels, float overallGain)> GlobalEqReported;
     Signal<void(UserEq slot)> GlobalUserEqSet;
     Signal<void(UserEq slot)> GlobalUserEqSaved;
     Signal<void(bool isActive)> ReAmpModeChanged;

@@ -53,16 +53,26 @@ SettingsPageFrame {
         Layout.fillWidth: true
         bands: root.bands
         levels: root.levels
-        // The curve moves with the device's report, not with the drag itself.
-        onLevelRequested: root.bands.setBandLevel(band, level)
+        // Asked through the band's knob, whose watch follows the request as it does the knob's own.
+        onLevelRequested: {
+            for (var row = 0; row < bandKnobs.count; ++row) {
+                var knob = bandKnobs.itemAt(row)
+                if (knob && knob.band === band) {
+                    knob.request(level)
+                    return
+                }
+            }
+        }
     }
     SettingsGroup {
         title: qsTr("Bands")
         Repeater {
+            id: bandKnobs
             model: root.bands
             delegate: Knob {
                 id: bandKnob
                 objectName: "eqBand_" + model.name
+                readonly property string band: model.name
                 label: model.frequency
                 hasDefault: true
                 normalizedValue: model.level
@@ -77,12 +87,11 @@ SettingsPageFrame {
                 onNormalizedValueRequested: request(value)
                 onStepsRequested: request(model.level + steps / 100)
                 onResetRequested: request(0.5)
-                // Compared in whole percent, as the device reports its levels. The device's link may show a
-                // move at once; the device's own report takes back one it refused.
+                // Compared in whole percent, as the device reports its levels. The knob may show a move at
+                // once (the device's link echoes it), but only the device's own report confirms it.
                 ConfirmationWatch {
                     id: bandWatch
-                    value: Math.round(model.level * 100)
-                    holdUntilTimeout: true
+                    value: Math.round(model.reportedLevel * 100)
                     refusals: root.eq
                     setting: model.name === "VOL" ? "overallGain" : "bandLevel"
                     onRefusedChanged: if (refused) root.sayBand(index, model.frequency, refusalText)
@@ -108,6 +117,8 @@ SettingsPageFrame {
                       { text: qsTr("High cut"), value: GlobalEqUiSettings.EqHighCut },
                       { text: qsTr("Low cut"), value: GlobalEqUiSettings.EqLowCut }]
             value: root.eq ? root.eq.presetType : -1
+            // The device's link shows a chosen curve at once; only the device's own report confirms it.
+            reportedValue: root.eq ? root.eq.reportedPresetType : -1
             refusals: root.eq; setting: "presetType"
             onValueRequested: root.eq.presetType = value
         }

@@ -4,11 +4,13 @@ import com.quarne.Settings 1.0
 
 // A setting with a few named choices. `options` lists {text, value} pairs in the order shown; `value` is
 // the model's value. The choice shows what the model holds, never what was only asked for; a choice the
-// device does not confirm says so beside the caption.
+// device does not confirm says so beside the caption. A model that shows a choice at once, before the
+// device has taken it, gives what the device itself reported as `reportedValue`, which alone confirms.
 ChoiceList {
     id: root
     property var options: []
     property var value
+    property var reportedValue: value
 
     signal valueRequested(var value)
 
@@ -26,7 +28,7 @@ ChoiceList {
     property alias setting: watch.setting
     ConfirmationWatch {
         id: watch
-        value: root.value
+        value: root.reportedValue
     }
     readonly property string unconfirmedText: qsTr("Not confirmed by the device")
     noteRoom: unconfirmedText.length >= watch.refusalText.length ? unconfirmedText : watch.refusalText

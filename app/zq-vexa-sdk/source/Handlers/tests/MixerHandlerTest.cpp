@@ -202,6 +202,39 @@ TEST_F(MixerHandlerTest, EqChangesAreShownAtOnceAndAReportAlwaysCarriesAllTenBan
     EXPECT_EQ(echo(), Strings{"Eq(" + full + ",-2)"});
 }
 
+// A change shown at once is only what was asked for: the device's word on it comes with the device's
+// report, which is told even where it is the echo that GlobalEqDisplayInfoChanged leaves out.
+TEST_F(MixerHandlerTest, EveryEqReportOfTheDeviceIsToldAsTheDevicesWordTheEchoOfAChangeShownAtOnceIncluded)
+{
+    mixer().GlobalEqReported.connect([this](const std::map<ZQVGlobalEQBands, float>& bands, float gain) {
+        events.add(zorv::format("Reported(%s,%g)", describeBands(bands).c_str(), static_cast<double>(gain)));
+    });
+    std::map<ZQVGlobalEQBands, float> flat;
+    for (unsigned band = 0; band < 10; ++band) {
+        flat[static_cast<ZQVGlobalEQBands>(band)] = 0.5f;
+    }
+    const std::string flatText = "{0:0.5,1:0.5,2:0.5,3:0.5,4:0.5,5:0.5,6:0.5,7:0.5,8:0.5,9:0.5}";
+    EXPECT_EQ(report(MixerMessageHelper::getGlobalEqDisplayInfoChanged(flat, 0.5f, 2)),
+              (Strings{"Eq(" + flatText + ",0.5)", "Reported(" + flatText + ",0.5)"}));
+
+    const std::string boostedText = "{0:0.5,1:0.5,2:0.5,3:0.5,4:0.5,5:0.75,6:0.5,7:0.5,8:0.5,9:0.5}";
+    EXPECT_EQ(raisedBy([&] { mixer().setGlobalEqBandLevel(ZQVGlobalEQBands::_1kHz, 0.75f); }),
+              Strings{"Eq(" + boostedText + ",0.5)"})
+        << "shown at once, but not the device's word";
+    auto boosted = flat;
+    boosted[ZQVGlobalEQBands::_1kHz] = 0.75f;
+    EXPECT_EQ(report(MixerMessageHelper::getGlobalEqDisplayInfoChanged(boosted, 0.5f, 1)),
+              Strings{"Reported(" + boostedText + ",0.5)"})
+        << "the echo: not shown again, but now the device's word";
+
+    // A report that lacks bands is told whole, as it is shown.
+    EXPECT_EQ(raisedBy([&] { mixer().setGlobalEqOverallGain(0.25f); }),
+              Strings{"Eq(" + boostedText + ",0.25)"});
+    EXPECT_EQ(report(MixerMessageHelper::getGlobalEqDisplayInfoChanged({{ZQVGlobalEQBands::_1kHz, 0.75f}}, 0.25f, 1)),
+              (Strings{"Eq({0:0,1:0,2:0,3:0,4:0,5:0.75,6:0,7:0,8:0,9:0},0.25)",
+                       "Reported({0:0,1:0,2:0,3:0,4:0,5:0.75,6:0,7:0,8:0,9:0},0.25)"}));
+}
+
 TEST_F(MixerHandlerTest, RepliesRaiseTheirSignals)
 {
     struct Case
