@@ -57,6 +57,9 @@ void Whistleblower::setupMixerInterfaceConnections()
            [](const zorv::MixerInterface::BandLevels& bands, float overallGain) {
                writeParameterLine("GlobalEqDisplayInfoChanged", eqBandMapText(bands), overallGain);
            });
+    attach(mixer.GlobalEqReported, [](const zorv::MixerInterface::BandLevels& bands, float overallGain) {
+        writeParameterLine("GlobalEqReported", eqBandMapText(bands), overallGain);
+    });
     attach(mixer.GlobalUserEqSet, [](zorv::UserEq slot) {
         writeParameterLine("GlobalUserEqSet", static_cast<std::uint32_t>(slot));
     });

@@ -478,6 +478,11 @@ const EventRow kEvents[] = {
      },
      "GlobalEqDisplayInfoChanged called with parameters: [std::map {size=2, elements={_31Hz: 2.000000, _1kHz: "
      "-3.500000, }}] [-3.50] "},
+    {"GlobalEqReported",
+     [](Device& d) {
+         fire(d.mMixerInterface.GlobalEqReported, {{zorv::ZQVGlobalEQBands::_1kHz, -3.5f}}, 1.0f);
+     },
+     "GlobalEqReported called with parameters: [std::map {size=1, elements={_1kHz: -3.500000, }}] [1.00] "},
     {"GlobalUserEqSet", [](Device& d) { fire(d.mMixerInterface.GlobalUserEqSet, zorv::UserEq::UserEq3); },
      "GlobalUserEqSet called with parameters: [2] "},
     {"GlobalUserEqSaved", [](Device& d) { fire(d.mMixerInterface.GlobalUserEqSaved, zorv::UserEq::UserEq1); },
