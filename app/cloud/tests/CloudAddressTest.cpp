@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace std::string_literals;
+
 namespace {
 
 constexpr char kPlainHost[] = "http://cloud.example.org";
@@ -295,7 +297,7 @@ TEST_F(CloudAddressTest, TheRefusalLineLeavesOutTheAddresssUserAndPassword)
     const std::string leftOut = "(the rest left out: it may hold a password)";
     const struct
     {
-        const char* address;
+        std::string address;
         std::string shown;
         std::vector<std::string> secrets;
     } cases[] = {
@@ -332,10 +334,18 @@ TEST_F(CloudAddressTest, TheRefusalLineLeavesOutTheAddresssUserAndPassword)
         {"http://alice:Zq1%2540cloud.example.org/x", "http://" + leftOut, {"alice", "Zq1"}},
         {"http://alice:Zq1\xef\xbc\xa0" "cloud.example.org/x", "http://" + leftOut, {"alice", "Zq1"}},
         {"http://cloud.example.org@alice:Zq1%40x", "http://" + leftOut, {"alice", "Zq1"}},
+        // A second '@' that a decoder or a reader of the text would not see: swallowed with the '%' just
+        // before it, or after a NUL where a reader may stop.
+        {"http://alice:Zq1@Zq2%@cloud.example.org", "http://" + leftOut, {"alice", "Zq1", "Zq2"}},
+        {"http://alice:Zq1@Zq2%4@cloud.example.org", "http://" + leftOut, {"alice", "Zq1", "Zq2"}},
+        {"http://alice:Zq1@Zq2%%40@cloud.example.org", "http://" + leftOut, {"alice", "Zq1", "Zq2"}},
+        {"http://alice:Zq1@Zq2\0@cloud.example.org"s, "http://" + leftOut, {"alice", "Zq1", "Zq2"}},
+        {"http://alice:Zq1@Zq2\0%40cloud.example.org"s, "http://" + leftOut, {"alice", "Zq1", "Zq2"}},
+        {"http://alice:Zq1\0%40cloud.example.org/x"s, "http://" + leftOut, {"alice", "Zq1"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.address);
-        const QString address = QString::fromUtf8(c.address);
+        SCOPED_TRACE(QString::fromUtf8(c.address.data(), static_cast<int>(c.address.size())).toStdString());
+        const QString address = QString::fromUtf8(c.address.data(), static_cast<int>(c.address.size()));
         CloudConfig config = cloud.config();
         config.cloudApiHost = address;
         LogCapture log;
