@@ -73,6 +73,8 @@ ViewTestCase {
     }
     function cleanup() {
         path.outcome.watch.timeout = 3000
+        // A test that holds the waits and fails half-way must not leave the next one held.
+        releaseWatches()
         var library = findItem(path, "blockLibrary")
         if (library)
             findItem(library, "librarySearch").text = ""
@@ -356,7 +358,6 @@ ViewTestCase {
         compare(note.text, "")
         verify(library.auditioning)
         compare(findItem(library, "auditionHint").text.indexOf("Trying blocks"), 0)
-        releaseWatches()
     }
 
     // A try the device refuses is said in the library at once, and nothing of it stands to keep or take back.
@@ -541,7 +542,6 @@ ViewTestCase {
         compare(combo.displayText, routing.templates[shown].text)
         waitForRendering(path)
         saveScreenshot(path, "signal_path_template_not_confirmed")
-        releaseWatches()
     }
 
     // A template the device refuses: the box keeps the preset's and says the refusal beside its caption at
@@ -592,7 +592,6 @@ ViewTestCase {
         compare(ticksNow, ticks, "the outputs as they were")
         waitForRendering(path)
         saveScreenshot(path, "signal_path_template_refused")
-        releaseWatches()
     }
 
     // A ticked output goes to the device as the source's assignment; sources the template leaves out cannot
@@ -668,6 +667,5 @@ ViewTestCase {
         compare(other.checked, otherOn, "the tick shows what the device has")
         waitForRendering(path)
         saveScreenshot(path, "signal_path_output_not_confirmed")
-        releaseWatches()
     }
 }
