@@ -27,6 +27,8 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include "BenchBrief.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -266,8 +268,8 @@ void BM_KnobDragToSdkCommand(benchmark::State& state)
     state.counters["ratio_vs_frame"] = meanMs / kFrameMs;
 }
 
-BENCHMARK(BM_PresetChangeToSignalPathDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
-BENCHMARK(BM_KnobDragToSdkCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_PresetChangeToSignalPathDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchIterations(40));
+BENCHMARK(BM_KnobDragToSdkCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchIterations(200));
 
 bool setUp()
 {
