@@ -49,6 +49,36 @@ QStringList refusedServices(const CloudConfig& config)
     return refused;
 }
 
+ServiceAddresses::ServiceAddresses(const CloudConfig& config)
+    : mRefused(refusedServices(config)),
+      mEntries{{"apiHost", config.cloudApiHost.toUtf8(), false, false},
+               {"signInHost", config.signInHost.toUtf8(), false, false},
+               {"userServiceHost", config.userServiceHost.toUtf8(), false, false}}
+{
+    for (Entry& e : mEntries)
+        e.refused = mRefused.contains(QLatin1String(e.setting));
+}
+
+const ServiceAddresses::Entry& ServiceAddresses::entry(Service service) const
+{
+    return mEntries[static_cast<int>(service)];
+}
+
+bool ServiceAddresses::isRefused(Service service) const { return entry(service).refused; }
+
+QUrl ServiceAddresses::url(Service service, const QByteArray& encodedPathAndQuery) const
+{
+    const Entry& e = entry(service);
+    if (e.refused) {
+        if (!e.heldBackSaid)
+            cloudlog::error(std::string("Cloud requests are not sent: the address of setting cloud/") + e.setting +
+                            " was refused");
+        e.heldBackSaid = true;
+        return {};
+    }
+    return QUrl::fromEncoded(e.base + encodedPathAndQuery, QUrl::StrictMode);
+}
+
 } // namespace cloudaddress
 
 GuardedNetworkAccessManager::GuardedNetworkAccessManager(QList<QUrl> exempt, QObject* parent)

@@ -22,6 +22,45 @@ QString loggable(const QString& address);
 // refused, each with a log line.
 QStringList refusedServices(const CloudConfig& config);
 
+// Every request's address is built here from its service's setting. A refused setting gives no address
+// at all: its text with a path after it can read as another, valid address ("https:/" and "/oauth2/token"
+// make the host "oauth2"), so the check is on the setting, never on the address built from it. A request
+// without an address fails at once, offline, as a request that found no network does, and its caller
+// reports it the way it always does.
+class ServiceAddresses
+{
+public:
+    enum class Service
+    {
+        Api,
+        SignIn,
+        UserService,
+    };
+
+    // Logs each refused setting once.
+    explicit ServiceAddresses(const CloudConfig& config);
+
+    // The names of the refused settings, those of `refusedServices`.
+    const QStringList& refused() const { return mRefused; }
+    bool isRefused(Service service) const;
+    // The address of an already percent-encoded path and query on the service; an empty one when the
+    // service's setting was refused, said once per service.
+    QUrl url(Service service, const QByteArray& encodedPathAndQuery) const;
+
+private:
+    struct Entry
+    {
+        const char* setting;
+        QByteArray base;
+        bool refused;
+        mutable bool heldBackSaid;
+    };
+    const Entry& entry(Service service) const;
+
+    QStringList mRefused;
+    Entry mEntries[3];
+};
+
 } // namespace cloudaddress
 
 // The cloud's network access: a request to an address that is not secure is refused here, so that

@@ -58,9 +58,9 @@ CloudClient::CloudClient(CloudConfig config, std::shared_ptr<ISecretStore> store
       mNetworkManager(std::make_shared<GuardedNetworkAccessManager>(
           QList<QUrl>{QUrl(config.connectivityCheckUrl).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment)})),
       mConfig(config),
-      mRefusedServices(cloudaddress::refusedServices(mConfig)),
+      mAddresses(std::make_shared<const cloudaddress::ServiceAddresses>(mConfig)),
       mSignInRemembered(store && store->remembersItems()),
-      mTokenProvider(mNetworkManager, std::move(config), std::move(store), nullptr, std::move(clock))
+      mTokenProvider(mNetworkManager, std::move(config), mAddresses, std::move(store), nullptr, std::move(clock))
 {
     for (QObject* model : std::initializer_list<QObject*>{&mCurrentList, &mGlobalSearchResults,
                                                            &mLocalSearchResults, &mBackupsList})
@@ -71,7 +71,7 @@ CloudClient::CloudClient(CloudConfig config, std::shared_ptr<ISecretStore> store
         throw std::runtime_error("no SSL detected");
     }
     cloudlog::debug("SSL supported");
-    if (!mRefusedServices.isEmpty())
+    if (!mAddresses->refused().isEmpty())
         Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(MailboxEventType::InsecureCloudAddress);
     cloudlog::debug(QSslSocket::sslLibraryVersionString().toStdString());
 
@@ -164,10 +164,10 @@ QString CloudClient::userDisplayName() const
 
 bool CloudClient::isRefused(const char* service) const
 {
-    return mRefusedServices.contains(QLatin1String(service));
+    return mAddresses->refused().contains(QLatin1String(service));
 }
 
-QStringList CloudClient::refusedServices() const { return mRefusedServices; }
+QStringList CloudClient::refusedServices() const { return mAddresses->refused(); }
 
 QString CloudClient::getUsername() const { return utf8UpToZero(mTokenProvider.username()); }
 QString CloudClient::getIdToken() const { return utf8UpToZero(mTokenProvider.idToken()); }
@@ -284,16 +284,10 @@ void CloudClient::setCommonHeaders(QNetworkRequest& request) const
 
 QNetworkRequest CloudClient::apiRequest(const QByteArray& encodedPathAndQuery) const
 {
-    // Checked on the setting, not on each request's address: the setting's text with a path after it can
-    // read as another address ("https:/" and "/tone/featured" make the host "tone").
-    if (isRefused("apiHost")) {
-        if (!mApiRefusalLogged)
-            cloudlog::error("Cloud API requests are not sent: the address of setting cloud/apiHost was refused");
-        mApiRefusalLogged = true;
-        // Without an address the request fails at once, offline, and its caller sees it fail.
-        return QNetworkRequest();
-    }
-    QNetworkRequest request(QUrl::fromEncoded(mConfig.cloudApiHost.toUtf8() + encodedPathAndQuery, QUrl::StrictMode));
+    QNetworkRequest request(mAddresses->url(cloudaddress::ServiceAddresses::Service::Api, encodedPathAndQuery));
+    // A request held back carries nothing, not even the bearer token.
+    if (request.url().isEmpty())
+        return request;
     setCommonHeaders(request);
     return request;
 }

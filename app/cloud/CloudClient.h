@@ -204,9 +204,7 @@ private:
     std::shared_ptr<QNetworkAccessManager> mNetworkManager;
     CloudClientHandler mUrlHandler;
     CloudConfig mConfig;
-    const QStringList mRefusedServices;
-    // The API requests held back for a refused setting are said so once.
-    mutable bool mApiRefusalLogged = false;
+    const std::shared_ptr<const cloudaddress::ServiceAddresses> mAddresses;
     const bool mSignInRemembered;
     TokenProvider mTokenProvider;
     CloudPresetListModel mCurrentList;

@@ -85,14 +85,13 @@ SignInConstants SignInConstants::make(const CloudConfig& config)
     c.redirectUri = QByteArray(kUrlScheme) + "://" + kRedirectHost;
     c.clientName = "sarvit_macos";
     c.userAgent = c.clientName + " version " + config.appVersion.toUtf8();
-    c.loginUrl = host + "/login?client_id=" + clientId + "&response_type=code&redirect_uri=" + c.redirectUri +
-                 "&scope=" + "openid+profile";
+    c.loginPathAndQuery = "/login?client_id=" + clientId + "&response_type=code&redirect_uri=" + c.redirectUri +
+                          "&scope=" + "openid+profile";
+    c.loginUrl = host + c.loginPathAndQuery;
     c.identityProviderLoginUrl = host + "/oauth2/authorize?identity_provider=%1&client_id=" + clientId +
                                  "&response_type=code&redirect_uri=" + c.redirectUri + "&scope=" + "openid+profile";
     c.authorizationCodeBody = "grant_type=authorization_code&client_id=" + clientId + "&redirect_uri=" +
                               c.redirectUri + "&scope=" + "openid+profile" + "&code=";
     c.refreshTokenBody = "grant_type=refresh_token&client_id=" + clientId + "&refresh_token=";
-    c.tokenUrl = QUrl(config.signInHost + QStringLiteral("/oauth2/token"));
-    c.signInHost = QUrl(config.signInHost);
     return c;
 }

@@ -38,12 +38,11 @@ struct SignInConstants
     QByteArray redirectUri;              // "calvex://loggedin"
     QByteArray clientName;               // "sarvit_macos"
     QByteArray userAgent;
-    QByteArray loginUrl;                 // without the per-attempt PKCE challenge and state
+    QByteArray loginPathAndQuery;        // on the sign-in host, without the per-attempt PKCE challenge and state
+    QByteArray loginUrl;                 // the same with the host, for the browser
     QByteArray identityProviderLoginUrl; // "%1" stands for the identity provider
     QByteArray authorizationCodeBody;
     QByteArray refreshTokenBody;
-    QUrl tokenUrl;
-    QUrl signInHost;
 
     static SignInConstants make(const CloudConfig& config);
 };

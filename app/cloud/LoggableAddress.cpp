@@ -7,6 +7,9 @@
 #include <QByteArray>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cctype>
+
 namespace cloudaddress {
 
 namespace {
@@ -34,15 +37,36 @@ int authorityStart(const QString& address)
     return schemeEnd + 3;
 }
 
-// Whether the text holds an '@' once read the way a server or a later reader might: percent-decoded (as
-// often as it stays encoded) and with the look-alikes of '@' folded into it.
+// Whether a percent sign of the text starts no "%XX": a decoder may then swallow the characters after it,
+// an '@' among them ("%@" reads as one byte), or take them in a way of its own.
+bool holdsAStrayPercent(const QByteArray& bytes)
+{
+    for (int i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) != '%')
+            continue;
+        if (i + 2 >= bytes.size() || !isxdigit(static_cast<unsigned char>(bytes.at(i + 1))) ||
+            !isxdigit(static_cast<unsigned char>(bytes.at(i + 2))))
+            return true;
+    }
+    return false;
+}
+
+// Whether the text holds an '@' once read the way a server or a later reader might: as written and
+// percent-decoded (as often as it stays encoded), with the look-alikes of '@' folded into it. A text that
+// cannot be read one way only (a stray '%', a control character such as NUL, where a reader may stop or
+// go on) counts as holding one.
 bool holdsAnAt(const QString& text)
 {
     QByteArray bytes = text.toUtf8();
     for (int round = 0; round < 8; ++round) {
+        // The whole text, NULs and what follows them included.
+        const QString read = QString::fromUtf8(bytes.constData(), bytes.size());
+        if (read.normalized(QString::NormalizationForm_KC).contains(QLatin1Char('@')) || holdsAStrayPercent(bytes) ||
+            std::any_of(read.begin(), read.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+            return true;
         const QByteArray decoded = QByteArray::fromPercentEncoding(bytes);
         if (decoded == bytes)
-            return QString::fromUtf8(bytes).normalized(QString::NormalizationForm_KC).contains(QLatin1Char('@'));
+            return false;
         bytes = decoded;
     }
     return true;

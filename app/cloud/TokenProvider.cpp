@@ -54,11 +54,13 @@ const QStringList& TokenProvider::storedItemNames()
 }
 
 TokenProvider::TokenProvider(std::shared_ptr<QNetworkAccessManager> manager, CloudConfig config,
+                             std::shared_ptr<const cloudaddress::ServiceAddresses> addresses,
                              std::shared_ptr<ISecretStore> store, QObject* parent, std::function<qint64()> clock)
     : QObject(parent),
       mUserPoolClient(std::make_unique<UserPoolClient>(config.userPool, manager)),
       mNetworkManager(std::move(manager)),
       mConfig(std::move(config)),
+      mAddresses(std::move(addresses)),
       mConstants(SignInConstants::make(mConfig)),
       mSignInAttempt(SignInAttempt::make()),
       mStore(std::move(store)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud/CloudAddress.h"
 #include "cloud/CloudConfig.h"
 #include "cloud/SignInAttempt.h"
 #include "cloud/cognito/UserPoolClient.h"
@@ -44,7 +45,7 @@ public:
     static const QStringList& storedItemNames();
 
     TokenProvider(std::shared_ptr<QNetworkAccessManager> manager, CloudConfig config,
-                  std::shared_ptr<ISecretStore> store, QObject* parent = nullptr,
+                  std::shared_ptr<const cloudaddress::ServiceAddresses> addresses, std::shared_ptr<ISecretStore> store, QObject* parent = nullptr,
                   std::function<qint64()> clock = {});
     ~TokenProvider() override;
     TokenProvider(const TokenProvider&) = delete;
@@ -164,6 +165,7 @@ private:
     std::unique_ptr<UserPoolClient> mUserPoolClient;
     std::shared_ptr<QNetworkAccessManager> mNetworkManager;
     const CloudConfig mConfig;
+    const std::shared_ptr<const cloudaddress::ServiceAddresses> mAddresses;
     const SignInConstants mConstants;
     SignInAttempt mSignInAttempt;
     QPointer<QNetworkReply> mCodeExchangeReply;

@@ -45,7 +45,7 @@ void TokenProvider::setGenericHeaders(QNetworkRequest& request) const
 
 QNetworkRequest TokenProvider::tokenEndpointRequest() const
 {
-    QNetworkRequest request(mConstants.tokenUrl);
+    QNetworkRequest request(mAddresses->url(cloudaddress::ServiceAddresses::Service::SignIn, "/oauth2/token"));
     setGenericHeaders(request);
     return request;
 }
@@ -247,7 +247,8 @@ void TokenProvider::deleteUser()
         mUserPoolClient->deleteUser(mAccessToken.toStdString());
         return;
     }
-    QNetworkRequest request(QUrl(mConfig.userServiceHost + QStringLiteral("/request-user-deletion")));
+    QNetworkRequest request(
+        mAddresses->url(cloudaddress::ServiceAddresses::Service::UserService, "/request-user-deletion"));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setRawHeader("X-Client-Name", mConstants.clientName);
     request.setRawHeader("X-Client-Version", mConfig.appVersion.toUtf8());
@@ -278,7 +279,7 @@ void TokenProvider::acquire(const QByteArray& username, const QByteArray& passwo
     };
     auto state = std::make_shared<State>(State{{}, {}, username, password});
 
-    QUrl loginUrl(mConstants.signInHost);
+    QUrl loginUrl = mAddresses->url(cloudaddress::ServiceAddresses::Service::SignIn, {});
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("response_type"), QStringLiteral("code"));
     query.addQueryItem(QStringLiteral("client_id"), mConfig.oauthClientId);
@@ -287,7 +288,8 @@ void TokenProvider::acquire(const QByteArray& username, const QByteArray& passwo
     query.addQueryItem(QStringLiteral("code_challenge"), QString::fromUtf8(mSignInAttempt.challenge));
     query.addQueryItem(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
     query.addQueryItem(QStringLiteral("state"), QString::fromUtf8(mSignInAttempt.state));
-    loginUrl.setQuery(query);
+    if (!loginUrl.isEmpty())
+        loginUrl.setQuery(query);
     QNetworkRequest loginPage(loginUrl);
     setGenericHeaders(loginPage);
 
@@ -305,7 +307,8 @@ void TokenProvider::acquire(const QByteArray& username, const QByteArray& passwo
         const QByteArray body = "username=" + QUrl::toPercentEncoding(QString::fromUtf8(state->username)) +
                                 "&password=" + QUrl::toPercentEncoding(QString::fromUtf8(state->password)) +
                                 "&_csrf=" + QUrl::toPercentEncoding(QString::fromUtf8(state->csrf));
-        QNetworkRequest form(QUrl(QString::fromUtf8(mConstants.loginUrl + mSignInAttempt.query())));
+        QNetworkRequest form(mAddresses->url(cloudaddress::ServiceAddresses::Service::SignIn,
+                                             mConstants.loginPathAndQuery + mSignInAttempt.query()));
         setGenericHeaders(form);
         form.setRawHeader("Cookie", state->pair);
         QNetworkReply* second = holdForSession(codeRequest(form, body));

@@ -21,6 +21,8 @@
 #include "dsp4-core/CddAcdTranslator/CddAcdDatabase.h"
 #include "dsp4-core/Messaging/PbCodec.h"
 
+#include "BenchBrief.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -296,7 +298,7 @@ void BM_ParameterRoundTrip(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_CatalogueParse)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_DeviceObject)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CatalogueParse)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(5));
+BENCHMARK(BM_DeviceObject)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(20));
 BENCHMARK(BM_ConnectAndSync)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ParameterRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_ParameterRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(benchIterations(2000));

@@ -5,7 +5,8 @@
 //                                     handed to the link until the first frame that shows the new chain's
 //                                     blocks; two presets in turn (the amp alone, the amp and a delay);
 //   BM_KnobDragToSdkCommand           one mouse move of a knob being dragged in the detailed view until the
-//                                     parameter change has been handed to the device SDK.
+//                                     parameter change has been handed to the device SDK; the drag is
+//                                     started past the editor's drag threshold first, untimed.
 #include "ViewTestSetup.h"
 #include "shell/Application.h"
 
@@ -16,16 +17,21 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTest>
+
+#include "BenchBrief.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -200,22 +206,48 @@ void BM_KnobDragToSdkCommand(benchmark::State& state)
             handed = Clock::now();
         }
     });
+    // A move within the drag threshold of the press turns nothing (a press and a tremor are no turn): the drag
+    // is taken past it first, untimed, the way the knob measures it, and every timed move stays well beyond
+    // it. It goes away from the nearer end of the knob's travel, so that no move is stopped at an end.
+    const int threshold = QGuiApplication::styleHints()->startDragDistance();
+    QQuickItem* knob = dial;
+    while (knob && !knob->property("normalizedValue").isValid()) {
+        knob = knob->parentItem();
+    }
+    // Upwards turns the value up.
+    const int away = knob && knob->property("normalizedValue").toDouble() > 0.5 ? 1 : -1;
+    const int nearest = threshold + 8;
+    const int farthest = threshold + 48;
     const QPoint centre = dial->mapToScene(QPointF(dial->width() / 2, dial->height() / 2)).toPoint();
+    const auto moveTo = [&](int distance) {
+        QMouseEvent move(QEvent::MouseMove, centre + QPoint(0, away * distance), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(gEditor.window, &move);
+    };
     QTest::mousePress(gEditor.window, Qt::LeftButton, Qt::NoModifier, centre);
-    // Up and down in turn, a few pixels a move, as a hand drags.
-    int offset = 0;
-    int direction = -1;
+    int distance = 0;
+    while (distance < nearest) {
+        distance = std::min(nearest, distance + 4);
+        moveTo(distance);
+    }
+    if (!waitFor([&] { return handed.has_value(); })) {
+        QTest::mouseRelease(gEditor.window, Qt::LeftButton, Qt::NoModifier, centre + QPoint(0, away * distance));
+        QObject::disconnect(onCommand);
+        state.SkipWithError("the knob's change never reached the SDK");
+        return;
+    }
+    waitFor([] { return false; }, 2);
+    // Further and back in turn, a few pixels a move, as a hand drags.
+    int direction = 1;
     double totalMs = 0;
     for (auto _ : state) {
-        offset += 4 * direction;
-        if (offset <= -40 || offset >= 40) {
+        distance += 4 * direction;
+        if (distance <= nearest || distance >= farthest) {
             direction = -direction;
         }
         handed.reset();
-        QMouseEvent move(QEvent::MouseMove, centre + QPoint(0, offset), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
         const auto start = Clock::now();
-        QCoreApplication::sendEvent(gEditor.window, &move);
+        moveTo(distance);
         if (!waitFor([&] { return handed.has_value(); })) {
             state.SkipWithError("the knob's change never reached the SDK");
             break;
@@ -228,7 +260,7 @@ void BM_KnobDragToSdkCommand(benchmark::State& state)
         waitFor([] { return false; }, 2);
         state.ResumeTiming();
     }
-    QTest::mouseRelease(gEditor.window, Qt::LeftButton, Qt::NoModifier, centre + QPoint(0, offset));
+    QTest::mouseRelease(gEditor.window, Qt::LeftButton, Qt::NoModifier, centre + QPoint(0, away * distance));
     QObject::disconnect(onCommand);
     const double meanMs =
         totalMs / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
@@ -236,8 +268,8 @@ void BM_KnobDragToSdkCommand(benchmark::State& state)
     state.counters["ratio_vs_frame"] = meanMs / kFrameMs;
 }
 
-BENCHMARK(BM_PresetChangeToSignalPathDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
-BENCHMARK(BM_KnobDragToSdkCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_PresetChangeToSignalPathDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchIterations(40));
+BENCHMARK(BM_KnobDragToSdkCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchIterations(200));
 
 bool setUp()
 {
@@ -273,6 +305,8 @@ int main(int argc, char** argv)
         ViewTestSetup setup(ViewTestSetup::Peer::Scripted);
         // The editor's own application object: work handed to the GUI thread runs through it.
         Application application(argc, argv);
+        // The editor's own drag threshold (EditorMain.cpp), which the knob reads, not Qt's default.
+        QGuiApplication::styleHints()->setStartDragDistance(20);
         setup.applicationAvailable();
         {
             QQmlEngine engine;

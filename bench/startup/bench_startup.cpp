@@ -23,6 +23,8 @@
 #include <QSGRendererInterface>
 #include <QTimer>
 
+#include "BenchBrief.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -357,11 +359,11 @@ void BM_ConnectAndSyncSimulatedDevice(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 
-BENCHMARK(BM_BareQmlWindowToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
-BENCHMARK(BM_EditorToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
-BENCHMARK(BM_ConnectAndSyncSimulatedDevice)->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(BM_BareQmlWindowPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_EditorPeakMemoryAfterTenPresetChanges)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BareQmlWindowToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchIterations(41));
+BENCHMARK(BM_EditorToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchIterations(41));
+BENCHMARK(BM_ConnectAndSyncSimulatedDevice)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(30));
+BENCHMARK(BM_BareQmlWindowPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(3));
+BENCHMARK(BM_EditorPeakMemoryAfterTenPresetChanges)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(3));
 
 } // namespace
 

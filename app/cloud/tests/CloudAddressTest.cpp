@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace std::string_literals;
+
 namespace {
 
 constexpr char kPlainHost[] = "http://cloud.example.org";
@@ -210,7 +212,7 @@ TEST_F(CloudAddressTest, APlainAddressOfEachServiceIsRefusedAndNothingLeaves)
         // The API's requests are held back before they are built; the others are refused on their way out.
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
-                return log.linesContaining("Cloud request refused") + log.linesContaining("Cloud API requests are not sent") >
+                return log.linesContaining("Cloud request refused") + log.linesContaining("Cloud requests are not sent") >
                        0;
             },
             10000))
@@ -225,64 +227,114 @@ TEST_F(CloudAddressTest, APlainAddressOfEachServiceIsRefusedAndNothingLeaves)
     }
 }
 
-// A refused API setting sends nothing, whatever its text would read as with a path after it, and each call
-// ends as failed. The refusal is said once, not once per request, and never with the address's password.
-TEST_F(CloudAddressTest, ARefusedApiSettingSendsNothingAndItsCallsFail)
+// A refused setting sends nothing, whatever its text would read as with a path after it, and each call on
+// its service ends as failed. The refusal is said once, not once per request, and never with the address's
+// password.
+TEST_F(CloudAddressTest, ARefusedSettingSendsNothingAndItsCallsFail)
 {
-    const QString loopbackApi = cloud.config().cloudApiHost;
-    QString withUserInfo = loopbackApi;
-    withUserInfo.insert(withUserInfo.indexOf(QLatin1String("//")) + 2, QStringLiteral("alice:Zq1@"));
-    const struct
+    struct Setting
     {
         const char* name;
-        QString apiHost;
-    } cases[] = {
-        {"plain http", QString::fromLatin1(kPlainHost) + "/api"},
-        // No host; with "/tone/featured" after it the text reads as https://tone/featured, which passes.
-        {"no host", QStringLiteral("https:/")},
-        // The loopback services themselves, with a user and password in the address.
-        {"user information", withUserInfo},
+        QString CloudConfig::*address;
+        const char* loopbackPath; // where the fake services take its requests
+        std::function<void()> before; // with a client whose settings are all taken, before the refused one
+        std::function<void(LogCapture&)> drive; // each call of the service, waiting until each has failed
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        client.reset();
-        connections = 0;
-        requests.clear();
-        CloudConfig config = cloud.config();
-        config.cloudApiHost = c.apiHost;
-        LogCapture log;
-        client = std::make_unique<CloudClient>(config, store);
-        ASSERT_EQ(client->refusedServices(), QStringList{QStringLiteral("apiHost")});
-        signInWithPassword();
+    const Setting settings[] = {
+        {"apiHost", &CloudConfig::cloudApiHost, "/api", [] {},
+         [&](LogCapture&) {
+             signInWithPassword();
+             QSignalSpy listFailed(client.get(), &CloudClient::currentListFailed);
+             QSignalSpy restoreFailed(client.get(), &CloudClient::restoreFailed);
+             QSignalSpy backupFailed(client.get(), &CloudClient::backupFailed);
+             client->requestFeaturedPresets();
+             client->getBackup(1700000000);
+             client->saveBackup(QStringLiteral("Gig"), QByteArrayLiteral("backup"));
+             EXPECT_TRUE(QTest::qWaitFor(
+                 [&] { return !listFailed.isEmpty() && !restoreFailed.isEmpty() && !backupFailed.isEmpty(); }, 10000));
+         }},
+        // The code exchange carries the sign-in's code, the refresh its refresh token.
+        {"signInHost", &CloudConfig::signInHost, "/signin",
+         // A hosted session for the refused client to find in the store and refresh.
+         [&] { signInHosted(); },
+         [&](LogCapture& log) {
+             ASSERT_EQ(client->tokenProvider().tokenType(), static_cast<int>(TokenType::OAuth2));
+             client->tokenProvider().refreshTokens(false);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return log.linesContaining("Tokens processing failed") > 0; }, 10000))
+                 << log.text();
+             client->logOut();
+             QSignalSpy exchangeFailed(client.get(), &CloudClient::tokensRequestFailed);
+             client->requestTokens(redirect("code", client->tokenProvider().signInAttempt().state));
+             EXPECT_TRUE(exchangeFailed.wait(10000));
+             EXPECT_FALSE(client->isUserLoggedIn());
+             client->tokenProvider().acquire(QByteArray(kEmail), QByteArray(kPassword));
+         }},
+        // The account deletion carries the bearer token.
+        {"userServiceHost", &CloudConfig::userServiceHost, "/users", [] {},
+         [&](LogCapture& log) {
+             signInHosted();
+             client->deleteUser();
+             EXPECT_TRUE(
+                 QTest::qWaitFor([&] { return log.linesContaining("Account deletion request failed") > 0; }, 10000))
+                 << log.text();
+             EXPECT_TRUE(client->isUserLoggedIn());
+         }},
+    };
+    for (const Setting& setting : settings) {
+        const QString loopback = cloud.config().*setting.address;
+        QString withUserInfo = loopback;
+        withUserInfo.insert(withUserInfo.indexOf(QLatin1String("//")) + 2, QStringLiteral("alice:Zq1@"));
+        const struct
+        {
+            const char* name;
+            QString address;
+        } forms[] = {
+            {"plain http", QString::fromLatin1(kPlainHost) + QLatin1String(setting.loopbackPath)},
+            // No host; with a path after it the text reads as https://<the path's first part>/..., which
+            // passes.
+            {"no host", QStringLiteral("https:/")},
+            // The loopback services themselves, with a user and password in the address.
+            {"user information", withUserInfo},
+        };
+        for (const auto& form : forms) {
+            SCOPED_TRACE(std::string(setting.name) + ", " + form.name);
+            client.reset();
+            store->items.clear();
+            makeClient();
+            setting.before();
+            client.reset();
+            connections = 0;
+            requests.clear();
+            const std::size_t loopbackRequestsBefore = cloud.server.requestsTo(setting.loopbackPath).size();
 
-        QSignalSpy listFailed(client.get(), &CloudClient::currentListFailed);
-        QSignalSpy restoreFailed(client.get(), &CloudClient::restoreFailed);
-        QSignalSpy backupFailed(client.get(), &CloudClient::backupFailed);
-        client->requestFeaturedPresets();
-        client->getBackup(1700000000);
-        client->saveBackup(QStringLiteral("Gig"), QByteArrayLiteral("backup"));
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return !listFailed.isEmpty() && !restoreFailed.isEmpty() && !backupFailed.isEmpty(); }, 10000));
+            CloudConfig config = cloud.config();
+            config.*setting.address = form.address;
+            LogCapture log;
+            client = std::make_unique<CloudClient>(config, store);
+            ASSERT_EQ(client->refusedServices(), QStringList{QString::fromLatin1(setting.name)});
+            setting.drive(log);
 
-        // Requests sent after all of them, to the sink and to the loopback services: once each has arrived,
-        // any earlier one would have too.
-        QNetworkAccessManager plainManager;
-        QNetworkReply* barrier = plainManager.get(QNetworkRequest(QUrl(QString::fromLatin1(kPlainHost) + "/barrier")));
-        QNetworkReply* loopbackBarrier =
-            plainManager.get(QNetworkRequest(QUrl(cloud.config().connectivityCheckUrl + "?barrier")));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !requests.isEmpty() && loopbackBarrier->isFinished(); }, 10000));
-        barrier->abort();
-        delete barrier;
-        delete loopbackBarrier;
-        EXPECT_TRUE(onlyRequestsFor(QStringLiteral("/barrier"))) << requests.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(cloud.server.requestsTo("/api").empty());
+            // Requests sent after all of them, to the sink and to the loopback services: once each has
+            // arrived, any earlier one would have too.
+            QNetworkAccessManager plainManager;
+            QNetworkReply* barrier =
+                plainManager.get(QNetworkRequest(QUrl(QString::fromLatin1(kPlainHost) + "/barrier")));
+            QNetworkReply* loopbackBarrier =
+                plainManager.get(QNetworkRequest(QUrl(cloud.config().connectivityCheckUrl + "?barrier")));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !requests.isEmpty() && loopbackBarrier->isFinished(); }, 10000));
+            barrier->abort();
+            delete barrier;
+            delete loopbackBarrier;
+            EXPECT_TRUE(onlyRequestsFor(QStringLiteral("/barrier"))) << requests.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(cloud.server.requestsTo(setting.loopbackPath).size(), loopbackRequestsBefore);
 
-        EXPECT_EQ(log.linesContaining(
-                      "Cloud API requests are not sent: the address of setting cloud/apiHost was refused"),
-                  1)
-            << log.text();
-        EXPECT_EQ(log.linesContaining("Cloud request refused"), 0) << log.text();
-        EXPECT_EQ(log.linesContaining("Zq1"), 0) << log.text();
+            EXPECT_EQ(log.linesContaining(std::string("Cloud requests are not sent: the address of setting cloud/") +
+                                          setting.name + " was refused"),
+                      1)
+                << log.text();
+            EXPECT_EQ(log.linesContaining("Cloud request refused"), 0) << log.text();
+            EXPECT_EQ(log.linesContaining("Zq1"), 0) << log.text();
+        }
     }
 }
 
@@ -295,7 +347,7 @@ TEST_F(CloudAddressTest, TheRefusalLineLeavesOutTheAddresssUserAndPassword)
     const std::string leftOut = "(the rest left out: it may hold a password)";
     const struct
     {
-        const char* address;
+        std::string address;
         std::string shown;
         std::vector<std::string> secrets;
     } cases[] = {
@@ -332,10 +384,18 @@ TEST_F(CloudAddressTest, TheRefusalLineLeavesOutTheAddresssUserAndPassword)
         {"http://alice:Zq1%2540cloud.example.org/x", "http://" + leftOut, {"alice", "Zq1"}},
         {"http://alice:Zq1\xef\xbc\xa0" "cloud.example.org/x", "http://" + leftOut, {"alice", "Zq1"}},
         {"http://cloud.example.org@alice:Zq1%40x", "http://" + leftOut, {"alice", "Zq1"}},
+        // A second '@' that a decoder or a reader of the text would not see: swallowed with the '%' just
+        // before it, or after a NUL where a reader may stop.
+        {"http://alice:Zq1@Zq2%@cloud.example.org", "http://" + leftOut, {"alice", "Zq1", "Zq2"}},
+        {"http://alice:Zq1@Zq2%4@cloud.example.org", "http://" + leftOut, {"alice", "Zq1", "Zq2"}},
+        {"http://alice:Zq1@Zq2%%40@cloud.example.org", "http://" + leftOut, {"alice", "Zq1", "Zq2"}},
+        {"http://alice:Zq1@Zq2\0@cloud.example.org"s, "http://" + leftOut, {"alice", "Zq1", "Zq2"}},
+        {"http://alice:Zq1@Zq2\0%40cloud.example.org"s, "http://" + leftOut, {"alice", "Zq1", "Zq2"}},
+        {"http://alice:Zq1\0%40cloud.example.org/x"s, "http://" + leftOut, {"alice", "Zq1"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.address);
-        const QString address = QString::fromUtf8(c.address);
+        SCOPED_TRACE(QString::fromUtf8(c.address.data(), static_cast<int>(c.address.size())).toStdString());
+        const QString address = QString::fromUtf8(c.address.data(), static_cast<int>(c.address.size()));
         CloudConfig config = cloud.config();
         config.cloudApiHost = address;
         LogCapture log;

@@ -27,6 +27,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -225,6 +226,31 @@ TEST_F(EditorRun, LayoutSwitchesShowTheirLayouts)
             },
             ::testing::ExitedWithCode(0), "");
     }
+}
+
+// Whether a library whose file name holds `name` is mapped into this process.
+bool libraryLoaded(char const* name)
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find(name) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// The desktop's start loads what its window shows: Qt's widgets, which only the desktop's own file dialogs
+// need, wait until a dialog is opened (loading them took a good part of the first frame's time).
+TEST_F(EditorRun, TheDesktopLayoutShowsWithoutLoadingQtWidgets)
+{
+    EXPECT_EXIT(
+        {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            auto const result = runWith(&quitWhenConnected);
+            std::exit(result != 0 ? result : libraryLoaded("libQt5Widgets") ? 4 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(EditorRun, ExceptionDuringStartUpEndsWithOne)

@@ -1,4 +1,5 @@
 #include "shell/ConfirmationTimer.h"
+#include "shell/ConfirmationWatch.h"
 #include "shell/testing/HeldConfirmations.h"
 
 #include <QSignalSpy>
@@ -6,6 +7,16 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// How long a request waits for the device's word before the window says it was not confirmed: long enough
+// for a device busy with a preset load, short enough that a lost request is noticed. Every wait takes it
+// from here (the views' watches and the models that wait themselves), and the tests of the waits hold or run
+// them out rather than wait it out, so nothing else would notice it changing.
+TEST(ConfirmationTimer, ARequestWaitsThreeSecondsForTheDevice)
+{
+    EXPECT_EQ(ConfirmationTimer().interval(), 3000);
+    EXPECT_EQ(ConfirmationWatch().timeout(), 3000);
+}
 
 // A run-out ends the waits under way when it begins, each once: a wait that one of them starts again on its
 // way out is a new one, held like any later wait; a wait one of them ends is not run out after it.

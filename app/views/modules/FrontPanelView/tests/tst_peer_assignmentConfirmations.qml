@@ -43,6 +43,9 @@ Item {
                    + " functionIndex: " + index + " } }")
         }
 
+        // A test that holds the waits and fails half-way must not leave the next one held.
+        function cleanup() { releaseWatches() }
+
         // An Add the device does not answer waits in the first empty row and then goes back, with the note
         // at its own form; one it answers is listed as assigned. A removal likewise, with the note in its row.
         function test_footswitchAddAndRemoveFollowTheDevice() {
@@ -120,7 +123,6 @@ Item {
             tryCompareNamed(editor, "footswitchFunction_1", "text", "Empty", 5000)
             tryCompare(findChild(editor, "assignedCountText"), "text", "1 function assigned", 5000)
             compare(findChild(editor, "functionRowDetail_1").text, "")
-            releaseWatches()
         }
 
         // Clearing a footswitch dims its functions until the device reports them gone; unanswered, they stay
@@ -161,7 +163,6 @@ Item {
             nodePeer.sendPreset(nodePeer.demoPreset())
             tryVerify(function() { return loads.count > 0 }, 20000, "the preset is loaded again")
             tryCompareNamed(editor, "footswitchFunction_0", "text", "ON/OFF", 20000)
-            releaseWatches()
         }
 
         // A function's label shows as typed while the device has not answered; never answered, the function
@@ -216,7 +217,6 @@ Item {
             deviceStores(0, 0, JSON.stringify(restored))
             tryCompare(fn, "reports", 2, 5000)
             compare(fn.label, deviceLabel)
-            releaseWatches()
         }
 
         // Leaving a function's form while its edit waits (for another footswitch or another page) leaves the
@@ -343,7 +343,6 @@ Item {
 
             device("presetMessage { expPedalAssignmentRemoved { expPedalTypeEnum: 0 functionIndex: 1 } }")
             tryCompare(list, "count", 1, 5000)
-            releaseWatches()
         }
 
         // A pedal's MIDI number waits for the device's report; never answered, the field shows the device's
@@ -409,7 +408,6 @@ Item {
             device("presetMessage { expPedalAssignmentChanged { expPedalTypeEnum: 2 functionIndex: 0 functionJson: "
                    + JSON.stringify(JSON.stringify(restored)) + " } }")
             tryCompare(fn, "cc", deviceCc, 5000)
-            releaseWatches()
         }
 
         // The line that says why a sweep's end is refused takes room kept for it: nothing beside or below the

@@ -20,6 +20,9 @@ Item {
         id: testCase
         name: "SceneSwitching"
 
+        // A test that holds the waits and fails half-way must not leave the next one held.
+        function cleanup() { releaseWatches() }
+
         function test_switchScenes() {
             verify(scriptedPeer !== null, "run against the scripted peer")
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
@@ -197,7 +200,6 @@ Item {
             mouseClick(findChild(ribbon, "newSceneButton"))
             compare(editor.visible, false)
             compare(sceneCommandsSince(sent), [])
-            releaseWatches()
         }
     }
 }

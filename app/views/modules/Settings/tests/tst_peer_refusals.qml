@@ -69,6 +69,9 @@ Item {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
         }
 
+        // A test that holds the waits and fails half-way must not leave the next one held.
+        function cleanup() { releaseWatches() }
+
         // One setter of each kind of control and of each model, with a refusal of another setting of the same
         // group that must leave the wait alone.
         function test_aRefusalEndsTheWaitOfItsOwnSetting_data() {

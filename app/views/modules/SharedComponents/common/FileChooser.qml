@@ -1,13 +1,14 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
-import "FileChooserPlaces.js" as FileChooserPlaces
 
 // The platform's file or folder dialog behind one small interface: `open()` shows it, `chosen(urls)` reports
 // what the user accepted (the chosen files, or the one chosen folder), nothing is reported on cancel.
 // `accept(urls)` ends the dialog as if the user had chosen those, which is how the view tests drive it.
 // The dialog itself is built when the chooser is first opened and kept from then on: the desktop's own file
 // or folder dialog wherever the platform offers one; where it offers none, the editor's own
-// (FileChooserFallback) stands in, in the editor's look.
+// (FileChooserFallback) stands in, in the editor's look. Nothing of the platform's dialog module is loaded
+// before then: it brings Qt's widgets with it, a good part of the editor's start, for a dialog most
+// sessions never open.
 Item {
     id: root
     property string title: ""
@@ -39,8 +40,8 @@ Item {
         // Where the platform has no dialog, its module is never asked for one: asked, it writes an error
         // line and shows nothing.
         if (!dialog.item && !backend.platformOffersFileDialogs()) {
-            fallback.setSource(Qt.resolvedUrl("FileChooserFallback.qml"),
-                               { chooser: root, shortcuts: FileChooserPlaces.shortcuts() })
+            // The fallback finds the desktop's usual folders itself.
+            fallback.setSource(Qt.resolvedUrl("FileChooserFallback.qml"), { chooser: root })
             if (fallback.item)
                 fallback.item.open()
             return

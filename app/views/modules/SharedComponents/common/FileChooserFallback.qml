@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
 import Qt.labs.folderlistmodel 2.15
 import Singletones 1.0
+import "FileChooserPlaces.js" as FileChooserPlaces
 
 // The editor's own file and folder dialog, for a FileChooser on a desktop that offers none of its own (and
 // where Qt's stock stand-in would be small, in another look, and out of reach of the keyboard). It covers
@@ -12,8 +13,9 @@ FocusScope {
     id: root
     objectName: "fileChooserFallback"
     property Item chooser
-    // The platform dialog's shortcuts ("home", "documents", ...), as file URLs.
-    property var shortcuts: ({})
+    // The platform dialog's shortcuts ("home", "documents", ...), as file URLs; the desktop's usual folders
+    // where no platform dialog was made.
+    property var shortcuts: FileChooserPlaces.shortcuts()
     readonly property bool opened: visible
     // The folder shown, as a local path and as the URL handed on.
     property string currentPath: ""

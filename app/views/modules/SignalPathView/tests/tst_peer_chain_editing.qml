@@ -79,6 +79,8 @@ ViewTestCase {
     }
     function cleanup() {
         path.outcome.watch.timeout = 3000
+        // A test that holds the waits and fails half-way must not leave the next one held.
+        releaseWatches()
         var library = findItem(path, "blockLibrary")
         if (library)
             findItem(library, "librarySearch").text = ""
@@ -362,7 +364,6 @@ ViewTestCase {
         compare(note.text, "")
         verify(library.auditioning)
         compare(findItem(library, "auditionHint").text.indexOf("Trying blocks"), 0)
-        releaseWatches()
     }
 
     // A try the device refuses is said in the library at once, and nothing of it stands to keep or take back.
@@ -547,7 +548,6 @@ ViewTestCase {
         compare(combo.displayText, routing.templates[shown].text)
         waitForRendering(path)
         saveScreenshot(path, "signal_path_template_not_confirmed")
-        releaseWatches()
     }
 
     // A template the device refuses: the box keeps the preset's and says the refusal beside its caption at
@@ -598,7 +598,6 @@ ViewTestCase {
         compare(ticksNow, ticks, "the outputs as they were")
         waitForRendering(path)
         saveScreenshot(path, "signal_path_template_refused")
-        releaseWatches()
     }
 
     // A ticked output goes to the device as the source's assignment; sources the template leaves out cannot

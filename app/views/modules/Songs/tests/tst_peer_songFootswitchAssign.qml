@@ -32,6 +32,9 @@ Item {
             return scriptedPeer.libraryCommands().slice(count).filter(function(c) { return c.indexOf("song assign ") === 0 })
         }
 
+        // A test that holds the waits and fails half-way must not leave the next one held.
+        function cleanup() { releaseWatches() }
+
         function test_anAssignTheDeviceDoesNotTakeIsSaid() {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
             scriptedPeer.sendSongList(["Intro", "Ballad"])
@@ -97,7 +100,6 @@ Item {
             compare(song.getAssignment(1).presetSlot, 3, "the device's preset stays")
             compare(labelField.mapToItem(songs, 0, 0).y, labelY, "the note moves nothing")
             saveScreenshot(songs, "song_footswitch_assign_refused")
-            releaseWatches()
         }
     }
 }

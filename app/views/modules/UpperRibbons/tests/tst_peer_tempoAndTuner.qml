@@ -26,6 +26,9 @@ Item {
             tryCompare(backend.globalSettings.tunerSettings, "active", false, 10000)
         }
 
+        // A test that holds the waits and fails half-way must not leave the next one held.
+        function cleanup() { releaseWatches() }
+
         function test_tapFourTimesAndTheTempoShows() {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
             var tap = findChild(ribbon, "tapTempoButton")
@@ -92,7 +95,6 @@ Item {
             tryCompare(tuner, "text", "Tuner on", 10000)
             tryCompare(note, "visible", false, 5000)
             compare(asked().length, 1, "asked once")
-            releaseWatches()
         }
 
         function test_theTunerShowsTheNoteItHearsAndHowFarOffItIs() {

@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <chrono>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace zorv::test {
@@ -33,6 +33,56 @@ const char* const kWriteUserPreset = "UPDATE OF displayName ON UserPresets";
 const char* const kWriteCurrentPreset = "UPDATE ON CurrentPreset";
 // The presets a move of slot 1 shifts, not the moved one (row id 1).
 const char* const kShiftUserPresets = "UPDATE OF slot ON UserPresets WHEN OLD.id <> 1";
+
+// Sees a connection wait for a file another one holds. SQLite's wait sleeps between tries through the
+// file-system layer (its VFS); a layer put in front of the default one, for the connections opened while the
+// watch lasts, is told of each sleep and runs `onFirstWait` inside the first. Whatever is done there is done
+// while the connection waits, however loaded the machine: the bounded wait counts its planned sleeps, not the
+// time they took.
+class FileWaitWatch
+{
+public:
+    explicit FileWaitWatch(std::function<void()> onFirstWait) : mOnFirstWait(std::move(onFirstWait))
+    {
+        static sqlite3_vfs* const base = sqlite3_vfs_find(nullptr);
+        static sqlite3_vfs layer = [] {
+            sqlite3_vfs copy = *base;
+            copy.zName = "zq-file-wait-watch";
+            copy.xSleep = [](sqlite3_vfs*, int microseconds) {
+                if (FileWaitWatch* watch = current.load())
+                    watch->sawAWait();
+                return base->xSleep(base, microseconds);
+            };
+            return copy;
+        }();
+        mBase = base;
+        current = this;
+        EXPECT_EQ(sqlite3_vfs_register(&layer, 1), SQLITE_OK);
+    }
+    // The layer stays registered for the connections still open on it, passing every sleep on.
+    ~FileWaitWatch()
+    {
+        sqlite3_vfs_register(mBase, 1);
+        current = nullptr;
+    }
+    FileWaitWatch(const FileWaitWatch&) = delete;
+    FileWaitWatch& operator=(const FileWaitWatch&) = delete;
+
+    int waits() const { return mWaits; }
+
+private:
+    void sawAWait()
+    {
+        std::call_once(mFirst, mOnFirstWait);
+        ++mWaits;
+    }
+
+    static inline std::atomic<FileWaitWatch*> current{nullptr};
+    sqlite3_vfs* mBase = nullptr;
+    std::function<void()> mOnFirstWait;
+    std::once_flag mFirst;
+    std::atomic<int> mWaits{0};
+};
 
 class DemoDeviceStoreFailure : public DeviceFixture
 {
@@ -118,19 +168,17 @@ TEST_F(DemoDeviceStoreFailure, ACommandWhoseWriteFailsIsNotAnsweredAndLeavesTheS
 TEST_F(DemoDeviceStoreFailure, ASaveWaitsWhileAnotherConnectionHoldsTheFileForAMoment)
 {
     const auto path = dir.file("device.db");
+    std::unique_ptr<SecondConnection> other;
+    // The hold ends while the store waits for it, on the store's first wait.
+    FileWaitWatch watch([&other] { other->execute("COMMIT;"); });
     buildDevice(path);
     exchange(Helper::getRenameCurrentPreset("Held"));
-    SecondConnection other(path);
-    other.execute("BEGIN IMMEDIATE;");
-    // The hold ends on its own, well within the store's wait; the save arrives while it lasts.
-    std::thread release([&other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        other.execute("COMMIT;");
-    });
+    other = std::make_unique<SecondConnection>(path);
+    other->execute("BEGIN IMMEDIATE;");
     const Lines answers = exchange(Helper::getSaveCurrentPreset(3));
-    release.join();
+    EXPECT_GT(watch.waits(), 0) << "the save did not wait for the file";
     EXPECT_EQ(answers, (Lines{"Loaded tab 1 slot 3", "Changed 1: 3 Held/20/20", "Info Held clean"}));
-    EXPECT_NE(other.contents().find("preset|3|3|Held|"), std::string::npos) << other.contents();
+    EXPECT_NE(other->contents().find("preset|3|3|Held|"), std::string::npos) << other->contents();
 }
 
 // A file held for longer than the store waits: the save fails after that bounded wait, unanswered, and
