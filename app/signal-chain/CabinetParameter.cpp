@@ -103,11 +103,36 @@ void CabinetParameter::changeCabinet(const QString& cabId)
         return;
     }
     const QString name = getCabinetDisplayName(cabinetIdToQuarneId(cabId));
+    setRefused(false);
     emit updateRequested(
         zorv::CabDisplayData{zorv::DisplayNames{name.toStdString(), std::string()}, cabId.toStdString()});
 }
 
-void CabinetParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool /*isLocal*/)
+void CabinetParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal)
+{
+    if (!isLocal) {
+        setRefused(false);
+    }
+    applyUpdate(data);
+}
+
+void CabinetParameter::handleDeviceAccount(const zorv::DisplayDataVariant& data)
+{
+    const QString shown = mCurrentCabinetId;
+    applyUpdate(data);
+    setRefused(mCurrentCabinetId != shown);
+}
+
+void CabinetParameter::setRefused(bool refused)
+{
+    if (refused == mRefused) {
+        return;
+    }
+    mRefused = refused;
+    emit refusedChanged(mRefused);
+}
+
+void CabinetParameter::applyUpdate(const zorv::DisplayDataVariant& data)
 {
     mDisplayData = data;
     const auto* cab = std::get_if<zorv::CabDisplayData>(&data);

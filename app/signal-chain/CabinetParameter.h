@@ -18,6 +18,9 @@ class CabinetParameter : public AbstractParameter
     Q_PROPERTY(QString currentCabinetImage READ getCurrentCabinetImage NOTIFY currentCabinetImageChanged)
     Q_PROPERTY(
         QString currentCabinetParallelImage READ getCurrentCabinetImage NOTIFY currentCabinetImageChanged)
+    // The device refused a cabinet chosen here: its account of the preset, asked for after the refusal,
+    // took the choice back. Said until the next choice made here or the device's next report.
+    Q_PROPERTY(bool refused READ isRefused NOTIFY refusedChanged)
 
 public:
     CabinetParameter(ParameterServiceData serviceData, const zorv::CabControlData& controlData);
@@ -38,17 +41,25 @@ public:
     Q_INVOKABLE void changeCabinet(const QString& cabId);
 
     void handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal) override;
+    // Marks the choice refused when the account shows another cabinet than the one shown.
+    void handleDeviceAccount(const zorv::DisplayDataVariant& data) override;
+    bool isRefused() const { return mRefused; }
 
 signals:
     void currentCabinetIdChanged(QString currentCabinetId);
     // Carries whichever of the two names changed.
     void currentCabinetNameChanged(QString name);
     void currentCabinetImageChanged(QString currentCabinetImage);
+    void refusedChanged(bool refused);
 
 private:
+    void applyUpdate(const zorv::DisplayDataVariant& data);
+    void setRefused(bool refused);
+
     NodeListModel* mSupportedCabinets;
     QString mCurrentCabinetId;
     QString mCurrentCabinetNameLong;
     QString mCurrentCabinetNameShort;
     QString mCurrentCabinetImage;
+    bool mRefused = false;
 };

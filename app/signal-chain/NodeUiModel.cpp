@@ -426,6 +426,12 @@ void NodeUiModel::onParameterUpdateReceived(const NodeId& nodeId, const zorv::Pa
             parameter.controlData);
         break;
     }
+    followReportedParameter(paramId, data);
+}
+
+void NodeUiModel::followReportedParameter(const zorv::ParameterId& paramId,
+                                          const zorv::DisplayDataVariant& data)
+{
     if (hasCabinet() || isDualCabinet()) {
         const auto* cabinet = std::get_if<zorv::CabDisplayData>(&data);
         if (cabinet != nullptr && ParametersModel::isMainCabinet(paramId) &&
@@ -454,6 +460,17 @@ void NodeUiModel::takeDeviceAccount(const zorv::NodeData& data)
     }
     if (mParametersModel != nullptr) {
         mParametersModel->takeDeviceAccount(data.parameters);
+    }
+    if (mNode.quarneId.empty()) {
+        return;
+    }
+    // What the block is drawn and named after follows the account as it follows a report: a refused
+    // cabinet or impulse-response file must not stay in the tile and the header.
+    for (const zorv::ParameterData& parameter : data.parameters) {
+        followReportedParameter(
+            parameter.parameterId,
+            std::visit([](const auto& control) { return zorv::DisplayDataVariant(control.displayData); },
+                       parameter.controlData));
     }
 }
 

@@ -260,6 +260,9 @@ private:
     void setUpPanelFurniture();
     void readSceneEditEnabled();
     void setNames(const QString& name, const QString& shortName);
+    // The block's drawing and names after the device's word on one of its parameters (a report or an
+    // account): the cabinet it is drawn with, an impulse response's file it is named after.
+    void followReportedParameter(const zorv::ParameterId& paramId, const zorv::DisplayDataVariant& data);
     void emitAllPropertiesChanged();
 
     const AssetsProvider& mAssets;

@@ -2,7 +2,9 @@
 
 #include "signal-chain/BypassParameter.h"
 #include "signal-chain/Cabinet2ParametersModel.h"
+#include "signal-chain/CabinetParameter.h"
 #include "signal-chain/KnobParameter.h"
+#include "signal-chain/MultiParameter.h"
 #include "signal-chain/tests/NodeModelFixture.h"
 
 #include <QPointer>
@@ -305,6 +307,58 @@ TEST_F(NodeUiModelTest, TheImpulseResponseNodeIsNamedAfterItsFile)
     report(node.getNodeId(), "file", zorv::MultiDisplayData{{"", ""}, 0});
     EXPECT_EQ(node.getNodeName(), "Impulse Response");
     EXPECT_EQ(node.getShortNodeName(), "User IR");
+}
+
+// A cabinet or an impulse-response file chosen here shows at once through the device library's own echo;
+// when the device refuses it, its account of the preset takes the choice back, and the block's drawing and
+// names go back with it, the choice saying it was refused.
+TEST_F(NodeUiModelTest, TheDevicesAccountOfARefusedChoiceRedrawsAndRenamesTheBlock)
+{
+    NodeUiModel& amp = make("ACD_Combo", {knobParameter("gain"), cabinetParameter("Cab1")});
+    CabinetParameter* cabinet = amp.parametersModel()->cab1ParametersModel()->cabinet();
+    ASSERT_NE(cabinet, nullptr);
+    mChain.onParameterUpdateReceived(amp.getNodeId(), "cabsimid",
+                                     zorv::CabDisplayData{{"Cab 9", "Cab 9"}, "Cab9"}, true);
+    ASSERT_EQ(amp.getStaticSeriesNodeImage(), image("combo_head"));
+    ASSERT_EQ(cabinet->getCurrentCabinetId(), "Cab9");
+    QSignalSpy redrawn(&amp, &NodeUiModel::staticSeriesNodeImageChanged);
+    amp.takeDeviceAccount(
+        zorv::NodeData{amp.getNodeId().id, "ACD_Combo", {knobParameter("gain"), cabinetParameter("Cab1")}});
+    EXPECT_EQ(cabinet->getCurrentCabinetId(), "Cab1");
+    EXPECT_TRUE(cabinet->isRefused());
+    EXPECT_EQ(redrawn.count(), 1);
+    EXPECT_EQ(amp.getStaticSeriesNodeImage(), image("combo_combo"));
+    EXPECT_EQ(amp.getNodeVisualCategory(), "Combo Amps");
+    // The next choice made here, or the device's next report, ends the note.
+    cabinet->changeCabinet("Cab2");
+    EXPECT_FALSE(cabinet->isRefused());
+    amp.takeDeviceAccount(
+        zorv::NodeData{amp.getNodeId().id, "ACD_Combo", {knobParameter("gain"), cabinetParameter("Cab1")}});
+    EXPECT_FALSE(cabinet->isRefused()) << "an account that moves nothing says nothing";
+    mChain.onParameterUpdateReceived(amp.getNodeId(), "cabsimid",
+                                     zorv::CabDisplayData{{"Cab 9", "Cab 9"}, "Cab9"}, true);
+    amp.takeDeviceAccount(
+        zorv::NodeData{amp.getNodeId().id, "ACD_Combo", {knobParameter("gain"), cabinetParameter("Cab1")}});
+    ASSERT_TRUE(cabinet->isRefused());
+    report(amp.getNodeId(), "cabsimid", zorv::CabDisplayData{{"Cab 2", "Cab 2"}, "Cab2"});
+    EXPECT_FALSE(cabinet->isRefused());
+    EXPECT_EQ(amp.getStaticSeriesNodeImage(), image("combo_alt1"));
+
+    const std::vector<std::string> files = {"", "Greenback.wav", "V30.wav"};
+    NodeUiModel& ir = make("ACD_UserIRZQV", {listParameter("file", files, 1), knobParameter("level")});
+    auto* file = qobject_cast<MultiParameter*>(ir.parametersModel()->parameterById(std::string("file")));
+    ASSERT_NE(file, nullptr);
+    mChain.onParameterUpdateReceived(ir.getNodeId(), "file", zorv::MultiDisplayData{{"V30.wav", ""}, 2},
+                                     true);
+    ASSERT_EQ(ir.getNodeName(), "V30.wav");
+    QSignalSpy renamed(&ir, &NodeUiModel::irFileUpdated);
+    ir.takeDeviceAccount(zorv::NodeData{
+        ir.getNodeId().id, "ACD_UserIRZQV", {listParameter("file", files, 1), knobParameter("level")}});
+    EXPECT_EQ(file->getSelectedIndex(), 1);
+    EXPECT_TRUE(file->isRefused());
+    EXPECT_EQ(ir.getNodeName(), "Greenback.wav");
+    EXPECT_EQ(ir.getShortNodeName(), "Greenback.wav");
+    EXPECT_EQ(renamed.count(), 1);
 }
 
 TEST_F(NodeUiModelTest, ARefillIsFramedAndAnnouncesTheNewParametersBeforeTheOldGo)

@@ -53,6 +53,7 @@ Column {
                 // The list's ids are the cabinet ids the parameter reports and takes.
                 currentIndex: root.cabinet ? root.cabinet.supportedCabinets.blockListIndex(root.cabinet.currentCabinetId) : -1
                 onChoiceRequested: root.cabinet.changeCabinet(root.cabinet.supportedCabinets.at(index).quarneId)
+                ParameterNote { parameter: root.cabinet }
             }
             Text {
                 objectName: "micPositionText"

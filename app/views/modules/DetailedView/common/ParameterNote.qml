@@ -17,9 +17,13 @@ Rectangle {
     // Just under its control, for a control with no part the note may cover: a switch's segments are
     // what it shows, and the state must stay in sight while the note says it went back.
     property bool under: false
+    // Whether it shows: while its parameter says the device refused it. A control that is no parameter of its
+    // own (a block's on/off light) says when, and may say another outcome in `text`.
+    property bool shown: parameter !== null && parameter.refused === true
+    property string text: qsTr("The device refused the change")
 
     objectName: "parameterNote"
-    visible: parameter !== null && parameter.refused === true
+    visible: shown
     z: 10
     width: noteText.width + 2 * padding
     height: noteText.height + 2 * padding
@@ -35,7 +39,7 @@ Rectangle {
         objectName: "parameterNoteText"
         anchors.centerIn: parent
         width: Math.min(implicitWidth, Math.max(0, root.room - 2 * root.padding))
-        text: qsTr("The device refused the change")
+        text: root.text
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         fontSizeMode: Text.HorizontalFit

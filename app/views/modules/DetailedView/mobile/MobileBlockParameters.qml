@@ -13,6 +13,29 @@ Rectangle {
     objectName: "mobileBlockParameters"
     property QtObject node: BlockSelection.node
     readonly property QtObject parameters: node ? node.parametersModel : null
+    readonly property QtObject bypass: parameters ? parameters.bypass : null
+    // A flip of the bypass asked here, and what the device did not take of it ("" when nothing), said beside
+    // the button as the desktop's detailed view says it.
+    property bool bypassAskedHere: false
+    property string bypassNote: ""
+    onBypassChanged: {
+        bypassAskedHere = false
+        bypassNote = ""
+    }
+    Connections {
+        target: root.bypass
+        function onNotConfirmed() {
+            if (root.bypassAskedHere)
+                root.bypassNote = qsTr("Not confirmed by the device")
+            root.bypassAskedHere = false
+        }
+        function onRefused() {
+            if (root.bypassAskedHere)
+                root.bypassNote = qsTr("The device refused the change")
+            root.bypassAskedHere = false
+        }
+        function onUnreportedChanged(unreported) { if (!unreported) root.bypassAskedHere = false }
+    }
 
     color: Theme.panel
     radius: Theme.radius
@@ -44,17 +67,34 @@ Rectangle {
                 font.pixelSize: Theme.fontLarge
                 elide: Text.ElideRight
             }
+            Text {
+                objectName: "mobileBypassNote"
+                Layout.maximumWidth: root.width / 2
+                visible: root.bypassNote !== ""
+                text: root.bypassNote
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.WordWrap
+                color: Theme.error
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+            }
             FlatButton {
                 objectName: "mobileBypassButton"
-                visible: root.parameters !== null && root.parameters.bypass !== null
-                text: root.parameters && root.parameters.bypass && root.parameters.bypass.toggled
-                      ? qsTr("Bypassed") : qsTr("On")
-                checked: visible && !root.parameters.bypass.toggled
+                visible: root.bypass !== null
+                text: root.bypass && root.bypass.toggled ? qsTr("Bypassed") : qsTr("On")
+                checked: visible && !root.bypass.toggled
                 // Every control of the block sends to the device: without one none takes a press (the layout
                 // says why).
                 enabled: backend.device.isConnected
-                onClicked: if (backend.device.isConnected)
-                               root.parameters.bypass.setToggledState(!root.parameters.bypass.toggled)
+                // A flip on its way to the device is drawn dimmed.
+                opacity: !enabled || (root.bypass !== null && root.bypass.pending) ? Theme.disabledOpacity : 1
+                onClicked: {
+                    if (!backend.device.isConnected)
+                        return
+                    root.bypassNote = ""
+                    root.bypass.setToggledState(!root.bypass.toggled)
+                    root.bypassAskedHere = root.bypass.unreported
+                }
             }
         }
         Flickable {

@@ -21,6 +21,8 @@ ViewTestCase {
     readonly property string userIR: "ACD_UserIRZQV"
     readonly property string delay: "ACD_BoilerPlateMono"
     readonly property string otherDelay: "ACD_BoilerPlateStereo"
+    // The preset loadAndSelect loaded, as the device holds it.
+    property string loadedPreset: ""
 
     Item {
         id: stage
@@ -78,7 +80,8 @@ ViewTestCase {
         var end = preset.indexOf('],"G2"')
         verify(start > 0 && end > start, "the demo preset's first group is where expected")
         loads.clear()
-        nodePeer.sendPreset(preset.substring(0, start) + '"G1":[' + nodes.join(",") + preset.substring(end))
+        loadedPreset = preset.substring(0, start) + '"G1":[' + nodes.join(",") + preset.substring(end)
+        nodePeer.sendPreset(loadedPreset)
         tryVerify(function () {
             var g = group()
             return loads.count > 0 && g !== null && g.size === units.length
@@ -235,6 +238,49 @@ ViewTestCase {
         tryVerify(function () { return choose.enabled }, 5000, "the selection rules allow " + unit)
         mouseClick(choose)
         tryVerify(function () { return !library.visible })
+    }
+
+    // A cabinet chosen here shows through the device library's own echo. The device refuses it (its preset
+    // error 3, which names no parameter) and answers the editor's request for the current preset with the
+    // preset it holds: the cabinet, its list and the block's drawing go back, and the list says "The device
+    // refused the change" until the next choice.
+    function test_aRefusedCabinetGoesBackAndSaysSo() {
+        var node = loadAndSelect([cabAmp], cabAmp)
+        var cabinet = node.parametersModel.cab1ParametersModel.cabinet
+        verify(cabinet !== null, "the amp has a first cabinet")
+        showDetailPage(detail, "cabinet")
+        var editor = findItem(detail, "cabinetEditor1")
+        var choice = findItem(editor, "cabinetChoice")
+        var note = findItem(choice, "parameterNote")
+        verify(note !== null, "the cabinet list has its note")
+        compare(note.visible, false)
+        var before = cabinet.currentCabinetId
+        var image = node.staticSeriesNodeImage
+        var category = node.nodeVisualCategory
+        var sent = scriptedPeer.deviceCommands().length
+        var combo = pickByKeys(choice, 1)
+        waitForChange(sent, cabAmp, "cabsimid")
+        tryVerify(function () { return cabinet.currentCabinetId !== before }, 5000, "the cabinet shows the choice")
+        var asked = scriptedPeer.deviceCommands().length
+        scriptedPeer.sendPresetError(3)
+        tryVerify(function () {
+            return commandsSince(asked).some(function (c) { return c.indexOf("currentPresetDataRequest") === 0 })
+        }, 10000, "the editor asks the device for the current preset")
+        compare(note.visible, false, "nothing is said before the answer")
+        nodePeer.sendPreset(loadedPreset)
+        tryCompare(cabinet, "currentCabinetId", before, 10000)
+        tryCompare(note, "visible", true, 5000)
+        compare(findItem(note, "parameterNoteText").text, "The device refused the change")
+        compare(combo.currentIndex, cabinet.supportedCabinets.blockListIndex(before), "the list shows the device's cabinet")
+        compare(node.staticSeriesNodeImage, image, "the block is drawn with the device's cabinet")
+        compare(node.nodeVisualCategory, category)
+        compare(BlockSelection.node, node, "the block stays selected")
+        waitForRendering(detail)
+        saveScreenshot(stage, "detailed_cabinet_refused")
+        sent = scriptedPeer.deviceCommands().length
+        pickByKeys(choice, 1)
+        waitForChange(sent, cabAmp, "cabsimid")
+        compare(note.visible, false, "the next choice takes the note away")
     }
 
     // The cabinet editor of an amp with two cabinets: the cabinet, the microphone, the second cabinet and the

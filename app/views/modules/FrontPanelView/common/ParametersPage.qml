@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import com.quarne.FrontPanel 1.0
 import Singletones 1.0
 import SharedComponents 1.0
+import DetailedView 1.0
 
 // The front panel's parameters page: the selected block's parameters six at a time, on the footswitch
 // controls the device uses for them (1 to 3 above, 6 to 8 below). Each control shows the parameter's name
@@ -102,6 +103,8 @@ Item {
                         // The on-screen encoder speaks as the device's encoder of this control does.
                         onTurned: control.turned(angle)
                         onPressed: control.pressed()
+                        // Said where the turn was made; the screen above keeps the device's value in sight.
+                        ParameterNote { parameter: control.parameter }
                     }
                 }
             }

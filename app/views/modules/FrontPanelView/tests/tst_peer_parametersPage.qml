@@ -45,6 +45,11 @@ ViewTestCase {
         signalName: "parameterUpdateReceived"
     }
 
+    // The preset showParameters loaded, as the device holds it.
+    property string loadedPreset: ""
+    // The device's preset error for a refused parameter change.
+    readonly property int changeParameterFailed: 3
+
     function cell(row) { return findItem(view, "parameterControl_" + row) }
     function screenText(row, line) { return findItem(cell(row), line).text }
 
@@ -75,6 +80,7 @@ ViewTestCase {
         }
         nodePeer.sendProductProfile({ "combos": amps })
         loads.clear()
+        loadedPreset = preset
         nodePeer.sendPreset(preset)
         tryVerify(function () {
             var first = backend.signalChain.guitarGroupModelForIndex(0)
@@ -168,6 +174,52 @@ ViewTestCase {
         mouseRelease(dial, dial.width / 2, dial.height / 2 + dy)
         tryVerify(function () { return parameter.position !== wheeled }, 5000, "the drag moved the parameter")
         verify(up ? parameter.position > wheeled : parameter.position < wheeled)
+    }
+
+    // A turn the device refuses goes back once the device's account of the preset says so, and the encoder
+    // it was made on says "The device refused the change"; the screen above shows the device's value.
+    function test_aRefusedTurnIsSaidAtItsEncoder() {
+        showParameters()
+        var row = -1
+        for (var r = 0; r < 6 && row < 0; ++r) {
+            if (cell(r).control.parameter instanceof KnobParameter)
+                row = r
+        }
+        verify(row >= 0, "the page holds a knob")
+        var parameter = cell(row).control.parameter
+        var before = parameter.position
+        var shown = parameter.value
+        var note = findItem(findItem(cell(row), "parameterEncoder"), "parameterNote")
+        verify(note !== null, "the encoder has its note")
+        compare(note.visible, false)
+        var up = parameter.normalizedPosition(before) < 0.5
+        var sent = scriptedPeer.deviceCommands().length
+        mouseClick(findItem(cell(row), up ? "encoderUp" : "encoderDown"))
+        tryVerify(function () {
+            return scriptedPeer.deviceCommands().slice(sent).some(function (c) {
+                return c.indexOf("changeParameter ") === 0 && c.indexOf(" parameterId=" + parameter.parameterId + " ") > 0
+            })
+        }, 10000, "the turn reached the device")
+        verify(parameter.position !== before, "the turn shows at once")
+        var asked = scriptedPeer.deviceCommands().length
+        scriptedPeer.sendPresetError(changeParameterFailed)
+        tryVerify(function () {
+            return scriptedPeer.deviceCommands().slice(asked).some(function (c) {
+                return c.indexOf("currentPresetDataRequest") === 0
+            })
+        }, 10000, "the editor asks the device for the current preset")
+        compare(note.visible, false, "nothing is said before the answer")
+        nodePeer.sendPreset(loadedPreset)
+        tryCompare(parameter, "position", before, 10000)
+        tryCompare(note, "visible", true, 5000)
+        compare(findItem(note, "parameterNoteText").text, "The device refused the change")
+        tryCompare(cell(row).control, "botText", shown.toUpperCase(), 5000)
+        compare(screenText(row, "footswitchBottomText"), shown.toUpperCase())
+        waitForRendering(view)
+        saveScreenshot(stage, "front_panel_encoder_refused")
+        // The next turn there takes the note away.
+        mouseClick(findItem(cell(row), up ? "encoderUp" : "encoderDown"))
+        tryCompare(note, "visible", false, 5000)
     }
 
     // The pages turn over and come back to the first; a block with one page has no page to turn to.

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Singletones 1.0
 import SharedComponents 1.0
+import DetailedView 1.0
 
 // The loaded preset's blocks in one scrolling row, group after group (guitar groups, then mic groups), for
 // the small screens: a tap selects a block, whose parameters the screen shows beside it. Empty groups take
@@ -73,9 +74,35 @@ Item {
                         id: blocks
                         model: lane.group
                         delegate: BlockTile {
+                            id: tile
                             readonly property QtObject node: model.nodeModel
                             readonly property QtObject bypass: node && node.parametersModel
                                                                ? node.parametersModel.bypass : null
+                            // A flip of the light asked here, and what the device did not take of it ("" when
+                            // nothing), said on the tile until the light is tapped again.
+                            property bool bypassAskedHere: false
+                            property string bypassNote: ""
+                            onBypassChanged: {
+                                bypassAskedHere = false
+                                bypassNote = ""
+                            }
+                            Connections {
+                                target: tile.bypass
+                                function onNotConfirmed() {
+                                    if (tile.bypassAskedHere)
+                                        tile.bypassNote = qsTr("Not confirmed by the device")
+                                    tile.bypassAskedHere = false
+                                }
+                                function onRefused() {
+                                    if (tile.bypassAskedHere)
+                                        tile.bypassNote = qsTr("The device refused the change")
+                                    tile.bypassAskedHere = false
+                                }
+                                function onUnreportedChanged(unreported) {
+                                    if (!unreported)
+                                        tile.bypassAskedHere = false
+                                }
+                            }
                             objectName: "chainBlock_" + (node ? node.nodeIdAsString : "")
                             width: Theme.blockWidth
                             height: Theme.blockHeight
@@ -90,8 +117,17 @@ Item {
                             bypassed: bypass !== null && bypass.toggled
                             selected: node !== null && BlockSelection.node === node
                             onClicked: BlockSelection.node = node
-                            onBypassToggleRequested: if (bypass && backend.device.isConnected)
-                                                         bypass.setToggledState(!bypass.toggled)
+                            onBypassToggleRequested: {
+                                if (!bypass || !backend.device.isConnected)
+                                    return
+                                bypassNote = ""
+                                bypass.setToggledState(!bypass.toggled)
+                                bypassAskedHere = bypass.unreported
+                            }
+                            ParameterNote {
+                                shown: tile.bypassNote !== ""
+                                text: tile.bypassNote
+                            }
                         }
                     }
                 }

@@ -17,8 +17,9 @@ QtObject {
     // reconnection, is no answer.
     property int answers: 0
     // The add, replace or remove on its way to the device: { kind: "remove", node }, { kind: "replace", node,
-    // quarneId }, { kind: "add", groupType, groupIndex, position, name, category, quarneId } or { kind: "try" };
-    // null when none is. startEdit adds what the chain held before.
+    // quarneId }, { kind: "add", groupType, groupIndex, position, name, category, quarneId } or { kind: "try" },
+    // a try of another file in the impulse response on trial with that block's `file` parameter; null when
+    // none is. startEdit adds what the chain held before.
     property var pendingEdit: null
     property string pendingEditPlace: ""
     // The outcome of the last block edit the device did not make, and the place the user acted at.
@@ -132,6 +133,15 @@ QtObject {
                 return
             outcome.say(qsTr("Not confirmed by the device"), outcome.pendingEditPlace)
             outcome.notConfirmed(outcome.pendingEditPlace)
+        }
+    }
+    // Another file in the impulse response on trial is a parameter change: the device's refusal names no
+    // parameter, and its account of the preset, which the editor asks for then, marks the file refused.
+    property Connections fileRefusal: Connections {
+        target: outcome.pendingEdit && outcome.pendingEdit.file ? outcome.pendingEdit.file : null
+        function onRefusedChanged(refused) {
+            if (refused)
+                outcome.refused(["try"], qsTr("The device refused the change"))
         }
     }
     property Connections chainReports: Connections {

@@ -372,9 +372,17 @@ Rectangle {
                     }
                 }
                 var place = root.auditionPlace
+                // Another user impulse response in the one on trial changes only its file.
+                var onTrial = null
+                if (root.auditioned && root.auditioned.quarneId === quarneId) {
+                    var trialGroup = root.chain.groupModelForIndex(place.type, place.index)
+                    onTrial = trialGroup ? trialGroup.nodeModelForIndex(place.position) : null
+                }
+                var file = onTrial && onTrial.isIR && onTrial.quarneId === quarneId && onTrial.parametersModel
+                           ? onTrial.parametersModel.parameterById("file") : null
                 root.auditioned = { quarneId: quarneId, blockIndex: blockIndex, irIndex: irIndex }
                 // The try shows once the device reports the chain with it; the library says so otherwise.
-                outcome.startEdit({ kind: "try", node: null }, "library")
+                outcome.startEdit({ kind: "try", node: null, file: file }, "library")
                 root.chain.auditionNode(place.type, place.index, place.position, quarneId, name, irIndex, place.add,
                                         blockIndex)
             }

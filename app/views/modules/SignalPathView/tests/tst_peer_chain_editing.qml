@@ -292,6 +292,56 @@ ViewTestCase {
         saveScreenshot(path, "signal_path_second_user_ir_tried")
         findItem(library, "librarySearch").text = ""
     }
+    // A second user impulse response tried is a change of the file of the one on trial: the device's refusal
+    // (its preset error 3) names no parameter, and its answer to the editor's request for the current preset
+    // holds the first file. The block's tile and name go back to it, and the library's wait ends with the
+    // refusal said.
+    function test_aSecondUserImpulseResponseTheDeviceRefusesGoesBack() {
+        nodePeer.sendProductProfile({ "combos": [amp], "delay": [delay, otherDelay], "IR": [impulseResponse] })
+        mouseClick(findItem(lane(), "addBlockButton"))
+        var library = findItem(path, "blockLibrary")
+        tryVerify(function () { return library.visible })
+        scriptedPeer.sendUserIRList(["Room Verb", "Hall Verb"])
+        var first = searchedRow(library, impulseResponse, "Room Verb")
+        mouseClick(first, first.width / 3, first.height / 2)
+        tryVerify(function () { return findItem(library, "auditionButton").enabled }, 5000, "Room Verb may be tried")
+        var sent = nodePeer.nodeCommands().length
+        mouseClick(findItem(library, "auditionButton"))
+        tryVerify(function () { return nodePeer.nodeCommands().slice(sent).indexOf("insert G1,," + impulseResponse) >= 0 },
+                  10000, "Room Verb is tried")
+        nodePeer.sendNodeInserted("G1", "", nodeJson(impulseResponse))
+        tryVerify(function () { return quarneIdAt(2) === impulseResponse && group().size === 3 }, 10000, "on trial")
+        var node = group().nodeModelForIndex(2)
+        tryCompare(node, "nodeName", "Room Verb", 10000)
+
+        findItem(library, "librarySearch").text = ""
+        var second = searchedRow(library, impulseResponse, "Hall Verb")
+        var sentToDevice = scriptedPeer.deviceCommands().length
+        mouseDoubleClickSequence(second, second.width / 3, second.height / 2)
+        var expected = "changeParameter groupId=G1 nodeId=" + impulseResponse + " parameterId=file stringVal=Hall Verb"
+        tryVerify(function () { return scriptedPeer.deviceCommands().slice(sentToDevice).indexOf(expected) >= 0 }, 10000,
+                  "Hall Verb is tried in Room Verb's place")
+        tryCompare(node, "nodeName", "Hall Verb", 10000)
+        var hint = findItem(library, "auditionHint")
+        compare(hint.text, "Waiting for the device")
+        var asked = scriptedPeer.deviceCommands().length
+        scriptedPeer.sendPresetError(3)
+        tryVerify(function () { return devicePrefix(asked, "currentPresetDataRequest").length > 0 }, 10000,
+                  "the editor asks the device for the current preset")
+        var withFirst = '{"nodeId":"' + impulseResponse + '","nodeType":"dspUnit","QuarneId":"' + impulseResponse
+                + '","dspUnitParameters":{"bypass":false,"bypassType":"Post","file":"Room Verb"}}'
+        var preset = presetWithDelay()
+        nodePeer.sendPreset(preset.replace('],"G2"', ',' + withFirst + '],"G2"'))
+        tryCompare(node, "nodeName", "Room Verb", 10000)
+        compare(group().nodeModelForIndex(2), node, "the block is not built anew")
+        tryCompare(findItem(tile(impulseResponse), "blockName"), "text", "Room Verb", 5000)
+        tryCompare(findItem(library, "tryNote"), "text", "The device refused the change", 5000)
+        verify(hint.text !== "Waiting for the device" || !hint.visible, "the wait has ended")
+        waitForRendering(path)
+        saveScreenshot(path, "signal_path_second_user_ir_refused")
+        findItem(library, "librarySearch").text = ""
+    }
+
     // The row of `unit` in the library's category `name`, once shown.
     function categoryRow(library, unit, name) {
         openCategory(library, name)
