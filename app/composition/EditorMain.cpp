@@ -24,7 +24,6 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QScreen>
-#include <QStyleHints>
 #include <QtWebView/QtWebView>
 
 #include <cstdio>
@@ -122,10 +121,7 @@ int runEditor(int argc, char** argv)
         SignInRedirectForwarder redirects;
         redirects.listen();
         QObject::connect(&redirects, &SignInRedirectForwarder::urlReceived, &application, &Application::urlOpened);
-        // The interaction timings are the application's style hints, which exist once the application does.
-        QGuiApplication::styleHints()->setMousePressAndHoldInterval(450);
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(250);
-        QGuiApplication::styleHints()->setStartDragDistance(20);
+        applyInteractionTimings();
         // Offscreen there is no OpenGL context to be had: the scene graph draws in software.
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
             QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);

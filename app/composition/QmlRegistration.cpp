@@ -94,6 +94,7 @@
 #include "shell/GradientLadder.h"
 #include "shell/GroupType.h"
 #include "shell/ImageHelper.h"
+#include "shell/InputOrigin.h"
 #include "shell/IndicesSelection.h"
 #include "shell/Joint.h"
 #include "shell/KeywordMemorizer.h"
@@ -383,6 +384,9 @@ void registerQMLTypes()
     creatable<KeywordMemorizer>("com.quarne.Memorizer", "KeywordMemorizer");
     creatable<GradientLadder>("com.quarne.GradientLadder", "GradientLadder");
     creatable<PositionTracker>("com.quarne.PositionTracker", "PositionTracker");
+    // One per engine, owned by it: the scrolling areas of its windows ask it whether the keyboard moved the focus.
+    qmlRegisterSingletonType<InputOrigin>("com.quarne.InputOrigin", 1, 0, "InputOrigin",
+                                          [](QQmlEngine*, QJSEngine*) -> QObject* { return new InputOrigin; });
     qmlRegisterUncreatableType<Joint>("com.quarne.Joint", 1, 0, "Joint",
                                       QStringLiteral("Joint is only available via attached properties."));
     qmlRegisterAnonymousType<JointAttached>("com.quarne.Joint", 1);

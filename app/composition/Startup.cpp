@@ -13,6 +13,7 @@
 #include <QResource>
 #include <QScreen>
 #include <QSslSocket>
+#include <QStyleHints>
 #include <QWindow>
 #include <QtQml>
 
@@ -139,6 +140,13 @@ void setUpVirtualKeyboard()
     qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
     qputenv("QT_VIRTUALKEYBOARD_LAYOUT_PATH", ":/content/VirtualKeyboard/layouts");
     qputenv("QT_VIRTUALKEYBOARD_STYLE", "custom");
+}
+
+void applyInteractionTimings()
+{
+    QGuiApplication::styleHints()->setMousePressAndHoldInterval(450);
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(250);
+    QGuiApplication::styleHints()->setStartDragDistance(kStartDragDistance);
 }
 
 void logStartupLine()

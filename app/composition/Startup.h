@@ -47,6 +47,12 @@ void setEnvironmentVariables();
 // than aborting in the platform plugin. True when it chose that.
 bool chooseOffscreenWithoutDisplay();
 void setUpVirtualKeyboard();
+// How far the pointer moves before a press becomes a drag, in pixels: far enough that a press with a tremor
+// of the hand stays a press.
+inline constexpr int kStartDragDistance = 20;
+// The editor's interaction timings (press and hold, double-click, the drag distance) in the application's
+// style hints, which exist once the application does. The view tests run with the same.
+void applyInteractionTimings();
 void logStartupLine();
 void registerMetaTypes();
 void registerExternalResources(LayoutInfo::LayoutType layout);

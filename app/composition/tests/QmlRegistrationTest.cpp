@@ -199,6 +199,7 @@ std::vector<Row> const kTable = {
     {"com.quarne.Memorizer", "KeywordMemorizer", C},
     {"com.quarne.GradientLadder", "GradientLadder", C},
     {"com.quarne.PositionTracker", "PositionTracker", C},
+    {"com.quarne.InputOrigin", "InputOrigin", S},
     {"com.quarne.Joint", "Joint", U, "Joint is only available via attached properties."},
     {"com.quarne.Joint", "JointAttached", A},
     {"com.quarne.TestObject", "TestObject", U, "TestObject is only available via attached properties."},
@@ -262,7 +263,7 @@ protected:
 
 TEST_F(QmlRegistration, EveryRowHasItsModuleNameAndKind)
 {
-    ASSERT_EQ(static_cast<int>(kTable.size()), 160);
+    ASSERT_EQ(static_cast<int>(kTable.size()), 161);
     QString const emptyReasonError = QStringLiteral("Element is not creatable.");
     for (auto const& row : kTable) {
         SCOPED_TRACE(std::string(row.module) + " " + row.name);

@@ -1,10 +1,12 @@
 #include "log/testing/LogCapture.h"
 
 #include "shell/Application.h"
+#include "shell/InputOrigin.h"
 #include "shell/KeyLogger.h"
 #include "shell/TerminationSignals.h"
 
 #include <QFileOpenEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -278,3 +280,45 @@ TEST(TerminationSignals, ARepeatedSigtermIsOneRequestForAnOrderlyEnd)
 }
 
 } // namespace
+
+// What last moved the focus, as the events reach the application: a key press or a Tab move of the focus
+// is the keyboard; a press, release or touch of a pointer is not, whatever the focus event that follows says.
+TEST(InputOriginFilter, TellsTheKeyboardFromThePointerAndNeverHandles)
+{
+    application();
+    InputOrigin origin;
+    QSignalSpy changes(&origin, &InputOrigin::keyboardChanged);
+    EXPECT_TRUE(origin.keyboard()) << "before any input";
+    QObject target;
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+    QMouseEvent press = mouseEvent(QEvent::MouseButtonPress, Qt::LeftButton);
+    QMouseEvent letGo = mouseEvent(QEvent::MouseButtonRelease, Qt::LeftButton);
+    QFocusEvent byTab(QEvent::FocusIn, Qt::TabFocusReason);
+    QFocusEvent byBacktab(QEvent::FocusIn, Qt::BacktabFocusReason);
+    QFocusEvent other(QEvent::FocusIn, Qt::OtherFocusReason);
+    QFocusEvent byMouse(QEvent::FocusIn, Qt::MouseFocusReason);
+    struct Step
+    {
+        QEvent* event;
+        bool keyboard;
+    };
+    Step const steps[] = {
+        {&press, false}, {&other, false}, {&byMouse, false}, {&letGo, false}, {&release, false},
+        {&tab, true},    {&other, true},  {&press, false},   {&byTab, true},  {&letGo, false},
+        {&byBacktab, true},
+    };
+    int step = 0;
+    for (auto const& s : steps) {
+        EXPECT_FALSE(origin.eventFilter(&target, s.event)) << "step " << step;
+        EXPECT_EQ(origin.keyboard(), s.keyboard) << "step " << step;
+        ++step;
+    }
+    EXPECT_EQ(changes.count(), 6) << "a change is told once";
+
+    // Installed on the application when made: it sees what is sent to any object.
+    QCoreApplication::sendEvent(&target, &press);
+    EXPECT_FALSE(origin.keyboard());
+    QCoreApplication::sendEvent(&target, &tab);
+    EXPECT_TRUE(origin.keyboard());
+}

@@ -64,6 +64,8 @@ void ViewTestSetup::applicationAvailable()
         mCloud->writeSettings();
         // Reports made by the views land in the test's own data folder and never leave the machine.
         Sentry::init(Sentry::AppVersionData{"view-tests", "0"}, "test", std::string());
+        // A press, a tremor and a drag are told apart as in the editor.
+        applyInteractionTimings();
         registerMetaTypes();
         registerQMLTypes();
         // The views of the layout, from the build tree's bundles, as start-up registers them beside the

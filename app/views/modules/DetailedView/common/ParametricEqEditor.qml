@@ -3,8 +3,9 @@ import SharedComponents 1.0
 import Singletones 1.0
 
 // The parametric EQ: the node's summed response with one handle per band, and each band's controls. A
-// handle drags the band's frequency (and gain, for bands that have one); the knobs snap and clamp, the
-// band models follow their knobs, and the curve is asked of the band list again on every change.
+// handle drags the band's frequency (and gain, for bands that have one) by the pointer's travel; the knobs
+// snap and clamp, the band models follow their knobs, and the curve is asked of the band list again on
+// every change.
 Column {
     id: root
     property QtObject eqModel: null
@@ -64,17 +65,28 @@ Column {
                     function onBandEnabledChanged() { root.revision++ }
                 }
                 MouseArea {
+                    objectName: "eqHandleArea"
                     anchors.fill: parent
                     anchors.margins: -Theme.spacing / 2
                     preventStealing: true
+                    // The band moves by the pointer's travel from the press, from where its dot stood, not to
+                    // where on the grip the pointer is: a press, or a tremor of the hand, moves nothing.
+                    property point start: Qt.point(0, 0)
+                    property DragTravel travel: DragTravel {}
+                    onPressed: {
+                        travel.press(this, mouse)
+                        start = Qt.point(handle.x + handle.width / 2, handle.y + handle.height / 2)
+                    }
                     onPositionChanged: {
                         if (!pressed)
                             return
-                        var p = mapToItem(curve, mouse.x, mouse.y)
-                        if (handle.band.frequencyParameter)
-                            handle.band.frequencyParameter.setPosition(axis.frequencyAt(p.x))
-                        if (handle.band.gainParameter)
-                            handle.band.gainParameter.setPosition(axis.dbAt(p.y))
+                        var moved = travel.at(this, mouse)
+                        if (!travel.dragging)
+                            return
+                        if (handle.band.frequencyParameter && moved.x !== 0)
+                            handle.band.frequencyParameter.setPosition(axis.frequencyAt(start.x + moved.x))
+                        if (handle.band.gainParameter && moved.y !== 0)
+                            handle.band.gainParameter.setPosition(axis.dbAt(start.y + moved.y))
                     }
                 }
             }

@@ -136,14 +136,15 @@ Item {
             var handle = item(page, "eqHandle_1k")
             var curve = item(page, "eqResponse")
             var sent = commands("setGlobalEqBandLevel").length
-            // Dragged a quarter of the curve up from flat: a boost of half the travel.
+            // Dragged a quarter of the curve up from flat: a boost by the pixels past the drag distance.
             dragOnCurve(curve, handle, -curve.height / 4)
             // Each step of the drag is sent; the last one ends where the mouse stopped.
             var level = 0
+            var dragged = 0.5 + (curve.height / 4 - Qt.styleHints.startDragDistance) / curve.height
             tryVerify(function() {
                 level = Number(lastCommand("setGlobalEqBandLevel bandEnum=5").split("level=")[1])
-                return level > 0.7 && level <= 0.76
-            }, 5000, lastCommand("setGlobalEqBandLevel"))
+                return Math.abs(level - dragged) < 0.011
+            }, 5000, lastCommand("setGlobalEqBandLevel") + ", not " + dragged)
             var knob = item(page, "eqBand_1k")
             tryVerify(function() { return Math.abs(knob.normalizedValue - level) < 0.001 }, 5000, "the band follows")
             verify(knob.valueText.indexOf("+") === 0, knob.valueText)

@@ -112,26 +112,21 @@ Item {
                     enabled: handle.isBand
                     // A page taller than its window scrolls: a handle's drag is never taken for a scroll.
                     preventStealing: true
-                    // The level follows the pointer's travel from the press, measured in the window: a press
-                    // off the dot's centre, or one that scrolls the curve into view under a still pointer,
-                    // moves nothing, and nothing moves until the pointer has moved the drag distance.
-                    property real startY: 0
+                    // The level follows the pointer's travel from the press, not where on the grip it pressed:
+                    // a press off the dot's centre, or a tremor of the hand, moves nothing.
                     property real startLevel: 0
-                    property bool dragging: false
+                    property DragTravel travel: DragTravel { axes: Qt.Vertical }
                     onPressed: {
-                        startY = mapToItem(null, mouse.x, mouse.y).y
+                        travel.press(this, mouse)
                         startLevel = handle.level
-                        dragging = false
                         handle.forceActiveFocus()
                     }
                     onPositionChanged: {
                         if (!pressed)
                             return
-                        var travel = startY - mapToItem(null, mouse.x, mouse.y).y
-                        if (!dragging && Math.abs(travel) < Qt.styleHints.startDragDistance)
-                            return
-                        dragging = true
-                        handle.request(startLevel + travel / curve.height)
+                        var up = -travel.at(this, mouse).y
+                        if (travel.dragging)
+                            handle.request(startLevel + up / curve.height)
                     }
                 }
             }

@@ -76,30 +76,24 @@ FocusScope {
                 hoverEnabled: true
                 preventStealing: true
                 cursorShape: Qt.SizeVerCursor
-                // Measured in the window, not on the dial: taking the focus may scroll the encoder into view
-                // under a still pointer, and that scroll is no turn. Nothing turns until the pointer has moved
-                // the drag distance, so that a press with a tremor of the hand stays a press.
-                property real lastY: 0
-                property real pressY: 0
-                property bool dragged: false
+                // A press with a tremor of the hand stays a press (a push of the encoder); a drag turns it.
+                property DragTravel travel: DragTravel { axes: Qt.Vertical }
+                // The pixels of the drag already turned.
+                property int turned: 0
+                readonly property bool dragged: travel.dragging
                 onPressed: {
-                    pressY = mapToItem(null, mouse.x, mouse.y).y
-                    lastY = pressY
-                    dragged = false
+                    travel.press(this, mouse)
+                    turned = 0
                     root.forceActiveFocus()
                 }
                 onPositionChanged: {
                     if (!pressed)
                         return
-                    var y = mapToItem(null, mouse.x, mouse.y).y
-                    if (!dragged && Math.abs(pressY - y) < Qt.styleHints.startDragDistance)
-                        return
                     // Up turns forward; whole pixels only, the rest waits for the next move.
-                    var pixels = Math.trunc(lastY - y)
+                    var pixels = Math.trunc(-travel.at(this, mouse).y) - turned
                     if (pixels === 0)
                         return
-                    lastY -= pixels
-                    dragged = true
+                    turned += pixels
                     root.turnBy(pixels * Theme.encoderDragPerPixel)
                 }
                 onClicked: if (!dragged) root.pressed()

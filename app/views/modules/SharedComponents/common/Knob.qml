@@ -109,26 +109,21 @@ FocusScope {
             hoverEnabled: true
             preventStealing: true
             cursorShape: Qt.SizeVerCursor
-            // The drag is measured in the window, not on the dial: taking the focus may scroll the knob into
-            // view under a still pointer, and that scroll is no turn. A press alone, or a tremor of the hand,
-            // turns nothing until the pointer has moved the drag distance.
-            property real startY: 0
+            // A press alone, or a tremor of the hand, turns nothing; a drag turns from the value the knob had.
             property real startValue: 0
-            property bool dragging: false
+            property DragTravel travel: DragTravel { axes: Qt.Vertical }
             onPressed: {
-                startY = mapToItem(null, mouse.x, mouse.y).y
+                travel.press(this, mouse)
                 startValue = root.normalizedValue
-                dragging = false
                 root.forceActiveFocus()
             }
             onPositionChanged: {
                 if (!pressed)
                     return
-                var travel = startY - mapToItem(null, mouse.x, mouse.y).y
-                if (!dragging && Math.abs(travel) < Qt.styleHints.startDragDistance)
+                var up = -travel.at(this, mouse).y
+                if (!travel.dragging)
                     return
-                dragging = true
-                var v = startValue + travel / root.dragPixels
+                var v = startValue + up / root.dragPixels
                 root.normalizedValueRequested(Math.max(0, Math.min(1, v)))
             }
             onDoubleClicked: if (root.hasDefault) root.resetRequested()

@@ -2,8 +2,8 @@ import QtQuick 2.15
 import Singletones 1.0
 
 // A horizontal control over a normalized travel (0..1), shown with its label and value text. Like the
-// knob it only asks: drag and click move it, the wheel and arrow keys step it, double-click (or Home) asks
-// for the default.
+// knob it only asks: the handle drags, a click on the track away from the handle moves it there, the wheel
+// and arrow keys step it, double-click (or Home) asks for the default.
 FocusScope {
     id: root
     property real normalizedValue: 0
@@ -60,6 +60,8 @@ FocusScope {
             }
         }
         Rectangle {
+            id: handle
+            objectName: "sliderHandle"
             width: Theme.handleSize
             height: Theme.handleSize
             radius: width / 2
@@ -74,9 +76,31 @@ FocusScope {
             objectName: "sliderMouseArea"
             anchors.fill: parent
             preventStealing: true
-            function request(x) { root.normalizedValueRequested(Math.max(0, Math.min(1, x / width))) }
-            onPressed: { root.forceActiveFocus(); request(mouse.x) }
-            onPositionChanged: if (pressed) request(mouse.x)
+            readonly property real travelWidth: Math.max(1, width - handle.width)
+            // The value that puts the handle's centre at `x`, as the handle is drawn.
+            function valueAt(x) { return Math.max(0, Math.min(1, (x - handle.width / 2) / travelWidth)) }
+            // A press on the handle keeps the value, and a drag moves it on from there by the pointer's
+            // travel, so that a press, or a tremor of the hand, asks for nothing. A press on the track away
+            // from the handle asks for the value there, and a drag goes on from it.
+            property real startValue: 0
+            property DragTravel travel: DragTravel { axes: Qt.Horizontal }
+            onPressed: {
+                travel.press(this, mouse)
+                if (mouse.x >= handle.x && mouse.x <= handle.x + handle.width) {
+                    startValue = Math.max(0, Math.min(1, root.normalizedValue))
+                } else {
+                    startValue = valueAt(mouse.x)
+                    root.normalizedValueRequested(startValue)
+                }
+                root.forceActiveFocus()
+            }
+            onPositionChanged: {
+                if (!pressed)
+                    return
+                var right = travel.at(this, mouse).x
+                if (travel.dragging)
+                    root.normalizedValueRequested(Math.max(0, Math.min(1, startValue + right / travelWidth)))
+            }
             onDoubleClicked: if (root.hasDefault) root.resetRequested()
             onWheel: { root.stepsRequested(wheel.angleDelta.y / 120); wheel.accepted = true }
         }
