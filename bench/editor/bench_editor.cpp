@@ -305,8 +305,7 @@ int main(int argc, char** argv)
         ViewTestSetup setup(ViewTestSetup::Peer::Scripted);
         // The editor's own application object: work handed to the GUI thread runs through it.
         Application application(argc, argv);
-        // The editor's own drag threshold (EditorMain.cpp), which the knob reads, not Qt's default.
-        QGuiApplication::styleHints()->setStartDragDistance(20);
+        // Also gives the application the editor's own drag threshold, which the knob reads.
         setup.applicationAvailable();
         {
             QQmlEngine engine;
