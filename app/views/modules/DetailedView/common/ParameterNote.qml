@@ -2,7 +2,8 @@ import QtQuick 2.15
 import Singletones 1.0
 
 // "The device refused the change" on a control whose change the device refused (the control is back at the
-// device's value by then). It floats rather than making room, so that no control moves when it shows, and
+// device's value by then), or "Not confirmed by the device" where the device's account of a change made here
+// did not come in time (the control shows what was sent). It floats rather than making room, so that no control moves when it shows, and
 // it stays inside its control: over a knob's dial (its `dialArea`) or a slider's track, never over the value
 // text, which reads the device's value, nor over a neighbour. The words wrap to the control's width, in a
 // smaller type where a word would not fit. A switch's note sits under the switch, in the room its row
@@ -19,7 +20,9 @@ Rectangle {
     property bool under: false
 
     objectName: "parameterNote"
-    visible: parameter !== null && parameter.refused === true
+    readonly property bool refused: parameter !== null && parameter.refused === true
+    readonly property bool unconfirmed: parameter !== null && parameter.unconfirmed === true
+    visible: refused || unconfirmed
     z: 10
     width: noteText.width + 2 * padding
     height: noteText.height + 2 * padding
@@ -35,7 +38,7 @@ Rectangle {
         objectName: "parameterNoteText"
         anchors.centerIn: parent
         width: Math.min(implicitWidth, Math.max(0, root.room - 2 * root.padding))
-        text: qsTr("The device refused the change")
+        text: root.refused ? qsTr("The device refused the change") : qsTr("Not confirmed by the device")
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         fontSizeMode: Text.HorizontalFit
