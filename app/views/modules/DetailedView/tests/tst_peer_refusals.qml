@@ -500,17 +500,24 @@ ViewTestCase {
         verify(!rebuilt.refused && !rebuilt.unconfirmed)
     }
 
-    // A preset loaded before the answer ends the wait: the loaded preset is built anew, and the late answer
-    // is a preset of its own too.
+    // A preset loaded while a refusal's answer is awaited ends the wait: the loaded preset is built anew, and
+    // the late answer is a preset of its own too.
     function test_aPresetLoadBeforeTheAnswerEndsTheWait() {
-        loadAndSelect(delay)
+        var node = loadAndSelect(delay)
         var knob = knobs()[0]
         var id = knob.parameter.parameterId
         var before = knob.parameter.position
         var sent = scriptedPeer.deviceCommands().length
         turn(knob)
         waitForChange(sent, delay, id)
-        refuse([knob.parameter])
+        refuse([knob.parameter], 2)
+        // The first answer comes, the second is still on its way when the preset is loaded.
+        loads.clear()
+        answer({}, {})
+        tryCompare(knob.parameter, "position", before, 5000, "the refused turn goes back")
+        verify(noteOf(knob).visible)
+        compare(loads.count, 0)
+        compare(BlockSelection.node, node)
 
         for (var step = 0; step < 2; ++step) {
             loads.clear()
