@@ -79,6 +79,7 @@ void Backend::setupSignals()
     // A refusal comes after the local echoes of the changes it takes back: both cross on queued hops.
     connect(bridge, &ConnectionManager::parameterChangeFailed, device, &DeviceUiModel::parameterChangeFailed, queued);
     connect(device, &DeviceUiModel::parameterChangeFailed, chain, &SignalChainUiModel::onParameterChangeFailed);
+    connect(device, &DeviceUiModel::isConnectedChanged, chain, &SignalChainUiModel::onConnectionChanged);
     connect(device, &DeviceUiModel::signalChainModifiedFromAnotherDevice, chain,
             &SignalChainUiModel::modifiedFromAnotherDevice);
 

@@ -200,6 +200,7 @@ public:
                                   zorv::DisplayDataVariant data) override;
     void disableAllActiveDisplayParameters() override;
     std::vector<zorv::DisplayParameterData> getActiveDisplayParameters() const override;
+    void dropAwaitedPresetAccounts() override;
     QMetaObject::Connection callOnNodeEditRefused(const QObject* context,
                                                   std::function<void(NodeEdit)> callback) override;
 

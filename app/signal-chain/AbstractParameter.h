@@ -41,9 +41,18 @@ public:
     // `isLocal` marks the device's echo of a change this application asked for.
     virtual void handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal) = 0;
     // The device's own account of the control, asked for after it refused a change that it did not name:
-    // taken as its report. A kind that can say so marks the control refused when the account moves what
-    // it shows; the others only follow it.
-    virtual void handleDeviceAccount(const zorv::DisplayDataVariant& data) { handleUpdate(data, false); }
+    // taken as its report. With `accounted` the account tells the fate of a change made here on this
+    // control (sent before the request): a kind that can say so marks the control refused when the account
+    // moves what it shows. Otherwise (a control nobody changed here, or one changed after the request,
+    // which the account holds already) the control only follows it. A refusal said stays said.
+    virtual void handleDeviceAccount(const zorv::DisplayDataVariant& data, bool accounted)
+    {
+        static_cast<void>(accounted);
+        handleUpdate(data, false);
+    }
+    // The device's account did not come in its time: a control changed here since the device's last word
+    // on it keeps what was sent and says that the device did not confirm it. Most kinds have nothing to say.
+    virtual void handleAccountNotConfirmed() {}
 
 signals:
     void updateRequested(zorv::DisplayDataVariant data);

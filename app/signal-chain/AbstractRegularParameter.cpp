@@ -91,12 +91,53 @@ bool AbstractRegularParameter::isLabelHidden() const
     return mIsLabelHidden;
 }
 
-void AbstractRegularParameter::handleDeviceAccount(const zorv::DisplayDataVariant& data)
+void AbstractRegularParameter::handleDeviceAccount(const zorv::DisplayDataVariant& data, bool accounted)
 {
     // Every kind changes its text exactly when it moves, so the text tells whether the account moved it.
     const QString shown = mValue;
+    mTakingAccount = true;
     handleUpdate(data, false);
-    setRefused(mValue != shown);
+    mTakingAccount = false;
+    // A control nobody changed here that the account moves was moved by someone else (the device's own
+    // panel, say); one changed after the request shows that change, which the account holds.
+    if (accounted) {
+        setRefused(mRefused || mValue != shown);
+        mChangedHere = false;
+    }
+    setUnconfirmed(false);
+}
+
+void AbstractRegularParameter::handleAccountNotConfirmed()
+{
+    if (mChangedHere) {
+        setUnconfirmed(true);
+    }
+}
+
+void AbstractRegularParameter::changedHere()
+{
+    setRefused(false);
+    setUnconfirmed(false);
+    mChangedHere = true;
+}
+
+void AbstractRegularParameter::deviceSpoke()
+{
+    if (mTakingAccount) {
+        return;
+    }
+    setRefused(false);
+    setUnconfirmed(false);
+    mChangedHere = false;
+}
+
+void AbstractRegularParameter::setUnconfirmed(bool unconfirmed)
+{
+    if (unconfirmed == mUnconfirmed) {
+        return;
+    }
+    mUnconfirmed = unconfirmed;
+    emit unconfirmedChanged(mUnconfirmed);
 }
 
 void AbstractRegularParameter::setRefused(bool refused)

@@ -26,6 +26,10 @@ class AbstractRegularParameter : public AbstractParameter
     // The device refused a change made here: its account of the preset, asked for after the refusal, moved
     // the control back. Said until the next change made here or the device's next report.
     Q_PROPERTY(bool refused READ isRefused NOTIFY refusedChanged)
+    // The device's account of a change made here, asked for after a refusal, did not come in its time: the
+    // control shows what was sent, which the device may not hold. Said until the next change made here or
+    // the device's next word on the control.
+    Q_PROPERTY(bool unconfirmed READ isUnconfirmed NOTIFY unconfirmedChanged)
 
 public:
     // With `panelAssets` the legend, shadow and label visibility come from the unit's panel artwork.
@@ -45,9 +49,11 @@ public:
     QUrl getShadow() const;
     bool isLabelHidden() const;
     bool isRefused() const { return mRefused; }
+    bool isUnconfirmed() const { return mUnconfirmed; }
 
-    // Marks the control refused when the account changes the value it shows.
-    void handleDeviceAccount(const zorv::DisplayDataVariant& data) override;
+    // Marks the control refused when the account of a change made here changes the value it shows.
+    void handleDeviceAccount(const zorv::DisplayDataVariant& data, bool accounted) override;
+    void handleAccountNotConfirmed() override;
 
     // The ids to look artwork up with: the placeholder block's when the unit has none of its own.
     QString uiQuarneId() const;
@@ -58,9 +64,13 @@ signals:
     void shortValueChanged(QString shortValue);
     void controlChanged(QUrl control);
     void refusedChanged(bool refused);
+    void unconfirmedChanged(bool unconfirmed);
 
 protected:
-    void setRefused(bool refused);
+    // A change made here: the notes go, and the device has yet to tell its fate.
+    void changedHere();
+    // The device's word on the control (its report): the notes go, and nothing of ours awaits its fate.
+    void deviceSpoke();
 
     QString mQuarneId;
     QString mParameterIdText;
@@ -76,5 +86,13 @@ protected:
     bool mIsLabelHidden = false;
 
 private:
+    void setRefused(bool refused);
+    void setUnconfirmed(bool unconfirmed);
+
     bool mRefused = false;
+    bool mUnconfirmed = false;
+    // Changed here since the device's last word on the control.
+    bool mChangedHere = false;
+    // While an account is taken: its report leaves the notes to the account.
+    bool mTakingAccount = false;
 };

@@ -105,7 +105,7 @@ void BypassParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool is
     }
 }
 
-void BypassParameter::handleDeviceAccount(const zorv::DisplayDataVariant& data)
+void BypassParameter::handleDeviceAccount(const zorv::DisplayDataVariant& data, bool accounted)
 {
     const auto* bypass = std::get_if<zorv::TwoPositionSwitchDisplayData>(&data);
     // A loop's bypass does not go through the parameter changes the refusal is about.
@@ -117,9 +117,25 @@ void BypassParameter::handleDeviceAccount(const zorv::DisplayDataVariant& data)
     mReported = bypass->state;
     const bool moved = mReported != mToggled;
     returnToReported();
+    if (!accounted) {
+        // Nobody flipped it here (the device's own panel did), or the flip came after the request and the
+        // account holds it already: the state follows without a word.
+        if (moved) {
+            setUnreported(false);
+        }
+        return;
+    }
     // Said before the flip counts as reported, so that the views still know where it was asked.
     if (moved) {
         emit refused();
     }
     setUnreported(false);
+}
+
+void BypassParameter::handleAccountNotConfirmed()
+{
+    // A loop's flip has a wait of its own.
+    if (!mAwaitsReport && mUnreported) {
+        emit notConfirmed();
+    }
 }

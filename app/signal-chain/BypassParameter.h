@@ -27,7 +27,8 @@ public:
     Q_INVOKABLE void setToggledState(bool toggled);
 
     void handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal) override;
-    void handleDeviceAccount(const zorv::DisplayDataVariant& data) override;
+    void handleDeviceAccount(const zorv::DisplayDataVariant& data, bool accounted) override;
+    void handleAccountNotConfirmed() override;
 
     bool isPending() const;
     bool isUnreported() const;
@@ -38,7 +39,8 @@ signals:
     void toggledChanged(bool toggled);
     void pendingChanged(bool pending);
     void unreportedChanged(bool unreported);
-    // A flip went back because the device did not report it in time.
+    // A flip went back because the device did not report it in time; or, for a flip that nothing confirms,
+    // the device's account asked for after a refusal did not come in time (the flip stays as sent).
     void notConfirmed();
     // A flip went back because the device refused it: its account of the preset holds the other state.
     void refused();

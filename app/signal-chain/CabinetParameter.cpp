@@ -116,11 +116,15 @@ void CabinetParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool i
     applyUpdate(data);
 }
 
-void CabinetParameter::handleDeviceAccount(const zorv::DisplayDataVariant& data)
+void CabinetParameter::handleDeviceAccount(const zorv::DisplayDataVariant& data, bool accounted)
 {
     const QString shown = mCurrentCabinetId;
     applyUpdate(data);
-    setRefused(mCurrentCabinetId != shown);
+    // Only a choice made here that the account tells the fate of was refused; a cabinet the account moves
+    // otherwise was changed elsewhere (the device's own panel) and says nothing.
+    if (accounted) {
+        setRefused(mRefused || mCurrentCabinetId != shown);
+    }
 }
 
 void CabinetParameter::setRefused(bool refused)

@@ -42,7 +42,7 @@ public:
 
     void handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal) override;
     // Marks the choice refused when the account shows another cabinet than the one shown.
-    void handleDeviceAccount(const zorv::DisplayDataVariant& data) override;
+    void handleDeviceAccount(const zorv::DisplayDataVariant& data, bool accounted) override;
     bool isRefused() const { return mRefused; }
 
 signals:

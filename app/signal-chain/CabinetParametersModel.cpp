@@ -156,15 +156,22 @@ void CabinetParametersModel::setMicDistanceByIndex(int index)
 }
 
 void CabinetParametersModel::handleDeviceAccount(const zorv::ParameterId& id,
-                                                 const zorv::DisplayDataVariant& data)
+                                                 const zorv::DisplayDataVariant& data, bool accounted)
 {
     const auto found = mParameters.find(id);
     if (found == mParameters.end()) {
         return;
     }
-    found->second->handleDeviceAccount(data);
+    found->second->handleDeviceAccount(data, accounted);
     if (id == mIds.micPosition || id == mIds.micDistance) {
         emit updateMicPositionDisplayString();
+    }
+}
+
+void CabinetParametersModel::handleAccountNotConfirmed()
+{
+    for (const auto& entry : mParameters) {
+        entry.second->handleAccountNotConfirmed();
     }
 }
 

@@ -121,7 +121,7 @@ protected:
             return false;
         }
         // The device's word from now on, whoever made the change.
-        setRefused(false);
+        deviceSpoke();
         const float position = positionFromNormalized(report->position);
         if (floatsEqual(position, mPosition)) {
             return false;

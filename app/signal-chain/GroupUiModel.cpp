@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -229,19 +230,51 @@ bool GroupUiModel::holdsNodesOf(const std::vector<zorv::SplitMixData>& points) c
     return true;
 }
 
-void GroupUiModel::takeDeviceAccount(const std::vector<zorv::NodeData>& nodeList)
+std::vector<zorv::ParameterId>
+GroupUiModel::accountedOf(std::size_t row, const std::vector<zorv::ParameterAddress>& accounted) const
+{
+    std::vector<zorv::ParameterId> ids;
+    if (accounted.empty()) {
+        return ids;
+    }
+    const NodeId node = mNodes[row]->getNodeId();
+    zorv::GroupId group;
+    try {
+        group = groupToSdkGroup(node.group);
+    } catch (const std::out_of_range&) {
+        // A group the device has no name for: nothing was changed there from here.
+        return ids;
+    }
+    for (const zorv::ParameterAddress& address : accounted) {
+        if (address.group == group && address.nodeId == node.id) {
+            ids.push_back(address.parameterId);
+        }
+    }
+    return ids;
+}
+
+void GroupUiModel::takeDeviceAccount(const std::vector<zorv::NodeData>& nodeList,
+                                     const std::vector<zorv::ParameterAddress>& accounted)
 {
     const std::size_t count = std::min(nodeList.size(), mNodes.size());
     for (std::size_t row = 0; row < count; ++row) {
-        mNodes[row]->takeDeviceAccount(nodeList[row]);
+        mNodes[row]->takeDeviceAccount(nodeList[row], accountedOf(row, accounted));
     }
 }
 
-void GroupUiModel::takeDeviceAccount(const std::vector<zorv::SplitMixData>& points)
+void GroupUiModel::takeDeviceAccount(const std::vector<zorv::SplitMixData>& points,
+                                     const std::vector<zorv::ParameterAddress>& accounted)
 {
     const std::size_t count = std::min(points.size(), mNodes.size());
     for (std::size_t row = 0; row < count; ++row) {
-        mNodes[row]->takeDeviceAccount(points[row]);
+        mNodes[row]->takeDeviceAccount(points[row], accountedOf(row, accounted));
+    }
+}
+
+void GroupUiModel::handleAccountNotConfirmed()
+{
+    for (const auto& node : mNodes) {
+        node->handleAccountNotConfirmed();
     }
 }
 

@@ -80,16 +80,24 @@ public:
     // Whether row i holds the node and unit of entry i, for every row and entry.
     bool holdsNodesOf(const std::vector<zorv::NodeData>& nodeList) const;
     bool holdsNodesOf(const std::vector<zorv::SplitMixData>& points) const;
-    // The device's account of the group's nodes after a refusal, entry i to row i
-    // (NodeUiModel::takeDeviceAccount); only for a list the group holds (holdsNodesOf).
-    void takeDeviceAccount(const std::vector<zorv::NodeData>& nodeList);
-    void takeDeviceAccount(const std::vector<zorv::SplitMixData>& points);
+    // The device's account of the group's nodes after a refusal, entry i to row i, with the parameters
+    // changed here whose fate it tells (NodeUiModel::takeDeviceAccount); only for a list the group holds
+    // (holdsNodesOf).
+    void takeDeviceAccount(const std::vector<zorv::NodeData>& nodeList,
+                           const std::vector<zorv::ParameterAddress>& accounted);
+    void takeDeviceAccount(const std::vector<zorv::SplitMixData>& points,
+                           const std::vector<zorv::ParameterAddress>& accounted);
+    // The device's account did not come in time (NodeUiModel::handleAccountNotConfirmed), for every node.
+    void handleAccountNotConfirmed();
 
 signals:
     void sizeChanged(int size);
 
 private:
     std::unique_ptr<NodeUiModel> createNode();
+    // The ids of `accounted` that belong to the node of `row`.
+    std::vector<zorv::ParameterId> accountedOf(std::size_t row,
+                                               const std::vector<zorv::ParameterAddress>& accounted) const;
     Nodes::iterator findRow(const NodeId& nodeId);
     void appendByReset(Nodes created);
 

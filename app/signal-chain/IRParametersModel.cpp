@@ -65,15 +65,23 @@ void IRParametersModel::addParameter(const zorv::ParameterId& id,
     }
 }
 
-void IRParametersModel::handleDeviceAccount(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data)
+void IRParametersModel::handleDeviceAccount(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data,
+                                            bool accounted)
 {
     const auto found = mParameters.find(id);
     if (found == mParameters.end()) {
         return;
     }
-    found->second->handleDeviceAccount(data);
+    found->second->handleDeviceAccount(data, accounted);
     updateFilterCoeffs();
     emit responseDataChanged();
+}
+
+void IRParametersModel::handleAccountNotConfirmed()
+{
+    for (const auto& entry : mParameters) {
+        entry.second->handleAccountNotConfirmed();
+    }
 }
 
 void IRParametersModel::handleUpdate(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data,

@@ -57,7 +57,11 @@ public:
     void handleUpdate(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data, bool isLocal);
     // The device's account of an object held, asked for after a refusal
     // (AbstractParameter::handleDeviceAccount); ids this model does not hold are ignored.
-    void handleDeviceAccount(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data);
+    void handleDeviceAccount(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data,
+                             bool accounted);
+    // The device's account did not come in time (AbstractParameter::handleAccountNotConfirmed), for every
+    // object held.
+    void handleAccountNotConfirmed();
     // The filters keep their settings until the next addition.
     void clear();
     bool containsParam(const std::string& id) const;

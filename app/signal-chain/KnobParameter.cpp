@@ -46,7 +46,7 @@ void KnobParameter::setPosition(float position)
     emit valueChanged(mValue);
     updateControlAsset(true);
     emit updateRequested(zorv::KnobDisplayData{zorv::DisplayNames{}, normalized, std::string()});
-    setRefused(false);
+    changedHere();
 }
 
 void KnobParameter::updateControlAsset(bool notify)

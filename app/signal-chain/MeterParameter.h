@@ -16,7 +16,10 @@ public:
 
     // A meter moves by itself and takes no changes: the device's account of it is no refusal.
 
-    void handleDeviceAccount(const zorv::DisplayDataVariant& data) override { handleUpdate(data, false); }
+    void handleDeviceAccount(const zorv::DisplayDataVariant& data, bool) override
+    {
+        handleUpdate(data, false);
+    }
     // Refused with a warning.
     void setPosition(float position) override;
     void setPositionWithAcceleration(float steps) override;

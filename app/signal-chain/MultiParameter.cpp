@@ -77,7 +77,7 @@ void MultiParameter::setSelectedIndex(int index)
     const int clamped = clampedIndex(index);
     const bool sent = (this->*mRequestUpdate)(clamped);
     if (sent) {
-        setRefused(false);
+        changedHere();
     }
     if (!sent || !mAppliesLocally) {
         return;
@@ -195,7 +195,7 @@ void MultiParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool isL
 {
     mDisplayData = data;
     if (!isLocal) {
-        setRefused(false);
+        deviceSpoke();
     }
     if (isLocal && mAppliesLocally) {
         return;

@@ -453,13 +453,14 @@ void NodeUiModel::followReportedParameter(const zorv::ParameterId& paramId,
     }
 }
 
-void NodeUiModel::takeDeviceAccount(const zorv::NodeData& data)
+void NodeUiModel::takeDeviceAccount(const zorv::NodeData& data,
+                                    const std::vector<zorv::ParameterId>& accounted)
 {
     if (!mNode.quarneId.empty()) {
         mNodeData.parameters = data.parameters;
     }
     if (mParametersModel != nullptr) {
-        mParametersModel->takeDeviceAccount(data.parameters);
+        mParametersModel->takeDeviceAccount(data.parameters, accounted);
     }
     if (mNode.quarneId.empty()) {
         return;
@@ -474,10 +475,18 @@ void NodeUiModel::takeDeviceAccount(const zorv::NodeData& data)
     }
 }
 
-void NodeUiModel::takeDeviceAccount(const zorv::SplitMixData& data)
+void NodeUiModel::takeDeviceAccount(const zorv::SplitMixData& data,
+                                    const std::vector<zorv::ParameterId>& accounted)
 {
     if (mParametersModel != nullptr) {
-        mParametersModel->takeDeviceAccount(data.parameters);
+        mParametersModel->takeDeviceAccount(data.parameters, accounted);
+    }
+}
+
+void NodeUiModel::handleAccountNotConfirmed()
+{
+    if (mParametersModel != nullptr) {
+        mParametersModel->handleAccountNotConfirmed();
     }
 }
 

@@ -133,10 +133,13 @@ public:
     // The chain was renumbered: the node keeps its unit and parameters under a new device node id.
     void setNodeId(const zorv::NodeId& id);
     // The device's account of the node, asked for after it refused a change it did not name: its
-    // controls take their values from it (ParametersModel::takeDeviceAccount). The node's identity is
+    // controls take their values from it, and those of `accounted` (changed here, and told their fate by
+    // this account) say where it moves them (ParametersModel::takeDeviceAccount). The node's identity is
     // the caller's to check.
-    void takeDeviceAccount(const zorv::NodeData& data);
-    void takeDeviceAccount(const zorv::SplitMixData& data);
+    void takeDeviceAccount(const zorv::NodeData& data, const std::vector<zorv::ParameterId>& accounted);
+    void takeDeviceAccount(const zorv::SplitMixData& data, const std::vector<zorv::ParameterId>& accounted);
+    // The device's account did not come in time (ParametersModel::handleAccountNotConfirmed).
+    void handleAccountNotConfirmed();
 
     NodeId getNodeId() const;
     QString getNodeIdAsString() const;

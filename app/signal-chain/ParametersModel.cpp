@@ -519,34 +519,62 @@ void ParametersModel::onParameterUpdateReceived(const NodeId& nodeId, const zorv
     if (nodeId != mIdentification.nodeId) {
         return;
     }
-    deliver(id, data, isLocal, false);
+    deliver(id, data, isLocal, Delivery::Report);
 }
 
-void ParametersModel::takeDeviceAccount(const std::vector<zorv::ParameterData>& parameters)
+template <typename Parameters>
+void ParametersModel::deliverAccount(const Parameters& parameters,
+                                     const std::vector<zorv::ParameterId>& accounted)
 {
-    for (const zorv::ParameterData& parameter : parameters) {
-        deliver(parameter.parameterId, displayDataOf(parameter.controlData), false, true);
+    for (const auto& parameter : parameters) {
+        const bool ofChangeHere =
+            std::find(accounted.begin(), accounted.end(), parameter.parameterId) != accounted.end();
+        deliver(parameter.parameterId, displayDataOf(parameter.controlData), false,
+                ofChangeHere ? Delivery::AccountOfChangeHere : Delivery::Account);
     }
 }
 
-void ParametersModel::takeDeviceAccount(const std::vector<zorv::SplitMixParameterData>& parameters)
+void ParametersModel::takeDeviceAccount(const std::vector<zorv::ParameterData>& parameters,
+                                        const std::vector<zorv::ParameterId>& accounted)
 {
-    for (const zorv::SplitMixParameterData& parameter : parameters) {
-        deliver(parameter.parameterId, displayDataOf(parameter.controlData), false, true);
+    deliverAccount(parameters, accounted);
+}
+
+void ParametersModel::takeDeviceAccount(const std::vector<zorv::SplitMixParameterData>& parameters,
+                                        const std::vector<zorv::ParameterId>& accounted)
+{
+    deliverAccount(parameters, accounted);
+}
+
+void ParametersModel::handleAccountNotConfirmed()
+{
+    for (const auto& entry : mParameters) {
+        entry.second->handleAccountNotConfirmed();
     }
+    for (const std::unique_ptr<AbstractParameter>* common : {&mBypass, &mAmpLevel, &mNoiseGate}) {
+        if (*common != nullptr) {
+            (*common)->handleAccountNotConfirmed();
+        }
+    }
+    mIRParametersModel.handleAccountNotConfirmed();
+    mCab1ParametersModel.handleAccountNotConfirmed();
+    mCab2ParametersModel.handleAccountNotConfirmed();
 }
 
 void ParametersModel::deliver(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data, bool isLocal,
-                              bool isAccount)
+                              Delivery delivery)
 {
+    const bool isAccount = delivery != Delivery::Report;
+    const bool accounted = delivery == Delivery::AccountOfChangeHere;
     if (isIRParameter(id)) {
-        isAccount ? mIRParametersModel.handleDeviceAccount(id, data)
+        isAccount ? mIRParametersModel.handleDeviceAccount(id, data, accounted)
                   : mIRParametersModel.handleUpdate(id, data, isLocal);
         return;
     }
     if (isCab1Parameter(id) || isCab2Parameter(id)) {
         CabinetParametersModel& cabinet = isCab1Parameter(id) ? mCab1ParametersModel : mCab2ParametersModel;
-        isAccount ? cabinet.handleDeviceAccount(id, data) : cabinet.handleUpdate(id, data, isLocal);
+        isAccount ? cabinet.handleDeviceAccount(id, data, accounted)
+                  : cabinet.handleUpdate(id, data, isLocal);
         return;
     }
     AbstractParameter* parameter = nullptr;
@@ -563,7 +591,7 @@ void ParametersModel::deliver(const zorv::ParameterId& id, const zorv::DisplayDa
     if (parameter == nullptr) {
         return;
     }
-    isAccount ? parameter->handleDeviceAccount(shown) : parameter->handleUpdate(shown, isLocal);
+    isAccount ? parameter->handleDeviceAccount(shown, accounted) : parameter->handleUpdate(shown, isLocal);
 }
 
 const NodeUiModel* ParametersModel::node() const

@@ -141,14 +141,21 @@ public:
     // Shows the display list's parameters on the device's own screen.
     Q_INVOKABLE void activateAllDisplayParameters();
 
+    // The device's account of the node's controls, asked for after it refused a change it did not name:
+    // each object takes its control's value as the device's report, and says the refusal where the
+    // account moves a change made here that it tells the fate of, one of `accounted`
+    // (AbstractParameter::handleDeviceAccount).
+    void takeDeviceAccount(const std::vector<zorv::ParameterData>& parameters,
+                           const std::vector<zorv::ParameterId>& accounted);
+    void takeDeviceAccount(const std::vector<zorv::SplitMixParameterData>& parameters,
+                           const std::vector<zorv::ParameterId>& accounted);
+    // The device's account did not come in time: the controls changed here since its last word say so
+    // (AbstractParameter::handleAccountNotConfirmed).
+    void handleAccountNotConfirmed();
+
 public slots:
     void onParameterUpdateReceived(const NodeId& nodeId, const zorv::ParameterId& id,
                                    const zorv::DisplayDataVariant& data, bool isLocal);
-    // The device's account of the node's controls, asked for after it refused a change it did not name:
-    // each object takes its control's value as the device's report, and says the refusal where the
-    // account moves it (AbstractParameter::handleDeviceAccount).
-    void takeDeviceAccount(const std::vector<zorv::ParameterData>& parameters);
-    void takeDeviceAccount(const std::vector<zorv::SplitMixParameterData>& parameters);
 
 signals:
     void regularParametersChanged(std::vector<QVariant> parameters);
@@ -176,8 +183,18 @@ private:
     AbstractParameter* find(const zorv::ParameterId& id) const;
     std::vector<QVariant> objectsOf(const std::vector<zorv::ParameterId>& ids) const;
     // Hands the data of the control `id` to the object it concerns, wherever it lives.
+    // The device's report (or the device library's echo), or its account after a refusal, which tells
+    // the fate of a change made here on the control or not.
+    enum class Delivery
+    {
+        Report,
+        Account,
+        AccountOfChangeHere,
+    };
     void deliver(const zorv::ParameterId& id, const zorv::DisplayDataVariant& data, bool isLocal,
-                 bool isAccount);
+                 Delivery delivery);
+    template <typename Parameters>
+    void deliverAccount(const Parameters& parameters, const std::vector<zorv::ParameterId>& accounted);
     void initLayout();
     void initLabel();
 

@@ -134,6 +134,22 @@ SignalChainUiModel::SignalChainUiModel(
         endPendingMove();
         emit moveNotConfirmed(node);
     });
+    // The device's account after a refusal has the time of every other wait. When it runs out, the
+    // controls changed here since the device's last word show what was sent and say that the device did
+    // not confirm it, and the next chain is a chain of its own.
+    connect(&mAccountTimer, &ConfirmationTimer::timeout, this, [this] {
+        for (const Groups* groups : {&mGuitarGroups, &mMicGroups}) {
+            for (const auto& group : *groups) {
+                group->handleAccountNotConfirmed();
+            }
+        }
+        for (GroupUiModel* points : {mMixerGroup.get(), mSplitterGroup.get()}) {
+            if (points != nullptr) {
+                points->handleAccountNotConfirmed();
+            }
+        }
+        dropAccountWait();
+    });
     mSignalChainManager.callOnNodeEditRefused(this, [this](NodeEdit edit) { onNodeEditRefused(edit); });
     // A refused template sends no report: the preset stays on its template.
     forwardRefusals(mSignalChainManager, this, {{DeviceRefusal::switchTemplateFailed, "templateType"}},
@@ -416,11 +432,11 @@ void SignalChainUiModel::endPendingMove()
 
 void SignalChainUiModel::onCurrentSignalChainChanged(zorv::SignalChain model, bool sceneLoaded)
 {
-    mMoveRequested = false;
-    endPendingMove();
     if (mNodeMovedLocally) {
         mNodeMovedLocally = false;
         if (hasShapeOf(model)) {
+            mMoveRequested = false;
+            endPendingMove();
             // The device confirms a move already shown: only the node ids are new.
             for (std::size_t index = 0; index < mGuitarGroups.size(); ++index) {
                 mGuitarGroups[index]->updateNodeIds(model.guitarGroups[index]);
@@ -428,16 +444,28 @@ void SignalChainUiModel::onCurrentSignalChainChanged(zorv::SignalChain model, bo
             for (std::size_t index = 0; index < mMicGroups.size(); ++index) {
                 mMicGroups[index]->updateNodeIds(model.micGroups[index]);
             }
+            if (mAwaitsDeviceAccount && model.answersParameterRefusal) {
+                takeAwaitedAccount(model);
+            }
             return;
         }
     }
-    // Only the device's answer to the request that follows a parameter refusal gives its account; any
-    // chain before it (a template switch, published from the library's model) is built anew and leaves
-    // the wait to the answer. An answer of other nodes is a preset of its own, with nothing to say.
-    if (model.answersParameterRefusal && std::exchange(mAwaitsDeviceAccount, false) &&
-        takeDeviceAccount(model)) {
-        return;
+    // Only the device's answers to the requests that follow parameter refusals give its account, one
+    // answer to each refusal; any chain between them of the same nodes (a template switch, published from
+    // the library's model) is built anew and leaves the wait to the answers. A chain of other nodes, answer
+    // or not, is a preset of its own, with nothing to say: the answers still to come are presets too.
+    if (mAwaitsDeviceAccount) {
+        if (!holdsNodesOf(model)) {
+            dropAccountWait();
+        } else if (model.answersParameterRefusal) {
+            // An account moves no block: a drag waiting for the device waits on for its own report.
+            takeAwaitedAccount(model);
+            return;
+        }
     }
+
+    mMoveRequested = false;
+    endPendingMove();
 
     emit signalChainAboutToBeLoaded(sceneLoaded);
     replaceGroups(mGuitarGroups, buildGroups(model.guitarGroups, GroupType::Guitar));
@@ -709,7 +737,7 @@ void SignalChainUiModel::printAllActiveDisplayParameters()
 void SignalChainUiModel::onPresetLoaded(LoadedPresetInfo info)
 {
     // The chain that follows is the loaded preset's, which says nothing about a refusal before it.
-    mAwaitsDeviceAccount = false;
+    endAccountWait();
     if (info.partially) {
         const auto choice = kLoadedTabToChoice.find(info.tab);
         if (choice != kLoadedTabToChoice.end()) {
@@ -773,6 +801,26 @@ void SignalChainUiModel::onCurrentPresetInfoChanged(QString presetName, bool isF
 void SignalChainUiModel::onParameterChangeFailed()
 {
     mAwaitsDeviceAccount = true;
+    // Each refusal's answer has its time, from the refusal on.
+    mAccountTimer.start();
+}
+
+void SignalChainUiModel::onConnectionChanged()
+{
+    // A new connection starts without a wait of the old one: its first chain is a chain of its own.
+    endAccountWait();
+}
+
+void SignalChainUiModel::endAccountWait()
+{
+    mAwaitsDeviceAccount = false;
+    mAccountTimer.stop();
+}
+
+void SignalChainUiModel::dropAccountWait()
+{
+    endAccountWait();
+    mSignalChainManager.dropAwaitedPresetAccounts();
 }
 
 bool SignalChainUiModel::holdsNodesOf(const zorv::SignalChain& chain) const
@@ -804,27 +852,35 @@ bool SignalChainUiModel::holdsNodesOf(const zorv::SignalChain& chain) const
            samePoints(mMixerGroup, chain.mixes) && samePoints(mSplitterGroup, chain.splits);
 }
 
-bool SignalChainUiModel::takeDeviceAccount(const zorv::SignalChain& chain)
+void SignalChainUiModel::takeAwaitedAccount(const zorv::SignalChain& chain)
 {
-    if (!holdsNodesOf(chain)) {
-        return false;
+    takeDeviceAccount(chain);
+    if (chain.awaitedAccountsAfter == 0) {
+        endAccountWait();
+    } else {
+        // The next answer has its own time.
+        mAccountTimer.start();
     }
+}
+
+void SignalChainUiModel::takeDeviceAccount(const zorv::SignalChain& chain)
+{
     // The blocks stay (a knob under the mouse, the selection); only their values follow the device.
+    const std::vector<zorv::ParameterAddress>& accounted = chain.accountedParameters;
     for (std::size_t index = 0; index < mGuitarGroups.size(); ++index) {
-        mGuitarGroups[index]->takeDeviceAccount(chain.guitarGroups[index]);
+        mGuitarGroups[index]->takeDeviceAccount(chain.guitarGroups[index], accounted);
     }
     for (std::size_t index = 0; index < mMicGroups.size(); ++index) {
-        mMicGroups[index]->takeDeviceAccount(chain.micGroups[index]);
+        mMicGroups[index]->takeDeviceAccount(chain.micGroups[index], accounted);
     }
     if (mMixerGroup != nullptr) {
-        mMixerGroup->takeDeviceAccount(chain.mixes);
+        mMixerGroup->takeDeviceAccount(chain.mixes, accounted);
     }
     if (mSplitterGroup != nullptr) {
-        mSplitterGroup->takeDeviceAccount(chain.splits);
+        mSplitterGroup->takeDeviceAccount(chain.splits, accounted);
     }
     mPresetSettings.update(chain);
     mOutputs.fill(chain);
-    return true;
 }
 
 void SignalChainUiModel::onParameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId,

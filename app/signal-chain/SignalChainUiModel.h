@@ -220,8 +220,12 @@ public slots:
     void onNodeEditRefused(NodeEdit edit);
     // The device refused a parameter change sent from here without naming it, and has been asked for its
     // account of the preset. Nothing moves until that account comes: the chain it brings then sets every
-    // control of the nodes shown, and the controls it moves say the device refused the change.
+    // control of the nodes shown, and the controls changed here that it moves say the device refused the
+    // change. Every refusal has its answer; while any is awaited, each answer is taken so. One that does
+    // not come in the confirmation time leaves "not confirmed" where the user acted.
     void onParameterChangeFailed();
+    // The device connection was made or lost: no answer of the old connection is awaited.
+    void onConnectionChanged();
 
 private:
     std::unique_ptr<GroupUiModel> createGroup(GroupType::Type type);
@@ -230,8 +234,14 @@ private:
     bool hasShapeOf(const zorv::SignalChain& chain) const;
     // Whether the chain holds exactly the nodes shown, in the same places.
     bool holdsNodesOf(const zorv::SignalChain& chain) const;
-    // The chain that answers a refusal, over the nodes shown: false, taking nothing, when it holds others.
-    bool takeDeviceAccount(const zorv::SignalChain& chain);
+    // The chain that answers a refusal, over the nodes shown (holdsNodesOf); takeAwaitedAccount also ends
+    // the wait with the last answer awaited.
+    void takeAwaitedAccount(const zorv::SignalChain& chain);
+    void takeDeviceAccount(const zorv::SignalChain& chain);
+    // No refusal's answer is awaited any more; dropAccountWait also tells the device library so, whose
+    // next preset data is then a preset of its own.
+    void endAccountWait();
+    void dropAccountWait();
     void moveNodeModel(const NodeId& node, const NodeId& inFrontOf, const std::string& newNodeId);
     void updateCurrentPresetInfo(Selection::Choice choice, int displayIndex);
     const Groups& groupsOf(GroupType::Type type) const;
@@ -259,8 +269,10 @@ private:
     bool mIsDirty = false;
     // Set once a node model has moved on the device's report, until the chain that brings the new node ids.
     bool mNodeMovedLocally = false;
-    // A parameter refusal came and the device's account of the preset has not yet.
+    // A parameter refusal came and the device's account of the preset has not yet, nor has the wait run
+    // out (mAccountTimer).
     bool mAwaitsDeviceAccount = false;
+    ConfirmationTimer mAccountTimer;
     bool mMoveRequested = false;
     QString mPendingMoveNode;
     int mPendingMoveGroupType = 0;

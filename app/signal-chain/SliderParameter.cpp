@@ -42,5 +42,5 @@ void SliderParameter::setPosition(float position)
     mValue = normalizedPositionToDisplayValue(normalized);
     emit valueChanged(mValue);
     emit updateRequested(zorv::SliderDisplayData{zorv::DisplayNames{}, normalized, std::string()});
-    setRefused(false);
+    changedHere();
 }

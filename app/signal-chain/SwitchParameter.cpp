@@ -124,7 +124,11 @@ void SwitchParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool is
 {
     // The device library's echo shows a change made here, which takes a refusal's note away, as the
     // device's own report does.
-    setRefused(false);
+    if (isLocal) {
+        changedHere();
+    } else {
+        deviceSpoke();
+    }
     mDisplayData = data;
     if (const auto* three = std::get_if<zorv::ThreePositionSwitchDisplayData>(&data)) {
         if (three->index != mPosition) {

@@ -402,7 +402,7 @@ TEST_F(ChoiceParameterTest, ABypassFlipStaysUnlessTheDevicesAccountHoldsTheOther
     QObject::connect(&bypass, &BypassParameter::refused, [&order] { order.push_back("refused"); });
     QObject::connect(&bypass, &BypassParameter::unreportedChanged,
                      [&order](bool unreported) { order.push_back(unreported ? "unreported" : "reported"); });
-    bypass.handleDeviceAccount(zorv::TwoPositionSwitchDisplayData{{"Off", ""}, false});
+    bypass.handleDeviceAccount(zorv::TwoPositionSwitchDisplayData{{"Off", ""}, false}, true);
     EXPECT_FALSE(bypass.isToggled());
     EXPECT_FALSE(bypass.isUnreported());
     EXPECT_EQ(refused.count(), 1);
@@ -410,10 +410,25 @@ TEST_F(ChoiceParameterTest, ABypassFlipStaysUnlessTheDevicesAccountHoldsTheOther
 
     // An account that holds the flip shown: it stays, without a word.
     bypass.setToggledState(true);
-    bypass.handleDeviceAccount(zorv::TwoPositionSwitchDisplayData{{"On", ""}, true});
+    bypass.handleDeviceAccount(zorv::TwoPositionSwitchDisplayData{{"On", ""}, true}, true);
     EXPECT_TRUE(bypass.isToggled());
     EXPECT_FALSE(bypass.isUnreported());
     EXPECT_EQ(refused.count(), 1);
+
+    // A state nobody flipped here that the account moves (the device's own panel flipped it) follows
+    // without a word.
+    bypass.handleDeviceAccount(zorv::TwoPositionSwitchDisplayData{{"Off", ""}, false}, false);
+    EXPECT_FALSE(bypass.isToggled());
+    EXPECT_EQ(refused.count(), 1);
+
+    // An account that never comes: a flip made here since the device's last word stays as sent and says
+    // that the device did not confirm it; without one there is nothing to say.
+    bypass.handleAccountNotConfirmed();
+    EXPECT_EQ(bypassNotConfirmed.count(), 0);
+    bypass.setToggledState(true);
+    bypass.handleAccountNotConfirmed();
+    EXPECT_TRUE(bypass.isToggled());
+    EXPECT_EQ(bypassNotConfirmed.count(), 1);
 
     // The loop's flip does not go through the parameter changes a refusal is about: the account is only
     // the device's report of it.
@@ -422,7 +437,7 @@ TEST_F(ChoiceParameterTest, ABypassFlipStaysUnlessTheDevicesAccountHoldsTheOther
     EXPECT_FALSE(loop.isPending());
     QSignalSpy loopRefused(&loop, &BypassParameter::refused);
     loop.setToggledState(false);
-    loop.handleDeviceAccount(zorv::TwoPositionSwitchDisplayData{{"On", ""}, true});
+    loop.handleDeviceAccount(zorv::TwoPositionSwitchDisplayData{{"On", ""}, true}, true);
     EXPECT_TRUE(loop.isToggled());
     EXPECT_FALSE(loop.isPending());
     EXPECT_EQ(loopRefused.count(), 0);
@@ -655,13 +670,15 @@ TEST_F(ChoiceParameterWithDeviceTest, AChoiceOrSwitchChangedHereGoesBackWhereThe
     gate->setSelectedIndex(4);
     gate->handleUpdate(zorv::MultiDisplayData{{"Super", ""}, 4}, true);
     EXPECT_EQ(gate->getSelectedIndex(), 4);
-    gate->handleDeviceAccount(zorv::MultiDisplayData{{"High", ""}, 3});
+    gate->handleDeviceAccount(zorv::MultiDisplayData{{"High", ""}, 3}, true);
     EXPECT_EQ(gate->getSelectedIndex(), 3) << "what the device holds";
     EXPECT_EQ(gate->getValue(), QStringLiteral("High"));
     EXPECT_TRUE(gate->isRefused());
+    gate->handleDeviceAccount(zorv::MultiDisplayData{{"High", ""}, 3}, false);
+    EXPECT_TRUE(gate->isRefused()) << "the answer to a later refusal leaves the note standing";
     gate->setSelectedIndex(2);
     EXPECT_FALSE(gate->isRefused()) << "a new choice takes the note away";
-    gate->handleDeviceAccount(zorv::MultiDisplayData{{"Mid", ""}, 2});
+    gate->handleDeviceAccount(zorv::MultiDisplayData{{"Mid", ""}, 2}, true);
     EXPECT_EQ(gate->getSelectedIndex(), 2);
     EXPECT_FALSE(gate->isRefused()) << "the device took it";
 
@@ -671,13 +688,13 @@ TEST_F(ChoiceParameterWithDeviceTest, AChoiceOrSwitchChangedHereGoesBackWhereThe
     voice->handleUpdate(zorv::ThreePositionSwitchDisplayData{{"High", ""}, 2}, true);
     EXPECT_EQ(voice->getPosition(), 2);
     QSignalSpy positions(voice.get(), &SwitchParameter::positionChanged);
-    voice->handleDeviceAccount(zorv::ThreePositionSwitchDisplayData{{"Low", ""}, 0});
+    voice->handleDeviceAccount(zorv::ThreePositionSwitchDisplayData{{"Low", ""}, 0}, true);
     EXPECT_EQ(voice->getPosition(), 0);
     EXPECT_EQ(positions.count(), 1);
     EXPECT_TRUE(voice->isRefused());
     voice->handleUpdate(zorv::ThreePositionSwitchDisplayData{{"High", ""}, 2}, false);
     EXPECT_FALSE(voice->isRefused()) << "the device's report takes the note away";
-    voice->handleDeviceAccount(zorv::ThreePositionSwitchDisplayData{{"High", ""}, 2});
+    voice->handleDeviceAccount(zorv::ThreePositionSwitchDisplayData{{"High", ""}, 2}, false);
     EXPECT_EQ(positions.count(), 2);
     EXPECT_FALSE(voice->isRefused());
 }

@@ -561,7 +561,7 @@ TEST_F(ParameterWithDeviceTest, ATurnStaysUntilTheDevicesAccountMovesItBack)
     // The device took the turn: its account holds it.
     QSignalSpy positions(parameter.get(), &ContinuousParameter::positionChanged);
     QSignalSpy refused(parameter.get(), &ContinuousParameter::refusedChanged);
-    parameter->handleDeviceAccount(knobDisplay("2.5", 0.25f));
+    parameter->handleDeviceAccount(knobDisplay("2.5", 0.25f), true);
     EXPECT_EQ(parameter->getPosition(), 2.5f);
     EXPECT_FALSE(parameter->isRefused());
     EXPECT_EQ(positions.count(), 0);
@@ -571,7 +571,7 @@ TEST_F(ParameterWithDeviceTest, ATurnStaysUntilTheDevicesAccountMovesItBack)
     parameter->setPosition(7.5f);
     parameter->setPosition(8.0f);
     positions.clear();
-    parameter->handleDeviceAccount(knobDisplay("2.5", 0.25f));
+    parameter->handleDeviceAccount(knobDisplay("2.5", 0.25f), true);
     EXPECT_TRUE(parameter->isRefused());
     EXPECT_EQ(refused.count(), 1);
     EXPECT_EQ(parameter->getPosition(), 2.5f) << "what the device holds, not what came before the turns";
@@ -583,7 +583,7 @@ TEST_F(ParameterWithDeviceTest, ATurnStaysUntilTheDevicesAccountMovesItBack)
     // The next turn takes the note away, and so does the device's next report.
     parameter->setPosition(4.0f);
     EXPECT_FALSE(parameter->isRefused());
-    parameter->handleDeviceAccount(knobDisplay("6.0", 0.6f));
+    parameter->handleDeviceAccount(knobDisplay("6.0", 0.6f), true);
     EXPECT_EQ(parameter->getPosition(), 6.0f);
     EXPECT_TRUE(parameter->isRefused());
     parameter->handleUpdate(knobDisplay("6.0", 0.6f), false);
@@ -596,9 +596,40 @@ TEST_F(ParameterWithDeviceTest, ATurnStaysUntilTheDevicesAccountMovesItBack)
     level->setPosition(2.5f);
     level->handleUpdate(zorv::SliderDisplayData{{"2.5", "2.5"}, 0.25f, "dB"}, true);
     EXPECT_EQ(level->getPosition(), 2.5f);
-    level->handleDeviceAccount(held);
+    level->handleDeviceAccount(held, true);
     EXPECT_TRUE(level->isRefused());
     EXPECT_EQ(level->getPosition(), before);
+}
+
+// The notes stand only where the user acted: an account that moves a control nobody changed here sets it
+// without a word; a refusal said stays said through the answers to later refusals, until the next turn; an
+// account that never comes leaves "not confirmed" on a control changed here since the device's last word.
+TEST_F(ParameterWithDeviceTest, TheNotesStandOnlyWhereTheUserActed)
+{
+    const auto parameter = knob(knobControl(0, 10, 0.5f, {"Volume", "VOL"}, knobDisplay("5.0", 0.5f)));
+    QSignalSpy refused(parameter.get(), &ContinuousParameter::refusedChanged);
+
+    parameter->handleDeviceAccount(knobDisplay("2.5", 0.25f), false);
+    EXPECT_EQ(parameter->getPosition(), 2.5f) << "the device's value";
+    EXPECT_FALSE(parameter->isRefused()) << "nobody turned it here";
+
+    parameter->setPosition(8.0f);
+    parameter->handleDeviceAccount(knobDisplay("2.5", 0.25f), true);
+    EXPECT_TRUE(parameter->isRefused());
+    parameter->handleDeviceAccount(knobDisplay("2.5", 0.25f), false);
+    parameter->handleDeviceAccount(knobDisplay("2.5", 0.25f), true);
+    EXPECT_TRUE(parameter->isRefused()) << "later answers leave the note standing";
+    EXPECT_EQ(refused.count(), 1) << "said once";
+
+    parameter->handleAccountNotConfirmed();
+    EXPECT_FALSE(parameter->isUnconfirmed()) << "nothing changed here since the device's word";
+    parameter->setPosition(7.0f);
+    EXPECT_FALSE(parameter->isRefused());
+    parameter->handleAccountNotConfirmed();
+    EXPECT_TRUE(parameter->isUnconfirmed());
+    EXPECT_EQ(parameter->getPosition(), 7.0f) << "what was sent";
+    parameter->handleUpdate(knobDisplay("6.0", 0.6f), false);
+    EXPECT_FALSE(parameter->isUnconfirmed()) << "the device's report is its word";
 }
 
 // A reset puts a control where a freshly inserted unit starts: the middle of the range the unit stores, in

@@ -323,7 +323,8 @@ TEST_F(NodeUiModelTest, TheDevicesAccountOfARefusedChoiceRedrawsAndRenamesTheBlo
     ASSERT_EQ(cabinet->getCurrentCabinetId(), "Cab9");
     QSignalSpy redrawn(&amp, &NodeUiModel::staticSeriesNodeImageChanged);
     amp.takeDeviceAccount(
-        zorv::NodeData{amp.getNodeId().id, "ACD_Combo", {knobParameter("gain"), cabinetParameter("Cab1")}});
+        zorv::NodeData{amp.getNodeId().id, "ACD_Combo", {knobParameter("gain"), cabinetParameter("Cab1")}},
+        {"cabsimid"});
     EXPECT_EQ(cabinet->getCurrentCabinetId(), "Cab1");
     EXPECT_TRUE(cabinet->isRefused());
     EXPECT_EQ(redrawn.count(), 1);
@@ -333,12 +334,14 @@ TEST_F(NodeUiModelTest, TheDevicesAccountOfARefusedChoiceRedrawsAndRenamesTheBlo
     cabinet->changeCabinet("Cab2");
     EXPECT_FALSE(cabinet->isRefused());
     amp.takeDeviceAccount(
-        zorv::NodeData{amp.getNodeId().id, "ACD_Combo", {knobParameter("gain"), cabinetParameter("Cab1")}});
+        zorv::NodeData{amp.getNodeId().id, "ACD_Combo", {knobParameter("gain"), cabinetParameter("Cab1")}},
+        {"cabsimid"});
     EXPECT_FALSE(cabinet->isRefused()) << "an account that moves nothing says nothing";
     mChain.onParameterUpdateReceived(amp.getNodeId(), "cabsimid",
                                      zorv::CabDisplayData{{"Cab 9", "Cab 9"}, "Cab9"}, true);
     amp.takeDeviceAccount(
-        zorv::NodeData{amp.getNodeId().id, "ACD_Combo", {knobParameter("gain"), cabinetParameter("Cab1")}});
+        zorv::NodeData{amp.getNodeId().id, "ACD_Combo", {knobParameter("gain"), cabinetParameter("Cab1")}},
+        {"cabsimid"});
     ASSERT_TRUE(cabinet->isRefused());
     report(amp.getNodeId(), "cabsimid", zorv::CabDisplayData{{"Cab 2", "Cab 2"}, "Cab2"});
     EXPECT_FALSE(cabinet->isRefused());
@@ -353,7 +356,8 @@ TEST_F(NodeUiModelTest, TheDevicesAccountOfARefusedChoiceRedrawsAndRenamesTheBlo
     ASSERT_EQ(ir.getNodeName(), "V30.wav");
     QSignalSpy renamed(&ir, &NodeUiModel::irFileUpdated);
     ir.takeDeviceAccount(zorv::NodeData{
-        ir.getNodeId().id, "ACD_UserIRZQV", {listParameter("file", files, 1), knobParameter("level")}});
+        ir.getNodeId().id, "ACD_UserIRZQV", {listParameter("file", files, 1), knobParameter("level")}},
+        {"file"});
     EXPECT_EQ(file->getSelectedIndex(), 1);
     EXPECT_TRUE(file->isRefused());
     EXPECT_EQ(ir.getNodeName(), "Greenback.wav");

@@ -392,8 +392,9 @@ TEST_F(ParametersModelTest, UpdatesReachTheObjectOfTheirIdWhereverItLives)
 }
 
 // The device's refusal names no parameter, so it moves nothing by itself. The device's account of the
-// preset, asked for after it, reaches every object of the node wherever it lives: a control it moves back
-// says the device refused the change; a control it leaves, and a flip the device took, say nothing.
+// preset, asked for after it, reaches every object of the node wherever it lives: a control changed here
+// that it moves back says the device refused the change; a control it leaves, a flip the device took, and a
+// control nobody changed here that it moves (the device's own panel did) say nothing.
 TEST_F(ParametersModelTest, TheDevicesAccountAfterARefusalMarksOnlyTheControlsItMovesWhereverTheyLive)
 {
     struct Case
@@ -408,12 +409,14 @@ TEST_F(ParametersModelTest, TheDevicesAccountAfterARefusalMarksOnlyTheControlsIt
             SCOPED_TRACE(std::string(c.kind.name) + " " + c.id + (bypassTaken ? ", bypass taken" : ""));
             ParametersModel& model = make(c.kind, MicGroupId{1}, "node");
             const std::vector<zorv::ParameterData> loaded = {knobControl(c.id), knobControl("other"),
-                                                             switchControl("bypass")};
+                                                             switchControl("bypass"), multiControl("choice")};
             model.setParameters(loaded);
             auto* refused = qobject_cast<KnobParameter*>(objectOf(model, c.id));
             auto* other = qobject_cast<KnobParameter*>(objectOf(model, "other"));
+            auto* choice = qobject_cast<MultiParameter*>(objectOf(model, "choice"));
             ASSERT_NE(refused, nullptr);
             ASSERT_NE(other, nullptr);
+            ASSERT_NE(choice, nullptr);
             BypassParameter* bypass = model.bypass();
             QSignalSpy bypassRefused(bypass, &BypassParameter::refused);
             const float before = refused->getPosition();
@@ -426,15 +429,19 @@ TEST_F(ParametersModelTest, TheDevicesAccountAfterARefusalMarksOnlyTheControlsIt
             ASSERT_TRUE(bypass->isToggled());
 
             // The device holds the preset as loaded, the flip as the case may be.
+            // The device's panel moved the choice meanwhile.
             std::vector<zorv::ParameterData> account = loaded;
             std::get<zorv::TwoPositionSwitchControlData>(account[2].controlData).displayData =
                 zorv::TwoPositionSwitchDisplayData{{bypassTaken ? "On" : "Off", ""}, bypassTaken};
-            model.takeDeviceAccount(account);
+            std::get<zorv::MultiControlData>(account[3].controlData).displayData = {{"High", ""}, 2};
+            model.takeDeviceAccount(account, {c.id, "bypass"});
 
             EXPECT_EQ(refused->getPosition(), before);
             EXPECT_TRUE(refused->isRefused());
             EXPECT_EQ(other->getPosition(), otherBefore);
             EXPECT_FALSE(other->isRefused());
+            EXPECT_EQ(choice->getSelectedIndex(), 2) << "the device's value";
+            EXPECT_FALSE(choice->isRefused()) << "nobody changed it here";
             EXPECT_EQ(bypass->isToggled(), bypassTaken);
             EXPECT_EQ(bypassRefused.count(), bypassTaken ? 0 : 1);
             EXPECT_FALSE(bypass->isUnreported());

@@ -11,6 +11,8 @@ class RecordingSignalChainManager : public ISignalChainManager
 {
 public:
     using WireChange = std::tuple<std::string, zorv::NodeId, zorv::ParameterId, float>;
+    // How often the chain model gave up waiting for the device's answers to parameter refusals.
+    int droppedAccountWaits = 0;
 
     void auditionNode(const NodeAuditionData&) override {}
     void cancelNodeAuditioning() override {}
@@ -59,6 +61,7 @@ public:
     }
     void disableAllActiveDisplayParameters() override {}
     std::vector<zorv::DisplayParameterData> getActiveDisplayParameters() const override { return {}; }
+    void dropAwaitedPresetAccounts() override { ++droppedAccountWaits; }
     QMetaObject::Connection callOnNodeEditRefused(const QObject*, std::function<void(NodeEdit)>) override
     {
         return {};

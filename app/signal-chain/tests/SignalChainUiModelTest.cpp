@@ -1,10 +1,11 @@
 #include "signal-chain/SignalChainUiModel.h"
 
-#include "signal-chain/GroupUiModel.h"
-#include "signal-chain/SwitchParameter.h"
-#include "signal-chain/NodeUiModel.h"
-#include "signal-chain/tests/NodeModelFixture.h"
 #include "shell/testing/HeldConfirmations.h"
+#include "signal-chain/GroupUiModel.h"
+#include "signal-chain/NodeUiModel.h"
+#include "signal-chain/ParametersModel.h"
+#include "signal-chain/SwitchParameter.h"
+#include "signal-chain/tests/NodeModelFixture.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -382,9 +383,11 @@ TEST_F(SignalChainUiModelTest, TheChainAfterAParameterRefusalSetsTheControlsShow
         chain.guitarGroups.push_back({withSwitch("A", aOn), withSwitch(second, bOn)});
         return chain;
     };
-    // The chain of the device's answer to the request after the refusal.
+    // The chain of the device's answer to the request after the refusal, which tells the fate of both
+    // flips made here.
     const auto answer = [](zorv::SignalChain chain) {
         chain.answersParameterRefusal = true;
+        chain.accountedParameters = {{zorv::GroupId::G1, "A", "mode"}, {zorv::GroupId::G1, "B", "mode"}};
         return chain;
     };
     load(chainOfSwitches(false, false));
@@ -457,6 +460,112 @@ TEST_F(SignalChainUiModelTest, TheChainAfterAParameterRefusalSetsTheControlsShow
     EXPECT_EQ(take(), Strings{}) << "the answer is taken in place";
     EXPECT_EQ(rebuiltB->getPosition(), 0);
     EXPECT_TRUE(rebuiltB->isRefused());
+}
+
+// Every refusal has its answer, however many come before them: while any is awaited, each answer of the same
+// nodes is taken in place, and a refusal said stays said; the wait ends with the last answer. One that does
+// not come in its time leaves "not confirmed" on the controls changed here since the device's last word,
+// and tells the device library to wait no longer; a chain of other nodes ends the wait the same way. After
+// it, the next chain is a chain of its own.
+TEST_F(SignalChainUiModelTest, EveryRefusalIsAccountedForAndTheWaitEndsInTime)
+{
+    const auto chainOfSwitches = [](bool aOn, bool bOn, const std::string& second = "B") {
+        zorv::SignalChain chain = chainOf({});
+        chain.guitarGroups.push_back({zorv::NodeData{"A", "ACD_Chorus", {switchParameter("mode", aOn)}},
+                                      zorv::NodeData{second, "ACD_Chorus", {switchParameter("mode", bOn)}}});
+        return chain;
+    };
+    // The device's answer to one refusal, telling the fate of A's switch or not, with answers still awaited.
+    const auto answer = [](zorv::SignalChain chain, bool tellsA, std::size_t awaitedAfter) {
+        chain.answersParameterRefusal = true;
+        if (tellsA) {
+            chain.accountedParameters = {{zorv::GroupId::G1, "A", "mode"}};
+        }
+        chain.awaitedAccountsAfter = awaitedAfter;
+        return chain;
+    };
+    const auto modeOf = [this](int row) {
+        return qobject_cast<SwitchParameter*>(
+            mChain.guitarGroupModelForIndex(0)->nodeModelForIndex(row)->parametersModel()->parameterById(
+                std::string("mode")));
+    };
+    // A flip made here, shown by the device library's echo.
+    const auto flip = [this](const std::string& node, bool on) {
+        mChain.onParameterUpdateReceived(
+            g(0, node), "mode", zorv::TwoPositionSwitchDisplayData{{on ? "On" : "Off", ""}, on}, true);
+    };
+    struct Case
+    {
+        const char* name;
+        int refusals;
+    };
+    for (const Case& c : {Case{"one refusal", 1}, Case{"two refusals", 2}, Case{"a drag of six", 6}}) {
+        SCOPED_TRACE(c.name);
+        load(chainOfSwitches(false, false));
+        take();
+        SwitchParameter* a = modeOf(0);
+        SwitchParameter* b = modeOf(1);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        for (int step = 1; step <= c.refusals; ++step) {
+            flip("A", step % 2 != 0);
+        }
+        const bool shown = c.refusals % 2 != 0;
+        for (int refusal = 0; refusal < c.refusals; ++refusal) {
+            mChain.onParameterChangeFailed();
+        }
+        // Every flip reached the device before the refusals' requests: the first answer tells their fate.
+        // Each answer also holds B on, which the device's own panel flipped.
+        for (int refusal = 0; refusal < c.refusals; ++refusal) {
+            load(answer(chainOfSwitches(!shown, true), refusal == 0, std::size_t(c.refusals - refusal - 1)));
+            EXPECT_EQ(take(), Strings{}) << "answer " << refusal << " is taken in place";
+            ASSERT_EQ(modeOf(0), a) << "no block is built anew";
+            EXPECT_EQ(a->getPosition(), shown ? 0 : 1) << "the device's state";
+            EXPECT_TRUE(a->isRefused()) << "answer " << refusal << " leaves the note";
+            EXPECT_EQ(b->getPosition(), 1);
+            EXPECT_FALSE(b->isRefused()) << "nobody flipped B here";
+        }
+        load(answer(chainOfSwitches(!shown, true), false, 0));
+        EXPECT_EQ(take().front(), "aboutToBeLoaded") << "no answer is awaited any more";
+    }
+    EXPECT_EQ(mManager.droppedAccountWaits, 0);
+
+    // An account moves no block: a drag waiting for the device waits on for its own report.
+    load(chainOfSwitches(false, false));
+    take();
+    flip("A", true);
+    mChain.moveNodeTo(g(0, "B"), GroupType::Guitar, 0, 0);
+    ASSERT_EQ(mChain.pendingMoveNode(), "G1$B");
+    mChain.onParameterChangeFailed();
+    load(answer(chainOfSwitches(false, false), true, 0));
+    EXPECT_EQ(take(), Strings{});
+    EXPECT_TRUE(modeOf(0)->isRefused());
+    EXPECT_EQ(mChain.pendingMoveNode(), "G1$B") << "the drag still waits";
+
+    // An answer that never comes: the flip shows what was sent and says so; the next chain is its own.
+    const HeldConfirmations held;
+    load(chainOfSwitches(false, false));
+    take();
+    SwitchParameter* a = modeOf(0);
+    flip("A", true);
+    mChain.onParameterChangeFailed();
+    ConfirmationTimer::runOutForTest();
+    EXPECT_EQ(a->getPosition(), 1);
+    EXPECT_TRUE(a->isUnconfirmed());
+    EXPECT_FALSE(a->isRefused());
+    EXPECT_FALSE(modeOf(1)->isUnconfirmed()) << "nobody flipped B here";
+    EXPECT_EQ(mManager.droppedAccountWaits, 1) << "the device library waits no longer either";
+    load(chainOfSwitches(false, false));
+    EXPECT_EQ(take().front(), "aboutToBeLoaded") << "a new preset of the same nodes is built anew";
+
+    // A chain of other nodes while answers are awaited is a preset of its own, and ends the wait.
+    mChain.onParameterChangeFailed();
+    mChain.onParameterChangeFailed();
+    load(chainOfSwitches(false, false, "C"));
+    EXPECT_EQ(take().front(), "aboutToBeLoaded");
+    EXPECT_EQ(mManager.droppedAccountWaits, 2);
+    load(answer(chainOfSwitches(false, false, "C"), true, 1));
+    EXPECT_EQ(take().front(), "aboutToBeLoaded") << "no answer is awaited any more";
 }
 
 TEST_F(SignalChainUiModelTest, UnitsAndPlacesInTheGuitarAndMicGroups)

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -52,6 +53,28 @@ RgbColor readColor(const Json& document, const char* key)
         ZQ_THROW("\"%s\" is no footswitch colour: %lld", key, static_cast<long long>(value));
     }
     return static_cast<RgbColor>(value);
+}
+
+// Whether two chains hold the same nodes (ids and units) in the same places, whatever their values.
+bool holdSameNodes(const SignalChain& left, const SignalChain& right)
+{
+    const auto sameGroups = [](const std::vector<std::vector<NodeData>>& a,
+                               const std::vector<std::vector<NodeData>>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const std::vector<NodeData>& x, const std::vector<NodeData>& y) {
+                              return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                                                [](const NodeData& m, const NodeData& n) {
+                                                    return m.nodeId == n.nodeId && m.quarneId == n.quarneId;
+                                                });
+                          });
+    };
+    const auto samePoints = [](const std::vector<SplitMixData>& a, const std::vector<SplitMixData>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const SplitMixData& x, const SplitMixData& y) { return x.nodeId == y.nodeId; });
+    };
+    return left.type == right.type && sameGroups(left.guitarGroups, right.guitarGroups) &&
+           sameGroups(left.micGroups, right.micGroups) && samePoints(left.splits, right.splits) &&
+           samePoints(left.mixes, right.mixes);
 }
 
 } // namespace
@@ -379,16 +402,19 @@ void PresetHandler::handleCurrentPresetDataChanged(const CurrentPresetDataChange
         ZQ_ERROR("Failed to decompressed preset json.");
         return;
     }
+    CurrentPresetModel& model = mModels.currentPresetModel;
+    // What the model showed before, to tell a refusal's answer from a preset of other nodes.
+    const SignalChain before = mAwaitedAccounts.empty() ? SignalChain{} : model.getCurrentSignalChain();
     readCurrentPresetData(size);
-    const bool answersRefusal = std::exchange(mAwaitsPresetAccount, false);
-    if (answersRefusal) {
-        reapplyChangesAfterAccountRequest();
-    }
 
     // Sent even after a faulty document, so that the views show what the model holds now.
-    CurrentPresetModel& model = mModels.currentPresetModel;
     SignalChain chain = model.getCurrentSignalChain();
-    chain.answersParameterRefusal = answersRefusal;
+    if (!mAwaitedAccounts.empty()) {
+        takeAwaitedAccount(before, chain);
+    } else {
+        // The device's own account of the whole preset: every change made before it is its word now.
+        mChangedSinceAccount.clear();
+    }
     mFacade.SignalChainUpdated(chain, message.sceneloaded());
     mFacade.FootswitchAssignmentsChanged(model.footswitchAssignments);
     mFacade.ExpPedalAssignmentsUpdated(model.expPedalAssignments);
@@ -472,10 +498,85 @@ void PresetHandler::handleCurrentPresetDataJsonResponse(const CurrentPresetDataJ
     mFacade.CurrentPresetDataReceived(text);
 }
 
-void PresetHandler::reapplyChangesAfterAccountRequest()
+bool PresetHandler::takeAwaitedAccount(const SignalChain& before, SignalChain& answer)
+{
+    if (!holdSameNodes(before, answer)) {
+        // A preset of its own (loaded on the device's panel, say): no account of the changes made on the
+        // one before, and none of them belongs on it. Answers still to come are presets of their own too.
+        ZQ_INFO(TAG,
+                "Preset data of other nodes while %zu refusal answers are awaited: taken as a new preset.",
+                mAwaitedAccounts.size());
+        mAwaitedAccounts.clear();
+        mChangedSinceAccount.clear();
+        return false;
+    }
+    const AwaitedAccount account = std::move(mAwaitedAccounts.front());
+    mAwaitedAccounts.pop_front();
+    reapplyChangesAfterAccountRequest(account.changesAfter);
+    answer = mModels.currentPresetModel.getCurrentSignalChain();
+    answer.answersParameterRefusal = true;
+    answer.awaitedAccountsAfter = mAwaitedAccounts.size();
+    for (const PendingParameterChange& entry : account.accounted) {
+        answer.accountedParameters.push_back({toGroupId(entry.groupId), entry.nodeId, entry.parameterId});
+    }
+    return true;
+}
+
+void PresetHandler::dropAwaitedAccounts()
+{
+    // What they were to account for is still changed here without the device's word on it.
+    for (const AwaitedAccount& account : mAwaitedAccounts) {
+        for (const PendingParameterChange& entry : account.accounted) {
+            noteChangedSinceAccount(entry);
+        }
+    }
+    mAwaitedAccounts.clear();
+}
+
+void PresetHandler::noteChangedSinceAccount(const PendingParameterChange& entry)
+{
+    const auto same = [&entry](const PendingParameterChange& other) {
+        return other.groupId == entry.groupId && other.nodeId == entry.nodeId &&
+               other.parameterId == entry.parameterId;
+    };
+    if (std::none_of(mChangedSinceAccount.begin(), mChangedSinceAccount.end(), same)) {
+        mChangedSinceAccount.push_back(entry);
+    }
+}
+
+void PresetHandler::forgetChangedSinceAccount(const std::string& groupId, const std::string& nodeId,
+                                              const std::string& parameterId)
+{
+    mChangedSinceAccount.erase(std::remove_if(mChangedSinceAccount.begin(), mChangedSinceAccount.end(),
+                                              [&](const PendingParameterChange& entry) {
+                                                  return entry.groupId == groupId && entry.nodeId == nodeId &&
+                                                         entry.parameterId == parameterId;
+                                              }),
+                               mChangedSinceAccount.end());
+}
+
+void PresetHandler::noteChangeForAccounts(const ParameterChanged& record)
+{
+    noteChangedSinceAccount({record.groupid(), record.nodeid(), record.parameterid()});
+    for (AwaitedAccount& account : mAwaitedAccounts) {
+        const auto same = std::find_if(account.changesAfter.begin(), account.changesAfter.end(),
+                                       [&record](const ParameterChanged& other) {
+                                           return other.groupid() == record.groupid() &&
+                                                  other.nodeid() == record.nodeid() &&
+                                                  other.parameterid() == record.parameterid();
+                                       });
+        if (same != account.changesAfter.end()) {
+            // Only the last value sent matters, and the list stays as short as the preset's parameters.
+            account.changesAfter.erase(same);
+        }
+        account.changesAfter.push_back(record);
+    }
+}
+
+void PresetHandler::reapplyChangesAfterAccountRequest(const std::vector<ParameterChanged>& changes)
 {
     CurrentPresetModel& model = mModels.currentPresetModel;
-    for (const ParameterChanged& change : mChangesAfterAccountRequest) {
+    for (const ParameterChanged& change : changes) {
         try {
             model.setParameter(change);
         } catch (const std::exception& e) {
@@ -484,7 +585,6 @@ void PresetHandler::reapplyChangesAfterAccountRequest()
                      change.groupid().c_str(), change.nodeid().c_str(), change.parameterid().c_str(), e.what());
         }
     }
-    mChangesAfterAccountRequest.clear();
 }
 
 void PresetHandler::handleProductProfileResponse(const ProductProfileResponse& response)
@@ -512,8 +612,9 @@ void PresetHandler::handleProductProfileResponse(const ProductProfileResponse& r
 void PresetHandler::handlePresetLoaded(const PresetLoaded& message)
 {
     // The preset data that follows is the loaded preset's: no change made on the one before belongs on it.
-    mAwaitsPresetAccount = false;
-    mChangesAfterAccountRequest.clear();
+    // Nor does its data account for any refusal before it.
+    mAwaitedAccounts.clear();
+    mChangedSinceAccount.clear();
     mFacade.PresetLoaded(static_cast<TabType>(message.tabenum()), message.setlistslot(),
                          message.setlistsongslot(), message.songslot(), message.songpresetslot(),
                          message.presetslot(), message.sync());
@@ -536,9 +637,10 @@ void PresetHandler::handlePresetErrorMessage(const PresetErrorMessage& message)
         // The refusal names no parameter, and the model already holds every change sent from here, the
         // refused one among them. Only the device knows which it kept: its answer replaces the model's
         // preset and publishes the chain again.
-        // Changes sent before this request are in the answer; only those after it go back on top.
-        mChangesAfterAccountRequest.clear();
-        mAwaitsPresetAccount = true;
+        // Changes sent before this request are in the answer, which tells their fate; those sent after it
+        // go back on top. Each refusal has its own request and answer, whatever their number.
+        mAwaitedAccounts.push_back({std::move(mChangedSinceAccount), {}});
+        mChangedSinceAccount.clear();
         sendPresetMessage(PresetMessageHelper::getCurrentPresetDataRequest());
     }
 }

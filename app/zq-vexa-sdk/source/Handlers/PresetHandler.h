@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -121,6 +122,12 @@ public:
                                            const std::string& parameterId);
     // Local changes still waiting for the device's echo.
     size_t localParameterChangeCount() const { return mPendingParameterChanges.size(); }
+    // The application waited its time for the device's answers to parameter refusals and gave up on them:
+    // preset data that comes from now on is the device's alone, with no change put back over it. The
+    // parameters those answers were to account for wait for the next one.
+    void dropAwaitedAccounts();
+    // Refusals whose answer has not come (for tests and the trace).
+    size_t awaitedAccountCount() const { return mAwaitedAccounts.size(); }
 
     // The active display parameters live in the current-preset model; every change is published whole
     // through DisplayParametersChanged, except a new value, which ParameterChanged publishes.
@@ -235,6 +242,7 @@ public:
     static std::string getMessageDebugString(const google::protobuf::Message& message);
 
 private:
+    struct PendingParameterChange;
     void handlePresetListResponse(const PresetListResponse& response);
     void handleFavoriteListResponse(const FavoriteListResponse& response);
     void handlePresetChanged(const PresetChanged& report);
@@ -264,7 +272,15 @@ private:
     // Reads the expanded current-preset document into the model, as far as it is valid.
     void readCurrentPresetData(size_t size);
     // The changes sent after a refusal's request for the preset, set again over the device's answer.
-    void reapplyChangesAfterAccountRequest();
+    void reapplyChangesAfterAccountRequest(const std::vector<ParameterChanged>& changes);
+    // Notes a change made here for the accounts to come (see mChangedSinceAccount, mAwaitedAccounts).
+    void noteChangeForAccounts(const ParameterChanged& record);
+    void noteChangedSinceAccount(const PendingParameterChange& entry);
+    void forgetChangedSinceAccount(const std::string& groupId, const std::string& nodeId,
+                                   const std::string& parameterId);
+    // Takes the oldest awaited account for the preset data just read into the model, when it is its answer:
+    // false, and no account awaited any more, when the data holds other nodes than `before`.
+    bool takeAwaitedAccount(const SignalChain& before, SignalChain& answer);
     void reportUnexpected(const PresetMessage& message);
     void handleParameterChanged(const ParameterChanged& report);
     void handleProductProfileResponse(const ProductProfileResponse& response);
@@ -334,11 +350,21 @@ private:
     };
 
     std::vector<PendingParameterChange> mPendingParameterChanges;
-    // Set by a parameter refusal's request for the current preset, until the preset data that answers it.
-    // The changes sent meanwhile reach the device after the request, so its answer holds the values from
-    // before them (and the device's reports of them are dropped as echoes): they go back on top of it.
-    bool mAwaitsPresetAccount = false;
-    std::vector<ParameterChanged> mChangesAfterAccountRequest;
+    // The parameters changed here whose fate the device has not told since (by an account after a refusal,
+    // or by its echo of the change), one entry each: what the next refusal's answer accounts for.
+    std::vector<PendingParameterChange> mChangedSinceAccount;
+    // A parameter refusal's request for the current preset, until the preset data that answers it. The
+    // device answers its requests in order, each with the preset as it held it when the request came.
+    struct AwaitedAccount
+    {
+        // The parameters changed here whose fate the answer tells.
+        std::vector<PendingParameterChange> accounted;
+        // The changes sent after the request reach the device after it, so its answer holds the values from
+        // before them (and the device's reports of them are dropped as echoes): they go back on top of it.
+        // The last one sent of each parameter, so the list is no longer than the preset's parameters.
+        std::vector<ParameterChanged> changesAfter;
+    };
+    std::deque<AwaitedAccount> mAwaitedAccounts;
     std::vector<float> mPendingPresetLevels;
     std::string mDecompressionBuffer;
 };

@@ -111,9 +111,7 @@ void PresetHandler::changeParameter(GroupId groupId, const std::string& nodeId,
     try {
         ParameterChanged record = makeRecord(group, nodeId, parameterId, wireValue);
         model.setParameter(record);
-        if (mAwaitsPresetAccount) {
-            mChangesAfterAccountRequest.push_back(std::move(record));
-        }
+        noteChangeForAccounts(record);
     } catch (const std::exception& e) {
         ZQ_ERROR("Failed to set parameter. groupId: %s, nodeId: %s, parameterId: %s. %s", group.c_str(),
                  nodeId.c_str(), parameterId.c_str(), e.what());
@@ -196,6 +194,10 @@ void PresetHandler::handleParameterChanged(const ParameterChanged& report)
         // may hide what it reports.
         mPendingParameterChanges.clear();
     }
+
+    // The device's word on the parameter: a refusal's answer to come has no change made here to account
+    // for on it.
+    forgetChangedSinceAccount(groupId, nodeId, parameterId);
 
     DisplayDataVariant displayData = KnobDisplayData{};
     try {

@@ -174,6 +174,11 @@ void PresetInterface::getCurrentSignalChain()
     queue(&PresetHandler::getCurrentSignalChain);
 }
 
+void PresetInterface::dropAwaitedAccounts()
+{
+    queue(&PresetHandler::dropAwaitedAccounts);
+}
+
 void PresetInterface::changeParameter(GroupId groupId, const NodeId& nodeId, const ParameterId& parameterId,
                                       const DisplayDataVariant& displayData)
 {

@@ -102,6 +102,9 @@ public:
     void getProductProfile();
     // Re-emits the chain shown to the user through SignalChainUpdated (scene-loaded flag false).
     void getCurrentSignalChain();
+    // The device's answers to the parameter refusals are no longer awaited: preset data that comes from now
+    // on is taken for what it is (PresetHandler::dropAwaitedAccounts).
+    void dropAwaitedAccounts();
     // Shown at once (ParameterChanged with isLocal true), then sent in the parameter's wire form.
     void changeParameter(GroupId groupId, const NodeId& nodeId, const ParameterId& parameterId,
                          const DisplayDataVariant& displayData);

@@ -5,6 +5,7 @@
 #include "Shared/SceneTypes.h"
 #include "dsp4-core/CddAcdTranslator/DisplayData.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -64,6 +65,19 @@ enum class TemplateType : uint32_t
 // "Unknown TemplateType" and gives the series template (0).
 TemplateType templateTypeFromName(const std::string& templateName);
 
+// One parameter of a node of the current preset.
+struct ParameterAddress
+{
+    GroupId group = GroupId::G1;
+    std::string nodeId;
+    std::string parameterId;
+};
+
+inline bool operator==(const ParameterAddress& left, const ParameterAddress& right)
+{
+    return left.group == right.group && left.nodeId == right.nodeId && left.parameterId == right.parameterId;
+}
+
 struct SignalChain
 {
     std::vector<std::vector<NodeData>> guitarGroups; // G1 to G7
@@ -87,6 +101,11 @@ struct SignalChain
     // Published from the device's answer to the request for the preset that follows a parameter refusal:
     // the device's account of which changes it kept.
     bool answersParameterRefusal = false;
+    // With such an answer: the parameters changed here whose fate it tells (sent before its request and
+    // told by no account before it). A control it moves elsewhere was moved by someone else.
+    std::vector<ParameterAddress> accountedParameters;
+    // With such an answer: how many refusals' answers are still on their way after it.
+    std::size_t awaitedAccountsAfter = 0;
 };
 
 // One category of units that the device offers, with its unit ids in the device's order.

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import Singletones 1.0
 
 // "The device refused the change" on a control whose change the device refused (the control is back at the
-// device's value by then). It floats rather than making room, so that no control moves when it shows, and
+// device's value by then), or "Not confirmed by the device" where the device's account of a change made here
+// did not come in time (the control shows what was sent). It floats rather than making room, so that no control moves when it shows, and
 // it stays inside its control: over a knob's dial (its `dialArea`) or a slider's track, never over the value
 // text, which reads the device's value, nor over a neighbour. The words wrap to the control's width, in a
 // smaller type where a word would not fit. A switch's note sits under the switch, in the room its row
@@ -17,10 +18,12 @@ Rectangle {
     // Just under its control, for a control with no part the note may cover: a switch's segments are
     // what it shows, and the state must stay in sight while the note says it went back.
     property bool under: false
-    // Whether it shows: while its parameter says the device refused it. A control that is no parameter of its
-    // own (a block's on/off light) says when, and may say another outcome in `text`.
-    property bool shown: parameter !== null && parameter.refused === true
-    property string text: qsTr("The device refused the change")
+    readonly property bool refused: parameter !== null && parameter.refused === true
+    readonly property bool unconfirmed: parameter !== null && parameter.unconfirmed === true
+    // Whether it shows: while its parameter says the device refused it or left it unconfirmed. A control that
+    // is no parameter of its own (a block's on/off light) says when, and may say another outcome in `text`.
+    property bool shown: refused || unconfirmed
+    property string text: refused ? qsTr("The device refused the change") : qsTr("Not confirmed by the device")
 
     objectName: "parameterNote"
     visible: shown

@@ -53,7 +53,15 @@ ViewTestCase {
         signalName: "parameterUpdateReceived"
     }
 
+    // The device's account after a refusal has the time of every other wait: held here, so that a busy
+    // machine cannot end it before the test answers; the tests that look at an answer that never comes let
+    // it run out.
+    function init() {
+        holdWatches()
+    }
+
     function cleanup() {
+        releaseWatches()
         BlockSelection.node = null
         stage.width = Qt.binding(function () { return testCase.width })
         stage.height = Qt.binding(function () { return testCase.height })
@@ -76,16 +84,21 @@ ViewTestCase {
         return preset.substring(0, start) + '"G1":[' + nodeJson(boost, boostSettings) + ","
                 + nodeJson(delay, delaySettings) + preset.substring(end)
     }
-    // Refuses the parameter changes sent so far, as the device does, and checks that nothing moves until
-    // the device's account of the preset comes: the editor asks for it.
-    function refuse(watched) {
+    // Refuses the parameter changes sent so far, as the device does (`times` refusals, one by default), and
+    // checks that nothing moves until the device's account of the preset comes: the editor asks for it,
+    // once for each refusal.
+    function refuse(watched, times) {
+        var count = times === undefined ? 1 : times
         var sent = scriptedPeer.deviceCommands().length
         var shownOf = function (p) { return p.toggled !== undefined ? p.toggled : p.position }
         var shown = watched.map(shownOf)
-        scriptedPeer.sendPresetError(changeParameterFailed)
+        for (var r = 0; r < count; ++r)
+            scriptedPeer.sendPresetError(changeParameterFailed)
         tryVerify(function () {
-            return commandsSince(sent).some(function (c) { return c.indexOf("currentPresetDataRequest") === 0 })
-        }, 10000, "the editor asks the device for the current preset")
+            return commandsSince(sent).filter(function (c) {
+                return c.indexOf("currentPresetDataRequest") === 0
+            }).length === count
+        }, 10000, "the editor asks the device for the current preset, once for each refusal")
         for (var i = 0; i < watched.length; ++i) {
             var p = watched[i]
             compare(shownOf(p), shown[i], "nothing moves before the answer")
@@ -96,6 +109,14 @@ ViewTestCase {
     // The device's answer to that request: the preset as it holds it.
     function answer(boostSettings, delaySettings) {
         nodePeer.sendPreset(presetWith(boostSettings, delaySettings))
+    }
+    // Returns once the editor has taken everything the device sent before: a report of the preset's name,
+    // which comes after them.
+    property int syncs: 0
+    function takenInOrder() {
+        var name = "Sync " + (++syncs)
+        verify(scriptedPeer.sendDeviceText('presetMessage { currentPresetInfoChanged { displayName: "' + name + '" } }'))
+        tryCompare(backend.signalChain, "presetName", name, 10000, "the device's reports so far are taken")
     }
     // The device's setting of a knob at the value it shows.
     function held(parameter) {
@@ -179,6 +200,7 @@ ViewTestCase {
                 return c.indexOf("changeParameter ") === 0 && c.indexOf(" parameterId=" + parameter.parameterId + " ") > 0
             }).length >= moves
         }, 10000, "every change of the turn reached the device")
+        return moves
     }
 
     // Moves a knob of the delay other than `turned` to an end of its range by a wire value, which the device
@@ -339,6 +361,181 @@ ViewTestCase {
         }, 10000, "the delay is there again")
         compare(rebuilt.position, laterAt, "the library's model kept the later turn")
         compare(rebuilt.displayText, laterText)
+    }
+
+    // The device refuses every refused change of a drag, one refusal each, and answers each refusal's request:
+    // every answer is its account, taken in place. The block stays selected, the detailed view stays open, the
+    // knob goes back to the device's value and says so, and the note stays through the answers that follow.
+    // Two refusals with a turn of another knob after both requests, which the device takes: the answers hold
+    // the preset from before that turn, and the turn stays over both, also in the device library's model.
+    function test_everyRefusalIsAnsweredInPlace_data() {
+        return [ { tag: "a drag of six, each refused", refusals: 0, turnAfter: false },
+                 { tag: "two refusals, a turn after both requests", refusals: 2, turnAfter: true } ]
+    }
+    function test_everyRefusalIsAnsweredInPlace(data) {
+        var node = loadAndSelect(delay)
+        var found = knobs()
+        var knob = found[0]
+        var later = found[1]
+        var before = knob.parameter.position
+        var beforeText = knob.parameter.displayText
+        var laterBefore = later.parameter.position
+        var sent = scriptedPeer.deviceCommands().length
+        var changes = turn(knob)
+        waitForChange(sent, delay, knob.parameter.parameterId)
+        var refusals = data.refusals > 0 ? data.refusals : changes
+        if (data.refusals === 0)
+            compare(refusals, 6, "the drag sent six changes")
+        verify(knob.parameter.position !== before, "the drag moved the knob")
+        refuse([knob.parameter, later.parameter], refusals)
+
+        var laterAt = laterBefore
+        var laterText = later.parameter.displayText
+        if (data.turnAfter) {
+            sent = scriptedPeer.deviceCommands().length
+            turn(later)
+            waitForChange(sent, delay, later.parameter.parameterId)
+            laterAt = later.parameter.position
+            laterText = later.parameter.displayText
+            verify(laterAt !== laterBefore, "the later turn moved the knob")
+        }
+
+        loads.clear()
+        for (var r = 0; r < refusals; ++r)
+            answer({}, {})
+        tryCompare(knob.parameter, "position", before, 5000, "the refused turn goes back")
+        takenInOrder()
+        compare(loads.count, 0, "no answer builds the chain anew")
+        compare(BlockSelection.node, node, "the block stays selected")
+        verify(!findItem(detail, "noBlockText").visible, "the detailed view stays open")
+        compare(knob.parameter.position, before, "the device's value")
+        compare(findItem(knob.control, "knobValue").text, beforeText)
+        var note = noteOf(knob)
+        verify(note.visible, "the knob says the device refused the turn")
+        compare(findItem(note, "parameterNoteText").text, "The device refused the change")
+        compare(later.parameter.position, laterAt, "the turn the device took stays")
+        compare(findItem(later.control, "knobValue").text, laterText)
+        verify(!noteOf(later).visible, "and says nothing")
+        waitForRendering(stage)
+        saveScreenshot(stage, "detailed_refusals_answered_" + refusals)
+
+        if (!data.turnAfter)
+            return
+        // The device library's model holds the later turn too: what a Save stores is what the window shows.
+        var laterId = later.parameter.parameterId
+        loads.clear()
+        nodePeer.sendTemplateSwitched("gtrMicSeries")
+        tryVerify(function () { return loads.count > 0 }, 10000, "the chain is built anew")
+        var rebuilt = null
+        tryVerify(function () {
+            var g = group()
+            var n = g !== null && g.size === 2 ? g.nodeModelForIndex(1) : null
+            rebuilt = n !== null ? n.parametersModel.parameterById(laterId) : null
+            return rebuilt !== null
+        }, 10000, "the delay is there again")
+        compare(rebuilt.position, laterAt, "the library's model kept the later turn")
+    }
+
+    // The answer moves only what the device holds: a knob nobody turned here takes the device's value (its
+    // own panel changed it) without a word; the note stands where the user acted.
+    function test_anUntouchedControlMovedByTheAnswerSaysNothing() {
+        loadAndSelect(delay)
+        var found = knobs()
+        var knob = found[0]
+        var untouched = found[1].parameter
+        var before = knob.parameter.position
+        var sent = scriptedPeer.deviceCommands().length
+        turn(knob)
+        waitForChange(sent, delay, knob.parameter.parameterId)
+        refuse([knob.parameter, untouched])
+
+        var target = untouched.position === untouched.minPosition ? untouched.maxPosition : untouched.minPosition
+        var panel = {}
+        panel[untouched.parameterId] = untouched.wireValueOfTypedValue(String(target))
+        verify(panel[untouched.parameterId] !== undefined && panel[untouched.parameterId] !== null)
+        answer({}, panel)
+        tryCompare(untouched, "position", target, 5000, "the device's value")
+        tryCompare(knob.parameter, "position", before, 5000, "the refused turn goes back")
+        verify(noteOf(knob).visible, "the turned knob says the device refused the turn")
+        verify(!untouched.refused, "the knob nobody turned says nothing")
+        verify(!noteOf(found[1]).visible)
+        waitForRendering(stage)
+        saveScreenshot(stage, "detailed_untouched_moved_by_answer")
+    }
+
+    // An answer that never comes: after the confirmation time, the knob shows what was sent and says that
+    // the device did not confirm it; the next preset the device sends is a preset of its own, built anew.
+    function test_anAnswerThatNeverComesIsSaid() {
+        loadAndSelect(delay)
+        var found = knobs()
+        var knob = found[0]
+        var id = knob.parameter.parameterId
+        var sent = scriptedPeer.deviceCommands().length
+        turn(knob)
+        waitForChange(sent, delay, id)
+        var turnedAt = knob.parameter.position
+        refuse([knob.parameter, found[1].parameter])
+        verify(!noteOf(knob).visible, "nothing said while the device may still answer")
+
+        runOutWatches()
+        var note = noteOf(knob)
+        tryVerify(function () { return note.visible }, 5000, "the knob says the device did not confirm the turn")
+        compare(findItem(note, "parameterNoteText").text, "Not confirmed by the device")
+        compare(knob.parameter.position, turnedAt, "the knob shows what was sent")
+        verify(!noteOf(found[1]).visible, "the knob not turned says nothing")
+        waitForRendering(stage)
+        saveScreenshot(stage, "detailed_answer_never_comes")
+
+        // A new preset of the same blocks: built as a new chain, without a note.
+        loads.clear()
+        answer({}, {})
+        tryVerify(function () { return loads.count > 0 }, 10000, "the next preset is built as a new chain")
+        var rebuilt = null
+        tryVerify(function () {
+            var g = group()
+            var n = g !== null && g.size === 2 ? g.nodeModelForIndex(1) : null
+            rebuilt = n !== null ? n.parametersModel.parameterById(id) : null
+            return rebuilt !== null
+        }, 10000, "the delay is there again")
+        verify(!rebuilt.refused && !rebuilt.unconfirmed)
+    }
+
+    // A preset loaded while a refusal's answer is awaited ends the wait: the loaded preset is built anew, and
+    // the late answer is a preset of its own too.
+    function test_aPresetLoadBeforeTheAnswerEndsTheWait() {
+        var node = loadAndSelect(delay)
+        var knob = knobs()[0]
+        var id = knob.parameter.parameterId
+        var before = knob.parameter.position
+        var sent = scriptedPeer.deviceCommands().length
+        turn(knob)
+        waitForChange(sent, delay, id)
+        refuse([knob.parameter], 2)
+        // The first answer comes, the second is still on its way when the preset is loaded.
+        loads.clear()
+        answer({}, {})
+        tryCompare(knob.parameter, "position", before, 5000, "the refused turn goes back")
+        verify(noteOf(knob).visible)
+        compare(loads.count, 0)
+        compare(BlockSelection.node, node)
+
+        for (var step = 0; step < 2; ++step) {
+            loads.clear()
+            if (step === 0)
+                verify(scriptedPeer.sendDeviceText('presetMessage { presetLoaded { tabEnum: 1 presetSlot: 3 } }'))
+            answer({}, {})
+            tryVerify(function () { return loads.count > 0 }, 10000,
+                      step === 0 ? "the loaded preset is built anew" : "the late answer is a preset of its own")
+            var rebuilt = null
+            tryVerify(function () {
+                var g = group()
+                var n = g !== null && g.size === 2 ? g.nodeModelForIndex(1) : null
+                rebuilt = n !== null ? n.parametersModel.parameterById(id) : null
+                return rebuilt !== null
+            }, 10000, "the delay is there")
+            compare(rebuilt.position, before, "the preset's value")
+            verify(!rebuilt.refused, "with nothing to say about a refusal on the preset before")
+        }
     }
 
     // A flip the device took, then a turn it refused: the flip stays, the knob goes back.

@@ -1,15 +1,18 @@
+#include "DemoDevice/DemoDevicePreset.h"
 #include "Handlers/PresetHandler.h"
 #include "Handlers/tests/PresetHandlerRig.h"
 #include "Interfaces/PresetInterface.h"
 #include "Shared/MessageHelpers/PresetMessageHelper.h"
 #include "dsp4-core/DspUnitSystem/Host/DspUnitHost.h"
 #include "dsp4-core/Parameter/Parameter.h"
+#include "dsp4-utility/testing/Lz4Text.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -372,6 +375,150 @@ TEST_F(PresetParameters, AChangeSentWhileTheRefusalsAnswerIsOnItsWayStaysOverThe
     raisedBy([&] { handler.changeParameter(GroupId::G1, kAmp, "bass", knobAt(0.6f)); });
     receive(PresetMessageHelper::getCurrentPresetDataChanged(compressedDemoPreset(), false));
     EXPECT_FLOAT_EQ(ampKnob("bass"), heldBass);
+}
+
+// What a published chain says of the refusals it answers: "answer accounted=[...] after=N" (the fate of the
+// parameters changed here it tells, and the answers still awaited after it), or "chain" for any other, with
+// the amp's volume and bass as published.
+std::string describeAccount(const SignalChain& chain)
+{
+    std::string text = "chain";
+    if (chain.answersParameterRefusal) {
+        text = "answer accounted=[";
+        for (const ParameterAddress& address : chain.accountedParameters) {
+            text += PresetHandler::toString(address.group) + "," + address.nodeId + "," +
+                    address.parameterId + ";";
+        }
+        text += zorv::format("] after=%zu", chain.awaitedAccountsAfter);
+    }
+    if (!chain.guitarGroups.empty() && !chain.guitarGroups[0].empty()) {
+        for (const ParameterData& parameter : chain.guitarGroups[0][0].parameters) {
+            if (parameter.parameterId == "volume" || parameter.parameterId == "bass") {
+                text +=
+                    zorv::format(" %s=%g", parameter.parameterId.c_str(),
+                                 static_cast<double>(
+                                     std::get<KnobControlData>(parameter.controlData).displayData.position));
+            }
+        }
+    }
+    return text;
+}
+
+// Every refusal has its request and its answer, whatever their number and however they interleave: each
+// answer, in order, is published as the account of its refusal, with the parameters changed here whose fate
+// it tells (those sent before its request and told by no answer before), and every change sent after its
+// request put back over it. A refusal later than a change does not lose it.
+TEST_F(PresetParameters, EveryRefusalIsAnsweredInOrderWithTheChangesSentAfterItsRequestOnTop)
+{
+    std::vector<std::string> published;
+    facade.SignalChainUpdated.connect(
+        [&published](const SignalChain& chain, bool) { published.push_back(describeAccount(chain)); });
+    const auto refuse = [&] {
+        receive(PresetMessageHelper::getPresetErrorMessage(PresetError::ChangeParameterFailed));
+    };
+    const auto answerWithTheDemoPreset = [&] {
+        published.clear();
+        receive(PresetMessageHelper::getCurrentPresetDataChanged(compressedDemoPreset(), false));
+        return published.empty() ? std::string() : published.back();
+    };
+    const auto change = [&](const std::string& parameter, float value) {
+        raisedBy([&] { handler.changeParameter(GroupId::G1, kAmp, parameter, knobAt(value)); });
+    };
+    // The demo preset holds 0.5 everywhere.
+
+    // A drag of six, each refused: six answers, the first telling the volume's fate.
+    for (int step = 1; step <= 6; ++step) {
+        change("volume", 0.5f + 0.05f * float(step));
+    }
+    for (int step = 0; step < 6; ++step) {
+        refuse();
+    }
+    EXPECT_EQ(handler.awaitedAccountCount(), 6u);
+    EXPECT_EQ(answerWithTheDemoPreset(),
+              "answer accounted=[G1,ACD_KV30Brilliant,volume;] after=5 volume=0.5 bass=0.5");
+    for (std::size_t left = 4; left + 1 > 0; --left) {
+        EXPECT_EQ(answerWithTheDemoPreset(),
+                  zorv::format("answer accounted=[] after=%zu volume=0.5 bass=0.5", left));
+    }
+    EXPECT_EQ(answerWithTheDemoPreset(), "chain volume=0.5 bass=0.5") << "nothing awaited any more";
+
+    // Two refusals, then a turn of the bass the device takes after both requests: both answers hold the
+    // preset from before it, and both put it back on top.
+    change("volume", 0.2f);
+    refuse();
+    change("treble", 0.3f);
+    refuse();
+    change("bass", 0.8f);
+    EXPECT_EQ(answerWithTheDemoPreset(),
+              "answer accounted=[G1,ACD_KV30Brilliant,volume;] after=1 volume=0.5 bass=0.8");
+    EXPECT_EQ(answerWithTheDemoPreset(),
+              "answer accounted=[G1,ACD_KV30Brilliant,treble;] after=0 volume=0.5 bass=0.8");
+    EXPECT_FLOAT_EQ(ampKnob("bass"), 0.8f);
+    // The device's report of the bass (another client turned it) is its word: the next refusal does not
+    // account for it.
+    report(2, "G1", kAmp, "bass", 0.8f);
+    change("volume", 0.3f);
+    refuse();
+    EXPECT_EQ(answerWithTheDemoPreset(),
+              "answer accounted=[G1,ACD_KV30Brilliant,volume;] after=0 volume=0.5 bass=0.5");
+
+    // Many changes while answers are awaited keep one entry per parameter: the last value sent.
+    refuse();
+    for (int step = 0; step < 1000; ++step) {
+        change("bass", step % 2 != 0 ? 0.7f : 0.6f);
+    }
+    EXPECT_EQ(answerWithTheDemoPreset(), "answer accounted=[] after=0 volume=0.5 bass=0.7");
+}
+
+// A wait for the device's answers ends with the time the application gives it, a preset load, or preset data
+// of other nodes: the data that comes next is a preset of its own, with nothing put back over it. The
+// changes an answer dropped was to account for are accounted for by the next refusal's answer.
+TEST_F(PresetParameters, TheWaitForAnswersEndsInTimeOnAPresetLoadOrWithOtherNodes)
+{
+    std::string emptyGroup = PresetKV30BrilliantV2_0;
+    const std::string amp = R"json({"nodeId":"ACD_KV30Brilliant","nodeType":"dspUnit",)json"
+                            R"json("QuarneId":"ACD_KV30Brilliant","dspUnitParameters":{"bypass":false,)json"
+                            R"json("bypassType":"Post","volume":0.5,"treble":0.5,"bass":0.5,"cut":0.5}})json";
+    const std::size_t at = emptyGroup.find(amp);
+    ASSERT_NE(at, std::string::npos);
+    emptyGroup.replace(at, amp.size(), "{}");
+
+    std::vector<std::string> published;
+    facade.SignalChainUpdated.connect(
+        [&published](const SignalChain& chain, bool) { published.push_back(describeAccount(chain)); });
+    const std::vector<std::pair<std::string, std::function<void()>>> endings = {
+        {"the time ran out", [&] { handler.dropAwaitedAccounts(); }},
+        {"a preset loaded",
+         [&] { receive(PresetMessageHelper::getPresetLoaded(TabType::UserPresets, 0, 0, 0, 0, 1, false)); }},
+        {"other nodes",
+         [&] { receive(PresetMessageHelper::getCurrentPresetDataChanged(compressed(emptyGroup), false)); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        receive(PresetMessageHelper::getCurrentPresetDataChanged(compressedDemoPreset(), false));
+        raisedBy([&] { handler.changeParameter(GroupId::G1, kAmp, "volume", knobAt(0.2f)); });
+        receive(PresetMessageHelper::getPresetErrorMessage(PresetError::ChangeParameterFailed));
+        receive(PresetMessageHelper::getPresetErrorMessage(PresetError::ChangeParameterFailed));
+        raisedBy([&] { handler.changeParameter(GroupId::G1, kAmp, "bass", knobAt(0.8f)); });
+        published.clear();
+        end();
+        EXPECT_EQ(handler.awaitedAccountCount(), 0u);
+        for (const std::string& chain : published) {
+            EXPECT_EQ(chain.rfind("answer", 0), std::string::npos) << chain;
+        }
+        published.clear();
+        receive(PresetMessageHelper::getCurrentPresetDataChanged(compressedDemoPreset(), false));
+        EXPECT_EQ(published, Strings{"chain volume=0.5 bass=0.5"}) << "a preset of its own, nothing put back";
+    }
+    // After the time ran out, the next refusal's answer accounts for what the dropped ones were to.
+    raisedBy([&] { handler.changeParameter(GroupId::G1, kAmp, "volume", knobAt(0.2f)); });
+    receive(PresetMessageHelper::getPresetErrorMessage(PresetError::ChangeParameterFailed));
+    handler.dropAwaitedAccounts();
+    receive(PresetMessageHelper::getPresetErrorMessage(PresetError::ChangeParameterFailed));
+    published.clear();
+    receive(PresetMessageHelper::getCurrentPresetDataChanged(compressedDemoPreset(), false));
+    EXPECT_EQ(published,
+              Strings{"answer accounted=[G1,ACD_KV30Brilliant,volume;] after=0 volume=0.5 bass=0.5"});
 }
 
 TEST_F(PresetParameters, DisplayParametersAreListedInOrderAndMetersKeepTheFirstCurrent)
