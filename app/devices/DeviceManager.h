@@ -17,7 +17,8 @@
 // settings group "lastConnectedDevice". It does no device I/O: it asks the bridge through its signals and
 // hears the outcome through its slots, all over queued connections. A failed attempt at a USB device is
 // retried twice before the user sees the connection notice; the simulated device's attempts are the bridge's
-// own, so its failure is final here. GUI thread only.
+// own, so its failure is final here. A failure ends or retries only the request for the device it names: the
+// bridge also tries devices nobody here asked for (the first one found at start). GUI thread only.
 class DeviceManager : public QObject
 {
     Q_OBJECT
@@ -94,7 +95,8 @@ public slots:
     void onAvailableDevicesChanged(std::vector<zorv::DeviceInfo> devices);
     void onConnectedDeviceChanged(zorv::DeviceInfo device);
     void onConnectionRequestSucceed();
-    void onConnectionRequestFailed();
+    // `device` is the device of the attempt that failed.
+    void onConnectionRequestFailed(zorv::DeviceInfo device);
 
     void onApplicationStateChanged(Qt::ApplicationState state);
 
