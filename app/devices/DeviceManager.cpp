@@ -142,6 +142,7 @@ void DeviceManager::connectTo(int index)
     // A new request, also one made while another is under way: its own tries are counted afresh.
     mFailedConnectionAttempts = 0;
     setConnectionInProgress(true);
+    emit requestedDeviceIndexChanged();
     emit connectDevice(mLastConnectedDevice);
 }
 
@@ -228,6 +229,16 @@ int DeviceManager::connectedDeviceIndex() const
     return mConnectedDeviceIndex;
 }
 
+int DeviceManager::requestedDeviceIndex() const
+{
+    for (int row = 0; mConnectionInProgress && row < mAvailableDevices.rowCount(); ++row) {
+        if (equal(mAvailableDevices.at(row), mLastConnectedDevice)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
 QString DeviceManager::connectedDeviceNote() const
 {
     if (mConnectedDeviceIndex < 0)
@@ -247,6 +258,7 @@ void DeviceManager::updateConnectedDeviceIndex()
     // Announced also when the row number stays: the rows behind it may be new ones.
     mConnectedDeviceIndex = index;
     emit connectedDeviceIndexChanged();
+    emit requestedDeviceIndexChanged();
 }
 
 void DeviceManager::onConnectedDeviceChanged(zorv::DeviceInfo device)
@@ -354,6 +366,7 @@ void DeviceManager::setConnectionInProgress(bool inProgress)
     if (mConnectionInProgress != inProgress) {
         mConnectionInProgress = inProgress;
         emit connectionInProgressChanged(inProgress);
+        emit requestedDeviceIndexChanged();
     }
 }
 

@@ -33,6 +33,8 @@ class DeviceManager : public QObject
     // The row of the connected device in `availableDevices`, -1 without one. A scan replaces the rows, so the
     // views ask here instead of holding on to a row they once found.
     Q_PROPERTY(int connectedDeviceIndex READ connectedDeviceIndex NOTIFY connectedDeviceIndexChanged)
+    // The row of the device whose request is under way, -1 without one.
+    Q_PROPERTY(int requestedDeviceIndex READ requestedDeviceIndex NOTIFY requestedDeviceIndexChanged)
     // What the connected device leaves unanswered, when it answers less than the hardware; else empty. It
     // describes the device: the simulated device has it also while a test answers in its place.
     Q_PROPERTY(QString connectedDeviceNote READ connectedDeviceNote NOTIFY connectedDeviceIndexChanged)
@@ -59,6 +61,7 @@ public:
     bool isLastConnectedDeviceConnected() const;
     bool simulatedDeviceConnected() const;
     int connectedDeviceIndex() const;
+    int requestedDeviceIndex() const;
     QString connectedDeviceNote() const;
 
     // Why the connected device leaves `action` (a key of SimulatedDeviceLimits) undone: empty unless the
@@ -89,6 +92,7 @@ signals:
     void connectionInProgressChanged(bool inProgress);
     void autoconnectionInProgressChanged(bool inProgress);
     void connectedDeviceIndexChanged();
+    void requestedDeviceIndexChanged();
 
 public slots:
     // From the bridge. A scan that nobody asked for is dropped.

@@ -376,6 +376,36 @@ TEST_F(DeviceManagerTest, AnotherDevicesFailureLeavesTheRequestUnderWay)
     EXPECT_TRUE(take().empty());
 }
 
+// Another device picked while a request is under way replaces the request: the first device's failure is
+// no longer this request's, and the new one counts its own tries. The device being asked for is not asked for
+// again.
+TEST_F(DeviceManagerTest, AnotherDevicePickedDuringARequestReplacesIt)
+{
+    start();
+    manager->rescan();
+    manager->onAvailableDevicesChanged({kUsbA, kUsbB, kSimulated});
+    take();
+    EXPECT_EQ(manager->requestedDeviceIndex(), -1);
+    manager->connectTo(0);
+    failed(kUsbA);
+    EXPECT_EQ(manager->requestedDeviceIndex(), 0);
+    manager->connectTo(1);
+    manager->connectTo(1);
+    EXPECT_EQ(manager->requestedDeviceIndex(), 1);
+    EXPECT_EQ(take(), (Strings{"connect 0:68:", "connect 0:68:", "connect 0:69:"}));
+
+    failed(kUsbA);
+    EXPECT_TRUE(take().empty());
+    failed(kUsbB);
+    failed(kUsbB);
+    EXPECT_EQ(take(), (Strings{"connect 0:69:", "connect 0:69:"}));
+    EXPECT_EQ(connectionNotices(), 0);
+    failed(kUsbB);
+    EXPECT_FALSE(manager->connectionInProgress());
+    EXPECT_EQ(manager->requestedDeviceIndex(), -1);
+    EXPECT_EQ(connectionNotices(), 1);
+}
+
 // The bridge ends an attempt under way with the connection and reports nothing of it, so the request ends
 // here too; the next one starts its count afresh.
 TEST_F(DeviceManagerTest, DisconnectEndsTheRequestUnderWay)

@@ -144,9 +144,10 @@ RowLayout {
         objectName: "connectButton"
         text: qsTr("Connect")
         accent: true
-        // The device connected now is not connected again. Another device may be picked while an attempt is
-        // under way: its request replaces the one before.
+        // The device connected now, or the one being connected, is not asked for again. Another device may be
+        // picked while an attempt is under way: its request replaces the one before.
         enabled: devices.count > 0 && root.pickedIndex < devices.count && root.pickedIndex !== root.connectedIndex
+                 && root.pickedIndex !== root.manager.requestedDeviceIndex
         onClicked: root.manager.connectTo(root.pickedIndex)
     }
     FlatButton {

@@ -45,7 +45,8 @@ Item {
             compare(backend.deviceManager.connectionInProgress, true)
             compare(disconnect.enabled, true)
             compare(disconnect.text, "Stop Connecting")
-            compare(connect.enabled, true, "another device may be picked")
+            compare(backend.deviceManager.requestedDeviceIndex, 0)
+            compare(connect.enabled, false, "the device being connected is not asked for again")
             saveScreenshot(ribbon, "device_picker_stop_connecting")
 
             mouseClick(disconnect)
