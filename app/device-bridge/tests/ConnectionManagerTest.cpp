@@ -622,6 +622,34 @@ TEST_F(ConnectionManagerTest, ARefusalJustBeforeTheHandOverIsNotTakenForAConnect
     expectARequestReachesTheDevice();
 }
 
+// The link of a device object that fails while its attempt hands it over is not dropped as the news of an
+// attempt still waiting: it reaches the bridge after the connection, which lets the device go.
+TEST_F(ConnectionManagerTest, ALinkFailureDuringTheHandOverLetsTheDeviceGo)
+{
+    std::promise<void> decided;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    attemptDecided = [&decided, released](uint64_t attempt) {
+        if (attempt == 1) {
+            decided.set_value();
+            released.wait();
+        }
+    };
+    QSignalSpy connectedChanged(manager.get(), &ConnectionManager::deviceConnectedChanged);
+    manager->tryConnectToDevice(kSimulated);
+    ASSERT_EQ(decided.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    zorv::CalvexVexa* const failing = decidedDevice.load();
+    ASSERT_NE(failing, nullptr);
+    // As the device object's worker does when a frame pass fails.
+    manager->sdkConnectionManager().reportCommunicationFailure(*failing);
+    release.set_value();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connectedChanged.size() == 2; }, kConnectTimeoutMs));
+    EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3", "front panel false",
+                                                "connected false", "device 4"}));
+    EXPECT_FALSE(manager->isDeviceConnected());
+}
+
 // A failure that has passed the SDK's cancel check, and is on its way to the bridge when the next device is
 // asked for, is told apart by its attempt's number alone.
 TEST_F(ConnectionManagerTest, AFailureOnItsWayWhenTheNextDeviceIsAskedForIsNotTakenForIt)

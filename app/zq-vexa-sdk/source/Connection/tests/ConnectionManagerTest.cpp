@@ -451,6 +451,41 @@ TEST_F(ConnectionManagerTest, AConnectionErrorDuringTheHandOverIsReportedAfterIt
                                            {first, ConnectionFailure::Refused}}));
 }
 
+// A link failure before the hand-over is reported after the attempt's report of the device object, never
+// before it: a caller would take it for the news of an attempt still waiting and drop it.
+TEST_F(ConnectionManagerTest, ALinkFailureBeforeTheHandOverIsReportedAfterIt)
+{
+    std::promise<void> decided;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    attemptDecided = [&decided, released](uint64_t attempt) {
+        if (attempt == 1) {
+            decided.set_value();
+            released.wait();
+        }
+    };
+    Inbox<uint64_t> linkFailures;
+    manager->DeviceCommunicationFailed.connect([&](uint64_t attempt) {
+        EXPECT_EQ(established.size(), 1u) << "reported before the hand-over";
+        linkFailures.push(attempt);
+    });
+    const uint64_t first = connect();
+    std::future<void> decidedNow = decided.get_future();
+    ASSERT_TRUE(pump([&] { return decidedNow.wait_for(0s) == std::future_status::ready; }));
+    CalvexVexa* const device = decidedDevice.load();
+    ASSERT_NE(device, nullptr);
+    manager->reportCommunicationFailure(*device);
+    EXPECT_EQ(linkFailures.size(), 0u);
+    release.set_value();
+
+    ASSERT_TRUE(linkFailures.waitForSize(1));
+    EXPECT_EQ(linkFailures.values(), std::vector<uint64_t>{first});
+    EXPECT_EQ(establishedAttempts.values(), std::vector<uint64_t>{first});
+    // Handed over, the device object reports its link at once.
+    manager->reportCommunicationFailure(*device);
+    EXPECT_EQ(linkFailures.size(), 2u);
+}
+
 // A simulated device that takes long to start (its store is made and filled first) is given its whole time
 // to answer from the moment it says it is ready: the device object is built only then.
 TEST(ConnectionManagerDemoDevice, TheDeviceObjectWaitsUntilTheSimulatedDeviceIsReady)
