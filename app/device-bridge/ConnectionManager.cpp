@@ -348,10 +348,10 @@ void ConnectionManager::onConnectionFailed(uint64_t attempt, zorv::ConnectionFai
         notices.notify(MailboxEventType::ConnectionLost);
         return;
     }
-    const std::string storeFailure =
-        mConnectedDevice.transportType == zorv::TransportType::Demo && reason == zorv::ConnectionFailure::Error
-            ? mSdkConnectionManager.demoDeviceError()
-            : std::string();
+    std::string storeFailure;
+    if (mConnectedDevice.transportType == zorv::TransportType::Demo && reason == zorv::ConnectionFailure::Error) {
+        storeFailure = mSdkConnectionManager.demoDeviceError();
+    }
     if (!storeFailure.empty()) {
         // Waiting does not mend a store that cannot be opened: it is not tried again.
         Logger::get().write(LogCategory::Backend, spdlog::level::err,

@@ -292,8 +292,9 @@ void DeviceManager::onConnectionRequestFailed(zorv::DeviceInfo device)
     if (!equal(device, mLastConnectedDevice)) {
         // The attempt of a device nobody here asked for, such as the first one found at start: the request
         // under way goes on and waits for its own device's outcome.
-        Logger::get().write(LogCategory::Generic, spdlog::level::info,
-                            "An attempt at another device than the one asked for failed; the request goes on");
+        Logger::get().write(
+            LogCategory::Generic, spdlog::level::info,
+            "An attempt at another device than the one asked for failed; the request goes on");
         mailbox().dispose(MailboxEventType::ConnectionUnsuccessful);
         return;
     }

@@ -17,8 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <any>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -609,7 +609,8 @@ TEST_F(ConnectionManagerTest, ARefusalJustBeforeTheHandOverIsNotTakenForAConnect
     ASSERT_EQ(decided.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
     zorv::CalvexVexa* const refused = decidedDevice.load();
     ASSERT_NE(refused, nullptr);
-    tap.sendToSdk(zorv::ConnectionMessageHelper::getConnectionError(zorv::ConnectionErrorType::TooManyClients));
+    tap.sendToSdk(
+        zorv::ConnectionMessageHelper::getConnectionError(zorv::ConnectionErrorType::TooManyClients));
     ASSERT_TRUE(QTest::qWaitFor([&] { return refused->connectionRefused(); }, kConnectTimeoutMs));
     release.set_value();
 
@@ -645,8 +646,8 @@ TEST_F(ConnectionManagerTest, ALinkFailureDuringTheHandOverLetsTheDeviceGo)
     release.set_value();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return connectedChanged.size() == 2; }, kConnectTimeoutMs));
-    EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3", "front panel false",
-                                                "connected false", "device 4"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3",
+                                                "front panel false", "connected false", "device 4"}));
     EXPECT_FALSE(manager->isDeviceConnected());
 }
 
@@ -685,7 +686,8 @@ TEST_F(ConnectionManagerTest, AConnectedDevicesConnectionErrorLetsItGoWithTheLos
     connectSimulated();
     events.clear();
     QSignalSpy disconnected(manager.get(), &ConnectionManager::deviceConnectedChanged);
-    tap.sendToSdk(zorv::ConnectionMessageHelper::getConnectionError(zorv::ConnectionErrorType::ProtocolError));
+    tap.sendToSdk(
+        zorv::ConnectionMessageHelper::getConnectionError(zorv::ConnectionErrorType::ProtocolError));
     ASSERT_TRUE(disconnected.wait(kConnectTimeoutMs));
     EXPECT_FALSE(manager->isDeviceConnected());
     EXPECT_EQ(events, (std::vector<std::string>{"front panel false", "connected false", "device 4"}));

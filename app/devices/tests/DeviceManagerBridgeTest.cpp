@@ -123,8 +123,8 @@ TEST_F(DeviceManagerBridgeTest, AtStartWithoutHardwareTheSimulatedDeviceIsConnec
 // and once the store can be opened the device connects.
 TEST_F(DeviceManagerBridgeTest, ASimulatedDeviceThatCannotOpenItsStoreSaysSo)
 {
-    const QString store = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                          "/simulated-device.db";
+    const QString store =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/simulated-device.db";
     ASSERT_TRUE(QDir().mkpath(store));
     LogCapture log;
     devices->rescan();
@@ -141,7 +141,8 @@ TEST_F(DeviceManagerBridgeTest, ASimulatedDeviceThatCannotOpenItsStoreSaysSo)
     for (const auto& envelope : Singleton<SnackbarMessageMailboxBackend>::getInstance().envelopes()) {
         notices.push_back(std::any_cast<const SnackbarMessage&>(envelope->payload()).text().toStdString());
     }
-    EXPECT_EQ(notices, std::vector<std::string>{"The Simulated Device Could Not Open Its Store. See the Log for Why."});
+    EXPECT_EQ(notices, std::vector<std::string>{
+                           "The Simulated Device Could Not Open Its Store. See the Log for Why."});
 
     ASSERT_TRUE(QDir(store).removeRecursively());
     QSignalSpy established(bridge.get(), &ConnectionManager::deviceConnectionEstablished);

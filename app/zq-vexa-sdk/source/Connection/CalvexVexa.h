@@ -81,7 +81,8 @@ public:
     // The manager's part of onConnectionError(), under its own lock so that an attempt sees it or has
     // handed the device over already.
     void markConnectionRefused() { mConnectionRefused.store(true); }
-    // The link failed before the device object was handed over; its attempt reports that after its own report.
+    // The link failed before the device object was handed over; its attempt reports that after its own
+    // report.
     bool linkFailedBeforeHandOver() const { return mLinkFailedBeforeHandOver.load(); }
     void markLinkFailedBeforeHandOver() { mLinkFailedBeforeHandOver.store(true); }
 

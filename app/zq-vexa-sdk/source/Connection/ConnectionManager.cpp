@@ -118,8 +118,7 @@ uint64_t ConnectionManager::initiateDeviceConnection(const DeviceInfo& info)
         joinThread(previousDisconnect);
         AttemptResult result = runConnectAttempt(info, attempt);
         if (mAttemptDecided) {
-            mAttemptDecided(attempt,
-                            result.outcome == AttemptOutcome::Established ? result.device : nullptr);
+            mAttemptDecided(attempt, result.outcome == AttemptOutcome::Established ? result.device : nullptr);
         }
         result = decideReport(result, attempt);
         report(result, attempt);

@@ -149,7 +149,8 @@ private:
     // attempt settled is not handed over; one that is goes out marked as being handed over.
     AttemptResult decideReport(AttemptResult result, uint64_t attempt);
     // After an attempt's report of its device object: from now on the device object reports its connection
-    // error and its link's failure itself, and what it met while being handed over is reported here, in order.
+    // error and its link's failure itself, and what it met while being handed over is reported here, in
+    // order.
     void finishHandOver(CalvexVexa& device, uint64_t attempt);
     void reportLinkFailure(uint64_t attempt);
     // Emits the report of an attempt; a slot's exception is logged here, on the emitting thread.

@@ -406,8 +406,8 @@ TEST_F(ConnectionManagerTest, AConnectionErrorJustBeforeTheHandOverEndsTheAttemp
     release.set_value();
 
     ASSERT_TRUE(failures.waitForSize(1));
-    EXPECT_EQ(failedAttempts.values(), (std::vector<std::pair<uint64_t, ConnectionFailure>>{
-                                           {first, ConnectionFailure::Refused}}));
+    EXPECT_EQ(failedAttempts.values(),
+              (std::vector<std::pair<uint64_t, ConnectionFailure>>{{first, ConnectionFailure::Refused}}));
     const uint64_t second = connect();
     ASSERT_TRUE(pump([this] { return established.size() == 1; }));
     EXPECT_EQ(establishedAttempts.values(), std::vector<uint64_t>{second})
@@ -447,8 +447,8 @@ TEST_F(ConnectionManagerTest, AConnectionErrorDuringTheHandOverIsReportedAfterIt
     ASSERT_TRUE(pump([this] { return failures.size() == 1; }, false));
     std::lock_guard<std::mutex> lock(orderMutex);
     EXPECT_EQ(order, (std::vector<std::string>{"established, refused meanwhile", "failed"}));
-    EXPECT_EQ(failedAttempts.values(), (std::vector<std::pair<uint64_t, ConnectionFailure>>{
-                                           {first, ConnectionFailure::Refused}}));
+    EXPECT_EQ(failedAttempts.values(),
+              (std::vector<std::pair<uint64_t, ConnectionFailure>>{{first, ConnectionFailure::Refused}}));
 }
 
 // A link failure before the hand-over is reported after the attempt's report of the device object, never
