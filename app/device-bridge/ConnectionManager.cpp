@@ -314,7 +314,10 @@ void ConnectionManager::onConnectionEstablished(zorv::CalvexVexa* device, uint64
     emit deviceConnectedChanged(true);
     emit deviceConnectionEstablished();
     emit connectedDeviceChanged(mConnectedDevice);
-    Singleton<SnackbarMessageMailboxBackend>::getInstance().dispose(MailboxEventType::ConnectionUnsuccessful);
+    SnackbarMessageMailboxBackend& notices = Singleton<SnackbarMessageMailboxBackend>::getInstance();
+    notices.dispose(MailboxEventType::ConnectionUnsuccessful);
+    notices.dispose(MailboxEventType::ConnectionLost);
+    notices.dispose(MailboxEventType::SimulatedDeviceStoreFailed);
 }
 
 bool ConnectionManager::isOwnAttempt(uint64_t attempt) const
@@ -335,19 +338,33 @@ void ConnectionManager::onConnectionFailed(uint64_t attempt, zorv::ConnectionFai
         // The attempt has failed already and its retry waits.
         return;
     }
+    SnackbarMessageMailboxBackend& notices = Singleton<SnackbarMessageMailboxBackend>::getInstance();
     if (mDevice) {
-        // The device dropped the link it had granted: it is let go as after any failed attempt.
+        // The device dropped the link it had granted: no request of anybody's failed, the connection was
+        // lost, and the notice says so until the user has seen it.
         Logger::get().write(LogCategory::Backend, spdlog::level::warn,
-                            "The connected device reported a connection error");
+                            "The connected device reported a connection error; it is let go");
         disconnectDevice();
+        notices.notify(MailboxEventType::ConnectionLost);
+        return;
+    }
+    std::string storeFailure;
+    if (mConnectedDevice.transportType == zorv::TransportType::Demo && reason == zorv::ConnectionFailure::Error) {
+        storeFailure = mSdkConnectionManager.demoDeviceError();
+    }
+    if (!storeFailure.empty()) {
+        // Waiting does not mend a store that cannot be opened: it is not tried again.
+        Logger::get().write(LogCategory::Backend, spdlog::level::err,
+                            "The simulated device could not open its store: " + storeFailure);
     } else if (retrySimulatedDevice(reason)) {
         return;
     }
     mAttemptUnderWay = false;
     mAttempt = 0;
     mSimulatedDeviceFailures = 0;
-    Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(MailboxEventType::ConnectionUnsuccessful);
-    emit deviceConnectionFailed();
+    notices.notify(storeFailure.empty() ? MailboxEventType::ConnectionUnsuccessful
+                                        : MailboxEventType::SimulatedDeviceStoreFailed);
+    emit deviceConnectionFailed(mConnectedDevice);
 }
 
 bool ConnectionManager::retrySimulatedDevice(zorv::ConnectionFailure reason)

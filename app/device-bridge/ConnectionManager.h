@@ -605,7 +605,9 @@ signals:
     void availableDevicesChanged(std::vector<zorv::DeviceInfo> devices);
     void deviceConnectedChanged(bool connected);
     void deviceConnectionEstablished();
-    void deviceConnectionFailed();
+    // The attempt at `device` failed for good (the simulated device's own retries spent). A connected device
+    // that drops its link is let go instead, with deviceConnectedChanged(false) and a notice of its own.
+    void deviceConnectionFailed(zorv::DeviceInfo device);
     void connectedDeviceChanged(zorv::DeviceInfo device);
     void frontPanelConnectedChanged(bool connected);
     // The front panel's gestures and light sensor, emitted on the SDK thread that reports them.

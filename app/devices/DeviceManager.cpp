@@ -134,8 +134,15 @@ void DeviceManager::connectTo(int index)
     if (isDeviceValid(mConnectedDevice) && equal(mAvailableDevices.at(index), mConnectedDevice)) {
         return;
     }
+    // The device whose request is under way is not asked for again: its attempts go on.
+    if (mConnectionInProgress && equal(mAvailableDevices.at(index), mLastConnectedDevice)) {
+        return;
+    }
     mLastConnectedDevice = mAvailableDevices.at(index);
+    // A new request, also one made while another is under way: its own tries are counted afresh.
+    mFailedConnectionAttempts = 0;
     setConnectionInProgress(true);
+    emit requestedDeviceIndexChanged();
     emit connectDevice(mLastConnectedDevice);
 }
 
@@ -222,6 +229,16 @@ int DeviceManager::connectedDeviceIndex() const
     return mConnectedDeviceIndex;
 }
 
+int DeviceManager::requestedDeviceIndex() const
+{
+    for (int row = 0; mConnectionInProgress && row < mAvailableDevices.rowCount(); ++row) {
+        if (equal(mAvailableDevices.at(row), mLastConnectedDevice)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
 QString DeviceManager::connectedDeviceNote() const
 {
     if (mConnectedDeviceIndex < 0)
@@ -241,6 +258,7 @@ void DeviceManager::updateConnectedDeviceIndex()
     // Announced also when the row number stays: the rows behind it may be new ones.
     mConnectedDeviceIndex = index;
     emit connectedDeviceIndexChanged();
+    emit requestedDeviceIndexChanged();
 }
 
 void DeviceManager::onConnectedDeviceChanged(zorv::DeviceInfo device)
@@ -263,10 +281,20 @@ void DeviceManager::onConnectionRequestSucceed()
     mFailedConnectionAttempts = 0;
 }
 
-void DeviceManager::onConnectionRequestFailed()
+void DeviceManager::onConnectionRequestFailed(zorv::DeviceInfo device)
 {
-    // The bridge has posted the connection notice already; it stays only once the last attempt has failed.
+    // The bridge has posted the connection notice already; it stays only once the last attempt of a request
+    // has failed.
     if (!mConnectionInProgress) {
+        mailbox().dispose(MailboxEventType::ConnectionUnsuccessful);
+        return;
+    }
+    if (!equal(device, mLastConnectedDevice)) {
+        // The attempt of a device nobody here asked for, such as the first one found at start: the request
+        // under way goes on and waits for its own device's outcome.
+        Logger::get().write(
+            LogCategory::Generic, spdlog::level::info,
+            "An attempt at another device than the one asked for failed; the request goes on");
         mailbox().dispose(MailboxEventType::ConnectionUnsuccessful);
         return;
     }
@@ -339,6 +367,7 @@ void DeviceManager::setConnectionInProgress(bool inProgress)
     if (mConnectionInProgress != inProgress) {
         mConnectionInProgress = inProgress;
         emit connectionInProgressChanged(inProgress);
+        emit requestedDeviceIndexChanged();
     }
 }
 

@@ -17,7 +17,8 @@
 // settings group "lastConnectedDevice". It does no device I/O: it asks the bridge through its signals and
 // hears the outcome through its slots, all over queued connections. A failed attempt at a USB device is
 // retried twice before the user sees the connection notice; the simulated device's attempts are the bridge's
-// own, so its failure is final here. GUI thread only.
+// own, so its failure is final here. A failure ends or retries only the request for the device it names: the
+// bridge also tries devices nobody here asked for (the first one found at start). GUI thread only.
 class DeviceManager : public QObject
 {
     Q_OBJECT
@@ -32,6 +33,8 @@ class DeviceManager : public QObject
     // The row of the connected device in `availableDevices`, -1 without one. A scan replaces the rows, so the
     // views ask here instead of holding on to a row they once found.
     Q_PROPERTY(int connectedDeviceIndex READ connectedDeviceIndex NOTIFY connectedDeviceIndexChanged)
+    // The row of the device whose request is under way, -1 without one.
+    Q_PROPERTY(int requestedDeviceIndex READ requestedDeviceIndex NOTIFY requestedDeviceIndexChanged)
     // What the connected device leaves unanswered, when it answers less than the hardware; else empty. It
     // describes the device: the simulated device has it also while a test answers in its place.
     Q_PROPERTY(QString connectedDeviceNote READ connectedDeviceNote NOTIFY connectedDeviceIndexChanged)
@@ -58,6 +61,7 @@ public:
     bool isLastConnectedDeviceConnected() const;
     bool simulatedDeviceConnected() const;
     int connectedDeviceIndex() const;
+    int requestedDeviceIndex() const;
     QString connectedDeviceNote() const;
 
     // Why the connected device leaves `action` (a key of SimulatedDeviceLimits) undone: empty unless the
@@ -88,13 +92,15 @@ signals:
     void connectionInProgressChanged(bool inProgress);
     void autoconnectionInProgressChanged(bool inProgress);
     void connectedDeviceIndexChanged();
+    void requestedDeviceIndexChanged();
 
 public slots:
     // From the bridge. A scan that nobody asked for is dropped.
     void onAvailableDevicesChanged(std::vector<zorv::DeviceInfo> devices);
     void onConnectedDeviceChanged(zorv::DeviceInfo device);
     void onConnectionRequestSucceed();
-    void onConnectionRequestFailed();
+    // `device` is the device of the attempt that failed.
+    void onConnectionRequestFailed(zorv::DeviceInfo device);
 
     void onApplicationStateChanged(Qt::ApplicationState state);
 

@@ -58,6 +58,8 @@ public:
         CannotAddSecondMicSecondCab = 40,
         PresetsImportFailed = 41,
         InsecureCloudAddress = 42,
+        ConnectionLost = 43,
+        SimulatedDeviceStoreFailed = 44,
     };
     Q_ENUM(Value)
 

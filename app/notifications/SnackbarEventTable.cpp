@@ -243,6 +243,21 @@ const std::map<MailboxEventType::Value, Info>& eventTable()
           26,
           milliseconds(0),
           true}},
+        // Stays until dismissed: the user may not have watched the window when the device went.
+        {Type::ConnectionLost,
+         {{"ConnectionLost", "hardware"},
+          "Connection to the Device Lost. Connect It Again.",
+          C,
+          26,
+          milliseconds(0),
+          true}},
+        {Type::SimulatedDeviceStoreFailed,
+         {{"SimulatedDeviceStoreFailed", "hardware"},
+          "The Simulated Device Could Not Open Its Store. See the Log for Why.",
+          C,
+          26,
+          milliseconds(0),
+          true}},
     };
     return table;
 }

@@ -1,4 +1,5 @@
 #include "device-bridge/ConnectionManager.h"
+#include "Connection/CalvexVexa.h"
 #include "Connection/tests/FakeClock.h"
 #include "Shared/MessageHelpers/ConnectionMessageHelper.h"
 #include "device-bridge/tests/SimulatedDeviceTap.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <any>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -66,6 +68,7 @@ std::vector<std::string> heldNoticeTexts()
 }
 
 const std::string kConnectionNotice = "Connection Unsuccessful. Please Try Again.";
+const std::string kConnectionLostNotice = "Connection to the Device Lost. Connect It Again.";
 
 bool connectionNoticeHeld()
 {
@@ -84,7 +87,8 @@ protected:
         zorv::ConnectionManager::Options options;
         options.clock = clock;
         options.demoDeviceRunner = tap.runner();
-        options.attemptDecided = [this](uint64_t attempt) {
+        options.attemptDecided = [this](uint64_t attempt, zorv::CalvexVexa* device) {
+            decidedDevice.store(device);
             if (attemptDecided) {
                 attemptDecided(attempt);
             }
@@ -93,21 +97,28 @@ protected:
         record(&ConnectionManager::deviceConnectedChanged,
                [](bool connected) { return std::string("connected ") + (connected ? "true" : "false"); });
         record(&ConnectionManager::deviceConnectionEstablished, [] { return std::string("established"); });
-        record(&ConnectionManager::deviceConnectionFailed, [] { return std::string("failed"); });
+        record(&ConnectionManager::deviceConnectionFailed,
+               [](const zorv::DeviceInfo&) { return std::string("failed"); });
         record(&ConnectionManager::connectedDeviceChanged, [](const zorv::DeviceInfo& device) {
             return "device " + std::to_string(static_cast<int>(device.transportType));
         });
         record(&ConnectionManager::frontPanelConnectedChanged,
                [](bool connected) { return std::string("front panel ") + (connected ? "true" : "false"); });
-        Singleton<SnackbarMessageMailboxBackend>::getInstance().dispose(
-            MailboxEventType::ConnectionUnsuccessful);
+        withdrawNotices();
     }
 
     ~ConnectionManagerTest() override
     {
         manager.reset();
-        Singleton<SnackbarMessageMailboxBackend>::getInstance().dispose(
-            MailboxEventType::ConnectionUnsuccessful);
+        withdrawNotices();
+    }
+
+    static void withdrawNotices()
+    {
+        for (const auto notice : {MailboxEventType::ConnectionUnsuccessful, MailboxEventType::ConnectionLost,
+                                  MailboxEventType::SimulatedDeviceStoreFailed}) {
+            Singleton<SnackbarMessageMailboxBackend>::getInstance().dispose(notice);
+        }
     }
 
     // Records "<event>" for each emission; a signal emitted off the GUI thread is a failure of its own.
@@ -158,6 +169,8 @@ protected:
     SimulatedDeviceTap tap;
     // Called on the SDK's connection thread once an attempt's outcome is decided; set before the attempt.
     std::function<void(uint64_t)> attemptDecided;
+    // The device object the last decided attempt was about to hand over, null when none.
+    std::atomic<zorv::CalvexVexa*> decidedDevice{nullptr};
     std::unique_ptr<ConnectionManager> manager;
     std::vector<std::string> events;
     bool offGuiThread = false;
@@ -570,6 +583,122 @@ TEST_F(ConnectionManagerTest, DisconnectWhileARetryWaitsEndsTheRetries)
     // The connection still works afterwards.
     connectSimulated();
     expectARequestReachesTheDevice();
+}
+
+} // namespace
+
+namespace {
+
+// A connection error that reaches the device object after its attempt has settled, before the attempt's
+// report has gone out, ends that attempt: the refused device object is never taken as connected, and the
+// simulated device is tried again.
+TEST_F(ConnectionManagerTest, ARefusalJustBeforeTheHandOverIsNotTakenForAConnection)
+{
+    LogCapture log;
+    std::promise<void> decided;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    attemptDecided = [&decided, released](uint64_t attempt) {
+        if (attempt == 1) {
+            decided.set_value();
+            released.wait();
+        }
+    };
+    QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
+    manager->tryConnectToDevice(kSimulated);
+    ASSERT_EQ(decided.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    zorv::CalvexVexa* const refused = decidedDevice.load();
+    ASSERT_NE(refused, nullptr);
+    tap.sendToSdk(
+        zorv::ConnectionMessageHelper::getConnectionError(zorv::ConnectionErrorType::TooManyClients));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused->connectionRefused(); }, kConnectTimeoutMs));
+    release.set_value();
+
+    ASSERT_TRUE(established.wait(kConnectTimeoutMs));
+    EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3"}));
+    EXPECT_EQ(tap.count(isConnectionRequest), 2u) << "the refused device object was taken as connected";
+    EXPECT_EQ(log.linesContaining("The simulated device reported a connection error; trying it again"), 1)
+        << log.text();
+    EXPECT_FALSE(connectionNoticeHeld());
+    expectARequestReachesTheDevice();
+}
+
+// The link of a device object that fails while its attempt hands it over is not dropped as the news of an
+// attempt still waiting: it reaches the bridge after the connection, which lets the device go.
+TEST_F(ConnectionManagerTest, ALinkFailureDuringTheHandOverLetsTheDeviceGo)
+{
+    std::promise<void> decided;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    attemptDecided = [&decided, released](uint64_t attempt) {
+        if (attempt == 1) {
+            decided.set_value();
+            released.wait();
+        }
+    };
+    QSignalSpy connectedChanged(manager.get(), &ConnectionManager::deviceConnectedChanged);
+    manager->tryConnectToDevice(kSimulated);
+    ASSERT_EQ(decided.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    zorv::CalvexVexa* const failing = decidedDevice.load();
+    ASSERT_NE(failing, nullptr);
+    // As the device object's worker does when a frame pass fails.
+    manager->sdkConnectionManager().reportCommunicationFailure(*failing);
+    release.set_value();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connectedChanged.size() == 2; }, kConnectTimeoutMs));
+    EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3",
+                                                "front panel false", "connected false", "device 4"}));
+    EXPECT_FALSE(manager->isDeviceConnected());
+}
+
+// A failure that has passed the SDK's cancel check, and is on its way to the bridge when the next device is
+// asked for, is told apart by its attempt's number alone.
+TEST_F(ConnectionManagerTest, AFailureOnItsWayWhenTheNextDeviceIsAskedForIsNotTakenForIt)
+{
+    LogCapture log;
+    std::promise<void> reported;
+    zorv::ScopedSignalConnection watch(manager->sdkConnectionManager().DeviceConnectionFailed.connect(
+        [&reported](uint64_t attempt, zorv::ConnectionFailure) {
+            // After the bridge's own slot: its report is posted already.
+            if (attempt == 1) {
+                reported.set_value();
+            }
+        }));
+    QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
+    manager->tryConnectToDevice(kAbsentUsb);
+    ASSERT_EQ(reported.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    manager->tryConnectToDevice(kSimulated);
+
+    ASSERT_TRUE(established.wait(kConnectTimeoutMs));
+    EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3"}));
+    EXPECT_EQ(log.linesContaining("Ignoring the failure of a superseded connection attempt (1)"), 1)
+        << log.text();
+    EXPECT_EQ(log.linesContaining("trying it again"), 0) << log.text();
+    EXPECT_EQ(tap.count(isConnectionRequest), 1u);
+    EXPECT_FALSE(connectionNoticeHeld());
+    expectARequestReachesTheDevice();
+}
+
+// A connected device that drops the connection is let go: no request failed, so the device list hears of
+// no failure, and the notice says the connection was lost until the user has seen it.
+TEST_F(ConnectionManagerTest, AConnectedDevicesConnectionErrorLetsItGoWithTheLostNotice)
+{
+    connectSimulated();
+    events.clear();
+    QSignalSpy disconnected(manager.get(), &ConnectionManager::deviceConnectedChanged);
+    tap.sendToSdk(
+        zorv::ConnectionMessageHelper::getConnectionError(zorv::ConnectionErrorType::ProtocolError));
+    ASSERT_TRUE(disconnected.wait(kConnectTimeoutMs));
+    EXPECT_FALSE(manager->isDeviceConnected());
+    EXPECT_EQ(events, (std::vector<std::string>{"front panel false", "connected false", "device 4"}));
+    const auto texts = heldNoticeTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), kConnectionLostNotice), 1);
+    EXPECT_FALSE(connectionNoticeHeld());
+
+    // Connecting again withdraws it.
+    connectSimulated();
+    const auto after = heldNoticeTexts();
+    EXPECT_EQ(std::count(after.begin(), after.end(), kConnectionLostNotice), 0);
 }
 
 } // namespace

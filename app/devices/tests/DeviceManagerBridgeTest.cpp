@@ -2,6 +2,11 @@
 #include "devices/DeviceManager.h"
 #include "devices/tests/TemporaryHome.h"
 #include "log/testing/LogCapture.h"
+#include "notifications/MailboxEventType.h"
+#include "notifications/SnackbarMessage.h"
+#include "notifications/SnackbarMessageMailboxBackend.h"
+
+#include <QDir>
 
 #include <QFileInfo>
 #include <QSettings>
@@ -11,7 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +116,40 @@ TEST_F(DeviceManagerBridgeTest, AtStartWithoutHardwareTheSimulatedDeviceIsConnec
     // The device list learns of it and remembers it for the next start.
     QTRY_COMPARE_WITH_TIMEOUT(QSettings().value("lastConnectedDevice/transportType").toInt(), 3, kTimeoutMs);
     EXPECT_EQ(devices->availableDevices()->rowCount(), 1);
+}
+
+// A simulated device whose store cannot be opened (here a folder stands where its file goes) fails its
+// attempt at once with that reason, not as a time-out that is tried again; the log and the notice say why,
+// and once the store can be opened the device connects.
+TEST_F(DeviceManagerBridgeTest, ASimulatedDeviceThatCannotOpenItsStoreSaysSo)
+{
+    const QString store =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/simulated-device.db";
+    ASSERT_TRUE(QDir().mkpath(store));
+    LogCapture log;
+    devices->rescan();
+    QTRY_VERIFY_WITH_TIMEOUT(!devices->rescanInProgress(), kTimeoutMs);
+    const int last = devices->availableDevices()->rowCount() - 1;
+    QSignalSpy failed(bridge.get(), &ConnectionManager::deviceConnectionFailed);
+    devices->connectTo(last);
+    ASSERT_TRUE(failed.wait(kTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!devices->connectionInProgress(), kTimeoutMs);
+    EXPECT_EQ(log.linesContaining("The simulated device could not open its store: "), 1) << log.text();
+    EXPECT_EQ(log.linesContaining("did not connect in time"), 0) << log.text();
+    EXPECT_EQ(log.linesContaining("trying it again"), 0) << log.text();
+    std::vector<std::string> notices;
+    for (const auto& envelope : Singleton<SnackbarMessageMailboxBackend>::getInstance().envelopes()) {
+        notices.push_back(std::any_cast<const SnackbarMessage&>(envelope->payload()).text().toStdString());
+    }
+    EXPECT_EQ(notices, std::vector<std::string>{
+                           "The Simulated Device Could Not Open Its Store. See the Log for Why."});
+
+    ASSERT_TRUE(QDir(store).removeRecursively());
+    QSignalSpy established(bridge.get(), &ConnectionManager::deviceConnectionEstablished);
+    devices->connectTo(last);
+    ASSERT_TRUE(established.wait(kTimeoutMs));
+    EXPECT_TRUE(bridge->isDeviceConnected());
+    EXPECT_TRUE(Singleton<SnackbarMessageMailboxBackend>::getInstance().envelopes().empty());
 }
 
 } // namespace

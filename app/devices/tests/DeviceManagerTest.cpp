@@ -102,12 +102,12 @@ protected:
         manager->onConnectionRequestSucceed();
     }
 
-    // The bridge's report of a failed attempt: it posts the notice first.
-    void failed()
+    // The bridge's report of a failed attempt at `device`: it posts the notice first.
+    void failed(const DeviceInfo& device)
     {
         Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(
             MailboxEventType::ConnectionUnsuccessful);
-        manager->onConnectionRequestFailed();
+        manager->onConnectionRequestFailed(device);
     }
 
     bool flags(bool rescan, bool connection, bool autoconnection) const
@@ -299,34 +299,34 @@ TEST_F(DeviceManagerTest, AFailedConnectionIsRetriedTwiceSilentlyThenTheNoticeSt
     manager->connectTo(0);
     EXPECT_EQ(take(), Strings{"connect 0:68:"});
 
-    failed();
-    failed();
+    failed(kUsbA);
+    failed(kUsbA);
     EXPECT_EQ(take(), (Strings{"connect 0:68:", "connect 0:68:"}));
     EXPECT_EQ(connectionNotices(), 0);
     EXPECT_TRUE(manager->connectionInProgress());
 
-    failed();
+    failed(kUsbA);
     EXPECT_TRUE(take().empty());
     EXPECT_EQ(connectionNotices(), 1);
     EXPECT_TRUE(flags(false, false, false));
 
     // The count starts again with the next request, and a success ends it.
     manager->connectTo(1);
-    failed();
-    failed();
+    failed(kUsbB);
+    failed(kUsbB);
     connected(kUsbB);
     manager->connectTo(0);
-    failed();
-    failed();
+    failed(kUsbA);
+    failed(kUsbA);
     EXPECT_EQ(take(), (Strings{"connect 0:69:", "connect 0:69:", "connect 0:69:", "connect 0:68:",
                                "connect 0:68:", "connect 0:68:"}));
     EXPECT_TRUE(manager->connectionInProgress());
-    failed();
+    failed(kUsbA);
     EXPECT_FALSE(manager->connectionInProgress());
     EXPECT_EQ(connectionNotices(), 1);
 
     // A failure nobody is waiting for is no news to the user.
-    failed();
+    failed(kUsbA);
     EXPECT_EQ(connectionNotices(), 0);
     EXPECT_TRUE(take().empty());
 }
@@ -342,10 +342,68 @@ TEST_F(DeviceManagerTest, TheSimulatedDeviceIsAskedForOnceAndItsFailureIsFinal)
     manager->connectTo(1);
     EXPECT_EQ(take(), Strings{"connect 3:0:"});
 
-    failed();
+    failed(kSimulated);
     EXPECT_TRUE(take().empty());
     EXPECT_EQ(connectionNotices(), 1);
     EXPECT_TRUE(flags(false, false, false));
+}
+
+// At start the bridge tries the first device found by itself; the list then asks for the device used last
+// time. A failure of the bridge's own attempt, at a USB device that cannot be opened, is no failure of the
+// list's request: the remembered simulated device still connects, and the user sees no notice.
+TEST_F(DeviceManagerTest, AnotherDevicesFailureLeavesTheRequestUnderWay)
+{
+    start();
+    connected(kSimulated);
+    start();
+    take();
+    LogCapture log;
+    manager->tryConnectToLastConnectedDevice();
+    // Before the scan has come back, and after the request has gone out.
+    failed(kUsbA);
+    EXPECT_TRUE(flags(true, true, true));
+    manager->onAvailableDevicesChanged({kUsbA, kSimulated});
+    failed(kUsbA);
+    EXPECT_EQ(take(), (Strings{"scan", "connect 3:0:"}));
+    EXPECT_TRUE(flags(false, true, true));
+    EXPECT_EQ(connectionNotices(), 0);
+    EXPECT_EQ(log.linesContaining("another device than the one asked for"), 2) << log.text();
+
+    connected(kSimulated);
+    EXPECT_TRUE(flags(false, false, false));
+    EXPECT_EQ(connectionNotices(), 0);
+    EXPECT_EQ(manager->connectedDeviceIndex(), 1);
+    EXPECT_TRUE(take().empty());
+}
+
+// Another device picked while a request is under way replaces the request: the first device's failure is
+// no longer this request's, and the new one counts its own tries. The device being asked for is not asked for
+// again.
+TEST_F(DeviceManagerTest, AnotherDevicePickedDuringARequestReplacesIt)
+{
+    start();
+    manager->rescan();
+    manager->onAvailableDevicesChanged({kUsbA, kUsbB, kSimulated});
+    take();
+    EXPECT_EQ(manager->requestedDeviceIndex(), -1);
+    manager->connectTo(0);
+    failed(kUsbA);
+    EXPECT_EQ(manager->requestedDeviceIndex(), 0);
+    manager->connectTo(1);
+    manager->connectTo(1);
+    EXPECT_EQ(manager->requestedDeviceIndex(), 1);
+    EXPECT_EQ(take(), (Strings{"connect 0:68:", "connect 0:68:", "connect 0:69:"}));
+
+    failed(kUsbA);
+    EXPECT_TRUE(take().empty());
+    failed(kUsbB);
+    failed(kUsbB);
+    EXPECT_EQ(take(), (Strings{"connect 0:69:", "connect 0:69:"}));
+    EXPECT_EQ(connectionNotices(), 0);
+    failed(kUsbB);
+    EXPECT_FALSE(manager->connectionInProgress());
+    EXPECT_EQ(manager->requestedDeviceIndex(), -1);
+    EXPECT_EQ(connectionNotices(), 1);
 }
 
 // The bridge ends an attempt under way with the connection and reports nothing of it, so the request ends
@@ -357,14 +415,14 @@ TEST_F(DeviceManagerTest, DisconnectEndsTheRequestUnderWay)
     manager->onAvailableDevicesChanged({kUsbA, kSimulated});
     take();
     manager->connectTo(0);
-    failed();
+    failed(kUsbA);
     manager->disconnect();
     EXPECT_EQ(take(), (Strings{"connect 0:68:", "connect 0:68:", "disconnect"}));
     EXPECT_TRUE(flags(false, false, false));
 
     manager->connectTo(0);
-    failed();
-    failed();
+    failed(kUsbA);
+    failed(kUsbA);
     EXPECT_EQ(take(), (Strings{"connect 0:68:", "connect 0:68:", "connect 0:68:"}));
     EXPECT_TRUE(manager->connectionInProgress());
 }

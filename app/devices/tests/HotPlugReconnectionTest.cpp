@@ -65,7 +65,7 @@ public:
         });
         if (failing || !present) {
             mailbox().notify(MailboxEventType::ConnectionUnsuccessful);
-            emit deviceConnectionFailed();
+            emit deviceConnectionFailed(device);
             return;
         }
         connectedDevice = device;
@@ -88,7 +88,7 @@ signals:
     void availableDevicesChanged(std::vector<zorv::DeviceInfo> devices);
     void connectedDeviceChanged(zorv::DeviceInfo device);
     void deviceConnectionEstablished();
-    void deviceConnectionFailed();
+    void deviceConnectionFailed(zorv::DeviceInfo device);
 };
 
 class HotPlugReconnectionTest : public ::testing::Test

@@ -156,7 +156,7 @@ void CalvexVexa::sendConnectionRequest()
 {
     if (!mServerComm.encodeAndSend(ConnectionMessageHelper::getConnectionRequest())) {
         ZQ_ERROR("Failed to send message.");
-        mManager.DeviceCommunicationFailed(mAttempt);
+        mManager.reportCommunicationFailure(*this);
     }
 }
 
@@ -229,7 +229,7 @@ bool CalvexVexa::processWaitingFrames()
         return busy;
     }
     mServerComm.clearOldMessages();
-    mManager.DeviceCommunicationFailed(mAttempt);
+    mManager.reportCommunicationFailure(*this);
     // Nothing is left to send; a transport that keeps failing is tried again after the idle wait.
     return false;
 }

@@ -81,6 +81,10 @@ public:
     // The manager's part of onConnectionError(), under its own lock so that an attempt sees it or has
     // handed the device over already.
     void markConnectionRefused() { mConnectionRefused.store(true); }
+    // The link failed before the device object was handed over; its attempt reports that after its own
+    // report.
+    bool linkFailedBeforeHandOver() const { return mLinkFailedBeforeHandOver.load(); }
+    void markLinkFailedBeforeHandOver() { mLinkFailedBeforeHandOver.store(true); }
 
     // Notified whenever the device object becomes connected or synced, and when its worker stops.
     Wakeup& stateWakeup() { return *mStateWakeup; }
@@ -160,6 +164,7 @@ private:
     std::atomic<bool> mIsSynced{false};
     const uint64_t mAttempt;
     std::atomic<bool> mConnectionRefused{false};
+    std::atomic<bool> mLinkFailedBeforeHandOver{false};
 };
 
 } // namespace zorv

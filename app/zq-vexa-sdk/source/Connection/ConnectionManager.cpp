@@ -118,22 +118,104 @@ uint64_t ConnectionManager::initiateDeviceConnection(const DeviceInfo& info)
         joinThread(previousDisconnect);
         AttemptResult result = runConnectAttempt(info, attempt);
         if (mAttemptDecided) {
-            mAttemptDecided(attempt);
+            mAttemptDecided(attempt, result.outcome == AttemptOutcome::Established ? result.device : nullptr);
         }
-        {
-            // Counted as over before its signal goes out, so that a slot sees the state it reports.
-            std::lock_guard<std::mutex> doneLock(mMutex);
-            --mAttemptsUnderWay;
-            // An outcome decided before a cancel is not looked at again otherwise: a cancelled attempt
-            // reports nothing, its failure least of all, which a caller would take for its next attempt's.
-            // A device object it built stays for the teardown that the cancel started.
-            if (isCancelled(attempt)) {
-                result.outcome = AttemptOutcome::None;
-            }
-        }
+        result = decideReport(result, attempt);
         report(result, attempt);
+        if (result.outcome == AttemptOutcome::Established) {
+            finishHandOver(*result.device, attempt);
+        }
     });
     return attempt;
+}
+
+ConnectionManager::AttemptResult ConnectionManager::decideReport(AttemptResult result, uint64_t attempt)
+{
+    bool refused = false;
+    {
+        // Counted as over before its signal goes out, so that a slot sees the state it reports.
+        std::lock_guard<std::mutex> lock(mMutex);
+        --mAttemptsUnderWay;
+        // An outcome decided before a cancel is not looked at again otherwise: a cancelled attempt
+        // reports nothing, its failure least of all, which a caller would take for its next attempt's.
+        // A device object it built stays for the teardown that the cancel started.
+        if (isCancelled(attempt)) {
+            result.outcome = AttemptOutcome::None;
+            return result;
+        }
+        if (result.outcome != AttemptOutcome::Established) {
+            return result;
+        }
+        // The worker marks a connection error under this lock: one that came after the attempt settled
+        // is seen here, or else it waits for the end of the hand-over.
+        refused = result.device->connectionRefused();
+        if (!refused) {
+            mHandingOver = result.device;
+            return result;
+        }
+    }
+    ZQ_WARN("The device refused the connection of attempt %llu.", static_cast<unsigned long long>(attempt));
+    teardownCurrentDevice();
+    return {AttemptOutcome::Failed, nullptr, ConnectionFailure::Refused};
+}
+
+void ConnectionManager::finishHandOver(CalvexVexa& device, uint64_t attempt)
+{
+    bool refused = false;
+    bool linkFailed = false;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (mHandingOver != &device) {
+            // Torn down already by a later call: nothing of it is news any more.
+            return;
+        }
+        mHandingOver = nullptr;
+        mHandedOver = &device;
+        refused = device.connectionRefused();
+        linkFailed = device.linkFailedBeforeHandOver();
+        if (isCancelled(attempt)) {
+            return;
+        }
+    }
+    // The device object stays with its owner, who lets it go on either report.
+    if (refused) {
+        report({AttemptOutcome::Failed, nullptr, ConnectionFailure::Refused}, attempt);
+    } else if (linkFailed) {
+        reportLinkFailure(attempt);
+    }
+}
+
+void ConnectionManager::reportLinkFailure(uint64_t attempt)
+{
+    try {
+        DeviceCommunicationFailed(attempt);
+    } catch (const std::exception& e) {
+        ZQ_ERROR("A connection slot failed: %s", e.what());
+    } catch (...) {
+        ZQ_ERROR("A connection slot failed with an unknown exception.");
+    }
+}
+
+void ConnectionManager::reportCommunicationFailure(CalvexVexa& device)
+{
+    bool reportNow = false;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        reportNow = device.attempt() == 0 || &device == mHandedOver;
+        if (!reportNow) {
+            // Its attempt still waits for it, or is handing it over, or it is being torn down.
+            device.markLinkFailedBeforeHandOver();
+        }
+    }
+    if (reportNow) {
+        reportLinkFailure(device.attempt());
+    }
+}
+
+std::string ConnectionManager::demoDeviceError() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mDemoDeviceFailed ? mDemoDeviceError : std::string();
 }
 
 void ConnectionManager::report(const AttemptResult& result, uint64_t attempt)
@@ -256,7 +338,14 @@ ConnectionManager::AttemptResult ConnectionManager::connectDemoDevice(uint64_t a
                      MessageComposer::CompositionMode::Streaming);
     {
         std::lock_guard<std::mutex> lock(mMutex);
-        // One simulated device for the manager's whole life; later connections reuse it.
+        // One simulated device for the manager's whole life; later connections reuse it. One that could not
+        // be built is tried anew: the user may have mended its store meanwhile.
+        if (mDemoDeviceFailed) {
+            // Its thread has nothing left to do but end.
+            joinThread(mDemoDeviceThread);
+            mDemoDeviceFailed = false;
+            mDemoDeviceError.clear();
+        }
         if (!mDemoDeviceThread.joinable()) {
             std::promise<void> ready;
             mDemoDeviceReady = ready.get_future().share();
@@ -266,6 +355,14 @@ ConnectionManager::AttemptResult ConnectionManager::connectDemoDevice(uint64_t a
     // The simulated device creates and seeds its store before it answers anything, and that must not eat
     // into the time the device object gives the device to answer.
     mDemoDeviceReady.wait();
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (mDemoDeviceFailed) {
+            // Nothing would ever answer: waiting for it would only report a time-out in place of the cause.
+            ZQ_WARN("The simulated device could not be started: %s", mDemoDeviceError.c_str());
+            return {AttemptOutcome::Failed, nullptr, ConnectionFailure::Error};
+        }
+    }
     auto device = std::make_unique<CalvexVexa>(*this, std::move(pipeline), attempt);
     CalvexVexa& current = *device;
     installDevice(std::move(device));
@@ -318,17 +415,8 @@ ConnectionManager::AttemptResult ConnectionManager::waitForDevice(CalvexVexa& de
 
 ConnectionManager::AttemptResult ConnectionManager::settleAttempt(CalvexVexa& device, uint64_t attempt)
 {
-    // The worker marks a connection error under the lock, so the error either is seen here or comes after
-    // the hand-over, when the device object reports it itself.
-    bool refused = false;
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        refused = device.connectionRefused();
-        if (!refused) {
-            mHandedOver = &device;
-        }
-    }
-    if (!refused) {
+    // A connection error after this is seen when the report is decided, or after the hand-over.
+    if (!device.connectionRefused()) {
         return {AttemptOutcome::Established, &device};
     }
     ZQ_WARN("The device refused the connection of attempt %llu.", static_cast<unsigned long long>(attempt));
@@ -354,13 +442,16 @@ void ConnectionManager::runDemoDevice(std::promise<void> ready)
             setReady();
             device.run();
         }
-    } catch (const Exception& e) {
-        ZQ_ERROR("Error running demo device. Reason: %s", e.what());
     } catch (const std::exception& e) {
         ZQ_ERROR("Error running demo device. Reason: %s", e.what());
+        if (!readySet) {
+            // Said before it is ready, so that the attempt waiting for it fails with the cause.
+            std::lock_guard<std::mutex> lock(mMutex);
+            mDemoDeviceError = e.what();
+            mDemoDeviceFailed = true;
+        }
     }
-    // A device that could not be built, or a runner that ended without saying it was ready, answers
-    // nothing: the connection attempt times out as before.
+    // A runner that ended without saying it was ready answers nothing: the connection attempt times out.
     setReady();
 }
 
@@ -376,6 +467,7 @@ void ConnectionManager::teardownCurrentDevice()
     {
         std::lock_guard<std::mutex> lock(mMutex);
         device = std::move(mDevice);
+        mHandingOver = nullptr;
         mHandedOver = nullptr;
     }
     // Destroyed outside the lock: a slot on its worker may still call into the manager until it is joined.

@@ -64,8 +64,9 @@ public:
         // device when empty.
         DemoDeviceRunner demoDeviceRunner;
         // Called on the connection thread once an attempt's outcome is decided, before the attempt is
-        // checked for a cancel and its report goes out; lets a test make a report come late.
-        std::function<void(uint64_t attempt)> attemptDecided;
+        // checked for a cancel and its report goes out; lets a test make a report come late. `device` is
+        // the device object the attempt is about to hand over, null when it hands none over.
+        std::function<void(uint64_t attempt, CalvexVexa* device)> attemptDecided;
     };
 
     ConnectionManager();
@@ -104,6 +105,15 @@ public:
 
     // The device object `device` received a connection error from the device. On its worker.
     void reportConnectionError(CalvexVexa& device);
+    // The link of the device object `device` failed. On its worker. Reported at once once the device object
+    // has been handed over; before that its attempt reports it after its own report, so that a caller never
+    // hears of the link of a device object it has not been given yet.
+    void reportCommunicationFailure(CalvexVexa& device);
+
+    // Why the simulated device could not be started (its store could not be opened, most often); empty
+    // while it runs or before it was first asked for. An attempt at it fails at once with
+    // ConnectionFailure::Error then, and the next attempt starts it anew.
+    std::string demoDeviceError() const;
 
     DeviceInfo createDemoDevice(const std::filesystem::path& storagePath);
 
@@ -133,8 +143,16 @@ private:
     void connectPmq();
     AttemptResult connectDemoDevice(uint64_t attempt);
     AttemptResult waitForDevice(CalvexVexa& device, uint64_t attempt);
-    // Ends the attempt with the device's connection error when one has come, else hands the device over.
+    // Ends the attempt with the device's connection error when one has come.
     AttemptResult settleAttempt(CalvexVexa& device, uint64_t attempt);
+    // Decides an attempt's report under the lock, after its cancel check: a device object refused since its
+    // attempt settled is not handed over; one that is goes out marked as being handed over.
+    AttemptResult decideReport(AttemptResult result, uint64_t attempt);
+    // After an attempt's report of its device object: from now on the device object reports its connection
+    // error and its link's failure itself, and what it met while being handed over is reported here, in
+    // order.
+    void finishHandOver(CalvexVexa& device, uint64_t attempt);
+    void reportLinkFailure(uint64_t attempt);
     // Emits the report of an attempt; a slot's exception is logged here, on the emitting thread.
     void report(const AttemptResult& result, uint64_t attempt);
     void runDemoDevice(std::promise<void> ready);
@@ -146,7 +164,7 @@ private:
 
     std::shared_ptr<Clock> mClock;
     DemoDeviceRunner mDemoDeviceRunner;
-    std::function<void(uint64_t)> mAttemptDecided;
+    std::function<void(uint64_t, CalvexVexa*)> mAttemptDecided;
 
     HidapiDevice mUsbDevice;
     FrameQueue mFramesToDemoDevice;
@@ -159,8 +177,14 @@ private:
     // Guards the members below. Never held while a device object is built or destroyed.
     mutable std::mutex mMutex;
     std::unique_ptr<CalvexVexa> mDevice;
+    // mDevice while its attempt's report of it goes out: what it meets then waits for the end of that report.
+    CalvexVexa* mHandingOver = nullptr;
     // mDevice once its attempt has handed it over: from then on its connection error is reported by itself.
     CalvexVexa* mHandedOver = nullptr;
+    // Why the simulated device could not be built; set by its thread before it says it is ready.
+    std::string mDemoDeviceError;
+    // The simulated device's thread has ended with that error and may be joined.
+    bool mDemoDeviceFailed = false;
     std::thread mConnectThread;
     std::thread mDisconnectThread;
     uint64_t mLastAttempt = 0;

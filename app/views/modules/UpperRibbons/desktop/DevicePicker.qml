@@ -144,15 +144,18 @@ RowLayout {
         objectName: "connectButton"
         text: qsTr("Connect")
         accent: true
-        // The device connected now is not connected again.
-        enabled: devices.count > 0 && !root.manager.connectionInProgress && root.pickedIndex < devices.count
-                 && root.pickedIndex !== root.connectedIndex
+        // The device connected now, or the one being connected, is not asked for again. Another device may be
+        // picked while an attempt is under way: its request replaces the one before.
+        enabled: devices.count > 0 && root.pickedIndex < devices.count && root.pickedIndex !== root.connectedIndex
+                 && root.pickedIndex !== root.manager.requestedDeviceIndex
         onClicked: root.manager.connectTo(root.pickedIndex)
     }
     FlatButton {
         objectName: "disconnectButton"
-        text: qsTr("Disconnect")
-        enabled: backend.device.isConnected
+        readonly property bool connecting: !backend.device.isConnected && root.manager.connectionInProgress
+        // Also ends an attempt under way, with the retries it would make.
+        text: connecting ? qsTr("Stop Connecting") : qsTr("Disconnect")
+        enabled: backend.device.isConnected || root.manager.connectionInProgress
         onClicked: root.manager.disconnect()
     }
     FlatButton {

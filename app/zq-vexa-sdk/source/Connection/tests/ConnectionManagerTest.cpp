@@ -13,6 +13,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,7 +38,8 @@ protected:
             peer.attach(toDevice, fromDevice);
             attached.set_value();
         };
-        options.attemptDecided = [this](uint64_t attempt) {
+        options.attemptDecided = [this](uint64_t attempt, zorv::CalvexVexa* device) {
+            decidedDevice.store(device);
             if (attemptDecided) {
                 attemptDecided(attempt);
             }
@@ -95,6 +97,8 @@ protected:
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     // Called on the connection thread once an attempt's outcome is decided; set before the attempt.
     std::function<void(uint64_t)> attemptDecided;
+    // The device object the last decided attempt was about to hand over, null when none.
+    std::atomic<zorv::CalvexVexa*> decidedDevice{nullptr};
     ScriptedPeer peer;
     std::promise<void> attached;
     bool peerReady = false;
@@ -376,6 +380,110 @@ TEST_F(ConnectionManagerTest, AFailureDecidedBeforeACancelIsNotReported)
     ASSERT_TRUE(pump([this] { return established.size() == 1; }));
     EXPECT_EQ(establishedAttempts.values(), std::vector<uint64_t>{next});
     EXPECT_EQ(failures.size(), 0u) << "the cancelled attempt's failure was reported";
+}
+
+// A connection error that comes after the attempt has settled, while its report is still to go out, ends
+// the attempt in place of the hand-over: the refusal is reported alone, and the refused device object does
+// not stay behind with the manager.
+TEST_F(ConnectionManagerTest, AConnectionErrorJustBeforeTheHandOverEndsTheAttemptInstead)
+{
+    std::promise<void> decided;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    attemptDecided = [&decided, released](uint64_t attempt) {
+        if (attempt == 1) {
+            decided.set_value();
+            released.wait();
+        }
+    };
+    const uint64_t first = connect();
+    std::future<void> decidedNow = decided.get_future();
+    ASSERT_TRUE(pump([&] { return decidedNow.wait_for(0s) == std::future_status::ready; }));
+    CalvexVexa* const refused = decidedDevice.load();
+    ASSERT_NE(refused, nullptr) << "the attempt was to hand its device object over";
+    peer.send(ConnectionMessageHelper::getConnectionError(ConnectionErrorType::TooManyClients));
+    ASSERT_TRUE(pump([&] { return refused->connectionRefused(); }, false));
+    release.set_value();
+
+    ASSERT_TRUE(failures.waitForSize(1));
+    EXPECT_EQ(failedAttempts.values(),
+              (std::vector<std::pair<uint64_t, ConnectionFailure>>{{first, ConnectionFailure::Refused}}));
+    const uint64_t second = connect();
+    ASSERT_TRUE(pump([this] { return established.size() == 1; }));
+    EXPECT_EQ(establishedAttempts.values(), std::vector<uint64_t>{second})
+        << "the refused device object was handed over";
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+// A connection error that comes while the hand-over's report is going out is reported after it, never
+// before: a caller that takes the reports in order lets the device go.
+TEST_F(ConnectionManagerTest, AConnectionErrorDuringTheHandOverIsReportedAfterIt)
+{
+    std::vector<std::string> order;
+    std::mutex orderMutex;
+    const auto note = [&](std::string what) {
+        std::lock_guard<std::mutex> lock(orderMutex);
+        order.push_back(std::move(what));
+    };
+    std::promise<void> reporting;
+    std::promise<void> sent;
+    std::shared_future<void> errorSent = sent.get_future().share();
+    manager->DeviceConnectionFailed.connect([&](uint64_t, ConnectionFailure) { note("failed"); });
+    manager->DeviceConnectionEstablished.connect([&, errorSent](CalvexVexa* device, uint64_t) {
+        // The error reaches the worker while the report is on its way.
+        reporting.set_value();
+        errorSent.wait();
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (!device->connectionRefused() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        note(device->connectionRefused() ? "established, refused meanwhile" : "established");
+    });
+    const uint64_t first = connect();
+    std::future<void> reportingNow = reporting.get_future();
+    ASSERT_TRUE(pump([&] { return reportingNow.wait_for(0s) == std::future_status::ready; }));
+    peer.send(ConnectionMessageHelper::getConnectionError(ConnectionErrorType::TooManyClients));
+    sent.set_value();
+    ASSERT_TRUE(pump([this] { return failures.size() == 1; }, false));
+    std::lock_guard<std::mutex> lock(orderMutex);
+    EXPECT_EQ(order, (std::vector<std::string>{"established, refused meanwhile", "failed"}));
+    EXPECT_EQ(failedAttempts.values(),
+              (std::vector<std::pair<uint64_t, ConnectionFailure>>{{first, ConnectionFailure::Refused}}));
+}
+
+// A link failure before the hand-over is reported after the attempt's report of the device object, never
+// before it: a caller would take it for the news of an attempt still waiting and drop it.
+TEST_F(ConnectionManagerTest, ALinkFailureBeforeTheHandOverIsReportedAfterIt)
+{
+    std::promise<void> decided;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    attemptDecided = [&decided, released](uint64_t attempt) {
+        if (attempt == 1) {
+            decided.set_value();
+            released.wait();
+        }
+    };
+    Inbox<uint64_t> linkFailures;
+    manager->DeviceCommunicationFailed.connect([&](uint64_t attempt) {
+        EXPECT_EQ(established.size(), 1u) << "reported before the hand-over";
+        linkFailures.push(attempt);
+    });
+    const uint64_t first = connect();
+    std::future<void> decidedNow = decided.get_future();
+    ASSERT_TRUE(pump([&] { return decidedNow.wait_for(0s) == std::future_status::ready; }));
+    CalvexVexa* const device = decidedDevice.load();
+    ASSERT_NE(device, nullptr);
+    manager->reportCommunicationFailure(*device);
+    EXPECT_EQ(linkFailures.size(), 0u);
+    release.set_value();
+
+    ASSERT_TRUE(linkFailures.waitForSize(1));
+    EXPECT_EQ(linkFailures.values(), std::vector<uint64_t>{first});
+    EXPECT_EQ(establishedAttempts.values(), std::vector<uint64_t>{first});
+    // Handed over, the device object reports its link at once.
+    manager->reportCommunicationFailure(*device);
+    EXPECT_EQ(linkFailures.size(), 2u);
 }
 
 // A simulated device that takes long to start (its store is made and filled first) is given its whole time
