@@ -32,11 +32,14 @@ Item {
               panel: "blockPresetsPanel", keys: ["blockPresetNameField", "saveBlockPresetButton"], scrolls: true },
             { tag: "reportProblem", clicks: ["reportProblemButton"], panel: "reportProblemPopup",
               keys: ["reportProblemClose", "copyReportIdButton"] },
-            { tag: "savePreset", clicks: ["presetRow_3", "savePresetButton"], panel: "savePresetDialog",
+            { tag: "savePreset", clicks: [{ name: "presetRow_*", text: "Guitar Split" },
+              "savePresetButton"], panel: "savePresetDialog",
               keys: ["confirmDialogCancel", "confirmDialogAccept"] },
-            { tag: "clearPreset", clicks: ["presetRow_3", "clearPresetButton"], panel: "clearPresetDialog",
+            { tag: "clearPreset", clicks: [{ name: "presetRow_*", text: "Guitar Split" },
+              "clearPresetButton"], panel: "clearPresetDialog",
               keys: ["confirmDialogCancel", "confirmDialogAccept"] },
-            { tag: "exportPresets", clicks: ["presetRow_3", "exportPresetsButton"], panel: "fileChooserPanel",
+            { tag: "exportPresets", clicks: [{ name: "presetRow_*", text: "Guitar Split" },
+              "exportPresetsButton"], panel: "fileChooserPanel",
               keys: ["fileChooserUp", "fileChooserPlaces", "fileChooserFiles", "fileChooserCancel", "fileChooserOpen"] },
             { tag: "importPresets", clicks: ["importPresetsButton"], panel: "fileChooserPanel",
               keys: ["fileChooserUp", "fileChooserFiles", "fileChooserFilter", "fileChooserCancel", "fileChooserOpen"] },
@@ -67,7 +70,42 @@ Item {
               panel: "removeIRsDialog", keys: ["confirmDialogCancel", "confirmDialogAccept"] },
             { tag: "factoryReset", clicks: ["settingsScreenButton", "settingsPageRow_10", "factoryResetButton"],
               panel: "factoryResetConfirm", keys: ["confirmDialogCancel", "confirmDialogAccept"] },
+            { tag: "newScene", setup: "scenes", clicks: ["editorScreenButton", "newSceneButton"],
+              panel: "newSceneNameEditor", keys: ["newSceneNameEditor"] },
+            { tag: "clearSongFootswitch", setup: "songs", clicks: ["songsScreenButton", { name: "songRow_*", text: "Ballad" },
+              "!songPresets", "songFootswitch_0", "clearButton"], panel: "songFootswitchConfirm",
+              keys: ["confirmDialogCancel", "confirmDialogAccept"] },
+            { tag: "unpairBluetooth", setup: "bluetooth", clicks: ["settingsScreenButton", "settingsPageRow_7",
+              "unpairButton"], panel: "unpairConfirm", keys: ["confirmDialogCancel", "confirmDialogAccept"] },
+            { tag: "restoreSdBackup", setup: "sdBackups", clicks: ["settingsScreenButton", "settingsPageRow_11",
+              "backupRow_0", "restoreButton"], panel: "restoreConfirm", keys: ["confirmDialogCancel", "confirmDialogAccept"] },
+            { tag: "deleteSdBackup", setup: "sdBackups", clicks: ["settingsScreenButton", "settingsPageRow_11",
+              "backupRow_0", "deleteBackupButton"], panel: "deleteBackupConfirm",
+              keys: ["confirmDialogCancel", "confirmDialogAccept"] },
+            { tag: "cloudAccount", setup: "signedIn", clicks: ["cloudScreenButton", "cloudAccountTab"],
+              panel: "accountSummary", keys: ["currentPassword", "newPassword", "repeatedPassword", "changePasswordButton",
+                                              "signOutButton", "deleteAccountButton"], scrolls: true },
+            { tag: "globalSignOut", setup: "signedIn", clicks: ["cloudScreenButton", "cloudAccountTab", "globalSignOutButton"],
+              panel: "globalSignOutConfirm", keys: ["confirmDialogCancel", "confirmDialogAccept"] },
+            { tag: "sharePreset", setup: "signedIn", clicks: ["cloudScreenButton", "cloudLibraryTab",
+              "shareCurrentPresetButton"], panel: "sharePresetForm",
+              keys: ["shareName", "shareDescription", "shareGenre", "shareButton", "shareCloseButton"], scrolls: true },
+            { tag: "cloudBackups", setup: "signedIn", clicks: ["cloudScreenButton", "cloudBackupsTab"],
+              panel: "cloudBackups", keys: ["backupTitle", "backupButton", "refreshBackupsButton"] },
         ]
+        // The screens' own pages, which scroll where they are taller than the window: each control a player
+        // drives lies inside the window once scrolled to, uncovered.
+        readonly property var pages: {
+            var rows = []
+            for (var i = 0; i < 13; ++i)
+                rows.push({ tag: "settingsPage" + i, clicks: ["settingsScreenButton", "settingsPageRow_" + i],
+                            panel: "settingsPageLoader", keys: "controls", scrolls: true })
+            var frontPanel = ["footswitches", "pedals", "parameters", "looper"]
+            for (i = 0; i < frontPanel.length; ++i)
+                rows.push({ tag: frontPanel[i] + "Page", clicks: ["frontPanelScreenButton", frontPanel[i] + "PageButton"],
+                            panel: "frontPanelView", keys: "controls", scrolls: true })
+            return rows
+        }
 
         function sizes() {
             return [{ tag: "1440", width: 1440, height: 900 }, { tag: "1100", width: 1100, height: 700 }]
@@ -140,6 +178,18 @@ Item {
             }
             return within && takesPresses(item) ? item : null
         }
+        // The shown parts of `item` (itself included) that take presses, none inside another.
+        function pressTakersUnder(item, out) {
+            if (!item.visible || item.opacity === 0 || item.width <= 0 || item.height <= 0)
+                return out
+            if (takesPresses(item)) {
+                out.push(item)
+                return out
+            }
+            for (var i = 0; i < item.children.length; ++i)
+                pressTakersUnder(item.children[i], out)
+            return out
+        }
         function isWithin(item, ancestor) {
             for (var node = item; node; node = node.parent) {
                 if (node === ancestor)
@@ -182,9 +232,45 @@ Item {
                 scriptedPeer.sendSetlistList(["Friday", "Saturday"])
             else if (setup === "irs")
                 scriptedPeer.sendUserIRList(["Room", "Hall"])
+            else if (setup === "bluetooth")
+                scriptedPeer.sendBluetoothDeviceName("Phone")
+            else if (setup === "sdBackups") {
+                scriptedPeer.sendSdCardMounted(true)
+                scriptedPeer.sendSdBackupFiles(["Friday", "Saturday"])
+            } else if (setup === "signedIn" && !backend.cloudClient.isUserLoggedIn) {
+                cloudServices.addUser(email, password, "Ada", "Lovelace", "user-ada")
+                var form = null
+                clickThrough(["cloudScreenButton", "cloudAccountTab"])
+                typeInto("signInEmail", email)
+                typeInto("signInPassword", password)
+                clickThrough(["signInButton"])
+                tryCompare(backend.cloudClient, "isUserLoggedIn", true, 15000)
+            }
+        }
+        readonly property string email: "ada@example.org"
+        readonly property string password: "S3cret&pass=+%"
+        function typeInto(name, text) {
+            var field = shownNamed(window(), name)
+            verify(field !== null, name + " is shown")
+            clickInView(field)
+            field.selectAll()
+            typeText(text)
         }
         function cleanup() {
             scriptedPeer.answersSceneLoads = false
+            if (backend.cloudClient.isUserLoggedIn)
+                backend.cloudClient.logOut()
+        }
+        // The controls a player drives under `item`, named so by their objectName.
+        function controls(item, out) {
+            if (!item.visible || item.opacity === 0)
+                return out
+            var name = item.objectName || ""
+            if ((/(Button|Field|Setting|Combo|Choice)(_\d+)?$/.test(name) || /^add_/.test(name)) && item.width > 0)
+                out.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                controls(item.children[i], out)
+            return out
         }
         // The first shown item named `name` that reads `text`.
         function shownWithText(name, text) {
@@ -209,7 +295,8 @@ Item {
                 tryVerify(function() {
                     target = typeof step === "string" ? shownNamed(window(), name) : shownWithText(name, step.text)
                     return target !== null && target.enabled
-                }, 20000, name + " is shown and enabled")
+                }, 20000, name + " is shown and enabled (" + (target ? "shown" : "not shown") + ", loaded user slot "
+                          + presetNavigator.loadedUserSlot + ")")
                 waitForLayout(target)
                 if (/^block_/.test(name))
                     mouseClick(target, target.width / 2, target.height / 2 + 10)
@@ -222,10 +309,11 @@ Item {
             var rows = []
             var all = sizes()
             for (var s = 0; s < all.length; ++s) {
-                for (var p = 0; p < panels.length; ++p) {
-                    var row = JSON.parse(JSON.stringify(panels[p]))
-                    row.tag = panels[p].tag + "_" + all[s].tag
-                    row.name = panels[p].tag
+                var table = panels.concat(pages)
+                for (var p = 0; p < table.length; ++p) {
+                    var row = JSON.parse(JSON.stringify(table[p]))
+                    row.tag = table[p].tag + "_" + all[s].tag
+                    row.name = table[p].tag
                     row.width = all[s].width
                     row.height = all[s].height
                     rows.push(row)
@@ -251,23 +339,32 @@ Item {
                        data.panel + " at " + describe(box) + " lies between the window's sides")
             else
                 verify(inside(box, windowBox), data.panel + " at " + describe(box) + " lies inside the window")
-            for (var i = 0; i < data.keys.length; ++i) {
-                var key = data.keys[i] === data.panel ? panel : shownNamed(panel, data.keys[i])
+            var keys = data.keys === "controls" ? controls(panel, []) : data.keys
+            for (var i = 0; i < keys.length; ++i) {
+                var keyName = typeof keys[i] === "string" ? keys[i] : keys[i].objectName
+                var key = typeof keys[i] !== "string" ? keys[i]
+                        : keyName === data.panel ? panel : shownNamed(panel, keyName)
                 if (!key)
-                    key = shownNamed(window(), data.keys[i])
-                verify(key !== null, data.keys[i] + " is shown")
-                if (data.scrolls) {
+                    key = shownNamed(window(), keyName)
+                verify(key !== null, keyName + " is shown")
+                if (data.scrolls)
                     scrollIntoView(key)
-                    waitForRendering(key)
-                }
                 var r = rect(key)
-                verify(r.width > 0 && inside(r, windowBox), data.keys[i] + " at " + describe(r) + " lies inside the window")
-                var taker = pressTaker(window(), r.x + r.width / 2, r.y + r.height / 2)
-                verify(taker !== null && isWithin(taker, key),
-                       data.keys[i] + " takes a press at its centre (" + (taker ? taker.objectName || taker : "nothing") + " does)")
+                verify(r.width > 0 && inside(r, windowBox), keyName + " at " + describe(r) + " lies inside the window")
+                // Each part of it that takes a press (a row of settings: its switch) takes it at its centre.
+                var parts = pressTakersUnder(key, [])
+                verify(parts.length > 0, keyName + " takes presses")
+                for (var j = 0; j < parts.length; ++j) {
+                    var partRect = rect(parts[j])
+                    var taker = pressTaker(window(), partRect.x + partRect.width / 2, partRect.y + partRect.height / 2)
+                    verify(taker !== null && isWithin(taker, key), keyName + " takes a press at " + describe(partRect)
+                           + " (" + (taker ? taker.objectName || taker : "nothing") + " does)")
+                }
             }
-            if (data.scrolls)
+            if (data.scrolls) {
+                waitForRendering(layout)
                 saveWindowScreenshot(layout, "panel_" + data.name + "_" + data.width + "_scrolled")
+            }
             keyClick(Qt.Key_Escape)
         }
     }
