@@ -1,13 +1,14 @@
 import QtQuick 2.15
-import QtQuick.Layouts 1.15
 import SharedComponents 1.0
 import Singletones 1.0
 import com.quarne.Settings 1.0
 
 // The actions on the selected block: switch it on or off, let its settings follow the scenes or not, add
 // a block after it, replace it, remove it, assign it to a footswitch or pedal. Split and mix points can
-// only be selected.
-RowLayout {
+// only be selected. The buttons stand beside the block's name where the view is wide enough, and wrap onto
+// more lines where it is not (the block library beside the lanes leaves them little room), so that the
+// toolbar never makes the view wider than its place.
+Flow {
     id: root
     property QtObject node: null
     readonly property QtObject bypass: node && node.parametersModel ? node.parametersModel.bypass : null
@@ -57,8 +58,28 @@ RowLayout {
 
     spacing: Theme.spacing
 
+    // On one line the name takes what the buttons leave, the buttons standing at the right; where a short
+    // name does not fit beside them, the name and the buttons wrap as words do.
+    readonly property real buttonsWidth: {
+        var sum = 0
+        var shownButtons = 0
+        for (var i = 0; i < children.length; ++i) {
+            var button = children[i]
+            if (button !== nameText && button.visible) {
+                sum += button.implicitWidth
+                ++shownButtons
+            }
+        }
+        return sum + Math.max(0, shownButtons - 1) * spacing
+    }
+    readonly property bool oneLine: width - buttonsWidth - spacing >= Math.min(nameText.implicitWidth, 8 * Theme.buttonHeight)
+
     Text {
-        Layout.fillWidth: true
+        id: nameText
+        objectName: "toolbarBlockName"
+        width: root.oneLine ? root.width - root.buttonsWidth - root.spacing : Math.min(implicitWidth, root.width)
+        height: Theme.buttonHeight
+        verticalAlignment: Text.AlignVCenter
         text: root.node ? root.node.nodeName : qsTr("No block selected")
         color: root.node ? Theme.text : Theme.textDim
         font.family: Theme.fontFamily

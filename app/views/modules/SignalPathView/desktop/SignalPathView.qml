@@ -286,8 +286,10 @@ Rectangle {
         // that a search or an opened category stays as the user left it.
         Loader {
             id: libraryLoader
-            // Room for the whole category names beside the blocks' names.
-            Layout.preferredWidth: Theme.libraryWidth * 1.25
+            // Room for the whole category names beside the blocks' names, as far as the view has it: the
+            // lanes keep a library's width beside it, and the toolbar above them wraps to what is left.
+            Layout.preferredWidth: Math.max(0, Math.min(Theme.libraryWidth * 1.25,
+                                                        root.width - 3 * Theme.spacing - Theme.libraryWidth))
             Layout.fillHeight: true
             visible: root.libraryMode !== ""
             active: false

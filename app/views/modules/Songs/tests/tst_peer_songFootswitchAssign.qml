@@ -46,7 +46,7 @@ Item {
             tryCompare(song, "initialized", true, 10000)
             // Clicked where it stands once the footswitches are laid out: a click while they were still
             // being placed picked another footswitch.
-            clickSettled(findChild(songs, "songFootswitch_1"))
+            clickInView(findChild(songs, "songFootswitch_1"))
             var footswitches = findChild(songs, "songFootswitches")
             tryCompare(footswitches, "currentIndex", 1, 5000)
             tryVerify(function() { return footswitches.presetChoices.slots.indexOf(3) >= 0 }, 20000, "presets offered")
@@ -59,7 +59,7 @@ Item {
             // Not answered: the footswitch stays empty, and the Assign says so.
             holdWatches()
             var sent = scriptedPeer.libraryCommands().length
-            clickSettled(assign)
+            clickInView(assign)
             var row = findChild(songs, "songFootswitch_1")
             tryVerify(function() { return assignsSince(sent).length === 1 }, 10000, "the request")
             compare(row.pending, true, "drawn as waiting")
@@ -76,7 +76,7 @@ Item {
 
             // Answered: assigned, and no note.
             sent = scriptedPeer.libraryCommands().length
-            clickSettled(assign)
+            clickInView(assign)
             tryVerify(function() { return assignsSince(sent).length === 1 }, 10000, "the request")
             compare(note.shown, false, "a new request starts afresh")
             scriptedPeer.sendSongPresetAssigned(1, 2, 3, 8, "")
@@ -89,7 +89,7 @@ Item {
             var other = footswitches.presetChoices.slots.filter(function(slot) { return slot !== 3 })[0]
             findChild(songs, "presetChoice").choiceRequested(footswitches.presetChoices.slots.indexOf(other))
             sent = scriptedPeer.libraryCommands().length
-            clickSettled(assign)
+            clickInView(assign)
             tryVerify(function() { return assignsSince(sent).length === 1 }, 10000, "the request")
             verify(note.pending)
             verify(scriptedPeer.sendRefusal("song", 7)) // a swap's, not the assign's

@@ -92,16 +92,16 @@ Item {
                 { tag: "swap", notes: "", bpmActive: false, note: "swapNote", code: 7, other: 9,
                   command: "song swap 1 1 2", words: "The device refused to swap the footswitches.",
                   act: function() {
-                      clickSettled(item("songFootswitch_0"))
+                      clickInView(item("songFootswitch_0"))
                       item("otherFootswitchChoice").choiceRequested(1)
-                      clickSettled(item("swapButton"))
+                      clickInView(item("swapButton"))
                   },
                   shown: footswitchTexts },
                 { tag: "clear", notes: "", bpmActive: false, note: "assignNote", code: 8, other: 7,
                   command: "song clear 1 1", words: "The device refused to clear the footswitch.",
                   act: function() {
-                      clickSettled(item("songFootswitch_0"))
-                      clickSettled(item("clearButton"))
+                      clickInView(item("songFootswitch_0"))
+                      clickInView(item("clearButton"))
                       var dialog = item("songFootswitchConfirm")
                       tryCompare(dialog, "opened", true, 5000)
                       mouseClick(findChild(dialog.contentItem, "confirmDialogAccept"))

@@ -76,7 +76,7 @@ Item {
 
         function fillField(name, text) {
             var field = findChild(songs, name)
-            mouseClick(field)
+            clickInView(field)
             field.selectAll()
             typeText(text)
             return field
@@ -121,7 +121,7 @@ Item {
             tryVerify(function() { return rowOf("Opener") !== null && rowOf("Intro") === null }, 10000, "renamed")
 
             // Assign preset 3 at scene 2 to footswitch 2, in the default colours.
-            clickSettled(findChild(songs, "songFootswitch_1"))
+            clickInView(findChild(songs, "songFootswitch_1"))
             // Picked by name: the user preset in slot 3, and its second scene.
             var footswitches = findChild(songs, "songFootswitches")
             tryVerify(function() { return footswitches.presetChoices.slots.indexOf(3) >= 0 }, 20000, "presets offered")
@@ -135,7 +135,7 @@ Item {
             sceneChoice.choiceRequested(2)
             saveScreenshot(songs, "songs_footswitch_picked_by_name")
             sent = scriptedPeer.libraryCommands().length
-            mouseClick(findChild(songs, "assignButton"))
+            clickInView(findChild(songs, "assignButton"))
             expectCommand(sent, "song assign 1 2 3 1 20 20 ")
             scriptedPeer.sendSongPresetAssigned(1, 2, 3, 1, "")
             tryVerify(function() { return !song.getAssignment(1).isEmpty && song.getAssignment(1).presetSlot === 3 },
@@ -150,7 +150,7 @@ Item {
             // Label and colours of footswitch 2: the same preset and scene go with them.
             sent = scriptedPeer.libraryCommands().length
             fillField("labelField", "Solo")
-            mouseClick(findChild(songs, "setLabelButton"))
+            clickInView(findChild(songs, "setLabelButton"))
             expectCommand(sent, "song assign 1 2 3 1 0 0 Solo")
             scriptedPeer.sendSongPresetAssigned(1, 2, 3, 1, "Solo")
             tryCompare(song.getAssignment(1), "footswitchLabel", "Solo", 10000)
@@ -165,7 +165,7 @@ Item {
             // Swap footswitch 2 with footswitch 1.
             findChild(songs, "otherFootswitchChoice").choiceRequested(0)
             sent = scriptedPeer.libraryCommands().length
-            mouseClick(findChild(songs, "swapButton"))
+            clickInView(findChild(songs, "swapButton"))
             expectCommand(sent, "song swap 1 2 1")
             scriptedPeer.sendSongPresetSwapped(1, 2, 1)
             tryVerify(function() { return song.getAssignment(0).presetSlot === 3 && song.getAssignment(1).presetSlot === 2 },
@@ -174,7 +174,7 @@ Item {
             // Footswitch 2 takes over footswitch 1's preset, which is left empty.
             // Footswitch 2 holds an assignment of its own, which would be lost: asked first, cancel sends nothing.
             sent = scriptedPeer.libraryCommands().length
-            mouseClick(findChild(songs, "replaceButton"))
+            clickInView(findChild(songs, "replaceButton"))
             var confirm = findChild(songs, "songFootswitchConfirm")
             tryCompare(confirm, "opened", true, 5000)
             compare(confirm.title, "Replace footswitch 2?")
@@ -182,7 +182,7 @@ Item {
             mouseClick(findChild(confirm.contentItem, "confirmDialogCancel"))
             tryCompare(confirm, "visible", false, 5000)
             compare(commandsSince(sent), [])
-            mouseClick(findChild(songs, "replaceButton"))
+            clickInView(findChild(songs, "replaceButton"))
             tryCompare(confirm, "opened", true, 5000)
             mouseClick(findChild(confirm.contentItem, "confirmDialogAccept"))
             tryVerify(function() { return commandsSince(sent).join(",") === "song swap 1 2 1,song clear 1 1" }, 10000,
@@ -195,7 +195,7 @@ Item {
 
             // Footswitch 2's assignment moved to the empty footswitch 1: nothing is lost, so nothing is asked.
             sent = scriptedPeer.libraryCommands().length
-            mouseClick(findChild(songs, "moveToButton"))
+            clickInView(findChild(songs, "moveToButton"))
             tryVerify(function() { return commandsSince(sent).join(",") === "song swap 1 1 2" }, 10000,
                       commandsSince(sent).join(","))
             compare(confirm.visible, false)
@@ -203,10 +203,10 @@ Item {
             // Notes and tempo.
             sent = scriptedPeer.libraryCommands().length
             fillField("songNotesField", "Capo 2")
-            mouseClick(findChild(songs, "saveNotesButton"))
+            clickInView(findChild(songs, "saveNotesButton"))
             expectCommand(sent, "song notes 1 Capo 2")
             sent = scriptedPeer.libraryCommands().length
-            mouseClick(findChild(songs, "songTempoButton"))
+            clickInView(findChild(songs, "songTempoButton"))
             expectCommand(sent, "song bpmActive 1 1")
             saveScreenshot(songs, "songs_footswitches_edited")
 

@@ -49,6 +49,31 @@ TestCase {
         mouseClick(item)
     }
 
+    // Scrolls every view that holds `item` until the item shows whole in it, as a player scrolls to what
+    // they want to click; a view's own scrolling on focus is not asked for.
+    function scrollIntoView(item) {
+        verify(item !== null && item !== undefined, "an item to scroll to")
+        for (var view = item.parent; view; view = view.parent) {
+            if (view.flicking === undefined || view.contentItem === undefined)
+                continue
+            var at = item.mapToItem(view.contentItem, 0, 0)
+            if (view.contentHeight > view.height + 1
+                    && (at.y < view.contentY || at.y + item.height > view.contentY + view.height))
+                view.contentY = Math.max(0, Math.min(view.contentHeight - view.height,
+                                                     at.y < view.contentY ? at.y : at.y + item.height - view.height))
+            if (view.contentWidth > view.width + 1
+                    && (at.x < view.contentX || at.x + item.width > view.contentX + view.width))
+                view.contentX = Math.max(0, Math.min(view.contentWidth - view.width,
+                                                     at.x < view.contentX ? at.x : at.x + item.width - view.width))
+        }
+        waitForLayout(item)
+    }
+    // Clicks `item` once it is scrolled into view and stands where it is drawn.
+    function clickInView(item) {
+        scrollIntoView(item)
+        clickSettled(item)
+    }
+
     // Opens the selected block's page `key` ("controls", "more", "cabinet", "cabinet2", "presets") in the
     // detailed view inside `root`, by its tab, as a player does.
     function showDetailPage(root, key) {
