@@ -190,10 +190,13 @@ ViewTestCase {
         var count = function () { ++moves }
         parameter.positionChanged.connect(count)
         var dy = parameter.normalizedPosition(parameter.position) < 0.5 ? -60 : 60
+        // The drag begins once the pointer has gone the drag distance, which moves nothing by itself.
+        var y = dial.height / 2 + (dy < 0 ? -1 : 1) * Qt.styleHints.startDragDistance
         mousePress(dial, dial.width / 2, dial.height / 2)
+        mouseMove(dial, dial.width / 2, y)
         for (var step = 1; step <= 6; ++step)
-            mouseMove(dial, dial.width / 2, dial.height / 2 + dy * step / 6)
-        mouseRelease(dial, dial.width / 2, dial.height / 2 + dy)
+            mouseMove(dial, dial.width / 2, y + dy * step / 6)
+        mouseRelease(dial, dial.width / 2, y + dy)
         parameter.positionChanged.disconnect(count)
         tryVerify(function () {
             return commandsSince(sent).filter(function (c) {
