@@ -16,7 +16,7 @@ using Tags = std::set<std::string>;
 TEST(EventTable, EnumerationIsNumberedWithoutGaps)
 {
     const QMetaEnum values = QMetaEnum::fromType<MailboxEventType::Value>();
-    ASSERT_EQ(values.keyCount(), 43);
+    ASSERT_EQ(values.keyCount(), 45);
     for (int i = 0; i < values.keyCount(); ++i) {
         EXPECT_EQ(values.value(i), i) << values.key(i);
     }
@@ -136,7 +136,7 @@ TEST(EventTable, RowsReadAsWritten)
 
 TEST(EventTable, ValueOutsideTheTableReadsAsTheEmptyRow)
 {
-    for (const int value : {43, -1, 1000}) {
+    for (const int value : {45, -1, 1000}) {
         const Event event(static_cast<MailboxEventType::Value>(value));
         EXPECT_TRUE(event.tags().empty());
         EXPECT_TRUE(event.text().empty());
