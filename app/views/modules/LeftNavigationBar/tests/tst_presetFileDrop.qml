@@ -67,13 +67,15 @@ Item {
             compare(place.opacity, 0, "in the place of a line, which gives way: said once")
             if (!data.connected)
                 compare(unserved.visible, false)
+            // The library lays itself out again as the preset list and its notes come in; the reason follows.
+            var list = findChild(library, "vexaList")
+            tryVerify(function() { return rectOf(hint).y >= rectOf(list).y + list.height }, 5000,
+                      "the reason covers no row")
             var banner = rectOf(hint)
             var controls = ["presetSearch", "presetNameField", "savePresetButton", "clearPresetButton",
                             "exportPresetsButton", "importPresetsButton"]
             for (var i = 0; i < controls.length; ++i)
                 verify(!intersects(banner, rectOf(findChild(library, controls[i]))), "the reason covers " + controls[i])
-            var list = findChild(library, "vexaList")
-            verify(banner.y >= rectOf(list).y + list.height, "the reason covers no row")
             waitForRendering(scene)
             saveScreenshot(scene, "preset_library_drop_refused_" + data.tag.replace(/ /g, "_"))
             compare(viewTest.dropFiles(area, area.width / 2, area.height / 2), Qt.IgnoreAction, "the drop is not taken")

@@ -46,9 +46,15 @@ DropArea {
         id: banner
         objectName: "fileDropHint"
         readonly property bool roomAbove: root.containsDrag && root.mapToItem(null, 0, 0).y >= height + Theme.spacing / 2
-        // Read when the drag comes in: the place does not move while files are dragged.
-        readonly property point placeAt: root.containsDrag && root.hintPlace ? root.hintPlace.mapToItem(root, 0, 0)
-                                                                             : Qt.point(0, 0)
+        // Read when the drag comes in, and again when the place or an item holding it moves (notes or a list
+        // that come in move the lines below them): a mapping alone follows neither.
+        readonly property point placeAt: {
+            if (!root.containsDrag || !root.hintPlace)
+                return Qt.point(0, 0)
+            for (var item = root.hintPlace; item && item !== root.parent; item = item.parent)
+                void (item.y + item.height)
+            return root.hintPlace.mapToItem(root, 0, 0)
+        }
         readonly property string shownText: root.refusing ? root.refusal : root.hint
         visible: root.containsDrag && shownText !== ""
         x: root.hintPlace ? placeAt.x : 0
