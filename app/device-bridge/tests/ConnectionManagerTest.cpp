@@ -1,5 +1,6 @@
 #include "device-bridge/ConnectionManager.h"
 #include "Connection/CalvexVexa.h"
+#include "Connection/tests/AttemptHold.h"
 #include "Connection/tests/FakeClock.h"
 #include "Shared/MessageHelpers/ConnectionMessageHelper.h"
 #include "device-bridge/tests/SimulatedDeviceTap.h"
@@ -521,20 +522,12 @@ TEST_F(ConnectionManagerTest, AConnectionErrorDuringAnAttemptEndsItBeforeTheRetr
 TEST_F(ConnectionManagerTest, ASupersededFailureIsNotTakenForTheNextAttempt)
 {
     LogCapture log;
-    std::promise<void> usbDecided;
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    attemptDecided = [&usbDecided, released](uint64_t attempt) {
-        if (attempt == 1) {
-            usbDecided.set_value();
-            released.wait();
-        }
-    };
+    zorv::testing::AttemptHold hold(attemptDecided, 1);
     QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
     manager->tryConnectToDevice(kAbsentUsb);
-    ASSERT_EQ(usbDecided.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    ASSERT_TRUE(hold.decided(std::chrono::seconds(20)));
     manager->tryConnectToDevice(kSimulated);
-    release.set_value();
+    hold.release();
 
     ASSERT_TRUE(established.wait(kConnectTimeoutMs));
     EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3"}));
@@ -595,24 +588,16 @@ namespace {
 TEST_F(ConnectionManagerTest, ARefusalJustBeforeTheHandOverIsNotTakenForAConnection)
 {
     LogCapture log;
-    std::promise<void> decided;
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    attemptDecided = [&decided, released](uint64_t attempt) {
-        if (attempt == 1) {
-            decided.set_value();
-            released.wait();
-        }
-    };
+    zorv::testing::AttemptHold hold(attemptDecided, 1);
     QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
     manager->tryConnectToDevice(kSimulated);
-    ASSERT_EQ(decided.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    ASSERT_TRUE(hold.decided(std::chrono::seconds(20)));
     zorv::CalvexVexa* const refused = decidedDevice.load();
     ASSERT_NE(refused, nullptr);
     tap.sendToSdk(
         zorv::ConnectionMessageHelper::getConnectionError(zorv::ConnectionErrorType::TooManyClients));
     ASSERT_TRUE(QTest::qWaitFor([&] { return refused->connectionRefused(); }, kConnectTimeoutMs));
-    release.set_value();
+    hold.release();
 
     ASSERT_TRUE(established.wait(kConnectTimeoutMs));
     EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3"}));
@@ -627,23 +612,15 @@ TEST_F(ConnectionManagerTest, ARefusalJustBeforeTheHandOverIsNotTakenForAConnect
 // attempt still waiting: it reaches the bridge after the connection, which lets the device go.
 TEST_F(ConnectionManagerTest, ALinkFailureDuringTheHandOverLetsTheDeviceGo)
 {
-    std::promise<void> decided;
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    attemptDecided = [&decided, released](uint64_t attempt) {
-        if (attempt == 1) {
-            decided.set_value();
-            released.wait();
-        }
-    };
+    zorv::testing::AttemptHold hold(attemptDecided, 1);
     QSignalSpy connectedChanged(manager.get(), &ConnectionManager::deviceConnectedChanged);
     manager->tryConnectToDevice(kSimulated);
-    ASSERT_EQ(decided.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    ASSERT_TRUE(hold.decided(std::chrono::seconds(20)));
     zorv::CalvexVexa* const failing = decidedDevice.load();
     ASSERT_NE(failing, nullptr);
     // As the device object's worker does when a frame pass fails.
     manager->sdkConnectionManager().reportCommunicationFailure(*failing);
-    release.set_value();
+    hold.release();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return connectedChanged.size() == 2; }, kConnectTimeoutMs));
     EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3",

@@ -1,5 +1,6 @@
 #include "Connection/ConnectionManager.h"
 #include "Connection/CalvexVexa.h"
+#include "Connection/tests/AttemptHold.h"
 #include "Connection/tests/DeviceTestSupport.h"
 #include "Connection/tests/FakeClock.h"
 #include "Connection/tests/LogCapture.h"
@@ -359,23 +360,15 @@ TEST_F(ConnectionManagerTest, ATimeOutReportsItsReasonAndAttempt)
 // the caller was already ending the attempt is not reported, for the caller to take for its next attempt's.
 TEST_F(ConnectionManagerTest, AFailureDecidedBeforeACancelIsNotReported)
 {
-    std::promise<void> decided;
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    attemptDecided = [&decided, released](uint64_t attempt) {
-        if (attempt == 1) {
-            decided.set_value();
-            released.wait();
-        }
-    };
+    zorv::testing::AttemptHold hold(attemptDecided, 1);
     connect();
     awaitConnectionRequest();
     awaitLinkWait();
     clock->advance(300ms);
-    ASSERT_EQ(decided.get_future().wait_for(30s), std::future_status::ready);
+    ASSERT_TRUE(hold.decided(30s));
     manager->disconnectDevice();
     const uint64_t next = connect();
-    release.set_value();
+    hold.release();
 
     ASSERT_TRUE(pump([this] { return established.size() == 1; }));
     EXPECT_EQ(establishedAttempts.values(), std::vector<uint64_t>{next});
@@ -387,23 +380,14 @@ TEST_F(ConnectionManagerTest, AFailureDecidedBeforeACancelIsNotReported)
 // not stay behind with the manager.
 TEST_F(ConnectionManagerTest, AConnectionErrorJustBeforeTheHandOverEndsTheAttemptInstead)
 {
-    std::promise<void> decided;
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    attemptDecided = [&decided, released](uint64_t attempt) {
-        if (attempt == 1) {
-            decided.set_value();
-            released.wait();
-        }
-    };
+    zorv::testing::AttemptHold hold(attemptDecided, 1);
     const uint64_t first = connect();
-    std::future<void> decidedNow = decided.get_future();
-    ASSERT_TRUE(pump([&] { return decidedNow.wait_for(0s) == std::future_status::ready; }));
+    ASSERT_TRUE(pump([&] { return hold.decided(); }));
     CalvexVexa* const refused = decidedDevice.load();
     ASSERT_NE(refused, nullptr) << "the attempt was to hand its device object over";
     peer.send(ConnectionMessageHelper::getConnectionError(ConnectionErrorType::TooManyClients));
     ASSERT_TRUE(pump([&] { return refused->connectionRefused(); }, false));
-    release.set_value();
+    hold.release();
 
     ASSERT_TRUE(failures.waitForSize(1));
     EXPECT_EQ(failedAttempts.values(),
@@ -455,28 +439,19 @@ TEST_F(ConnectionManagerTest, AConnectionErrorDuringTheHandOverIsReportedAfterIt
 // before it: a caller would take it for the news of an attempt still waiting and drop it.
 TEST_F(ConnectionManagerTest, ALinkFailureBeforeTheHandOverIsReportedAfterIt)
 {
-    std::promise<void> decided;
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    attemptDecided = [&decided, released](uint64_t attempt) {
-        if (attempt == 1) {
-            decided.set_value();
-            released.wait();
-        }
-    };
+    zorv::testing::AttemptHold hold(attemptDecided, 1);
     Inbox<uint64_t> linkFailures;
     manager->DeviceCommunicationFailed.connect([&](uint64_t attempt) {
         EXPECT_EQ(established.size(), 1u) << "reported before the hand-over";
         linkFailures.push(attempt);
     });
     const uint64_t first = connect();
-    std::future<void> decidedNow = decided.get_future();
-    ASSERT_TRUE(pump([&] { return decidedNow.wait_for(0s) == std::future_status::ready; }));
+    ASSERT_TRUE(pump([&] { return hold.decided(); }));
     CalvexVexa* const device = decidedDevice.load();
     ASSERT_NE(device, nullptr);
     manager->reportCommunicationFailure(*device);
     EXPECT_EQ(linkFailures.size(), 0u);
-    release.set_value();
+    hold.release();
 
     ASSERT_TRUE(linkFailures.waitForSize(1));
     EXPECT_EQ(linkFailures.values(), std::vector<uint64_t>{first});
