@@ -134,12 +134,17 @@ ViewTestCase {
     // the new value; the wheel and a drag turn it too.
     function test_encoderTurnReachesDevice() {
         showParameters()
+        // The page fills in again when the device's product profile comes in after the preset.
         var row = -1
-        for (var r = 0; r < 6 && row < 0; ++r) {
-            if (cell(r).control.parameter instanceof KnobParameter)
-                row = r
-        }
-        verify(row >= 0, "the page holds a knob")
+        tryVerify(function () {
+            for (var r = 0; r < 6; ++r) {
+                if (cell(r) !== null && cell(r).control.parameter instanceof KnobParameter) {
+                    row = r
+                    return true
+                }
+            }
+            return false
+        }, 10000, "the page holds a knob")
         var control = cell(row).control
         var parameter = control.parameter
         var before = parameter.position
@@ -180,12 +185,17 @@ ViewTestCase {
     // it was made on says "The device refused the change"; the screen above shows the device's value.
     function test_aRefusedTurnIsSaidAtItsEncoder() {
         showParameters()
+        // The page fills in again when the device's product profile comes in after the preset.
         var row = -1
-        for (var r = 0; r < 6 && row < 0; ++r) {
-            if (cell(r).control.parameter instanceof KnobParameter)
-                row = r
-        }
-        verify(row >= 0, "the page holds a knob")
+        tryVerify(function () {
+            for (var r = 0; r < 6; ++r) {
+                if (cell(r) !== null && cell(r).control.parameter instanceof KnobParameter) {
+                    row = r
+                    return true
+                }
+            }
+            return false
+        }, 10000, "the page holds a knob")
         var parameter = cell(row).control.parameter
         var before = parameter.position
         var shown = parameter.value
