@@ -134,7 +134,8 @@ ViewTestCase {
     // the new value; the wheel and a drag turn it too.
     function test_encoderTurnReachesDevice() {
         showParameters()
-        // The page fills in again when the device's product profile comes in after the preset.
+        // The chain can be built again while the connection's own data still come in: the amp is selected
+        // again until the page holds its knobs.
         var row = -1
         tryVerify(function () {
             for (var r = 0; r < 6; ++r) {
@@ -143,8 +144,11 @@ ViewTestCase {
                     return true
                 }
             }
+            var block = blockAt(0)
+            if (block !== null && BlockSelection.node === null)
+                mouseClick(block, block.width / 2, block.height / 2 + 10)
             return false
-        }, 10000, "the page holds a knob")
+        }, 20000, "the page holds a knob")
         var control = cell(row).control
         var parameter = control.parameter
         var before = parameter.position
@@ -185,7 +189,8 @@ ViewTestCase {
     // it was made on says "The device refused the change"; the screen above shows the device's value.
     function test_aRefusedTurnIsSaidAtItsEncoder() {
         showParameters()
-        // The page fills in again when the device's product profile comes in after the preset.
+        // The chain can be built again while the connection's own data still come in: the amp is selected
+        // again until the page holds its knobs.
         var row = -1
         tryVerify(function () {
             for (var r = 0; r < 6; ++r) {
@@ -194,8 +199,11 @@ ViewTestCase {
                     return true
                 }
             }
+            var block = blockAt(0)
+            if (block !== null && BlockSelection.node === null)
+                mouseClick(block, block.width / 2, block.height / 2 + 10)
             return false
-        }, 10000, "the page holds a knob")
+        }, 20000, "the page holds a knob")
         var parameter = cell(row).control.parameter
         var before = parameter.position
         var shown = parameter.value

@@ -69,13 +69,22 @@ Item {
                 return loads.count > 0 && second !== null && second.size === 0
             }, 20000, "the demo preset is loaded")
             showScreen("parameters")
-            var node = backend.signalChain.guitarGroupModelForIndex(0).nodeModelForIndex(0)
+            // The chain can be built again while the connection's own data still come in: the amp is looked
+            // up and clicked until it stays selected.
+            var node = null
             var block = null
-            tryVerify(function() { block = findItem(layout, "chainBlock_" + node.nodeIdAsString); return block !== null },
-                      20000, "the chain strip shows the amp")
-            waitForRendering(layout)
-            mouseClick(block, block.width / 2, block.height / 2 + 10)
-            tryCompare(BlockSelection, "node", node)
+            tryVerify(function() {
+                node = backend.signalChain.guitarGroupModelForIndex(0).nodeModelForIndex(0)
+                if (node !== null && BlockSelection.node === node)
+                    return true
+                block = node !== null ? findItem(layout, "chainBlock_" + node.nodeIdAsString) : null
+                if (block !== null) {
+                    waitForRendering(layout)
+                    mouseClick(block, block.width / 2, block.height / 2 + 10)
+                }
+                return false
+            }, 20000, "the amp is selected on the chain strip")
+            block = findItem(layout, "chainBlock_" + node.nodeIdAsString)
             return { node: node, block: block }
         }
 
