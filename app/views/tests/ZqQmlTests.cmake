@@ -98,22 +98,18 @@ function(zq_add_qml_test name)
     add_dependencies(${name} zq_views)
 
     # Each test file is a test of its own, run by the module's executable with that file alone, so that the
-    # files of a large module run side by side. Each run has data, settings and cache folders made new
-    # (cmake/own-test-home.sh): the simulated device's store, the log files and the view settings (the tab
-    # shown, the last device) live there, and neither a test running beside it nor its own last run may
-    # leave anything it starts from.
+    # files of a large module run side by side. Each has a data folder of its own: the simulated device's
+    # store and the log files live there, and tests that run side by side must not share them.
     set(home ${CMAKE_BINARY_DIR}/test-home)
     foreach(file ${sources})
         get_filename_component(base ${file} NAME)
         get_filename_component(stem ${file} NAME_WE)
         set(test ${name}.${stem})
-        add_test(NAME ${test}
-            COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/own-test-home.sh ${home}/${test} $<TARGET_FILE:${name}>
-                -input ${input}/${base})
+        add_test(NAME ${test} COMMAND ${name} -input ${input}/${base})
         set_tests_properties(${test} PROPERTIES
             LABELS app
             TIMEOUT 600
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;XDG_DATA_HOME=${home}/data/${test};XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
     endforeach()
 endfunction()
 
