@@ -97,20 +97,16 @@ function(zq_add_qml_test name)
     target_compile_options(${name} PRIVATE ${ZQ_WARNINGS})
     add_dependencies(${name} zq_views)
 
-    # Each test file is a test of its own, run by the module's executable with that file alone, so that the
-    # files of a large module run side by side. Each has a data folder of its own: the simulated device's
-    # store and the log files live there, and tests that run side by side must not share them.
+    # Each executable has a data folder of its own: the simulated device's store and the log files live
+    # there, and executables that run side by side must not share them.
     set(home ${CMAKE_BINARY_DIR}/test-home)
-    foreach(file ${sources})
-        get_filename_component(base ${file} NAME)
-        get_filename_component(stem ${file} NAME_WE)
-        set(test ${name}.${stem})
-        add_test(NAME ${test} COMMAND ${name} -input ${input}/${base})
-        set_tests_properties(${test} PROPERTIES
-            LABELS app
-            TIMEOUT 600
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;XDG_DATA_HOME=${home}/data/${test};XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
-    endforeach()
+    add_test(NAME ${name} COMMAND ${name} -input ${input})
+    # A module's executable runs all of its test files one after another: the largest take some four
+    # minutes under the address sanitizer on a loaded machine, so the bound leaves room above that.
+    set_tests_properties(${name} PROPERTIES
+        LABELS app
+        TIMEOUT 600
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;XDG_DATA_HOME=${home}/data/${name};XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
 endfunction()
 
 # Adds the executables of every module that has tests: <Module>_qml_tests for its tst_*.qml and
