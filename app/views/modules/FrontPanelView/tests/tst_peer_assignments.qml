@@ -105,6 +105,9 @@ Item {
             waitForThePreset()
             tryCompare(row(editor, "footswitchFunction_1"), "text", "Empty", 20000)
             tryVerify(function() { return findChild(editor, "newBlockChoice").values.length > 0 }, 5000, "blocks")
+            // The preset's scenes, one of which goes on the footswitch.
+            scriptedPeer.sendSceneList(["Verse", "Chorus", "Solo"])
+            tryVerify(function() { return findChild(editor, "newSceneChoice").values.length === 3 }, 5000, "scenes")
             findChild(editor, "newSceneChoice").choiceRequested(2)
             findChild(editor, "newLooperChoice").choiceRequested(1) // play/stop
             // The parameter change's values are typed in the parameter's unit.
