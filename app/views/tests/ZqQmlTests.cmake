@@ -101,11 +101,12 @@ function(zq_add_qml_test name)
     # there, and executables that run side by side must not share them.
     set(home ${CMAKE_BINARY_DIR}/test-home)
     add_test(NAME ${name} COMMAND ${name} -input ${input})
-    # A module's executable runs all of its test files one after another: the largest take some four
-    # minutes under the address sanitizer on a loaded machine, so the bound leaves room above that.
+    # A module's executable runs all of its test files one after another: the largest (the main layouts,
+    # with every panel opened at two sizes) take some eight minutes under the address sanitizer on a loaded
+    # machine, so the bound leaves room above that.
     set_tests_properties(${name} PROPERTIES
         LABELS app
-        TIMEOUT 600
+        TIMEOUT 1200
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;XDG_DATA_HOME=${home}/data/${name};XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
 endfunction()
 
