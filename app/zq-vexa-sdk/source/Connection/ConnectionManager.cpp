@@ -50,6 +50,20 @@ std::unique_ptr<MessageManager<QuarneMessageZQV>> makePipeline(std::unique_ptr<I
         std::make_unique<PbDecoder<QuarneMessageZQV>>(), kMaxMessageSize, kQueueSize, kQueueSize, mode);
 }
 
+// Emits a connection report: a slot's exception must not end the process from the reporting thread, so it
+// is logged there.
+template <typename Emit>
+void emitGuarded(const Emit& emit)
+{
+    try {
+        emit();
+    } catch (const std::exception& e) {
+        ZQ_ERROR("A connection slot failed: %s", e.what());
+    } catch (...) {
+        ZQ_ERROR("A connection slot failed with an unknown exception.");
+    }
+}
+
 } // namespace
 
 ConnectionManager::ConnectionManager() : ConnectionManager(Options{}) {}
@@ -187,13 +201,7 @@ void ConnectionManager::finishHandOver(CalvexVexa& device, uint64_t attempt)
 
 void ConnectionManager::reportLinkFailure(uint64_t attempt)
 {
-    try {
-        DeviceCommunicationFailed(attempt);
-    } catch (const std::exception& e) {
-        ZQ_ERROR("A connection slot failed: %s", e.what());
-    } catch (...) {
-        ZQ_ERROR("A connection slot failed with an unknown exception.");
-    }
+    emitGuarded([&] { DeviceCommunicationFailed(attempt); });
 }
 
 void ConnectionManager::reportCommunicationFailure(CalvexVexa& device)
@@ -220,18 +228,13 @@ std::string ConnectionManager::demoDeviceError() const
 
 void ConnectionManager::report(const AttemptResult& result, uint64_t attempt)
 {
-    // A slot's exception must not end the process from this thread.
-    try {
+    emitGuarded([&] {
         if (result.outcome == AttemptOutcome::Established) {
             DeviceConnectionEstablished(result.device, attempt);
         } else if (result.outcome == AttemptOutcome::Failed) {
             DeviceConnectionFailed(attempt, result.failure);
         }
-    } catch (const std::exception& e) {
-        ZQ_ERROR("A connection slot failed: %s", e.what());
-    } catch (...) {
-        ZQ_ERROR("A connection slot failed with an unknown exception.");
-    }
+    });
 }
 
 void ConnectionManager::reportConnectionError(CalvexVexa& device)
