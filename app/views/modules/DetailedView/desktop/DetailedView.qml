@@ -22,25 +22,12 @@ Rectangle {
                                          + (editors.item && node !== null ? editors.item.contentHeight : 0)
     onNodeChanged: if (node !== null) editorsNeeded = true
     // A flip of the bypass asked here, and what the device did not take of it ("" when nothing).
-    property bool bypassAskedHere: false
     property string bypassNote: ""
-    onBypassChanged: {
-        bypassAskedHere = false
-        bypassNote = ""
-    }
-    Connections {
-        target: root.bypass
-        function onNotConfirmed() {
-            if (root.bypassAskedHere)
-                root.bypassNote = qsTr("Not confirmed by the device")
-            root.bypassAskedHere = false
-        }
-        function onRefused() {
-            if (root.bypassAskedHere)
-                root.bypassNote = qsTr("The device refused the change")
-            root.bypassAskedHere = false
-        }
-        function onUnreportedChanged(unreported) { if (!unreported) root.bypassAskedHere = false }
+    onBypassChanged: bypassNote = ""
+    BypassFlip {
+        id: bypassFlip
+        bypass: root.bypass
+        onOutcome: root.bypassNote = text
     }
 
     Text {
@@ -124,8 +111,7 @@ Rectangle {
                 opacity: !enabled || (root.bypass !== null && root.bypass.pending) ? Theme.disabledOpacity : 1
                 onClicked: {
                     root.bypassNote = ""
-                    root.bypass.setToggledState(!root.bypass.toggled)
-                    root.bypassAskedHere = root.bypass.unreported
+                    bypassFlip.flip()
                 }
             }
         }

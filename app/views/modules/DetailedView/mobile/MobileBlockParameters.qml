@@ -16,25 +16,12 @@ Rectangle {
     readonly property QtObject bypass: parameters ? parameters.bypass : null
     // A flip of the bypass asked here, and what the device did not take of it ("" when nothing), said beside
     // the button as the desktop's detailed view says it.
-    property bool bypassAskedHere: false
     property string bypassNote: ""
-    onBypassChanged: {
-        bypassAskedHere = false
-        bypassNote = ""
-    }
-    Connections {
-        target: root.bypass
-        function onNotConfirmed() {
-            if (root.bypassAskedHere)
-                root.bypassNote = qsTr("Not confirmed by the device")
-            root.bypassAskedHere = false
-        }
-        function onRefused() {
-            if (root.bypassAskedHere)
-                root.bypassNote = qsTr("The device refused the change")
-            root.bypassAskedHere = false
-        }
-        function onUnreportedChanged(unreported) { if (!unreported) root.bypassAskedHere = false }
+    onBypassChanged: bypassNote = ""
+    BypassFlip {
+        id: bypassFlip
+        bypass: root.bypass
+        onOutcome: root.bypassNote = text
     }
 
     color: Theme.panel
@@ -92,8 +79,7 @@ Rectangle {
                     if (!backend.device.isConnected)
                         return
                     root.bypassNote = ""
-                    root.bypass.setToggledState(!root.bypass.toggled)
-                    root.bypassAskedHere = root.bypass.unreported
+                    bypassFlip.flip()
                 }
             }
         }

@@ -80,28 +80,12 @@ Item {
                                                                ? node.parametersModel.bypass : null
                             // A flip of the light asked here, and what the device did not take of it ("" when
                             // nothing), said on the tile until the light is tapped again.
-                            property bool bypassAskedHere: false
                             property string bypassNote: ""
-                            onBypassChanged: {
-                                bypassAskedHere = false
-                                bypassNote = ""
-                            }
-                            Connections {
-                                target: tile.bypass
-                                function onNotConfirmed() {
-                                    if (tile.bypassAskedHere)
-                                        tile.bypassNote = qsTr("Not confirmed by the device")
-                                    tile.bypassAskedHere = false
-                                }
-                                function onRefused() {
-                                    if (tile.bypassAskedHere)
-                                        tile.bypassNote = qsTr("The device refused the change")
-                                    tile.bypassAskedHere = false
-                                }
-                                function onUnreportedChanged(unreported) {
-                                    if (!unreported)
-                                        tile.bypassAskedHere = false
-                                }
+                            onBypassChanged: bypassNote = ""
+                            BypassFlip {
+                                id: bypassFlip
+                                bypass: tile.bypass
+                                onOutcome: tile.bypassNote = text
                             }
                             objectName: "chainBlock_" + (node ? node.nodeIdAsString : "")
                             width: Theme.blockWidth
@@ -121,8 +105,7 @@ Item {
                                 if (!bypass || !backend.device.isConnected)
                                     return
                                 bypassNote = ""
-                                bypass.setToggledState(!bypass.toggled)
-                                bypassAskedHere = bypass.unreported
+                                bypassFlip.flip()
                             }
                             ParameterNote {
                                 shown: tile.bypassNote !== ""

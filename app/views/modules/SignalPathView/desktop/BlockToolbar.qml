@@ -33,22 +33,11 @@ Flow {
     readonly property string unservedText: editsUnserved
     // Nothing here is sent without a device; the work area says so.
     readonly property bool connected: backend.device.isConnected
-    // Whether the pending flip of the block's bypass was asked here, where its outcome is then said.
-    property bool bypassAskedHere: false
-    onBypassChanged: bypassAskedHere = false
-    Connections {
-        target: root.bypass
-        function onNotConfirmed() {
-            if (root.bypassAskedHere)
-                root.noteRequested(qsTr("Not confirmed by the device"))
-            root.bypassAskedHere = false
-        }
-        function onRefused() {
-            if (root.bypassAskedHere)
-                root.noteRequested(qsTr("The device refused the change"))
-            root.bypassAskedHere = false
-        }
-        function onUnreportedChanged(unreported) { if (!unreported) root.bypassAskedHere = false }
+    // A flip of the block's bypass asked here, where its outcome is then said.
+    BypassFlip {
+        id: bypassFlip
+        bypass: root.bypass
+        onOutcome: root.noteRequested(text)
     }
     ConfirmationWatch {
         id: sceneWatch
@@ -97,8 +86,7 @@ Flow {
         opacity: !enabled || root.bypass.pending ? Theme.disabledOpacity : 1
         onClicked: {
             root.noteRequested("")
-            root.bypass.setToggledState(!root.bypass.toggled)
-            root.bypassAskedHere = root.bypass.unreported
+            bypassFlip.flip()
         }
     }
     FlatButton {

@@ -104,22 +104,11 @@ Item {
                 readonly property QtObject node: model.nodeModel
                 readonly property QtObject bypass: node && node.parametersModel ? node.parametersModel.bypass : null
                 readonly property bool pendingInFront: root.pendingPosition === index
-                // Whether the pending flip of the block's bypass was asked by its light here.
-                property bool bypassAskedHere: false
-                onBypassChanged: bypassAskedHere = false
-                Connections {
-                    target: slot.bypass
-                    function onNotConfirmed() {
-                        if (slot.bypassAskedHere)
-                            root.noteRequested(qsTr("Not confirmed by the device"))
-                        slot.bypassAskedHere = false
-                    }
-                    function onRefused() {
-                        if (slot.bypassAskedHere)
-                            root.noteRequested(qsTr("The device refused the change"))
-                        slot.bypassAskedHere = false
-                    }
-                    function onUnreportedChanged(unreported) { if (!unreported) slot.bypassAskedHere = false }
+                // A flip of the block's bypass asked by its light here, whose outcome the lane says.
+                BypassFlip {
+                    id: bypassFlip
+                    bypass: slot.bypass
+                    onOutcome: root.noteRequested(text)
                 }
                 objectName: "block_" + (node ? node.nodeIdAsString : "")
                 width: Theme.blockWidth + (pendingInFront ? Theme.blockWidth + Theme.blockSpacing : 0)
@@ -151,8 +140,7 @@ Item {
                             if (!slot.bypass)
                                 return
                             root.noteRequested("")
-                            slot.bypass.setToggledState(!slot.bypass.toggled)
-                            slot.bypassAskedHere = slot.bypass.unreported
+                            bypassFlip.flip()
                         }
 
                         states: State {
