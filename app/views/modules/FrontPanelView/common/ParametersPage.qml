@@ -103,8 +103,17 @@ Item {
                         // The on-screen encoder speaks as the device's encoder of this control does.
                         onTurned: control.turned(angle)
                         onPressed: control.pressed()
-                        // Said where the turn was made; the screen above keeps the device's value in sight.
-                        ParameterNote { parameter: control.parameter }
+                    }
+                    // What became of a turn, said just under the encoder it was made on, in room kept for it:
+                    // it covers neither the encoder's buttons nor the screen above, which keeps the device's
+                    // value in sight.
+                    Item {
+                        width: parent.width
+                        height: encoderNote.height
+                        ParameterNote {
+                            id: encoderNote
+                            parameter: control.parameter
+                        }
                     }
                 }
             }

@@ -207,7 +207,7 @@ ViewTestCase {
         var parameter = cell(row).control.parameter
         var before = parameter.position
         var shown = parameter.value
-        var note = findItem(findItem(cell(row), "parameterEncoder"), "parameterNote")
+        var note = findItem(cell(row), "parameterNote")
         verify(note !== null, "the encoder has its note")
         compare(note.visible, false)
         var up = parameter.normalizedPosition(before) < 0.5
@@ -231,6 +231,11 @@ ViewTestCase {
         tryCompare(parameter, "position", before, 10000)
         tryCompare(note, "visible", true, 5000)
         compare(findItem(note, "parameterNoteText").text, "The device refused the change")
+        var covered = ["parameterEncoder", "encoderUp", "encoderDown", "parameterScreen"]
+        for (var c = 0; c < covered.length; ++c)
+            verify(!overlaps(note, findItem(cell(row), covered[c])), "the note covers " + covered[c])
+        if (cell(row + 3) !== null)
+            verify(!overlaps(note, findItem(cell(row + 3), "parameterScreen")), "the note covers the screen below")
         tryCompare(cell(row).control, "botText", shown.toUpperCase(), 5000)
         compare(screenText(row, "footswitchBottomText"), shown.toUpperCase())
         waitForRendering(view)

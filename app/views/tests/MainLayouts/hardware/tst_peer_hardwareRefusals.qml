@@ -123,7 +123,7 @@ Item {
             var parameter = cell.control.parameter
             var before = parameter.position
             var shown = parameter.value
-            var note = findItem(findItem(cell, "parameterEncoder"), "parameterNote")
+            var note = findItem(cell, "parameterNote")
             verify(note !== null, "the encoder has its note")
             compare(note.visible, false)
             var up = parameter.normalizedPosition(before) < 0.5

@@ -49,6 +49,13 @@ TestCase {
         mouseClick(item)
     }
 
+    // Whether two items drawn in the window cover part of each other.
+    function overlaps(a, b) {
+        var p = a.mapToItem(null, 0, 0)
+        var q = b.mapToItem(null, 0, 0)
+        return p.x < q.x + b.width && q.x < p.x + a.width && p.y < q.y + b.height && q.y < p.y + a.height
+    }
+
     // Scrolls every view that holds `item` until the item shows whole in it, as a player scrolls to what
     // they want to click; a view's own scrolling on focus is not asked for.
     function scrollIntoView(item) {
