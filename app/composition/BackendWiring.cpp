@@ -76,6 +76,8 @@ void Backend::setupSignals()
     connect(device, &DeviceUiModel::nodeReplaced, chain, &SignalChainUiModel::onNodeReplaced);
     connect(device, &DeviceUiModel::nodeMoved, chain, &SignalChainUiModel::onNodeMoved);
     connect(device, &DeviceUiModel::parameterUpdateReceived, chain, &SignalChainUiModel::onParameterUpdateReceived);
+    connect(bridge, &ConnectionManager::parameterChangeConfirmed, chain, &SignalChainUiModel::onParameterChangeConfirmed,
+            queued);
     // A refusal comes after the local echoes of the changes it takes back: both cross on queued hops.
     connect(bridge, &ConnectionManager::parameterChangeFailed, device, &DeviceUiModel::parameterChangeFailed, queued);
     connect(device, &DeviceUiModel::parameterChangeFailed, chain, &SignalChainUiModel::onParameterChangeFailed);

@@ -448,6 +448,8 @@ void ConnectionManager::connectAdapterReports()
         Qt::DirectConnection);
     connect(&mParameterOperationsAdapter, &ParameterOperationsAdapter::parameterUpdateReceived, this,
             &ConnectionManager::parameterUpdateReceived, Qt::DirectConnection);
+    connect(&mParameterOperationsAdapter, &ParameterOperationsAdapter::parameterChangeConfirmed, this,
+            &ConnectionManager::parameterChangeConfirmed, Qt::DirectConnection);
     // A load report never overtakes, or falls behind, the preset name and chain the device sends with it.
     connect(&mPresetsLoadingAdapter, &PresetsLoadingAdapter::presetLoaded, this, &ConnectionManager::presetLoaded,
             Qt::DirectConnection);

@@ -627,6 +627,8 @@ signals:
     // on the sending thread), or a change the device reported (false, on the device worker).
     void parameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId, zorv::DisplayDataVariant data,
                                  bool isLocal);
+    // The device echoed a change this application made: it took it (emitted on the device worker).
+    void parameterChangeConfirmed(NodeId nodeId, zorv::ParameterId parameterId);
     // The device's structural edits of the current chain, emitted on the device worker. A position is the
     // node before which the node stands; an empty node id means the end of its group.
     void nodeInserted(zorv::NodeData node, NodeId pos, std::string displayData);

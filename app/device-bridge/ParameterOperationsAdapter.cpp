@@ -4,6 +4,7 @@
 #include "log/Logger.h"
 #include "shell/FxLoopNodeIds.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -23,6 +24,19 @@ zorv::DisplayDataVariant bypassDisplayData(bool bypassed)
     data.displayValue = zorv::DisplayNames{bypassed ? "On" : "Off", ""};
     data.state = bypassed;
     return data;
+}
+
+// The views' id of a reported node; none for a group the views do not have, where nothing of theirs can
+// show the report.
+std::optional<NodeId> nodeIdOf(const std::string& nodeId, const std::string& groupName)
+{
+    try {
+        return NodeId(nodeId, groupName);
+    } catch (const std::out_of_range&) {
+        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                            "Parameter change reported for an unknown group: " + groupName);
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -49,6 +63,12 @@ void ParameterOperationsAdapter::setDevice(zorv::CalvexVexa* device)
         [this](const std::string& groupName, const std::string& nodeId, const std::string& parameterId,
                const zorv::DisplayDataVariant& value,
                bool isLocal) { onParameterChanged(groupName, nodeId, parameterId, value, isLocal); })));
+    mConnections.emplace_back(preset.ParameterChangeConfirmed.connect(mGate.guard(
+        [this](const std::string& groupName, const std::string& nodeId, const std::string& parameterId) {
+            if (const auto node = nodeIdOf(nodeId, groupName)) {
+                emit parameterChangeConfirmed(*node, parameterId);
+            }
+        })));
     mConnections.emplace_back(preset.FxLoop1BypassChanged.connect(
         mGate.guard([this](bool bypassed) { onFxLoopBypassChanged(kFxLoop1NodeId, bypassed); })));
     mConnections.emplace_back(preset.FxLoop2BypassChanged.connect(
@@ -84,16 +104,9 @@ void ParameterOperationsAdapter::onParameterChanged(const std::string& groupName
                                                     const std::string& parameterId,
                                                     const zorv::DisplayDataVariant& value, bool isLocal)
 {
-    NodeId node;
-    try {
-        node = NodeId(nodeId, groupName);
-    } catch (const std::out_of_range&) {
-        // A group the views do not have: nothing of theirs can show the change.
-        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
-                            "Parameter change reported for an unknown group: " + groupName);
-        return;
+    if (auto node = nodeIdOf(nodeId, groupName)) {
+        emit parameterUpdateReceived(std::move(*node), parameterId, value, isLocal);
     }
-    emit parameterUpdateReceived(std::move(node), parameterId, value, isLocal);
 }
 
 void ParameterOperationsAdapter::onFxLoopBypassChanged(const NodeId& loop, bool bypassed)

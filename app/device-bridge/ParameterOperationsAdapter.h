@@ -43,6 +43,8 @@ signals:
     // application sent; the effects loops' reports always carry false.
     void parameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId, zorv::DisplayDataVariant data,
                                  bool isLocal);
+    // Emitted on the device worker: the device echoed a change this application made, so it took it.
+    void parameterChangeConfirmed(NodeId nodeId, zorv::ParameterId parameterId);
 
 private:
     void onParameterChanged(const std::string& groupName, const std::string& nodeId,

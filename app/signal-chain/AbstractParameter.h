@@ -56,6 +56,8 @@ public:
 
 signals:
     void updateRequested(zorv::DisplayDataVariant data);
+    // The device echoed a change made here: it took it. A wait for the device's word on the change ends.
+    void confirmed();
 
 protected:
     const IdentificationData* mIdentificationData;

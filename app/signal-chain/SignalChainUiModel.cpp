@@ -892,6 +892,16 @@ void SignalChainUiModel::onParameterUpdateReceived(NodeId nodeId, zorv::Paramete
     }
 }
 
+void SignalChainUiModel::onParameterChangeConfirmed(NodeId nodeId, zorv::ParameterId parameterId)
+{
+    auto* group = groupModelForNodeId(nodeId);
+    auto* node = group ? group->nodeModelForId(nodeId) : nullptr;
+    auto* parameters = node ? node->parametersModel() : nullptr;
+    if (auto* parameter = parameters ? parameters->parameterById(parameterId) : nullptr) {
+        emit parameter->confirmed();
+    }
+}
+
 void registerSignalChainUiModelQmlTypes()
 {
     qRegisterMetaType<NodeDataIR>("NodeDataIR");

@@ -217,6 +217,8 @@ public slots:
     void onNodeMoved(NodeId node, NodeId inFrontOf, std::string newNodeId);
     void onParameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId,
                                    zorv::DisplayDataVariant data, bool isLocal);
+    // The device echoed a change made here: the parameter tells whoever waits for the device's word on it.
+    void onParameterChangeConfirmed(NodeId nodeId, zorv::ParameterId parameterId);
     void onNodeEditRefused(NodeEdit edit);
     // The device refused a parameter change sent from here without naming it, and has been asked for its
     // account of the preset. Nothing moves until that account comes: the chain it brings then sets every

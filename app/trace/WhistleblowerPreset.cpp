@@ -107,6 +107,10 @@ void Whistleblower::setupPresetInterfaceConnections()
                writeParameterLine("ParameterChanged", groupId, nodeId, parameterId,
                                   displayDataText(displayData), isLocal);
            });
+    attach(preset.ParameterChangeConfirmed,
+           [](const std::string& groupId, const std::string& nodeId, const std::string& parameterId) {
+               writeParameterLine("ParameterChangeConfirmed", groupId, nodeId, parameterId);
+           });
     attach(preset.FxLoop1EnableChanged,
            [](bool enabled) { writeParameterLine("FxLoop1EnableChanged", enabled); });
     attach(preset.FxLoop2EnableChanged,

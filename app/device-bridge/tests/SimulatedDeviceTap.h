@@ -155,6 +155,9 @@ public:
     // The next current-preset data request reaches no device: the test answers it as the device, with the
     // preset of its own making that the device then holds.
     void leaveNextPresetDataRequestToTheTest() { mPresetDataRequestsForTheTest.fetch_add(1); }
+    // The next parameter change reaches no device, which neither takes nor echoes it: the test answers it as
+    // the device, a refusal for one.
+    void leaveNextParameterChangeToTheTest() { mParameterChangesForTheTest.fetch_add(1); }
 
 private:
     void run(zorv::FrameQueue& fromSdk, zorv::FrameQueue& toSdk, std::atomic<bool>& stop,
@@ -191,11 +194,13 @@ private:
             std::make_unique<zorv::PbDecoder<QuarneMessageZQV>>(), 65535, 1000, 1000,
             zorv::MessageComposer::CompositionMode::Streaming);
 
-        // Records what has arrived; says whether a connection or a current-preset data request was among it.
+        // Records what has arrived; says whether a connection request, a current-preset data request or a
+        // parameter change was among it.
         struct Arrived
         {
             bool connectionRequest = false;
             bool presetDataRequest = false;
+            bool parameterChange = false;
         };
         const auto record = [&] {
             Arrived arrived;
@@ -210,6 +215,9 @@ private:
                     arrived.presetDataRequest =
                         arrived.presetDataRequest ||
                         (message->has_presetmessage() && message->presetmessage().has_currentpresetdatarequest());
+                    arrived.parameterChange =
+                        arrived.parameterChange ||
+                        (message->has_presetmessage() && message->presetmessage().has_changeparameter());
                     std::lock_guard<std::mutex> lock(mMutex);
                     mReceived.push_back(std::move(message));
                 }
@@ -225,7 +233,8 @@ private:
                 // A whole message per frame: a request the device is not to hear is recorded, never passed on.
                 const Arrived arrived = record();
                 const bool unheard = (arrived.connectionRequest && takeOne(mUnansweredConnectionRequests)) ||
-                                     (arrived.presetDataRequest && takeOne(mPresetDataRequestsForTheTest));
+                                     (arrived.presetDataRequest && takeOne(mPresetDataRequestsForTheTest)) ||
+                                     (arrived.parameterChange && takeOne(mParameterChangesForTheTest));
                 if (!unheard) {
                     toDevice.enqueue(std::move(frame));
                 }
@@ -268,6 +277,8 @@ private:
     std::atomic<int> mUnansweredConnectionRequests{0};
     // Current-preset data requests the test answers (see leaveNextPresetDataRequestToTheTest).
     std::atomic<int> mPresetDataRequestsForTheTest{0};
+    // Parameter changes the test answers (see leaveNextParameterChangeToTheTest).
+    std::atomic<int> mParameterChangesForTheTest{0};
 
     // Whole frames from the test's thread to the tap's.
     zorv::FrameQueue mInjectedFrames;

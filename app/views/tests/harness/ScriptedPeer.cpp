@@ -537,6 +537,11 @@ void ScriptedPeer::holdDeviceAnswers(bool hold)
     mTap.holdDeviceFrames(hold);
 }
 
+void ScriptedPeer::leaveNextParameterChangeToTheTest()
+{
+    mTap.leaveNextParameterChangeToTheTest();
+}
+
 void ScriptedPeer::sendPresetError(int code)
 {
     if (static_cast<zorv::PresetError>(code) == zorv::PresetError::ChangeParameterFailed) {

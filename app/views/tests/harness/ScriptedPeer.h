@@ -152,4 +152,7 @@ public:
     // The editor asks for the current preset after a refused parameter change; that request is left to the
     // test, which answers it as the device would, with the preset the device holds (NodePeer::sendPreset).
     Q_INVOKABLE void sendPresetError(int code);
+    // The next parameter change reaches no device, which neither takes nor echoes it: a test that refuses it
+    // (sendPresetError(3)) speaks for a device that did not take it first.
+    Q_INVOKABLE void leaveNextParameterChangeToTheTest();
 };

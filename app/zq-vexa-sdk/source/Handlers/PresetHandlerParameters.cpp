@@ -185,8 +185,9 @@ void PresetHandler::handleParameterChanged(const ParameterChanged& report)
                                                   entry.parameterId == parameterId;
                                        });
         if (echo != mPendingParameterChanges.end()) {
-            // Applied and shown when it was made here.
+            // Applied and shown when it was made here; a wait for the device's word on it ends.
             mPendingParameterChanges.erase(echo);
+            mFacade.ParameterChangeConfirmed(groupId, nodeId, parameterId);
             return;
         }
     } else {

@@ -262,6 +262,9 @@ public:
     Signal<void(std::string groupId, std::string nodeId, std::string parameterId,
                 DisplayDataVariant displayData, bool isLocal)>
         ParameterChanged;
+    // The device's echo of a change this application made: the device took it. The value was shown when the
+    // change was made, so the echo itself is not published as a change (it could be older than a later one).
+    Signal<void(std::string groupId, std::string nodeId, std::string parameterId)> ParameterChangeConfirmed;
     Signal<void(std::string destGroup, std::string sourceGroup, std::string movedNodeId,
                 std::string nodeIdInsertLocation, std::string newNodeId, std::string displayName)>
         NodeMoved;

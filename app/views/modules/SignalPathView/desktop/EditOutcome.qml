@@ -135,10 +135,15 @@ QtObject {
             outcome.notConfirmed(outcome.pendingEditPlace)
         }
     }
-    // Another file in the impulse response on trial is a parameter change: the device's refusal names no
-    // parameter, and its account of the preset, which the editor asks for then, marks the file refused.
-    property Connections fileRefusal: Connections {
+    // Another file in the impulse response on trial is a parameter change: the device's echo of it says it
+    // took the file; its refusal names no parameter, and its account of the preset, which the editor asks
+    // for then, marks the file refused.
+    property Connections fileOutcome: Connections {
         target: outcome.pendingEdit && outcome.pendingEdit.file ? outcome.pendingEdit.file : null
+        function onConfirmed() {
+            if (outcome.watch.pending && outcome.pendingEdit.kind === "try")
+                outcome.answers++
+        }
         function onRefusedChanged(refused) {
             if (refused)
                 outcome.refused(["try"], qsTr("The device refused the change"))

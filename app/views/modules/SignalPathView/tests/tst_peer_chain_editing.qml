@@ -288,6 +288,13 @@ ViewTestCase {
                   "Hall Verb is tried in Room Verb's place")
         verify(library.visible, "the library stays open")
         verify(library.auditioning, "still trying")
+        // The simulated device echoes the change it took: the library's wait ends without a note, and no time
+        // running out later says the try was not confirmed.
+        var hint = findItem(library, "auditionHint")
+        tryVerify(function () { return hint.text !== "Waiting for the device" }, 10000, "the echo ends the wait")
+        runOutWatches()
+        wait(50)
+        compare(findItem(library, "tryNote").text, "", "the taken try is not said to be unconfirmed")
         waitForRendering(path)
         saveScreenshot(path, "signal_path_second_user_ir_tried")
         findItem(library, "librarySearch").text = ""
@@ -317,6 +324,7 @@ ViewTestCase {
         findItem(library, "librarySearch").text = ""
         var second = searchedRow(library, impulseResponse, "Hall Verb")
         var sentToDevice = scriptedPeer.deviceCommands().length
+        scriptedPeer.leaveNextParameterChangeToTheTest()
         mouseDoubleClickSequence(second, second.width / 3, second.height / 2)
         var expected = "changeParameter groupId=G1 nodeId=" + impulseResponse + " parameterId=file stringVal=Hall Verb"
         tryVerify(function () { return scriptedPeer.deviceCommands().slice(sentToDevice).indexOf(expected) >= 0 }, 10000,

@@ -62,6 +62,11 @@ void recordSignals(PresetInterface& facade, EventLog& events)
         events.add(zorv::format("ParameterChanged(%s,%s,%s,%s,%d)", group.c_str(), node.c_str(),
                                 parameter.c_str(), describe(data).c_str(), isLocal ? 1 : 0));
     });
+    facade.ParameterChangeConfirmed.connect(
+        [&events](const std::string& group, const std::string& node, const std::string& parameter) {
+            events.add(zorv::format("ParameterChangeConfirmed(%s,%s,%s)", group.c_str(), node.c_str(),
+                                    parameter.c_str()));
+        });
     facade.DisplayParametersChanged.connect([&events](const std::vector<DisplayParameterData>& parameters) {
         std::string text = "DisplayParametersChanged(";
         for (const DisplayParameterData& entry : parameters) {
@@ -152,7 +157,9 @@ TEST_F(PresetParameters, ALocalChangeIsShownAtOnceSentOnceAndItsEchoDropped)
     EXPECT_EQ(handler.localParameterChangeCount(), 1u);
     EXPECT_FLOAT_EQ(ampVolume(), 0.5f);
 
-    EXPECT_TRUE(report(1, "G1", kAmp, "volume", 0.5f).empty());
+    // The echo is not shown again; it says the device took the change.
+    EXPECT_EQ(report(1, "G1", kAmp, "volume", 0.5f),
+              Strings{"ParameterChangeConfirmed(G1,ACD_KV30Brilliant,volume)"});
     EXPECT_EQ(handler.localParameterChangeCount(), 0u);
     // Nothing holds back a further report of this client: it is shown like any other.
     EXPECT_EQ(report(1, "G1", kAmp, "volume", 0.25f),
@@ -174,8 +181,10 @@ TEST_F(PresetParameters, EchoesAreMatchedOneByOneAndOnlyByTheirOwnParameter)
     EXPECT_EQ(report(1, "G1", kAmp, "treble", 0.9f).size(), 1u);
     EXPECT_EQ(handler.localParameterChangeCount(), 2u);
 
-    EXPECT_TRUE(report(1, "G1", kAmp, "volume", 0.2f).empty());
-    EXPECT_TRUE(report(1, "G1", kAmp, "volume", 0.3f).empty());
+    EXPECT_EQ(report(1, "G1", kAmp, "volume", 0.2f),
+              Strings{"ParameterChangeConfirmed(G1,ACD_KV30Brilliant,volume)"});
+    EXPECT_EQ(report(1, "G1", kAmp, "volume", 0.3f),
+              Strings{"ParameterChangeConfirmed(G1,ACD_KV30Brilliant,volume)"});
     EXPECT_EQ(handler.localParameterChangeCount(), 0u);
 }
 
@@ -256,7 +265,8 @@ TEST_F(PresetParameters, SplitAndMixPointsAreFoundInTheGraphItself)
     const Strings changes = sentChanges();
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].rfind("SplitMix,mix2,panA=float ", 0), 0u) << changes[0];
-    EXPECT_TRUE(report(1, "SplitMix", "mix2", "panA", 0.25f).empty());
+    EXPECT_EQ(report(1, "SplitMix", "mix2", "panA", 0.25f),
+              Strings{"ParameterChangeConfirmed(SplitMix,mix2,panA)"});
 }
 
 TEST_F(PresetParameters, WireChangesAreSentAsTheyAreAndGiveUpThePendingEcho)
