@@ -101,18 +101,23 @@ function(zq_add_qml_test name)
     # there, and executables that run side by side must not share them.
     set(home ${CMAKE_BINARY_DIR}/test-home)
     add_test(NAME ${name} COMMAND ${name} -input ${input})
-    # A module's executable runs all of its test files one after another: the largest (the main layouts,
-    # with every panel opened at two sizes) take some eight minutes under the address sanitizer on a loaded
-    # machine, so the bound leaves room above that.
+    # A module's executable runs all of its test files one after another: the largest take some eight
+    # minutes under the address sanitizer on a loaded machine, so the bound leaves room above that.
     set_tests_properties(${name} PROPERTIES
         LABELS app
         TIMEOUT 1200
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;XDG_DATA_HOME=${home}/data/${name};XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
 endfunction()
 
+# Test files that run in an executable of their own, <Module>_<test>_qml_peer_tests (or _qml_tests), named
+# <Module>/<file>: the longest, which would hold their module's executable for minutes, and which open the
+# editor's whole window on a store no other file has changed.
+set(ZQ_QML_TESTS_APART MainLayouts/tst_peer_panelsInWindow.qml)
+
 # Adds the executables of every module that has tests: <Module>_qml_tests for its tst_*.qml and
 # <Module>_qml_peer_tests for its tst_peer_*.qml, and for the tests in its mobile/ and hardware/ subfolders
-# <Module>_<layout>_qml_tests and <Module>_<layout>_qml_peer_tests.
+# <Module>_<layout>_qml_tests and <Module>_<layout>_qml_peer_tests; each file of ZQ_QML_TESTS_APART has its
+# own.
 function(zq_add_discovered_qml_tests)
     file(GLOB module_dirs LIST_DIRECTORIES true ${ZQ_VIEWS_DIR}/modules/* ${ZQ_QML_TESTS_DIR}/*)
     set(modules)
@@ -135,7 +140,15 @@ function(zq_add_discovered_qml_tests)
                 file(GLOB found CONFIGURE_DEPENDS ${folder}/tst_*.qml)
                 foreach(file ${found})
                     get_filename_component(base ${file} NAME)
-                    if(base MATCHES "^tst_peer_")
+                    if(layout STREQUAL "desktop" AND "${module}/${base}" IN_LIST ZQ_QML_TESTS_APART)
+                        string(REGEX REPLACE "^tst_(peer_)?(.*)\\.qml$" "\\2" apart ${base})
+                        if(base MATCHES "^tst_peer_")
+                            zq_add_qml_test(${module}_${apart}_qml_peer_tests MODULE ${module} SCRIPTED_PEER
+                                            FILES ${base})
+                        else()
+                            zq_add_qml_test(${module}_${apart}_qml_tests MODULE ${module} FILES ${base})
+                        endif()
+                    elseif(base MATCHES "^tst_peer_")
                         list(APPEND peer ${base})
                     else()
                         list(APPEND plain ${base})
