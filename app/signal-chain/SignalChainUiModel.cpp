@@ -894,8 +894,7 @@ void SignalChainUiModel::onParameterUpdateReceived(NodeId nodeId, zorv::Paramete
 
 void SignalChainUiModel::onParameterChangeConfirmed(NodeId nodeId, zorv::ParameterId parameterId)
 {
-    auto* group = groupModelForNodeId(nodeId);
-    auto* node = group ? group->nodeModelForId(nodeId) : nullptr;
+    auto* node = nodeModelForId(nodeId);
     auto* parameters = node ? node->parametersModel() : nullptr;
     if (auto* parameter = parameters ? parameters->parameterById(parameterId) : nullptr) {
         emit parameter->confirmed();
@@ -915,7 +914,6 @@ void registerSignalChainUiModelQmlTypes()
 
 const INodeParameterKinds* SignalChainUiModel::parameterKindsForNode(const NodeId& node) const
 {
-    auto* group = groupModelForNodeId(node);
-    auto* nodeModel = group ? group->nodeModelForId(node) : nullptr;
+    auto* nodeModel = nodeModelForId(node);
     return nodeModel ? nodeModel->parametersModel() : nullptr;
 }
