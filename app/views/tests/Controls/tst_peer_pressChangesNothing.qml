@@ -380,13 +380,20 @@ Item {
                 var asked = function (id) {
                     return commandsSince(dragSent).filter(function (c) { return c.indexOf(" parameterId=" + id + " ") > 0 })
                 }
-                tryVerify(function () { return asked(drag.gainId).length > 0 }, 5000, "the drag asked for a gain")
-                compare(asked(drag.frequencyId), [], "an upright drag keeps the frequency")
-                var gains = asked(drag.gainId)
-                var gain = Number(gains[gains.length - 1].split("floatVal=")[1])
                 var wantedGain = start + moved * drag.perPixel
+                // The drag's changes reach the device one after another: the last one asked is the drag's end.
+                var lastGain = function () {
+                    var gains = asked(drag.gainId)
+                    return gains.length > 0 ? Number(gains[gains.length - 1].split("floatVal=")[1]) : NaN
+                }
+                var gain = lastGain()
+                for (var waited = 0; !(Math.abs(gain - wantedGain) <= 0.3) && waited < 5000; waited += 50) {
+                    wait(50)
+                    gain = lastGain()
+                }
                 verify(Math.abs(gain - wantedGain) <= 0.3, "the drag asked for " + gain + " dB, " + moved + " px from "
                        + start + " dB: " + wantedGain)
+                compare(asked(drag.frequencyId), [], "an upright drag keeps the frequency")
             } else {
                 verify(requests.count > 0, "the drag asked for a value")
                 var last
