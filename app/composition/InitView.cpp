@@ -25,6 +25,9 @@ void initView(QQmlApplicationEngine& engine, Application& application, UiDepende
 {
     setRootContextProperties(engine, dependencies, portal);
     QObject::connect(&engine, &QQmlApplicationEngine::quit, &application, &QCoreApplication::quit);
+    // The views have no selector folders ("+name"): without the engine's default file selector, no address is
+    // looked up again under each selector while the documents load.
+    engine.setUrlInterceptor(nullptr);
     engine.addImportPath(QStringLiteral(":/"));
     engine.addImportPath(QStringLiteral(":/content"));
     initCompositionResource();
