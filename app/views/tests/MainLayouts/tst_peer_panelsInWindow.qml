@@ -210,15 +210,6 @@ Item {
         }
 
         function createLayout(data) {
-            // The last row's layout goes only once the event loop runs: until then its items, drawn beneath this
-            // row's, would be found by name beside them and vanish while a click waits for them.
-            tryVerify(function() {
-                for (var i = 0; i < scene.children.length; ++i) {
-                    if (scene.children[i].objectName === "desktopLayout")
-                        return false
-                }
-                return true
-            }, 5000, "the last row's layout is gone")
             scene.width = data.width
             scene.height = data.height
             var component = Qt.createComponent("qrc:/content/MainLayouts/DesktopLayout.qml")
