@@ -292,12 +292,18 @@ Item {
                 var target = null
                 var step = clicks[i]
                 var name = typeof step === "string" ? step : step.name
-                tryVerify(function() {
-                    target = typeof step === "string" ? shownNamed(window(), name) : shownWithText(name, step.text)
-                    return target !== null && target.enabled
-                }, 20000, name + " is shown and enabled (" + (target ? "shown" : "not shown") + ", loaded user slot "
-                          + presetNavigator.loadedUserSlot + ")")
-                waitForLayout(target)
+                // A list that makes its rows again (the device reported it anew) takes the row away while its
+                // layout is placed: the row is then found again.
+                for (var found = 0; ; ++found) {
+                    verify(found < 5, name + " stays shown long enough to be clicked")
+                    tryVerify(function() {
+                        target = typeof step === "string" ? shownNamed(window(), name) : shownWithText(name, step.text)
+                        return target !== null && target.enabled
+                    }, 20000, name + " is shown and enabled (" + (target ? "shown" : "not shown") + ", loaded user slot "
+                              + presetNavigator.loadedUserSlot + ")")
+                    if (waitForLayout(target))
+                        break
+                }
                 if (/^block_/.test(name))
                     mouseClick(target, target.width / 2, target.height / 2 + 10)
                 else

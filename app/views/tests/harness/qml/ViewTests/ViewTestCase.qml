@@ -25,27 +25,42 @@ TestCase {
         return null
     }
 
+    // Whether `item` still stands in the scene. A list that makes its rows again destroys the old ones, and
+    // every property of a destroyed item reads undefined.
+    function isAlive(item) {
+        return item !== null && item !== undefined && typeof item.objectName === "string"
+    }
+
     // Waits until no layout above `item` still has to place its children. Until then the item's position is
     // where it stood before the last change (a form that has just appeared, a row that grew), and a click
-    // aimed at it lands on whatever is drawn there now.
+    // aimed at it lands on whatever is drawn there now. Gives whether the item is still there: a list can
+    // make its rows again while its layout is placed, and the old row is gone then.
     function waitForLayout(item) {
+        var what = String(item)
         for (var round = 0; round < 10; ++round) {
             var pending = null
-            for (var p = item; p && !pending; p = p.parent) {
+            for (var p = item; isAlive(p) && !pending; p = p.parent) {
                 if (isPolishScheduled(p))
                     pending = p
             }
             if (!pending)
-                return
-            verify(waitForItemPolished(pending, 5000), "the layout above " + item + " was placed")
+                return isAlive(item)
+            // Polled, not waited for in one call: the layout can be destroyed while events run, and must not be
+            // looked at after that.
+            for (var waited = 0; isAlive(pending) && isPolishScheduled(pending); waited += 5) {
+                if (waited >= 5000)
+                    fail("the layout above " + what + " was not placed")
+                wait(5)
+            }
         }
-        fail("the layout above " + item + " kept changing")
+        fail("the layout above " + what + " kept changing")
     }
 
     // Clicks `item` once it stands where it is drawn.
     function clickSettled(item) {
         verify(item !== null && item !== undefined, "an item to click")
-        waitForLayout(item)
+        var what = String(item)
+        verify(waitForLayout(item), what + " is still shown once its layout is placed")
         mouseClick(item)
     }
 
