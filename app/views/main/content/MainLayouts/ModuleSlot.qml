@@ -10,6 +10,10 @@ Item {
     readonly property bool loaded: loader.status === Loader.Ready
     // The module's view once loaded, for the layout to hear its requests.
     readonly property Item item: loader.item
+    // The module's documents are read on the engine's loader thread while the rest of the window is being
+    // built, so that the loader below finds them ready instead of waiting for them. Held here, it is
+    // collected once the slot shows another module.
+    readonly property Component prefetched: source != "" ? Qt.createComponent(source, Component.Asynchronous) : null
 
     Loader {
         id: loader
