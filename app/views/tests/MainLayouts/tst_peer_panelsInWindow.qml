@@ -18,7 +18,7 @@ Item {
 
         // How each is opened: the items clicked in turn (by objectName, anywhere in the window; "name*" is the
         // first shown item whose name starts so), what the device reports first ("scenes", "songs",
-        // "setlists", "irs"), the panel, and the controls of it that must be reachable. A panel that scrolls
+        // "setlists", "irs", ...), the panel, and the controls of it that must be reachable. A panel that scrolls
         // its content ("scrolls") needs its other controls only where it can scroll them into view.
         readonly property var panels: [
             { tag: "blockLibraryAdd", clicks: ["editorScreenButton", "addBlockButton"], panel: "blockLibrary",
@@ -30,6 +30,12 @@ Item {
               keys: ["templateChoice", "routingButton"] },
             { tag: "blockPresets", clicks: ["editorScreenButton", "block_G1*", "detailPage_presets"],
               panel: "blockPresetsPanel", keys: ["blockPresetNameField", "saveBlockPresetButton"], scrolls: true },
+            { tag: "updateBlockPreset", clicks: ["editorScreenButton", "block_G1*", "detailPage_presets",
+              "!blockPresetList", "blockPreset_0", "updateBlockPresetButton"], panel: "updateBlockPresetDialog",
+              keys: ["confirmDialogCancel", "confirmDialogAccept"] },
+            { tag: "deleteBlockPreset", clicks: ["editorScreenButton", "block_G1*", "detailPage_presets",
+              "!blockPresetList", "blockPreset_0", "deleteBlockPresetButton"], panel: "deleteBlockPresetDialog",
+              keys: ["confirmDialogCancel", "confirmDialogAccept"] },
             { tag: "reportProblem", clicks: ["reportProblemButton"], panel: "reportProblemPopup",
               keys: ["reportProblemClose", "copyReportIdButton"] },
             { tag: "savePreset", clicks: ["userTab", { name: "presetRow_*", text: "Guitar Split" },
@@ -64,6 +70,9 @@ Item {
               panel: "removeSongsDialog", keys: ["confirmDialogCancel", "confirmDialogAccept"] },
             { tag: "removeSetlists", setup: "setlists", clicks: ["setlistsScreenButton", "setlistRow_0",
               "removeSetlistsButton"], panel: "removeSetlistsDialog", keys: ["confirmDialogCancel", "confirmDialogAccept"] },
+            { tag: "removeSetlistSongs", setup: "setlistsWithSongs", clicks: ["setlistsScreenButton", "setlistRow_0",
+              "!setlistSongs", "setlistSongRow_0", "removeSetlistSongsButton"], panel: "removeSetlistSongsDialog",
+              keys: ["confirmDialogCancel", "confirmDialogAccept"] },
             { tag: "importIRs", clicks: ["irsScreenButton", "importIRsButton"], panel: "fileChooserPanel",
               keys: ["fileChooserUp", "fileChooserFiles", "fileChooserCancel", "fileChooserOpen"] },
             { tag: "removeIRs", setup: "irs", clicks: ["irsScreenButton", "irRow_0", "removeIRsButton"],
@@ -230,6 +239,13 @@ Item {
                 scriptedPeer.sendSongList(["Intro", "Ballad", "Closer"])
             else if (setup === "setlists")
                 scriptedPeer.sendSetlistList(["Friday", "Saturday"])
+            else if (setup === "setlistsWithSongs") {
+                scriptedPeer.sendSongList(["Intro", "Ballad", "Closer"])
+                scriptedPeer.sendSetlistList(["Friday", "Saturday"])
+            } else if (setup === "setlistSongs")
+                scriptedPeer.sendSetlistSongs(1, [2, 3])
+            else if (setup === "blockPresetList")
+                nodePeer.sendBlockPresets("ACD_KV30Brilliant", ["Clean", "Crunch"])
             else if (setup === "irs")
                 scriptedPeer.sendUserIRList(["Room", "Hall"])
             else if (setup === "bluetooth")
@@ -301,6 +317,8 @@ Item {
                         return target !== null && target.enabled
                     }, 20000, name + " is shown and enabled (" + (target ? "shown" : "not shown") + ", loaded user slot "
                               + presetNavigator.loadedUserSlot + ")")
+                    // As a player scrolls to what they click (a block preset's row below the block's controls).
+                    scrollIntoView(target)
                     if (waitForLayout(target))
                         break
                 }

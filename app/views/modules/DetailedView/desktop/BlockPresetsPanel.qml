@@ -253,6 +253,7 @@ Column {
 
     ConfirmDialog {
         id: removal
+        objectName: "deleteBlockPresetDialog"
         title: qsTr("Delete the block preset?")
         text: root.selected >= 0 ? qsTr("\"%1\" will be deleted from the device. This cannot be undone.")
                                    .arg(root.names[root.selected]) : ""
@@ -268,6 +269,7 @@ Column {
     }
     ConfirmDialog {
         id: overwrite
+        objectName: "updateBlockPresetDialog"
         title: qsTr("Update the block preset?")
         text: root.selected >= 0 ? qsTr("\"%1\" will take the block's settings as they are now; its own settings are lost.")
                                    .arg(root.names[root.selected]) : ""
