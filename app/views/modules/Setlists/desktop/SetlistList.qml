@@ -108,6 +108,16 @@ Rectangle {
                 onClicked: root.model.rename(root.openRow + 1, nameField.text)
             }
         }
+        // Why a setlist was not added, or cannot be: right below Add.
+        NotAddedNote {
+            Layout.fillWidth: true
+            noteName: "setlistNotAdded"
+            reason: root.unservedReason
+            refused: addWatch.refused
+            unconfirmed: addWatch.unconfirmed
+            refusedText: qsTr("The device refused to add the setlist.")
+            unconfirmedText: qsTr("The device did not add the setlist. Check that it is switched on and connected, then add it again.")
+        }
         KeptListPosition { listView: list; category: "setlistLibrary" }
         ListView {
             id: list
@@ -125,19 +135,6 @@ Rectangle {
                 marker: index === root.openRow ? Theme.accent : "transparent"
                 onClicked: root.clickRow(index, clickModifiers)
             }
-        }
-        // Below the list, so that neither its rows nor the buttons move when it shows.
-        Text {
-            objectName: "setlistNotAdded"
-            Layout.fillWidth: true
-            visible: addWatch.unconfirmed || addWatch.refused || root.unservedReason !== ""
-            text: root.unservedReason !== "" ? root.unservedReason
-                  : addWatch.refused ? qsTr("The device refused to add the setlist.")
-                  : qsTr("The device did not add the setlist. Check that it is switched on and connected, then add it again.")
-            color: root.unservedReason !== "" ? Theme.warning : Theme.error
-            wrapMode: Text.WordWrap
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSmall
         }
         RowLayout {
             Layout.fillWidth: true

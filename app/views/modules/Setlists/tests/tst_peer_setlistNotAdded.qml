@@ -40,6 +40,9 @@ Item {
             compare(field.text, "Festival", "the name stays to add it again")
             compare(list.count, 2)
             compare(add.enabled, true, "it can be asked for again")
+            // Right below Add, covering none of the list's controls.
+            verifyRightBelow(setlists, note, add, ["setlistNameField", "addSetlistButton", "renameSetlistButton",
+                                                   "setlistsListView", "moveSetlistUpButton", "removeSetlistsButton"])
             saveScreenshot(setlists, "setlists_not_added")
 
             // Asked again, and this time the device adds it.

@@ -117,32 +117,15 @@ Rectangle {
                 onClicked: root.songsManager.renameSong(root.songsManager.activeSongModel.slot, nameField.text)
             }
         }
-        // Why a song was not added, or cannot be: right below Add. The line keeps the room of its longest
-        // words, so that neither the search field nor the rows move when it shows.
-        Item {
+        // Why a song was not added, or cannot be: right below Add.
+        NotAddedNote {
             Layout.fillWidth: true
-            implicitHeight: Math.max(notAdded.implicitHeight, notAddedRoom.implicitHeight)
-            Text {
-                id: notAdded
-                objectName: "songNotAdded"
-                width: parent.width
-                visible: addWatch.unconfirmed || addWatch.refused || root.unservedReason !== ""
-                text: root.unservedReason !== "" ? root.unservedReason
-                      : addWatch.refused ? qsTr("The device refused to add the song.")
-                      : notAddedRoom.text
-                color: root.unservedReason !== "" ? Theme.warning : Theme.error
-                wrapMode: Text.WordWrap
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSmall
-            }
-            Text {
-                id: notAddedRoom
-                visible: false
-                width: parent.width
-                text: qsTr("The device did not add the song. Check that it is switched on and connected, then add it again.")
-                wrapMode: notAdded.wrapMode
-                font: notAdded.font
-            }
+            noteName: "songNotAdded"
+            reason: root.unservedReason
+            refused: addWatch.refused
+            unconfirmed: addWatch.unconfirmed
+            refusedText: qsTr("The device refused to add the song.")
+            unconfirmedText: qsTr("The device did not add the song. Check that it is switched on and connected, then add it again.")
         }
         SearchField {
             id: search

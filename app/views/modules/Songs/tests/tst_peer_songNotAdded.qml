@@ -19,24 +19,11 @@ Item {
     ViewTestCase {
         name: "SongNotAdded"
 
-        function rectOf(item) {
-            var at = item.mapToItem(scene, 0, 0)
-            return Qt.rect(at.x, at.y, item.width, item.height)
-        }
-        function intersects(a, b) {
-            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
-        }
         // The reason stands right below Add, covering none of the list's controls.
         function verifyBesideAdd(note) {
-            var reason = rectOf(note)
-            var add = rectOf(findChild(songs, "addSongButton"))
-            verify(reason.y >= add.y + add.height && reason.y - (add.y + add.height) <= 2 * Theme.spacing,
-                   "right below Add: " + reason.y + " after " + (add.y + add.height))
-            verify(reason.x <= add.x + add.width && add.x <= reason.x + reason.width, "under Add")
-            var controls = ["songNameField", "addSongButton", "renameSongButton", "songSearch", "songsListView",
-                            "removeSongsButton"]
-            for (var i = 0; i < controls.length; ++i)
-                verify(!intersects(reason, rectOf(findChild(songs, controls[i]))), "the reason covers " + controls[i])
+            verifyRightBelow(songs, note, findChild(songs, "addSongButton"),
+                             ["songNameField", "addSongButton", "renameSongButton", "songSearch", "songsListView",
+                              "removeSongsButton"])
         }
 
         function test_aSongTheDeviceNeverAdds() {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import QtQuick.Window 2.15
+import Singletones 1.0
 
 // The base of every view test: runs once the test window is shown and saves screenshots of what it drove.
 TestCase {
@@ -69,6 +70,21 @@ TestCase {
         var p = a.mapToItem(null, 0, 0)
         var q = b.mapToItem(null, 0, 0)
         return p.x < q.x + b.width && q.x < p.x + a.width && p.y < q.y + b.height && q.y < p.y + a.height
+    }
+
+    // Checks that `note` stands right below `control` and under it, and covers none of the items named in
+    // `others` under `root`: a reason shown where the player looks for it, hiding nothing.
+    function verifyRightBelow(root, note, control, others) {
+        var reason = note.mapToItem(null, 0, 0)
+        var above = control.mapToItem(null, 0, 0)
+        verify(reason.y >= above.y + control.height && reason.y - (above.y + control.height) <= 2 * Theme.spacing,
+               "right below " + control.objectName + ": " + reason.y + " after " + (above.y + control.height))
+        verify(reason.x <= above.x + control.width && above.x <= reason.x + note.width, "under " + control.objectName)
+        for (var i = 0; i < others.length; ++i) {
+            var other = findItem(root, others[i])
+            verify(other !== null, others[i])
+            verify(!overlaps(note, other), "the note covers " + others[i])
+        }
     }
 
     // Scrolls every view that holds `item` until the item shows whole in it, as a player scrolls to what
