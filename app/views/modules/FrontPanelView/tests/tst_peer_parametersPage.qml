@@ -212,6 +212,8 @@ ViewTestCase {
         compare(note.visible, false)
         var up = parameter.normalizedPosition(before) < 0.5
         var sent = scriptedPeer.deviceCommands().length
+        // A device that refuses the turn neither takes nor echoes it first.
+        scriptedPeer.leaveNextParameterChangeToTheTest()
         mouseClick(findItem(cell(row), up ? "encoderUp" : "encoderDown"))
         tryVerify(function () {
             return scriptedPeer.deviceCommands().slice(sent).some(function (c) {

@@ -129,6 +129,8 @@ Item {
             var up = parameter.normalizedPosition(before) < 0.5
             var sent = scriptedPeer.deviceCommands().length
             waitForRendering(page)
+            // A device that refuses the turn neither takes nor echoes it first.
+            scriptedPeer.leaveNextParameterChangeToTheTest()
             mouseClick(findItem(cell, up ? "encoderUp" : "encoderDown"))
             tryVerify(function() { return parameter.position !== before }, 5000, "the turn shows")
             refuse(sent, parameter.parameterId)
@@ -149,6 +151,7 @@ Item {
             verify(note !== null, "the tile has its note")
             compare(note.visible, false)
             var sent = scriptedPeer.deviceCommands().length
+            scriptedPeer.leaveNextParameterChangeToTheTest()
             mouseClick(findItem(amp.block, "bypassLightArea"))
             compare(bypass.toggled, true, "the flip shows at once")
             refuse(sent, "bypass")

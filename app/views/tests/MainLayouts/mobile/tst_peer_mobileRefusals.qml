@@ -84,6 +84,8 @@ Item {
         // answers the editor's request with the preset as it holds it.
         function flipRefused(bypass, item) {
             var sent = scriptedPeer.deviceCommands().length
+            // A device that refuses the flip neither takes nor echoes it first.
+            scriptedPeer.leaveNextParameterChangeToTheTest()
             mouseClick(item)
             compare(bypass.toggled, true, "the flip shows at once")
             tryVerify(function() {
