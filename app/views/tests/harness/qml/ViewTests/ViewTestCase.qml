@@ -37,6 +37,8 @@ TestCase {
     // aimed at it lands on whatever is drawn there now. Gives whether the item is still there: a list can
     // make its rows again while its layout is placed, and the old row is gone then.
     function waitForLayout(item) {
+        if (!isAlive(item))
+            return false
         var what = String(item)
         for (var round = 0; round < 10; ++round) {
             var pending = null
@@ -59,7 +61,7 @@ TestCase {
 
     // Clicks `item` once it stands where it is drawn.
     function clickSettled(item) {
-        verify(item !== null && item !== undefined, "an item to click")
+        verify(isAlive(item), "an item to click")
         var what = String(item)
         verify(waitForLayout(item), what + " is still shown once its layout is placed")
         mouseClick(item)
