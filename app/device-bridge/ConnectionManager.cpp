@@ -293,6 +293,16 @@ void ConnectionManager::onConnectionEstablished(zorv::CalvexVexa* device, uint64
                                 std::to_string(attempt) + ")");
         return;
     }
+    if (device->connectionRefused()) {
+        // Refused while its attempt handed it over, before the window could show it as connected: the
+        // refusal is that attempt's failure, tried again as any other. The refusal's own report follows,
+        // of an attempt that has failed already.
+        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                            "The device refused the connection while it was being handed over");
+        mSdkConnectionManager.disconnectDevice();
+        failAttempt(zorv::ConnectionFailure::Refused);
+        return;
+    }
     const std::string& location = appDataLocation();
     mAttemptUnderWay = false;
     mSimulatedDeviceFailures = 0;
@@ -338,16 +348,20 @@ void ConnectionManager::onConnectionFailed(uint64_t attempt, zorv::ConnectionFai
         // The attempt has failed already and its retry waits.
         return;
     }
-    SnackbarMessageMailboxBackend& notices = Singleton<SnackbarMessageMailboxBackend>::getInstance();
     if (mDevice) {
         // The device dropped the link it had granted: no request of anybody's failed, the connection was
         // lost, and the notice says so until the user has seen it.
         Logger::get().write(LogCategory::Backend, spdlog::level::warn,
                             "The connected device reported a connection error; it is let go");
         disconnectDevice();
-        notices.notify(MailboxEventType::ConnectionLost);
+        Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(MailboxEventType::ConnectionLost);
         return;
     }
+    failAttempt(reason);
+}
+
+void ConnectionManager::failAttempt(zorv::ConnectionFailure reason)
+{
     std::string storeFailure;
     if (mConnectedDevice.transportType == zorv::TransportType::Demo && reason == zorv::ConnectionFailure::Error) {
         storeFailure = mSdkConnectionManager.demoDeviceError();
@@ -362,8 +376,9 @@ void ConnectionManager::onConnectionFailed(uint64_t attempt, zorv::ConnectionFai
     mAttemptUnderWay = false;
     mAttempt = 0;
     mSimulatedDeviceFailures = 0;
-    notices.notify(storeFailure.empty() ? MailboxEventType::ConnectionUnsuccessful
-                                        : MailboxEventType::SimulatedDeviceStoreFailed);
+    Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(
+        storeFailure.empty() ? MailboxEventType::ConnectionUnsuccessful
+                             : MailboxEventType::SimulatedDeviceStoreFailed);
     emit deviceConnectionFailed(mConnectedDevice);
 }
 

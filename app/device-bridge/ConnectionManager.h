@@ -1229,6 +1229,8 @@ private:
     void onConnectionEstablished(zorv::CalvexVexa* device, uint64_t attempt);
     void onConnectionFailed(uint64_t attempt, zorv::ConnectionFailure reason);
     void onCommunicationFailed(uint64_t attempt);
+    // The attempt under way failed without a device to let go: it is tried again or reported.
+    void failAttempt(zorv::ConnectionFailure reason);
     // The report is of the attempt this object waits for or whose device it holds.
     bool isOwnAttempt(uint64_t attempt) const;
     // Without a device: cancels the attempt under way, whose reports are then ignored.

@@ -582,31 +582,89 @@ TEST_F(ConnectionManagerTest, DisconnectWhileARetryWaitsEndsTheRetries)
 
 namespace {
 
-// A connection error that reaches the device object after its attempt has settled, before the attempt's
-// report has gone out, ends that attempt: the refused device object is never taken as connected, and the
-// simulated device is tried again.
-TEST_F(ConnectionManagerTest, ARefusalJustBeforeTheHandOverIsNotTakenForAConnection)
+// Where an attempt stands when its device's connection error arrives.
+enum class RefusalWindow
+{
+    // Settled, before its report of the device object has gone out.
+    JustBeforeTheHandOver,
+    // While its report of the device object goes out, before the bridge has taken the device.
+    DuringTheHandOver,
+};
+
+class ARefusalBeforeTheWindowShowsTheDevice : public ConnectionManagerTest,
+                                              public ::testing::WithParamInterface<RefusalWindow>
+{
+protected:
+    // Sends the device's connection error and waits until `device` has marked it; on any thread.
+    bool refuse(zorv::CalvexVexa& device)
+    {
+        tap.sendToSdk(
+            zorv::ConnectionMessageHelper::getConnectionError(zorv::ConnectionErrorType::TooManyClients));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kConnectTimeoutMs);
+        while (!device.connectionRefused() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return device.connectionRefused();
+    }
+};
+
+// A connection error that reaches the device object before the window can have shown it as connected ends
+// that attempt: the refused device object is never taken as connected, no loss is announced, and the
+// simulated device is tried again as after any failed attempt.
+TEST_P(ARefusalBeforeTheWindowShowsTheDevice, IsTheAttemptsFailureAndTriedAgain)
 {
     LogCapture log;
-    zorv::testing::AttemptHold hold(attemptDecided, 1);
     QSignalSpy established(manager.get(), &ConnectionManager::deviceConnectionEstablished);
-    manager->tryConnectToDevice(kSimulated);
-    ASSERT_TRUE(hold.decided(std::chrono::seconds(20)));
-    zorv::CalvexVexa* const refused = decidedDevice.load();
-    ASSERT_NE(refused, nullptr);
-    tap.sendToSdk(
-        zorv::ConnectionMessageHelper::getConnectionError(zorv::ConnectionErrorType::TooManyClients));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return refused->connectionRefused(); }, kConnectTimeoutMs));
-    hold.release();
+    if (GetParam() == RefusalWindow::JustBeforeTheHandOver) {
+        zorv::testing::AttemptHold hold(attemptDecided, 1);
+        manager->tryConnectToDevice(kSimulated);
+        ASSERT_TRUE(hold.decided(std::chrono::seconds(20)));
+        zorv::CalvexVexa* const refused = decidedDevice.load();
+        ASSERT_NE(refused, nullptr);
+        ASSERT_TRUE(refuse(*refused));
+        hold.release();
+        ASSERT_TRUE(established.wait(kConnectTimeoutMs));
+    } else {
+        // Slots run in the order they were connected: the bridge has posted its report of the device before
+        // this one runs, and this test's thread takes it only once the refusal has been marked.
+        auto refusedInHandOver = std::make_shared<std::promise<bool>>();
+        zorv::ScopedSignalConnection duringHandOver(
+            manager->sdkConnectionManager().DeviceConnectionEstablished.connect(
+                [this, refusedInHandOver](zorv::CalvexVexa* device, uint64_t attempt) {
+                    if (attempt == 1) {
+                        refusedInHandOver->set_value(refuse(*device));
+                    }
+                }));
+        std::future<bool> refused = refusedInHandOver->get_future();
+        manager->tryConnectToDevice(kSimulated);
+        ASSERT_EQ(refused.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+        ASSERT_TRUE(refused.get());
+        ASSERT_TRUE(established.wait(kConnectTimeoutMs));
+    }
 
-    ASSERT_TRUE(established.wait(kConnectTimeoutMs));
-    EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3"}));
-    EXPECT_EQ(tap.count(isConnectionRequest), 2u) << "the refused device object was taken as connected";
+    EXPECT_EQ(events, (std::vector<std::string>{"connected true", "established", "device 3"}))
+        << "the refused device object was shown as connected";
+    EXPECT_EQ(tap.count(isConnectionRequest), 2u) << "the simulated device was not tried again";
     EXPECT_EQ(log.linesContaining("The simulated device reported a connection error; trying it again"), 1)
         << log.text();
     EXPECT_FALSE(connectionNoticeHeld());
+    const auto texts = heldNoticeTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), kConnectionLostNotice), 0);
+    // The refusal's own report, when the hand-over sends one, went out before the retry started: it has
+    // been taken by now, and let nothing go.
     expectARequestReachesTheDevice();
+    EXPECT_TRUE(manager->isDeviceConnected());
+    EXPECT_EQ(events.size(), 3u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ARefusalBeforeTheWindowShowsTheDevice,
+                         ::testing::Values(RefusalWindow::JustBeforeTheHandOver,
+                                           RefusalWindow::DuringTheHandOver),
+                         [](const ::testing::TestParamInfo<RefusalWindow>& info) {
+                             return info.param == RefusalWindow::JustBeforeTheHandOver
+                                        ? std::string("JustBeforeTheHandOver")
+                                        : std::string("DuringTheHandOver");
+                         });
 
 // The link of a device object that fails while its attempt hands it over is not dropped as the news of an
 // attempt still waiting: it reaches the bridge after the connection, which lets the device go.
