@@ -349,15 +349,20 @@ void ConnectionManager::onConnectionFailed(uint64_t attempt, zorv::ConnectionFai
         return;
     }
     if (mDevice) {
-        // The device dropped the link it had granted: no request of anybody's failed, the connection was
-        // lost, and the notice says so until the user has seen it.
-        Logger::get().write(LogCategory::Backend, spdlog::level::warn,
-                            "The connected device reported a connection error; it is let go");
-        disconnectDevice();
-        Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(MailboxEventType::ConnectionLost);
+        loseDevice("reported a connection error");
         return;
     }
     failAttempt(reason);
+}
+
+void ConnectionManager::loseDevice(const char* cause)
+{
+    // No request of anybody's failed: the connection was lost, and the notice says so until the user has
+    // seen it.
+    Logger::get().write(LogCategory::Backend, spdlog::level::warn,
+                        std::string("The connected device ") + cause + "; it is let go");
+    disconnectDevice();
+    Singleton<SnackbarMessageMailboxBackend>::getInstance().notify(MailboxEventType::ConnectionLost);
 }
 
 void ConnectionManager::failAttempt(zorv::ConnectionFailure reason)
@@ -419,7 +424,7 @@ void ConnectionManager::onCommunicationFailed(uint64_t attempt)
         // for it and ends by itself.
         return;
     }
-    disconnectDevice();
+    loseDevice("lost its link");
 }
 
 void ConnectionManager::pollMixerChannelsData()

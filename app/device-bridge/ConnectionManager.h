@@ -1231,6 +1231,8 @@ private:
     void onCommunicationFailed(uint64_t attempt);
     // The attempt under way failed without a device to let go: it is tried again or reported.
     void failAttempt(zorv::ConnectionFailure reason);
+    // A connected device's connection error or link failure: it is let go, with the notice that says so.
+    void loseDevice(const char* cause);
     // The report is of the attempt this object waits for or whose device it holds.
     bool isOwnAttempt(uint64_t attempt) const;
     // Without a device: cancels the attempt under way, whose reports are then ignored.

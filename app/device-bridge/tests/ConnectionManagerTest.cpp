@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -714,26 +715,44 @@ TEST_F(ConnectionManagerTest, AFailureOnItsWayWhenTheNextDeviceIsAskedForIsNotTa
     expectARequestReachesTheDevice();
 }
 
-// A connected device that drops the connection is let go: no request failed, so the device list hears of
-// no failure, and the notice says the connection was lost until the user has seen it.
-TEST_F(ConnectionManagerTest, AConnectedDevicesConnectionErrorLetsItGoWithTheLostNotice)
+// A connected device that drops the connection, by its connection error or by its link's failure, is let go:
+// no request failed, so the device list hears of no failure, and the notice says the connection was lost
+// until the user has seen it.
+TEST_F(ConnectionManagerTest, AConnectedDevicesConnectionErrorOrLinkFailureLetsItGoWithTheLostNotice)
 {
-    connectSimulated();
-    events.clear();
-    QSignalSpy disconnected(manager.get(), &ConnectionManager::deviceConnectedChanged);
-    tap.sendToSdk(
-        zorv::ConnectionMessageHelper::getConnectionError(zorv::ConnectionErrorType::ProtocolError));
-    ASSERT_TRUE(disconnected.wait(kConnectTimeoutMs));
-    EXPECT_FALSE(manager->isDeviceConnected());
-    EXPECT_EQ(events, (std::vector<std::string>{"front panel false", "connected false", "device 4"}));
-    const auto texts = heldNoticeTexts();
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), kConnectionLostNotice), 1);
-    EXPECT_FALSE(connectionNoticeHeld());
+    const std::vector<std::pair<std::string, std::function<void(zorv::CalvexVexa&)>>> losses = {
+        {"connection error",
+         [this](zorv::CalvexVexa&) {
+             tap.sendToSdk(zorv::ConnectionMessageHelper::getConnectionError(
+                 zorv::ConnectionErrorType::ProtocolError));
+         }},
+        // As the device object's worker does when a frame pass fails.
+        {"link failure",
+         [this](zorv::CalvexVexa& device) {
+             manager->sdkConnectionManager().reportCommunicationFailure(device);
+         }},
+    };
+    for (const auto& [loss, lose] : losses) {
+        SCOPED_TRACE(loss);
+        connectSimulated();
+        zorv::CalvexVexa* const connected = decidedDevice.load();
+        ASSERT_NE(connected, nullptr);
+        events.clear();
+        QSignalSpy disconnected(manager.get(), &ConnectionManager::deviceConnectedChanged);
+        lose(*connected);
+        ASSERT_TRUE(disconnected.wait(kConnectTimeoutMs));
+        EXPECT_FALSE(manager->isDeviceConnected());
+        EXPECT_EQ(events, (std::vector<std::string>{"front panel false", "connected false", "device 4"}));
+        const auto texts = heldNoticeTexts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), kConnectionLostNotice), 1);
+        EXPECT_FALSE(connectionNoticeHeld());
 
-    // Connecting again withdraws it.
-    connectSimulated();
-    const auto after = heldNoticeTexts();
-    EXPECT_EQ(std::count(after.begin(), after.end(), kConnectionLostNotice), 0);
+        // Connecting again withdraws it.
+        connectSimulated();
+        const auto after = heldNoticeTexts();
+        EXPECT_EQ(std::count(after.begin(), after.end(), kConnectionLostNotice), 0);
+        manager->disconnectDevice();
+    }
 }
 
 } // namespace
