@@ -78,10 +78,11 @@ Backend::Backend(std::optional<QFileInfo> extenderFile, zorv::ConnectionManager:
     // A simulated device of the caller's own (a test's scripted peer) answers as the hardware does.
     mDeviceManager.setSimulatedDeviceAnswersAll(mSimulatedDeviceAnswersAll);
     setupSignals();
-    mConnectionManager.initDeviceConnection();
     // The device used last time is looked for at start (an attempt already under way for it runs on), and
-    // comes back by itself whenever it is plugged in again.
+    // comes back by itself whenever it is plugged in again. Asked for before the first device found is
+    // tried, so that the device list takes that attempt for its own only when it remembers no device.
     mDeviceManager.tryConnectToLastConnectedDevice();
+    mConnectionManager.initDeviceConnection();
     mHotPlugReconnector = std::make_unique<HotPlugReconnector>(
         mDeviceManager, std::make_unique<UsbObserver>(HotPlugReconnector::watchList()));
 

@@ -225,6 +225,9 @@ void Backend::setupSignals()
             &DeviceManager::onConnectionRequestSucceed, queued);
     connect(bridge, &ConnectionManager::deviceConnectionFailed, devices, &DeviceManager::onConnectionRequestFailed,
             queued);
+    // Directly: the start's own attempt is under way before the window's first frame.
+    connect(bridge, &ConnectionManager::connectingByItself, devices, &DeviceManager::onConnectingByItself,
+            Qt::DirectConnection);
     connect(devices, &DeviceManager::requestAvailableDevices, bridge, &ConnectionManager::onRequestAvailableDevices,
             queued);
     connect(devices, &DeviceManager::disconnectConnectedDevice, bridge, &ConnectionManager::onDisconnect, queued);

@@ -126,6 +126,7 @@ void ConnectionManager::initDeviceConnection()
     const std::vector<zorv::DeviceInfo> devices = listAvailableDevices();
     if (!devices.empty()) {
         tryConnectToDevice(devices.front());
+        emit connectingByItself(devices.front());
     }
 }
 

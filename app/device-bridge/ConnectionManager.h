@@ -608,6 +608,8 @@ signals:
     // The attempt at `device` failed for good (the simulated device's own retries spent). A connected device
     // that drops its link is let go instead, with deviceConnectedChanged(false) and a notice of its own.
     void deviceConnectionFailed(zorv::DeviceInfo device);
+    // An attempt at `device` that nobody asked for has started: the one initDeviceConnection() makes.
+    void connectingByItself(zorv::DeviceInfo device);
     void connectedDeviceChanged(zorv::DeviceInfo device);
     void frontPanelConnectedChanged(bool connected);
     // The front panel's gestures and light sensor, emitted on the SDK thread that reports them.

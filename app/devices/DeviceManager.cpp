@@ -310,6 +310,17 @@ void DeviceManager::onConnectionRequestFailed(zorv::DeviceInfo device)
     emit connectDevice(mLastConnectedDevice);
 }
 
+void DeviceManager::onConnectingByItself(zorv::DeviceInfo device)
+{
+    if (mConnectionInProgress || !isDeviceValid(device)) {
+        return;
+    }
+    // As a request from the list would: remembered only once it has connected.
+    mLastConnectedDevice = device;
+    mFailedConnectionAttempts = 0;
+    setConnectionInProgress(true);
+}
+
 void DeviceManager::onApplicationStateChanged(Qt::ApplicationState state)
 {
     mApplicationActive = state == Qt::ApplicationActive;

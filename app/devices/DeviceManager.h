@@ -18,7 +18,8 @@
 // hears the outcome through its slots, all over queued connections. A failed attempt at a USB device is
 // retried twice before the user sees the connection notice; the simulated device's attempts are the bridge's
 // own, so its failure is final here. A failure ends or retries only the request for the device it names: the
-// bridge also tries devices nobody here asked for (the first one found at start). GUI thread only.
+// bridge also tries devices nobody here asked for (the first one found at start), which it announces. GUI
+// thread only.
 class DeviceManager : public QObject
 {
     Q_OBJECT
@@ -101,6 +102,11 @@ public slots:
     void onConnectionRequestSucceed();
     // `device` is the device of the attempt that failed.
     void onConnectionRequestFailed(zorv::DeviceInfo device);
+    // The bridge has started connecting to `device` by itself, as it does at start with the first device it
+    // finds. Unless a request of this object's is under way, that attempt is taken for the request under way:
+    // the views say that it is connecting from their first frame, and its outcome ends it as any request's
+    // does. Connected directly, so that it comes before the views are shown.
+    void onConnectingByItself(zorv::DeviceInfo device);
 
     void onApplicationStateChanged(Qt::ApplicationState state);
 

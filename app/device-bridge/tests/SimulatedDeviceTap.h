@@ -182,6 +182,9 @@ private:
             }
         });
         built.get_future().wait();
+        while (mStartHeld.load() && !stop.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         ready();
 
         std::deque<std::unique_ptr<std::vector<uint8_t>>> heldFrames;
@@ -290,9 +293,15 @@ public:
     // While on, the device's own frames wait in the tap, in order, and pass on once it is off again; what
     // the test sends as the device still passes. A test sees a request waiting for its answer this way.
     void holdDeviceFrames(bool hold) { mHoldsDeviceFrames.store(hold); }
+    // Set before the first connection: the device is not ready to answer until releaseStart(), and the SDK's
+    // time to answer starts only then, so that the first attempt stays under way for as long as a test needs
+    // (a manager that goes meanwhile ends the wait).
+    void holdStart() { mStartHeld.store(true); }
+    void releaseStart() { mStartHeld.store(false); }
 
 private:
     std::atomic<bool> mHoldsDeviceFrames{false};
+    std::atomic<bool> mStartHeld{false};
 };
 
 // The SDK's requests that reached the device, read in order: a marker request sent last through the device's

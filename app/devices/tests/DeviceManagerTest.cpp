@@ -376,6 +376,38 @@ TEST_F(DeviceManagerTest, AnotherDevicesFailureLeavesTheRequestUnderWay)
     EXPECT_TRUE(take().empty());
 }
 
+// At a start with no device remembered, the bridge's own attempt at the first device found is taken for the
+// request under way: the views say it is connecting until it ends, and it ends, or is tried again, as a
+// request from the list does. A request under way stays the one under way.
+TEST_F(DeviceManagerTest, TheBridgesOwnAttemptIsTheRequestUnderWayWhenThereIsNone)
+{
+    start();
+    manager->onConnectingByItself(kSimulated);
+    EXPECT_TRUE(flags(false, true, false));
+    failed(kSimulated);
+    EXPECT_TRUE(flags(false, false, false));
+    EXPECT_EQ(connectionNotices(), 1);
+    withdrawConnectionNotice();
+
+    manager->onConnectingByItself(kUsbA);
+    failed(kUsbA);
+    EXPECT_EQ(take(), Strings{"connect 0:68:"});
+    EXPECT_EQ(connectionNotices(), 0);
+    connected(kUsbA);
+    EXPECT_TRUE(flags(false, false, false));
+    EXPECT_TRUE(manager->isLastConnectedDeviceConnected());
+
+    manager->rescan();
+    manager->onAvailableDevicesChanged({kUsbA, kSimulated});
+    take();
+    manager->connectTo(1);
+    manager->onConnectingByItself(kUsbB);
+    EXPECT_EQ(manager->requestedDeviceIndex(), 1);
+    failed(kUsbB);
+    EXPECT_TRUE(flags(false, true, false));
+    EXPECT_EQ(take(), Strings{"connect 3:0:"});
+}
+
 // Another device picked while a request is under way replaces the request: the first device's failure is
 // no longer this request's, and the new one counts its own tries. The device being asked for is not asked for
 // again.

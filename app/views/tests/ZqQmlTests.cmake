@@ -15,18 +15,21 @@ function(zq_qml_test_folders module layout out)
     set(${out} ${folders} PARENT_SCOPE)
 endfunction()
 
-# zq_add_qml_test(<name> MODULE <Module> [SCRIPTED_PEER] [LAYOUT desktop|mobile|hardware] [FILES tst_a.qml ...])
+# zq_add_qml_test(<name> MODULE <Module> [SCRIPTED_PEER [START_HELD]] [LAYOUT desktop|mobile|hardware]
+#                 [FILES tst_a.qml ...])
 # Builds <name> from the module's tests (modules/<Module>/tests or app/views/tests/<Module>, with LAYOUT
 # mobile or hardware their subfolder of that name, run with that layout's view bundles): FILES names
 # them, by default every tst_*.qml there except the scripted peer's tst_peer_*.qml (with SCRIPTED_PEER: only
 # those). The executable connects its views to the simulated device, or with SCRIPTED_PEER to the simulated
 # device behind a scripted peer ("scriptedPeer" in QML). It runs under CTest with the label "app", offscreen,
 # without a platform theme (so the editor's own file dialog is the one the tests drive), with the software scene graph and the tests' own home folders; screenshots go to <build dir>/screenshots.
+# With START_HELD the device does not answer the start's connection attempt until the test calls
+# scriptedPeer.releaseStart().
 function(zq_add_qml_test name)
     if(NOT ZQ_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(A "SCRIPTED_PEER" "MODULE;LAYOUT" "FILES" ${ARGN})
+    cmake_parse_arguments(A "SCRIPTED_PEER;START_HELD" "MODULE;LAYOUT" "FILES" ${ARGN})
     if(NOT A_MODULE)
         message(FATAL_ERROR "zq_add_qml_test(${name}): MODULE is required")
     endif()
@@ -88,11 +91,18 @@ function(zq_add_qml_test name)
     if(A_SCRIPTED_PEER)
         set(peer 1)
     endif()
+    set(start_held 0)
+    if(A_START_HELD)
+        if(NOT A_SCRIPTED_PEER)
+            message(FATAL_ERROR "zq_add_qml_test(${name}): START_HELD needs SCRIPTED_PEER")
+        endif()
+        set(start_held 1)
+    endif()
     add_executable(${name} ${ZQ_QML_TESTS_DIR}/harness/ViewTestMain.cpp
         ${ZQ_QML_TESTS_DIR}/harness/qml/view_tests.qrc ${copies})
     set_target_properties(${name} PROPERTIES AUTORCC ON)
     target_compile_definitions(${name} PRIVATE ZQ_QML_TEST_NAME=${name} ZQ_QML_TEST_SCRIPTED_PEER=${peer}
-        ZQ_QML_TEST_LAYOUT=${layout_number} QUICK_TEST_SOURCE_DIR="${input}")
+        ZQ_QML_TEST_START_HELD=${start_held} ZQ_QML_TEST_LAYOUT=${layout_number} QUICK_TEST_SOURCE_DIR="${input}")
     target_link_libraries(${name} PRIVATE zq_qml_test_harness)
     target_compile_options(${name} PRIVATE ${ZQ_WARNINGS})
     add_dependencies(${name} zq_views)
@@ -112,7 +122,10 @@ endfunction()
 # Test files that run in an executable of their own, <Module>_<test>_qml_peer_tests (or _qml_tests), named
 # <Module>/<file>: the longest, which would hold their module's executable for minutes, and which open the
 # editor's whole window on a store no other file has changed.
-set(ZQ_QML_TESTS_APART MainLayouts/tst_peer_panelsInWindow.qml)
+set(ZQ_QML_TESTS_APART MainLayouts/tst_peer_panelsInWindow.qml MainLayouts/tst_peer_firstFrame.qml)
+# Files of ZQ_QML_TESTS_APART whose executable holds the start's connection for the test (START_HELD): they
+# see the window of an editor still connecting at its first start.
+set(ZQ_QML_TESTS_START_HELD MainLayouts/tst_peer_firstFrame.qml)
 
 # Adds the executables of every module that has tests: <Module>_qml_tests for its tst_*.qml and
 # <Module>_qml_peer_tests for its tst_peer_*.qml, and for the tests in its mobile/ and hardware/ subfolders
@@ -142,9 +155,13 @@ function(zq_add_discovered_qml_tests)
                     get_filename_component(base ${file} NAME)
                     if(layout STREQUAL "desktop" AND "${module}/${base}" IN_LIST ZQ_QML_TESTS_APART)
                         string(REGEX REPLACE "^tst_(peer_)?(.*)\\.qml$" "\\2" apart ${base})
+                        set(held)
+                        if("${module}/${base}" IN_LIST ZQ_QML_TESTS_START_HELD)
+                            set(held START_HELD)
+                        endif()
                         if(base MATCHES "^tst_peer_")
                             zq_add_qml_test(${module}_${apart}_qml_peer_tests MODULE ${module} SCRIPTED_PEER
-                                            FILES ${base})
+                                            ${held} FILES ${base})
                         else()
                             zq_add_qml_test(${module}_${apart}_qml_tests MODULE ${module} FILES ${base})
                         endif()

@@ -537,6 +537,11 @@ void ScriptedPeer::holdDeviceAnswers(bool hold)
     mTap.holdDeviceFrames(hold);
 }
 
+void ScriptedPeer::releaseStart()
+{
+    mTap.releaseStart();
+}
+
 void ScriptedPeer::leaveNextParameterChangeToTheTest()
 {
     mTap.leaveNextParameterChangeToTheTest();

@@ -145,6 +145,8 @@ public:
     // While on, the device's answers wait until it is off again, so that a test sees a request pending; what
     // the test sends as the device still arrives.
     Q_INVOKABLE void holdDeviceAnswers(bool hold);
+    // In an executable whose start is held: lets the device answer the start's connection attempt.
+    Q_INVOKABLE void releaseStart();
 
 public:
     // The device's preset error of `code`, its failure answer to a preset command (2: add a favourite, 3: a

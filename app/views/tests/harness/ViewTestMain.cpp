@@ -6,13 +6,15 @@
 
 namespace {
 
-// One executable per view module, device and layout: the build names all three.
+// One executable per view module, device and layout: the build names all three, and whether the start's
+// connection waits for the test.
 class ModuleTestSetup : public ViewTestSetup
 {
 public:
     ModuleTestSetup()
         : ViewTestSetup(ZQ_QML_TEST_SCRIPTED_PEER ? Peer::Scripted : Peer::Simulated,
-                        static_cast<LayoutInfo::LayoutType>(ZQ_QML_TEST_LAYOUT))
+                        static_cast<LayoutInfo::LayoutType>(ZQ_QML_TEST_LAYOUT),
+                        ZQ_QML_TEST_START_HELD ? Start::Held : Start::Free)
     {
     }
 };

@@ -39,7 +39,8 @@ bool registerBundle(QString const& name)
 
 } // namespace
 
-ViewTestSetup::ViewTestSetup(Peer peer, LayoutInfo::LayoutType layout) : mPeer(peer), mLayout(layout)
+ViewTestSetup::ViewTestSetup(Peer peer, LayoutInfo::LayoutType layout, Start start)
+    : mPeer(peer), mLayout(layout), mStart(start)
 {
     // The setup object exists before the application: the scene graph's back end is chosen here, so that a
     // test started by hand renders like one started by CTest.
@@ -89,6 +90,8 @@ void ViewTestSetup::buildDependencies()
         // old one goes first: one simulated device at a time.
         mDependencies->backend.reset();
         mTap = std::make_unique<SimulatedDeviceTap>();
+        if (mStart == Start::Held)
+            mTap->holdStart();
         zorv::ConnectionManager::Options options;
         options.demoDeviceRunner = mTap->runner();
         mDependencies->backend = std::make_unique<Backend>(std::nullopt, std::move(options));

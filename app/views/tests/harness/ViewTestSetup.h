@@ -33,7 +33,16 @@ public:
         Scripted,
     };
 
-    explicit ViewTestSetup(Peer peer, LayoutInfo::LayoutType layout = LayoutInfo::Desktop);
+    // With the scripted peer only: whether the device's answers to the start's connection attempt wait for
+    // the test (scriptedPeer.releaseStart()), so that the test sees the window of a start still connecting.
+    enum class Start
+    {
+        Free,
+        Held,
+    };
+
+    explicit ViewTestSetup(Peer peer, LayoutInfo::LayoutType layout = LayoutInfo::Desktop,
+                           Start start = Start::Free);
     ~ViewTestSetup() override;
 
 public slots:
@@ -46,6 +55,7 @@ private:
 
     Peer mPeer;
     LayoutInfo::LayoutType mLayout;
+    Start mStart;
     // The settings of this run only, and the cloud on the loopback interface: they outlive the composition
     // root that reads them.
     QTemporaryDir mSettingsFolder;
