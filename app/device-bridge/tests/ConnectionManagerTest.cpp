@@ -723,8 +723,8 @@ TEST_F(ConnectionManagerTest, AConnectedDevicesConnectionErrorOrLinkFailureLetsI
     const std::vector<std::pair<std::string, std::function<void(zorv::CalvexVexa&)>>> losses = {
         {"connection error",
          [this](zorv::CalvexVexa&) {
-             tap.sendToSdk(zorv::ConnectionMessageHelper::getConnectionError(
-                 zorv::ConnectionErrorType::ProtocolError));
+             tap.sendToSdk(
+                 zorv::ConnectionMessageHelper::getConnectionError(zorv::ConnectionErrorType::ProtocolError));
          }},
         // As the device object's worker does when a frame pass fails.
         {"link failure",

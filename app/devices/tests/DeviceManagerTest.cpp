@@ -348,8 +348,8 @@ TEST_F(DeviceManagerTest, TheSimulatedDeviceIsAskedForOnceAndItsFailureIsFinal)
     EXPECT_TRUE(flags(false, false, false));
 }
 
-// At start the bridge tries the first device found by itself; the list then asks for the device used last
-// time. A failure of the bridge's own attempt, at a USB device that cannot be opened, is no failure of the
+// At start the list asks for the device used last time, and the bridge tries the first device found by
+// itself. A failure of the bridge's own attempt, at a USB device that cannot be opened, is no failure of the
 // list's request: the remembered simulated device still connects, and the user sees no notice.
 TEST_F(DeviceManagerTest, AnotherDevicesFailureLeavesTheRequestUnderWay)
 {
