@@ -619,7 +619,7 @@ Item {
             compare(flick.contentY, contentY, "the press scrolled nothing under the pointer")
             compare(flick.contentX, contentX, "the press scrolled nothing sideways")
             compare(commandsSince(sent), [], "the press sent nothing")
-            saveScreenshot(scene, "pointer_press_" + data.tag)
+            saveWindowScreenshot(scene, "pointer_press_" + data.tag)
             mouseRelease(scene, at.x, at.y + 1)
             waitForRendering(scene)
             waitForLayout(item)
@@ -739,7 +739,7 @@ Item {
                 return shown.y >= -0.5 && shown.y + list.currentItem.height <= list.height + 0.5
             }, 5000, "the row the keyboard moved to is brought into view")
             verify(list.contentY > before, "the list scrolled to it")
-            saveScreenshot(scene, "keyboard_step_" + data.tag)
+            saveWindowScreenshot(scene, "keyboard_step_" + data.tag)
         }
     }
 }
