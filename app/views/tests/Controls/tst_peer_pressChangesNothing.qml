@@ -94,6 +94,7 @@ Item {
         signalName: "signalChainLoaded"
     }
     SignalSpy { id: requests }
+    SignalSpy { id: listResets; signalName: "modelReset" }
 
     ViewTestCase {
         id: testCase
@@ -137,6 +138,11 @@ Item {
             // A page greyed by a row is built anew for the next.
             settings.currentPage = 0
             init()
+        }
+
+        function cleanupTestCase() {
+            if (backend.cloudClient.isUserLoggedIn)
+                backend.cloudClient.logOut()
         }
 
         function flickOf(item) {
@@ -496,16 +502,43 @@ Item {
                 return { item: row, view: presetList, list: presetList, sends: ["loadPreset "] }
             }
             if (name === "cloudPresetRow") {
-                if (!scene.cloudScreen) {
-                    // The screen asks for the featured presets as it opens.
-                    cloudServices.addPresets("featured", 30)
-                    scene.cloudScreen = cloudComponent.createObject(scene)
-                }
-                var cloudScreen = scene.cloudScreen
-                cloudScreen.visible = true
+                var cloudScreen = openCloud()
+                cloudScreen.page = "library"
                 var cloudList = findItem(cloudScreen, "cloudPresetList")
                 tryVerify(function () { return cloudList.count > 12 }, 15000, "the featured presets are listed")
                 return { item: rowPast(cloudList, "cloudPresetRow_"), view: cloudScreen, list: cloudList, sends: [] }
+            }
+            if (name === "backupRow") {
+                var screen = openCloud()
+                var cloud = backend.cloudClient
+                if (!cloud.isUserLoggedIn) {
+                    cloudServices.addUser("press@example.org", "Pr3ss&pass", "Pia", "Ress", "user-press")
+                    cloud.authenticate("press@example.org", "Pr3ss&pass")
+                    tryCompare(cloud, "isUserLoggedIn", true, 15000)
+                }
+                var tab = findChild(screen, "cloudBackupsTab")
+                var backups = findChild(screen, "backupList")
+                // The page asks for the list as it opens, and the answer lists the rows anew.
+                screen.page = "library"
+                listResets.target = backups.model
+                listResets.clear()
+                tryCompare(tab, "enabled", true, 5000)
+                clickSettled(tab)
+                tryCompare(screen, "page", "backups")
+                tryVerify(function () { return listResets.count > 0 }, 15000, "the backups are listed")
+                // More backups than the list shows at once, each made as a player makes one.
+                while (backups.count < 16) {
+                    var title = findChild(screen, "backupTitle")
+                    clickSettled(title)
+                    typeText("Backup " + (backups.count + 1))
+                    var backUp = findChild(screen, "backupButton")
+                    tryCompare(backUp, "enabled", true, 5000)
+                    var made = backups.count
+                    clickSettled(backUp)
+                    cloudServices.answerDeviceBackup("device-backup-bytes")
+                    tryCompare(backups, "count", made + 1, 15000)
+                }
+                return { item: rowPast(backups, "backupRow_"), view: screen, list: backups, sends: [] }
             }
             if (name === "songFootswitch") {
                 songs.visible = true
@@ -546,6 +579,15 @@ Item {
             tryVerify(function () { return files && files.count === 20 }, 10000, "the folder's files are listed")
             return { item: rowPast(files, "fileRow_"), view: chooser.fallbackDialog, list: files, sends: [] }
         }
+        function openCloud() {
+            if (!scene.cloudScreen) {
+                // The screen asks for the featured presets as it opens.
+                cloudServices.addPresets("featured", 30)
+                scene.cloudScreen = cloudComponent.createObject(scene)
+            }
+            scene.cloudScreen.visible = true
+            return scene.cloudScreen
+        }
         // The first row (not the current one, and one that `wanted` takes) below the rows `list` shows at its top,
         // scrolled to.
         function rowPast(list, prefix, wanted) {
@@ -578,7 +620,7 @@ Item {
 
         function test_pointerScrollsNothing_data() {
             var rows = []
-            var names = ["blockTile", "presetRow", "cloudPresetRow", "fileRow", "songFootswitch"]
+            var names = ["blockTile", "presetRow", "cloudPresetRow", "backupRow", "fileRow", "songFootswitch"]
             for (var shown = 0; shown < 2; ++shown) {
                 for (var n = 0; n < names.length; ++n)
                     rows.push({ tag: names[n] + (shown ? "_inPart" : "_whole"), name: names[n], inPart: shown === 1 })
