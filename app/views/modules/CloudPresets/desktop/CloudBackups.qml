@@ -166,7 +166,7 @@ Item {
                     text: model.name
                     secondaryText: Qt.formatDateTime(new Date(model.timestamp * 1000), Qt.DefaultLocaleShortDate)
                     selected: ListView.isCurrentItem
-                    onClicked: ListView.view.currentIndex = index
+                    onClicked: KeyboardReveal.setCurrentIndex(ListView.view, index)
                 }
             }
         }

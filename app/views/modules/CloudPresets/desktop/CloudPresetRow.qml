@@ -37,6 +37,6 @@ ListRow {
     showFavorite: root.likable
     favorite: root.liked
     marker: root.downloaded ? Theme.ok : "transparent"
-    onClicked: ListView.view.currentIndex = index
+    onClicked: KeyboardReveal.setCurrentIndex(ListView.view, index)
     onFavoriteToggleRequested: root.likeToggleRequested()
 }

@@ -205,7 +205,7 @@ Item {
                 secondaryText: (downloaded ? qsTr("On the device") + "  ·  " : "") + model.authorName
                                + "  ♥ " + model.likesCount
                 selected: ListView.isCurrentItem
-                onClicked: list.currentIndex = index
+                onClicked: KeyboardReveal.setCurrentIndex(list, index)
             }
             EmptyState {
                 objectName: "mobileCloudEmpty"

@@ -67,5 +67,14 @@ Rectangle {
             enabled: root.unservedReason === "" && (root.unservedAction === "" || backend.device.isConnected)
             opacity: enabled ? 1 : Theme.disabledOpacity
         }
+        // A disabled control takes no press, which would leave its drag to the page: a drag on a greyed
+        // curve's handle or knob scrolls nothing, as it does on one in use (the wheel still scrolls).
+        MouseArea {
+            objectName: "greyedContentGrip"
+            width: column.width
+            height: column.height
+            enabled: !column.enabled
+            preventStealing: true
+        }
     }
 }

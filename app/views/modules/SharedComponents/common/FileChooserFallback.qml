@@ -354,7 +354,7 @@ FocusScope {
                         width: placeList.width
                         text: modelData.name
                         selected: root.localPath(modelData.url) === root.currentPath
-                        onClicked: { placeList.currentIndex = index; root.goTo(modelData.url) }
+                        onClicked: { KeyboardReveal.setCurrentIndex(placeList, index); root.goTo(modelData.url) }
                     }
                 }
                 Rectangle {

@@ -129,7 +129,7 @@ ListView {
         selected: root.isChosen(index)
         onClicked: {
             root.forceActiveFocus()
-            root.currentIndex = index
+            KeyboardReveal.setCurrentIndex(root, index)
             if (clickModifiers & Qt.ControlModifier)
                 root.toggle(index)
             else if (clickModifiers & Qt.ShiftModifier)
@@ -137,7 +137,7 @@ ListView {
             else
                 root.chooseOnly(index)
         }
-        onDoubleClicked: { root.currentIndex = index; root.chooseOnly(index); root.activated(index) }
+        onDoubleClicked: { KeyboardReveal.setCurrentIndex(root, index); root.chooseOnly(index); root.activated(index) }
     }
     ScrollBar { flickable: root }
 }

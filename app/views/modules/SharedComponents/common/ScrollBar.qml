@@ -1,13 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import Singletones 1.0
-import com.quarne.InputOrigin 1.0
 
 // A vertical scroll bar beside a Flickable's right edge, shown while its content is taller than the view: the
 // handle shows where the view is and drags it; a press on the track moves the view a page that way.
 // Declare it inside the Flickable and name it: `ScrollBar { flickable: flick }`. Keyboard focus that moves
 // to an item out of view in the Flickable (Tab onto a lane's "+", a form's field) scrolls it into view; the
-// focus a press or a click gives never scrolls.
+// focus a press or a click gives never scrolls (KeyboardReveal).
 Item {
     id: root
     property Flickable flickable: null
@@ -55,9 +54,8 @@ Item {
         target: root.Window.window
         ignoreUnknownSignals: true
         function onActiveFocusItemChanged() {
-            // A press gives the focus to what the pointer is on, which may show only in part: scrolling it
-            // into view would move it under the still pointer, and the control would take that for a drag.
-            if (!InputOrigin.keyboard)
+            // A press gives the focus to what the pointer is on, which may show only in part: it stays put.
+            if (!KeyboardReveal.allowed)
                 return
             root.reveal(root.Window.window ? root.Window.window.activeFocusItem : null)
         }

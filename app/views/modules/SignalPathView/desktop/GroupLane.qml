@@ -14,6 +14,8 @@ Item {
     property string title: ""
     property bool movable: true
     readonly property bool dragging: dragSource !== null
+    // Whether the pointer holds one of the lane's blocks pressed.
+    property bool held: false
     property Item dragSource: null
     // A block on its way to this lane that the device has not placed yet: drawn dimmed in front of row
     // `pendingPosition` (or at the end), -1 when none is.
@@ -157,14 +159,19 @@ Item {
                             enabled: root.movable
                             // A press still selects the block; it moves only where the device can move it.
                             drag.target: root.connected && root.editsServed ? tile : null
-                            drag.threshold: Theme.spacing
+                            // The editor's one drag distance; past it the drag moves the block and never
+                            // scrolls the lanes.
+                            drag.threshold: Qt.styleHints.startDragDistance
+                            preventStealing: true
                             // Where the pointer was while the block was dragged, in the lane's parent.
                             property point lastPoint
                             property bool dragged: false
                             onPressed: {
                                 dragged = false
+                                root.held = true
                                 BlockSelection.node = slot.node
                             }
+                            onCanceled: root.held = false
                             onPositionChanged: {
                                 if (!drag.active)
                                     return
@@ -174,6 +181,7 @@ Item {
                             onReleased: {
                                 var wasDragged = dragged
                                 dragged = false
+                                root.held = false
                                 root.dragSource = null
                                 tile.x = 0
                                 tile.y = 0

@@ -193,14 +193,28 @@ Rectangle {
                     objectName: "chainScrollBar"
                     flickable: flick
                 }
-                // The selected block's lane stays in view as the lanes give room to the block's controls.
-                onHeightChanged: Qt.callLater(root.revealSelected)
+                // The selected block's lane stays in view as the lanes give room to the block's controls, once
+                // the pointer lets go of the block it pressed: while held, the block stays under it.
+                onHeightChanged: Qt.callLater(function () {
+                    if (lanes.held)
+                        lanes.revealWhenLetGo = true
+                    else
+                        root.revealSelected()
+                })
 
                 Column {
                     id: lanes
                     spacing: Theme.spacing / 2
                     width: Math.max(flick.width, implicitWidth)
                     property bool dragging: false
+                    property bool held: false
+                    property bool revealWhenLetGo: false
+                    onHeldChanged: {
+                        if (held || !revealWhenLetGo)
+                            return
+                        revealWhenLetGo = false
+                        Qt.callLater(root.revealSelected)
+                    }
 
                     // The split and mix lines are built for a preset that has them: most have neither.
                     Loader {
@@ -234,6 +248,7 @@ Rectangle {
                             connected: backend.device.isConnected
                             editsServed: outcome.editsUnserved === ""
                             onDraggingChanged: lanes.dragging = dragging
+                            onHeldChanged: lanes.held = held
                             onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position,
                                                                    outcome.laneKey(groupType, groupIndex))
                             onBlockDropped: root.dropBlock(node, x, y)
@@ -258,6 +273,7 @@ Rectangle {
                             connected: backend.device.isConnected
                             editsServed: outcome.editsUnserved === ""
                             onDraggingChanged: lanes.dragging = dragging
+                            onHeldChanged: lanes.held = held
                             onAddRequested: root.openLibraryForAdd(groupType, groupIndex, position,
                                                                    outcome.laneKey(groupType, groupIndex))
                             onBlockDropped: root.dropBlock(node, x, y)
@@ -432,13 +448,15 @@ Rectangle {
         }
     }
 
-    // The lane that shows the node, or null.
     function revealSelected() {
         var lane = laneFor(root.selectedNode)
         if (lane)
             chainScrollBar.reveal(lane)
     }
-    onSelectedNodeChanged: Qt.callLater(revealSelected)
+    // A block is selected by the press on its tile, which may show only in part: the lanes stay where they
+    // are under the pointer.
+    onSelectedNodeChanged: if (KeyboardReveal.allowed) Qt.callLater(revealSelected)
+    // The lane that shows the node, or null.
     function laneFor(node) {
         if (!node)
             return null

@@ -138,7 +138,7 @@ ListView {
         onFavoriteToggleRequested: root.toggleFavourite(model.displayIndex)
         dragSpace: root
         onClicked: {
-            root.currentIndex = index
+            KeyboardReveal.setCurrentIndex(root, index)
             root.forceActiveFocus()
             if (!model.isScene)
                 root.clickPreset(model.displayIndex, clickModifiers)
