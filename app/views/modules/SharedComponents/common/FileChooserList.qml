@@ -123,7 +123,7 @@ ListView {
 
     delegate: ListRow {
         objectName: "fileRow_" + index
-        width: root.width
+        width: root.width - bar.room
         text: fileName
         secondaryText: fileIsDir ? qsTr("Folder") : root.sizeText(fileSize)
         selected: root.isChosen(index)
@@ -139,5 +139,5 @@ ListView {
         }
         onDoubleClicked: { root.currentIndex = index; root.chooseOnly(index); root.activated(index) }
     }
-    ScrollBar { flickable: root }
+    ScrollBar { id: bar; flickable: root }
 }
