@@ -301,7 +301,9 @@ Item {
             if (setup === "cloudBackup" && cloudServices.backupTitles().length === 0) {
                 clickThrough(["cloudScreenButton", "cloudBackupsTab"])
                 typeInto("backupTitle", "Before the gig")
+                var asked = backupRequests()
                 clickThrough(["backupButton"])
+                tryVerify(function() { return backupRequests() > asked }, 10000, "the device is asked for a backup")
                 cloudServices.answerDeviceBackup("device-backup-bytes")
                 tryVerify(function() { return cloudServices.backupTitles().length === 1 }, 15000, "the backup is in the cloud")
             }
@@ -309,6 +311,9 @@ Item {
                 backend.deviceManager.disconnect()
                 tryVerify(function() { return !backend.device.isConnected }, 20000, "disconnected")
             }
+        }
+        function backupRequests() {
+            return scriptedPeer.deviceCommands().filter(function(c) { return c.toLowerCase().indexOf("backup") >= 0 }).length
         }
         readonly property string email: "ada@example.org"
         readonly property string password: "S3cret&pass=+%"
