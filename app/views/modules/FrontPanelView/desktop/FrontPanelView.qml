@@ -32,7 +32,7 @@ Rectangle {
 
         ColumnLayout {
             id: column
-            width: flick.width - bar.room
+            width: flick.width - bar.width
             height: flick.contentHeight
             spacing: Theme.spacing
 

@@ -61,7 +61,7 @@ Rectangle {
         ColumnLayout {
             id: column
             objectName: "settingsPageContent"
-            width: flick.width - bar.room
+            width: flick.width - bar.width
             spacing: Theme.spacing * 2
             // A page of the device's settings sets nothing without a device; the work area says so.
             enabled: root.unservedReason === "" && (root.unservedAction === "" || backend.device.isConnected)

@@ -123,7 +123,7 @@ ListView {
 
     delegate: ListRow {
         objectName: "fileRow_" + index
-        width: root.width - bar.room
+        width: root.width - bar.width
         text: fileName
         secondaryText: fileIsDir ? qsTr("Folder") : root.sizeText(fileSize)
         selected: root.isChosen(index)

@@ -149,7 +149,7 @@ Rectangle {
 
         ColumnLayout {
             id: column
-            width: flick.width - bar.room
+            width: flick.width - bar.width
             height: Math.max(implicitHeight, flick.height)
             spacing: Theme.spacing
 
