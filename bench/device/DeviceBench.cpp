@@ -253,7 +253,7 @@ void BM_ParameterRoundTrip(benchmark::State& state)
     outcomes.watch(manager);
     manager.initiateDeviceConnection(manager.createDemoDevice(folder.file("trip.db")));
     if (!outcomes.await(1)) {
-        state.SkipWithError("no connection to the simulated device");
+        skipBeforeLoop(state, "no connection to the simulated device");
         return;
     }
     zorv::CalvexVexa* device = outcomes.device;

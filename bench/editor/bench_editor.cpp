@@ -174,11 +174,11 @@ void BM_KnobDragToSdkCommand(benchmark::State& state)
     // The amp alone, selected, its first knob in the detailed view.
     sendPreset(gEditor.onlyAmp);
     if (!waitFor([] { return tile(kAmp) && !tile(kDelay); })) {
-        state.SkipWithError("the amp is not shown");
+        skipBeforeLoop(state, "the amp is not shown");
         return;
     }
     if (!QTest::qWaitForWindowExposed(gEditor.window)) {
-        state.SkipWithError("the window is not shown");
+        skipBeforeLoop(state, "the window is not shown");
         return;
     }
     // Let the replaced chain's blocks go before one is clicked.
@@ -196,7 +196,7 @@ void BM_KnobDragToSdkCommand(benchmark::State& state)
         return shown(dial) && parameters;
     });
     if (!ready) {
-        state.SkipWithError("no knob is shown");
+        skipBeforeLoop(state, "no knob is shown");
         return;
     }
 
@@ -233,7 +233,7 @@ void BM_KnobDragToSdkCommand(benchmark::State& state)
     if (!waitFor([&] { return handed.has_value(); })) {
         QTest::mouseRelease(gEditor.window, Qt::LeftButton, Qt::NoModifier, centre + QPoint(0, away * distance));
         QObject::disconnect(onCommand);
-        state.SkipWithError("the knob's change never reached the SDK");
+        skipBeforeLoop(state, "the knob's change never reached the SDK");
         return;
     }
     waitFor([] { return false; }, 2);

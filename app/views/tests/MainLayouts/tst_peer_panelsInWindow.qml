@@ -4,9 +4,10 @@ import QtTest 1.15
 import ViewTests 1.0
 import Singletones 1.0
 
-// Every panel, popup and dialog a player opens from the desktop window, opened as a player opens it, at the
-// window's usual and smallest sizes: it stands wholly inside the window, and its close control and action
-// buttons lie inside it and take the click (nothing covers or clips them).
+// Every panel, popup, dialog and note a player opens from the desktop window, opened as a player opens it, at
+// the window's usual and smallest sizes: it stands wholly inside the window, and its close control and action
+// buttons lie inside it and take a press anywhere on them (nothing, a scroll bar included, covers or clips
+// any part of them).
 Item {
     id: scene
     width: 1440
@@ -19,7 +20,8 @@ Item {
         // How each is opened: the items clicked in turn (by objectName, anywhere in the window; "name*" is the
         // first shown item whose name starts so), what the device reports first ("scenes", "songs",
         // "setlists", "irs", ...), the panel, and the controls of it that must be reachable. A panel that scrolls
-        // its content ("scrolls") needs its other controls only where it can scroll them into view.
+        // its content ("scrolls") needs its other controls only where it can scroll them into view. A note
+        // that takes no input names the text it shows ("says"), which must show whole.
         readonly property var panels: [
             { tag: "blockLibraryAdd", clicks: ["editorScreenButton", "addBlockButton"], panel: "blockLibrary",
               keys: ["libraryCloseButton", "librarySearch", "favoritesToggle", "category_0", "blockList",
@@ -101,6 +103,18 @@ Item {
               keys: ["shareName", "shareDescription", "shareGenre", "shareButton", "shareCloseButton"], scrolls: true },
             { tag: "cloudBackups", setup: "signedIn", clicks: ["cloudScreenButton", "cloudBackupsTab"],
               panel: "cloudBackups", keys: ["backupTitle", "backupButton", "refreshBackupsButton"] },
+            { tag: "restoreCloudBackup", setup: "cloudBackup", clicks: ["cloudScreenButton", "cloudBackupsTab",
+              "backupRow_0", "restoreButton"], panel: "restoreBackupDialog",
+              keys: ["confirmDialogCancel", "confirmDialogAccept"] },
+            { tag: "deleteCloudBackup", setup: "cloudBackup", clicks: ["cloudScreenButton", "cloudBackupsTab",
+              "backupRow_0", "deleteBackupButton"], panel: "deleteBackupDialog",
+              keys: ["confirmDialogCancel", "confirmDialogAccept"] },
+            { tag: "updateFirmware", clicks: ["settingsScreenButton", "settingsPageRow_10", "requestUpdateButton"],
+              panel: "updateConfirm", keys: ["confirmDialogCancel", "confirmDialogAccept"] },
+            { tag: "tunerReason", setup: "noDevice", clicks: ["tunerReasonArea"], panel: "tunerReasonNoteBox",
+              keys: [], says: "tunerReasonNoteContent" },
+            { tag: "deviceNote", clicks: ["connectedDeviceNoteArea"], panel: "connectedDeviceNoteBubbleBox",
+              keys: [], says: "connectedDeviceNoteBubbleContent" },
         ]
         // The screens' own pages, which scroll where they are taller than the window: each control a player
         // drives lies inside the window once scrolled to, uncovered.
@@ -199,6 +213,28 @@ Item {
                 pressTakersUnder(item.children[i], out)
             return out
         }
+        // Where a press must reach a part: its centre, and its corners and the middles of its sides a pixel
+        // inside its edges (a part too thin for that, across its middle).
+        function pressPoints(r) {
+            var xs = r.width > 2 ? [r.x + 1, r.x + r.width / 2, r.x + r.width - 1] : [r.x + r.width / 2]
+            var ys = r.height > 2 ? [r.y + 1, r.y + r.height / 2, r.y + r.height - 1] : [r.y + r.height / 2]
+            var points = []
+            for (var i = 0; i < xs.length; ++i) {
+                for (var j = 0; j < ys.length; ++j)
+                    points.push({ x: xs[i], y: ys[j] })
+            }
+            return points
+        }
+        // An item as a failure names it: by its objectName, or by that of the nearest item around it that has one.
+        function nameOf(item) {
+            if (!item)
+                return "nothing"
+            for (var node = item; node; node = node.parent) {
+                if (node.objectName)
+                    return node === item ? node.objectName : item + " in " + node.objectName
+            }
+            return String(item)
+        }
         function isWithin(item, ancestor) {
             for (var node = item; node; node = node.parent) {
                 if (node === ancestor)
@@ -253,15 +289,31 @@ Item {
             else if (setup === "sdBackups") {
                 scriptedPeer.sendSdCardMounted(true)
                 scriptedPeer.sendSdBackupFiles(["Friday", "Saturday"])
-            } else if (setup === "signedIn" && !backend.cloudClient.isUserLoggedIn) {
+            } else if ((setup === "signedIn" || setup === "cloudBackup") && !backend.cloudClient.isUserLoggedIn) {
                 cloudServices.addUser(email, password, "Ada", "Lovelace", "user-ada")
-                var form = null
                 clickThrough(["cloudScreenButton", "cloudAccountTab"])
                 typeInto("signInEmail", email)
                 typeInto("signInPassword", password)
                 clickThrough(["signInButton"])
                 tryCompare(backend.cloudClient, "isUserLoggedIn", true, 15000)
             }
+            // A backup in the cloud, made once: the cloud keeps it for the later rows.
+            if (setup === "cloudBackup" && cloudServices.backupTitles().length === 0) {
+                clickThrough(["cloudScreenButton", "cloudBackupsTab"])
+                typeInto("backupTitle", "Before the gig")
+                var asked = backupRequests()
+                clickThrough(["backupButton"])
+                tryVerify(function() { return backupRequests() > asked }, 10000, "the device is asked for a backup")
+                cloudServices.answerDeviceBackup("device-backup-bytes")
+                tryVerify(function() { return cloudServices.backupTitles().length === 1 }, 15000, "the backup is in the cloud")
+            }
+            if (setup === "noDevice") {
+                backend.deviceManager.disconnect()
+                tryVerify(function() { return !backend.device.isConnected }, 20000, "disconnected")
+            }
+        }
+        function backupRequests() {
+            return scriptedPeer.deviceCommands().filter(function(c) { return c.toLowerCase().indexOf("backup") >= 0 }).length
         }
         readonly property string email: "ada@example.org"
         readonly property string password: "S3cret&pass=+%"
@@ -276,6 +328,10 @@ Item {
             scriptedPeer.answersSceneLoads = false
             if (backend.cloudClient.isUserLoggedIn)
                 backend.cloudClient.logOut()
+            if (!backend.device.isConnected) {
+                backend.deviceManager.connectTo(backend.deviceManager.availableDevices.rowCount() - 1)
+                tryVerify(function() { return backend.device.isConnected }, 20000, "connected again")
+            }
         }
         // The controls a player drives under `item`, named so by their objectName.
         function controls(item, out) {
@@ -375,15 +431,28 @@ Item {
                     scrollIntoView(key)
                 var r = rect(key)
                 verify(r.width > 0 && inside(r, windowBox), keyName + " at " + describe(r) + " lies inside the window")
-                // Each part of it that takes a press (a row of settings: its switch) takes it at its centre.
+                // Each part of it that takes a press (a row of settings: its switch) takes it anywhere on it: no
+                // scroll bar, neighbour or clipping edge has any of it.
                 var parts = pressTakersUnder(key, [])
                 verify(parts.length > 0, keyName + " takes presses")
                 for (var j = 0; j < parts.length; ++j) {
                     var partRect = rect(parts[j])
-                    var taker = pressTaker(window(), partRect.x + partRect.width / 2, partRect.y + partRect.height / 2)
-                    verify(taker !== null && isWithin(taker, key), keyName + " takes a press at " + describe(partRect)
-                           + " (" + (taker ? taker.objectName || taker : "nothing") + " does)")
+                    var points = pressPoints(partRect)
+                    for (var k = 0; k < points.length; ++k) {
+                        var taker = pressTaker(window(), points[k].x, points[k].y)
+                        verify(taker !== null && isWithin(taker, key), keyName + " at " + describe(partRect)
+                               + " takes a press at " + Math.round(points[k].x) + "," + Math.round(points[k].y)
+                               + " (" + nameOf(taker) + " does)")
+                    }
                 }
+            }
+            if (data.says) {
+                var words = shownNamed(window(), data.says)
+                verify(words !== null && words.text !== "", data.says + " says something")
+                var wordsRect = rect(words)
+                verify(inside(wordsRect, box) && inside(wordsRect, windowBox),
+                       data.says + " at " + describe(wordsRect) + " lies inside " + describe(box))
+                compare(cutTexts(words), [], "said whole")
             }
             if (data.scrolls) {
                 waitForRendering(layout)

@@ -28,11 +28,11 @@ Rectangle {
         clip: true
         // Scrolls only when something is out of sight; otherwise drags belong to the footswitches.
         interactive: contentHeight > height
-        ScrollBar { flickable: flick }
+        ScrollBar { id: bar; flickable: flick }
 
         ColumnLayout {
             id: column
-            width: flick.width
+            width: flick.width - bar.width
             height: flick.contentHeight
             spacing: Theme.spacing
 

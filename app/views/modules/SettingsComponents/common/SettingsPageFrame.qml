@@ -57,11 +57,11 @@ Rectangle {
         contentHeight: column.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar { flickable: flick }
+        ScrollBar { id: bar; flickable: flick }
         ColumnLayout {
             id: column
             objectName: "settingsPageContent"
-            width: flick.width
+            width: flick.width - bar.width
             spacing: Theme.spacing * 2
             // A page of the device's settings sets nothing without a device; the work area says so.
             enabled: root.unservedReason === "" && (root.unservedAction === "" || backend.device.isConnected)

@@ -123,7 +123,7 @@ ListView {
 
     delegate: ListRow {
         objectName: "fileRow_" + index
-        width: root.width
+        width: root.width - bar.width
         text: fileName
         secondaryText: fileIsDir ? qsTr("Folder") : root.sizeText(fileSize)
         selected: root.isChosen(index)
@@ -139,5 +139,5 @@ ListView {
         }
         onDoubleClicked: { KeyboardReveal.setCurrentIndex(root, index); root.chooseOnly(index); root.activated(index) }
     }
-    ScrollBar { flickable: root }
+    ScrollBar { id: bar; flickable: root }
 }

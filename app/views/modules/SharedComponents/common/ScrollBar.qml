@@ -4,7 +4,11 @@ import Singletones 1.0
 
 // A vertical scroll bar beside a Flickable's right edge, shown while its content is taller than the view: the
 // handle shows where the view is and drags it; a press on the track moves the view a page that way.
-// Declare it inside the Flickable and name it: `ScrollBar { flickable: flick }`. Keyboard focus that moves
+// Declare it inside the Flickable and name it: `ScrollBar { id: bar; flickable: flick }`; content as wide as
+// the view leaves the bar its width (`width: flick.width - bar.width`), or the bar lies over its right end
+// and a press there pages the view instead of reaching the control drawn there. The room is kept while the
+// bar is hidden too: content that narrowed only once the bar shows would change its own height, and with it
+// whether the bar shows, in the same pass. Keyboard focus that moves
 // to an item out of view in the Flickable (Tab onto a lane's "+", a form's field) scrolls it into view; the
 // focus a press or a click gives never scrolls (KeyboardReveal).
 Item {

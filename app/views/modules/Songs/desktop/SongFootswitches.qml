@@ -145,11 +145,11 @@ Rectangle {
         contentHeight: column.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar { flickable: flick }
+        ScrollBar { id: bar; flickable: flick }
 
         ColumnLayout {
             id: column
-            width: flick.width
+            width: flick.width - bar.width
             height: Math.max(implicitHeight, flick.height)
             spacing: Theme.spacing
 
