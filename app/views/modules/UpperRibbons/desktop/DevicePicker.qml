@@ -21,9 +21,9 @@ RowLayout {
     readonly property int connectedIndex: backend.device.isConnected ? manager.connectedDeviceIndex : -1
     // What the connected device does not answer, said beside its name.
     readonly property string connectedNote: connectedIndex >= 0 ? manager.connectedDeviceNote : ""
-    // The width the picker needs besides its device note: the ribbon reads it, with the note's narrowest
-    // width, to give the picker no less. A device added to the list after the ribbon was laid out changes it.
-    // Summed from the parts themselves: the note's own width follows the width it is given.
+    // The width the picker needs besides the place of the connection's words: the ribbon reads it, with that
+    // place's narrowest width, to give the picker no less. A device added to the list after the ribbon was
+    // laid out changes it. Summed from the parts themselves: the words' place follows the width it is given.
     readonly property real widthWithoutNote: {
         var width = 0
         var parts = 0

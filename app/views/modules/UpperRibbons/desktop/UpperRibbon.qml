@@ -51,8 +51,8 @@ Rectangle {
         // does not do for a row nested in it when a device joins the list after the ribbon was laid out.
         Item {
             Layout.alignment: Qt.AlignVCenter
-            // Never wider than it needs; narrower, when the ribbon is short, by narrowing its device note,
-            // never by crowding its commands.
+            // Never wider than it needs; narrower, when the ribbon is short, by narrowing the connection's
+            // words, never by crowding its commands.
             Layout.fillWidth: true
             Layout.minimumWidth: devicePicker.widthWithoutNote + devicePicker.noteMinimumWidth
             Layout.preferredWidth: devicePicker.implicitWidth

@@ -89,7 +89,7 @@ Item {
             PostalService.discardMessage(MailboxEventType.ConnectionUnsuccessful)
             // A test that ended while disconnected leaves the next one a connected device.
             if (!backend.device.isConnected && !backend.deviceManager.connectionInProgress)
-                backend.deviceManager.connectTo(0)
+                backend.deviceManager.connectTo(backend.deviceManager.availableDevices.rowCount() - 1)
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected again")
             setTuner(false)
         }
