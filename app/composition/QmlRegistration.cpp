@@ -403,6 +403,7 @@ void setRootContextProperties(QQmlEngine& engine, UiDependencies& dependencies, 
     auto& backend = *dependencies.backend;
     context->setContextProperty(QStringLiteral("backend"), &backend);
     context->setContextProperty(QStringLiteral("imageHelper"), dependencies.imageHelper.get());
+    context->setContextProperty(QStringLiteral("windowPlacement"), dependencies.windowPlacement.get());
     context->setContextProperty(QStringLiteral("portal"), portal);
     context->setContextProperty(QStringLiteral("presetListSelector"), backend.getPresetListSelector());
     context->setContextProperty(QStringLiteral("presetNavigator"), backend.getPresetNavigator());

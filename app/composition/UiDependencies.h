@@ -5,6 +5,7 @@
 #include "library/SongsListModel.h"
 #include "shell/ImageHelper.h"
 #include "shell/LayoutInfo.h"
+#include "shell/WindowPlacement.h"
 
 #include <QFileInfo>
 
@@ -20,6 +21,7 @@ struct UiDependencies
         , presetsModel(std::make_unique<PresetsModel>())
         , songsListModel(std::make_unique<SongsListModel>())
         , imageHelper(std::make_unique<ImageHelper>(nullptr))
+        , windowPlacement(std::make_unique<WindowPlacement>())
     {
     }
 
@@ -28,4 +30,5 @@ struct UiDependencies
     std::unique_ptr<PresetsModel> presetsModel;
     std::unique_ptr<SongsListModel> songsListModel;
     std::unique_ptr<ImageHelper> imageHelper;
+    std::unique_ptr<WindowPlacement> windowPlacement;
 };

@@ -365,6 +365,17 @@ BENCHMARK(BM_ConnectAndSyncSimulatedDevice)->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(BM_BareQmlWindowPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(3));
 BENCHMARK(BM_EditorPeakMemoryAfterTenPresetChanges)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(3));
 
+// Runs the editor as a child, its window at the size of a first start on a desktop's screen: the offscreen
+// platform's one screen is 800 x 600, which the window would otherwise be fitted to. Qt's own option sets
+// the size as the window is shown.
+int runEditorChild(char* self)
+{
+    static char geometryOption[] = "-qwindowgeometry";
+    static char geometry[] = "1440x900";
+    static char* arguments[] = {self, geometryOption, geometry, nullptr};
+    return runEditor(3, arguments);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -376,11 +387,11 @@ int main(int argc, char** argv)
         return runBarePeakWindow(1, argv);
     if (argc > 1 && std::strcmp(argv[1], "--child-editor-peak") == 0) {
         qAddPreRoutine(tenPresetChangesThenReportPeak);
-        return runEditor(1, argv);
+        return runEditorChild(argv[0]);
     }
     if (argc > 1 && std::strcmp(argv[1], "--child-editor") == 0) {
         qAddPreRoutine(quitOnFirstFrame);
-        return runEditor(1, argv);
+        return runEditorChild(argv[0]);
     }
     // The children run offscreen and keep their logs, settings and simulated-device store out of the
     // user's own folders.

@@ -15,7 +15,7 @@ Item {
         // The top ribbon's commands stand side by side, whatever the width, and none is squeezed below what
         // its text needs: "" when so, else the first that is not.
         function ribbonCrowding(layout) {
-            var order = ["device_0", "connectButton", "disconnectButton", "rescanButton", "connectionStatus",
+            var order = ["device_0", "connectionStatus", "connectButton", "disconnectButton", "rescanButton",
                          "reportProblem"]
             for (var i = 1; i < order.length; ++i) {
                 var before = findChild(layout, order[i - 1])

@@ -49,8 +49,15 @@ Item {
         readonly property var groups: ["window", "layout", "settings", "presetLibrary", "folders", "songLibrary",
                                         "setlistLibrary", "irManager", "cloudLibrary"]
 
-        function init() { viewTest.removeSettings(groups) }
-        function cleanup() { viewTest.removeSettings(groups) }
+        // A desktop's screen, which the usual window fits on.
+        function init() {
+            viewTest.removeSettings(groups)
+            viewTest.setScreenAreas([Qt.rect(0, 0, 1920, 1080)])
+        }
+        function cleanup() {
+            viewTest.removeSettings(groups)
+            viewTest.setScreenAreas([])
+        }
 
         function startRun() {
             var component = Qt.createComponent("qrc:/content/MainLayouts/MainDesktop.qml")
@@ -115,6 +122,36 @@ Item {
             compare(irChooser.startFolder, "file:///home/player/irs")
             saveScreenshot(findChild(second.contentItem, "desktopLayout"), "kept_between_runs_irs")
             mouseClick(findChild(second.contentItem, "editorScreenButton"))
+        }
+
+        // On a laptop's screen the window opens whole on it: at a first start, and after a run that left it
+        // larger than this screen, on a second screen unplugged since, or partly off the screen. The offscreen
+        // platform frames a window with 2 px on every side, which is known only once the window is shown: the
+        // window is fitted again then, frame included.
+        function test_theWindowOpensOnTheScreen_data() {
+            return [{ tag: "first start", kept: null, expected: Qt.rect(2, 2, 1362, 764) },
+                    { tag: "larger than the screen", kept: Qt.rect(0, 0, 1920, 1080), expected: Qt.rect(2, 2, 1362, 764) },
+                    { tag: "on a screen unplugged since", kept: Qt.rect(2000, 60, 1280, 760),
+                      expected: Qt.rect(43, 4, 1280, 760) },
+                    { tag: "partly off the screen", kept: Qt.rect(600, 400, 1280, 760), expected: Qt.rect(84, 6, 1280, 760) }]
+        }
+        function test_theWindowOpensOnTheScreen(data) {
+            viewTest.setScreenAreas([Qt.rect(0, 0, 1366, 768)])
+            if (data.kept) {
+                viewTest.setSetting("window/x", data.kept.x)
+                viewTest.setSetting("window/y", data.kept.y)
+                viewTest.setSetting("window/width", data.kept.width)
+                viewTest.setSetting("window/height", data.kept.height)
+            }
+            var window = startRun()
+            var geometry = function() { return Qt.rect(window.x, window.y, window.width, window.height) }
+            tryVerify(function() { return geometry() === data.expected }, 5000, "fitted to the screen")
+            compare(geometry(), data.expected)
+            compare(window.visibility, Window.Windowed)
+            var layout = findChild(window.contentItem, "desktopLayout")
+            tryCompare(layout, "width", data.expected.width)
+            tryCompare(layout, "height", data.expected.height)
+            saveScreenshot(layout, "kept_between_runs_on_1366x768_" + data.tag.replace(/ /g, "_"))
         }
 
         // The preset list opens scrolled to where it was left.

@@ -235,3 +235,17 @@ void ViewTestHelper::dragFilesAway(QQuickItem* item)
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(item->window(), &leave);
 }
+
+void ViewTestHelper::setScreenAreas(const QVariantList& areas)
+{
+    mScreenAreas->clear();
+    for (const auto& area : areas)
+        mScreenAreas->push_back(area.toRect());
+}
+
+WindowPlacement::ScreenAreas ViewTestHelper::screenAreas() const
+{
+    return [areas = mScreenAreas] {
+        return areas->isEmpty() ? WindowPlacement::applicationScreenAreas() : *areas;
+    };
+}

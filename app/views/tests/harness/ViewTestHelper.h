@@ -1,10 +1,14 @@
 #pragma once
 
+#include "shell/WindowPlacement.h"
+
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QVector>
 
 #include <memory>
 
@@ -72,6 +76,12 @@ public:
     Q_INVOKABLE void runOutWatches() const;
     Q_INVOKABLE void releaseWatches() const;
 
+    // The screens the desktop window is fitted to as it opens, their available areas ("rect"s, the primary
+    // first), in place of the offscreen platform's one screen of 800 x 600; an empty list gives the
+    // platform's own again. screenAreas() is what the window's placement asks, for as long as it lives.
+    Q_INVOKABLE void setScreenAreas(const QVariantList& areas);
+    WindowPlacement::ScreenAreas screenAreas() const;
+
 private:
     void startRecordingViewWarnings();
 
@@ -79,4 +89,5 @@ private:
     QTemporaryDir mFiles;
     // What the drag under way carries: the window reads it until the drop or the leave.
     std::unique_ptr<QMimeData> mDraggedFiles;
+    std::shared_ptr<QVector<QRect>> mScreenAreas = std::make_shared<QVector<QRect>>();
 };

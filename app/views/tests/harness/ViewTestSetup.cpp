@@ -101,6 +101,7 @@ void ViewTestSetup::buildDependencies()
     mCloud->setDevice(mDependencies->backend->getDeviceUiModel());
     mPortal = std::make_unique<Portal>(nullptr);
     mHelper = std::make_unique<ViewTestHelper>(QStringLiteral(ZQ_QML_TEST_SCREENSHOT_DIR));
+    mDependencies->windowPlacement = std::make_unique<WindowPlacement>(mHelper->screenAreas());
 }
 
 void ViewTestSetup::qmlEngineAvailable(QQmlEngine* engine)

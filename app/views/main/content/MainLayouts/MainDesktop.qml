@@ -4,15 +4,13 @@ import com.quarne.AppSettings 1.0
 import Singletones 1.0
 
 // The editor's window on a desktop. Its size, position and whether it was maximised are kept between runs;
-// a kept size below the minimum, or a position on no screen present now, gives way to the defaults.
+// a kept size below the minimum, or a position on no screen present now, gives way to the defaults. Whichever
+// it is, the window opens fitted to the screen it opens on (windowPlacement), and is shown only then.
 Window {
     id: root
     objectName: "mainWindow"
-    width: LayoutMetrics.mainWindowWidth
-    height: LayoutMetrics.mainWindowHeight
     minimumWidth: LayoutMetrics.mainWindowMinimumWidth
     minimumHeight: LayoutMetrics.mainWindowMinimumHeight
-    visible: true
     title: layout.windowTitle
     color: Theme.background
 
@@ -21,33 +19,16 @@ Window {
         category: "window"
         property int width: LayoutMetrics.mainWindowWidth
         property int height: LayoutMetrics.mainWindowHeight
-        // -1: left to the window system.
+        // (-1, -1): no place yet, as at a first start; the window then stands centred on the primary screen.
         property int x: -1
         property int y: -1
         property bool maximised: false
     }
 
-    function onScreen(x, y) {
-        for (var i = 0; i < Qt.application.screens.length; ++i) {
-            var screen = Qt.application.screens[i]
-            if (x >= screen.virtualX && y >= screen.virtualY && x < screen.virtualX + screen.width
-                    && y < screen.virtualY + screen.height)
-                return true
-        }
-        return false
-    }
-
     Component.onCompleted: {
-        if (kept.width >= minimumWidth && kept.height >= minimumHeight) {
-            width = kept.width
-            height = kept.height
-        }
-        if (kept.x >= 0 && kept.y >= 0 && onScreen(kept.x, kept.y)) {
-            x = kept.x
-            y = kept.y
-        }
-        if (kept.maximised)
-            visibility = Window.Maximized
+        windowPlacement.place(root, Qt.rect(kept.x, kept.y, kept.width, kept.height),
+                              Qt.size(LayoutMetrics.mainWindowWidth, LayoutMetrics.mainWindowHeight))
+        visibility = kept.maximised ? Window.Maximized : Window.Windowed
         restored = true
     }
     // Nothing is kept before the kept values are applied, nor while maximised (the size to go back to stays).

@@ -5,7 +5,8 @@ import Singletones 1.0
 import SharedComponents 1.0
 
 // Whether the editor is connected to a device, and why the last attempt failed: the reason is the notice
-// the device manager posts for the hardware once its retries are spent.
+// the device manager posts for the hardware once its retries are spent, which the device picker says below
+// the status.
 RowLayout {
     id: root
     objectName: "connectionStatus"
@@ -34,19 +35,14 @@ RowLayout {
     }
     Text {
         objectName: "connectionStatusText"
+        Layout.alignment: Qt.AlignVCenter
+        Layout.fillWidth: true
+        elide: Text.ElideRight
         text: root.status === "connected" ? qsTr("Connected")
             : root.status === "connecting" ? qsTr("Connecting\u2026")
             : root.status === "failed" ? qsTr("Connection failed") : qsTr("Not connected")
         color: root.status === "failed" ? Theme.error : Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontNormal
-    }
-    Text {
-        objectName: "connectionFailureReason"
-        visible: root.status === "failed"
-        text: root.failureReason
-        color: Theme.textDim
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSmall
     }
 }

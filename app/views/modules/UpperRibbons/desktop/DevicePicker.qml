@@ -6,6 +6,10 @@ import SharedComponents 1.0
 // The devices that can be connected, one button each with a lamp that is lit on the connected one, and the
 // connect, disconnect and rescan commands. Which device is picked is view state; what is connected, and
 // whether the editor is looking for the device used last time, comes from the device manager.
+// Between the devices and the commands stand the connection's words: its status and, below it, the connected
+// device's note, that the editor is looking for the last device, or why the last attempt failed. That place
+// is as wide whatever it says, and the commands are as wide in every state, so that nothing in the ribbon
+// moves as the connection changes.
 RowLayout {
     id: root
     objectName: "devicePicker"
@@ -17,9 +21,9 @@ RowLayout {
     readonly property int connectedIndex: backend.device.isConnected ? manager.connectedDeviceIndex : -1
     // What the connected device does not answer, said beside its name.
     readonly property string connectedNote: connectedIndex >= 0 ? manager.connectedDeviceNote : ""
-    // The width the picker needs besides its device note: the ribbon reads it, with the note's narrowest
-    // width, to give the picker no less. A device added to the list after the ribbon was laid out changes it.
-    // Summed from the parts themselves: the note's own width follows the width it is given.
+    // The width the picker needs besides the place of the connection's words: the ribbon reads it, with that
+    // place's narrowest width, to give the picker no less. A device added to the list after the ribbon was
+    // laid out changes it. Summed from the parts themselves: the words' place follows the width it is given.
     readonly property real widthWithoutNote: {
         var width = 0
         var parts = 0
@@ -32,7 +36,7 @@ RowLayout {
         }
         return width + Math.max(0, parts - 1) * spacing
     }
-    readonly property real noteMinimumWidth: noteSlot.visible ? noteSlot.Layout.minimumWidth + spacing : 0
+    readonly property real noteMinimumWidth: noteSlot.Layout.minimumWidth + spacing
 
     // The connected device is the one picked, until the user picks another.
     onConnectedIndexChanged: if (connectedIndex >= 0) pickedIndex = connectedIndex
@@ -61,21 +65,22 @@ RowLayout {
             }
         }
     }
-    // The note in full where it fits, else its first line, which stands alone; the whole of it shows below
-    // on hover or on a click.
+    // The connection's status, and below it the note in full where it fits, else its first line, which
+    // stands alone; the whole note shows below on hover or on a click. Without a note the picker's other
+    // words stand there.
     Item {
         id: noteSlot
         objectName: "connectedDeviceNoteSlot"
         readonly property string summary: root.connectedNote.split("\n")[0]
         readonly property bool whole: !fullText.truncated
-        visible: root.connectedNote !== ""
+        readonly property bool noted: root.connectedNote !== ""
         Layout.alignment: Qt.AlignVCenter
         Layout.fillWidth: true
-        // At its narrowest the first line still fits, on three lines at most.
-        Layout.minimumWidth: Math.ceil(summaryText.implicitWidth / 2.5)
-        Layout.preferredWidth: Math.min(summaryText.implicitWidth, Theme.libraryWidth)
+        // At its narrowest a device's first line still fits on the two lines below the status.
+        Layout.minimumWidth: Theme.libraryWidth / 2
+        Layout.preferredWidth: Theme.libraryWidth
         Layout.maximumWidth: Theme.libraryWidth
-        implicitHeight: deviceNote.implicitHeight
+        implicitHeight: words.implicitHeight
 
         // Measures whether the whole note fits in the lines the ribbon has room for.
         Text {
@@ -84,43 +89,70 @@ RowLayout {
             width: noteSlot.width
             text: root.connectedNote
             wrapMode: Text.WordWrap
-            maximumLineCount: 3
+            maximumLineCount: deviceNote.maximumLineCount
             font: deviceNote.font
         }
-        Text {
-            id: summaryText
-            visible: false
-            text: noteSlot.summary
-            font: deviceNote.font
-        }
-        Text {
-            id: deviceNote
-            objectName: "connectedDeviceNote"
+        Column {
+            id: words
             width: parent.width
             anchors.verticalCenter: parent.verticalCenter
-            readonly property string fullText: root.connectedNote
-            text: noteSlot.whole ? root.connectedNote : noteSlot.summary
-            color: Theme.textDim
-            wrapMode: Text.WordWrap
-            maximumLineCount: 3
-            elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSmall
-            font.underline: !noteSlot.whole && noteArea.containsMouse
-        }
-        MouseArea {
-            id: noteArea
-            objectName: "connectedDeviceNoteArea"
-            anchors.fill: parent
-            hoverEnabled: true
-            onClicked: noteBubble.pinned = !noteBubble.pinned
+
+            ConnectionStatus {
+                id: connectionStatus
+                width: parent.width
+            }
+            Text {
+                id: deviceNote
+                objectName: "connectedDeviceNote"
+                visible: noteSlot.noted
+                width: parent.width
+                readonly property string fullText: root.connectedNote
+                text: noteSlot.whole ? root.connectedNote : noteSlot.summary
+                color: Theme.textDim
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                font.underline: !noteSlot.whole && noteArea.containsMouse
+
+                MouseArea {
+                    id: noteArea
+                    objectName: "connectedDeviceNoteArea"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: noteBubble.pinned = !noteBubble.pinned
+                }
+            }
+            Text {
+                objectName: "autoconnectNotice"
+                visible: !noteSlot.noted && root.manager.autoconnectionInProgress
+                width: parent.width
+                text: qsTr("Looking for the last device\u2026")
+                color: Theme.textDim
+                elide: Text.ElideRight
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+            }
+            Text {
+                objectName: "connectionFailureReason"
+                visible: connectionStatus.status === "failed"
+                width: parent.width
+                text: connectionStatus.failureReason
+                color: Theme.textDim
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+            }
         }
         RibbonNote {
             id: noteBubble
             objectName: "connectedDeviceNoteBubble"
             property bool pinned: false
             text: root.connectedNote
-            visible: noteSlot.visible && (noteArea.containsMouse || pinned)
+            visible: noteSlot.noted && (noteArea.containsMouse || pinned)
             onClosed: pinned = false
         }
     }
@@ -128,14 +160,6 @@ RowLayout {
         objectName: "noDevices"
         visible: devices.count === 0
         text: root.manager.rescanInProgress ? qsTr("Searching\u2026") : qsTr("No devices")
-        color: Theme.textDim
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSmall
-    }
-    Text {
-        objectName: "autoconnectNotice"
-        visible: root.manager.autoconnectionInProgress
-        text: qsTr("Looking for the last device\u2026")
         color: Theme.textDim
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
@@ -150,8 +174,18 @@ RowLayout {
                  && root.pickedIndex !== root.manager.requestedDeviceIndex
         onClicked: root.manager.connectTo(root.pickedIndex)
     }
+    TextMetrics { id: disconnectLabel; font: stopConnectingLabel.font; text: qsTr("Disconnect") }
+    TextMetrics {
+        id: stopConnectingLabel
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontNormal
+        text: qsTr("Stop Connecting")
+    }
     FlatButton {
         objectName: "disconnectButton"
+        // As wide in either state: Rescan and what follows stay where they are as an attempt begins and ends.
+        implicitWidth: Math.ceil(Math.max(disconnectLabel.advanceWidth, stopConnectingLabel.advanceWidth))
+                       + 2 * Theme.spacing + 1
         readonly property bool connecting: !backend.device.isConnected && root.manager.connectionInProgress
         // Also ends an attempt under way, with the retries it would make.
         text: connecting ? qsTr("Stop Connecting") : qsTr("Disconnect")

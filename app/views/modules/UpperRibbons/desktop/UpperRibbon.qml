@@ -2,10 +2,10 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Singletones 1.0
 
-// The top ribbon of the desktop window: the loaded preset's name, the tap tempo and tuner, the device list,
-// the connection and the problem report. Every part keeps the width it needs at the window's smallest size;
-// the preset's name and the device's note share what is left, and neither takes its width from its text,
-// so that a longer name moves nothing.
+// The top ribbon of the desktop window: the loaded preset's name, the tap tempo and tuner, the device list
+// with the connection's status, and the problem report. Every part keeps the width it needs at the window's
+// smallest size; the preset's name and the connection's words share what is left, and neither takes its width
+// from its text, so that a longer name, or the connection changing, moves nothing.
 Rectangle {
     id: root
     objectName: "upperRibbon"
@@ -51,8 +51,8 @@ Rectangle {
         // does not do for a row nested in it when a device joins the list after the ribbon was laid out.
         Item {
             Layout.alignment: Qt.AlignVCenter
-            // Never wider than it needs; narrower, when the ribbon is short, by narrowing its device note,
-            // never by crowding its commands.
+            // Never wider than it needs; narrower, when the ribbon is short, by narrowing the connection's
+            // words, never by crowding its commands.
             Layout.fillWidth: true
             Layout.minimumWidth: devicePicker.widthWithoutNote + devicePicker.noteMinimumWidth
             Layout.preferredWidth: devicePicker.implicitWidth
@@ -62,10 +62,6 @@ Rectangle {
                 id: devicePicker
                 anchors.fill: parent
             }
-        }
-        ConnectionStatus {
-            id: connectionStatus
-            Layout.alignment: Qt.AlignVCenter
         }
         ReportProblem {
             id: reportProblem

@@ -1,11 +1,13 @@
 import QtQuick 2.15
 import QtTest 1.15
+import com.quarne.Enums 1.0
+import com.quarne.Mailbox 1.0
 import ViewTests 1.0
 import UpperRibbons 1.0
 
 // The top ribbon at the window's usual and smallest widths, with the tuner on: every part stays inside it
-// and beside the next, the device's note reads whole (in full on hover), and neither the tuner coming on
-// nor a long preset name moves anything sideways.
+// and beside the next, the device's note reads whole (in full on hover), and neither the tuner coming on,
+// a long preset name nor the connection changing moves anything sideways.
 Item {
     id: scene
     width: 1440
@@ -21,8 +23,9 @@ Item {
         name: "RibbonLayout"
 
         readonly property var parts: ["presetTitle", "tempoOrTunerSlot", "tunerButton", "device_0",
-            "connectedDeviceNote", "connectButton", "disconnectButton", "rescanButton", "connectionStatus",
-            "reportProblem"]
+            "connectedDeviceNoteSlot", "connectButton", "disconnectButton", "rescanButton", "reportProblem"]
+        // The connection's words, one below the other in the place between the devices and the commands.
+        readonly property var words: ["connectionStatus", "connectedDeviceNote"]
 
         function tuner() { return backend.globalSettings.tunerSettings }
 
@@ -58,9 +61,22 @@ Item {
                 verify(at.x >= previousEnd - 0.5, parts[i] + " begins after the part before it ends")
                 verify(at.x + item.width <= ribbon.width + 0.5, parts[i] + " ends inside the ribbon")
                 verify(at.y >= -0.5 && at.y + item.height <= ribbon.height + 0.5, parts[i] + " fits its height")
-                if (parts[i] !== "presetTitle" && parts[i] !== "connectedDeviceNote")
+                if (parts[i] !== "presetTitle")
                     verify(item.width >= item.implicitWidth - 0.5, parts[i] + " has room for its text")
                 previousEnd = at.x + item.width
+            }
+            var slot = findChild(ribbon, "connectedDeviceNoteSlot")
+            var previousBottom = 0
+            for (var j = 0; j < words.length; ++j) {
+                var word = findChild(ribbon, words[j])
+                if (!word.visible)
+                    continue
+                var place = word.mapToItem(slot, 0, 0)
+                verify(place.x >= -0.5 && place.x + word.width <= slot.width + 0.5, words[j] + " stands in its place")
+                verify(place.y >= previousBottom - 0.5, words[j] + " stands below the words before it")
+                verify(word.mapToItem(ribbon, 0, 0).y >= -0.5 && word.mapToItem(ribbon, 0, word.height).y <= ribbon.height + 0.5,
+                       words[j] + " fits the ribbon's height")
+                previousBottom = place.y + word.height
             }
         }
 
@@ -68,7 +84,83 @@ Item {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
             setTuner(false)
         }
-        function cleanup() { setTuner(false) }
+        function cleanup() {
+            scriptedPeer.holdDeviceAnswers(false)
+            PostalService.discardMessage(MailboxEventType.ConnectionUnsuccessful)
+            // A test that ended while disconnected leaves the next one a connected device.
+            if (!backend.device.isConnected && !backend.deviceManager.connectionInProgress)
+                backend.deviceManager.connectTo(backend.deviceManager.availableDevices.rowCount() - 1)
+            tryVerify(function() { return backend.device.isConnected }, 20000, "connected again")
+            setTuner(false)
+        }
+
+        // The ribbon's controls, and the texts between them, whose places must not change.
+        readonly property var controls: ["presetTitle", "tapTempoButton", "tempoOrTunerSlot", "tunerButton",
+            "device_0", "connectedDeviceNoteSlot", "connectionStatus", "connectButton", "disconnectButton",
+            "rescanButton", "reportProblemButton"]
+
+        function controlPlaces(ribbon) {
+            var found = {}
+            for (var i = 0; i < controls.length; ++i) {
+                var item = findChild(ribbon, controls[i])
+                verify(item !== null, controls[i])
+                var at = item.mapToItem(ribbon, 0, 0)
+                found[controls[i]] = Math.round(at.x) + "+" + Math.round(item.width)
+            }
+            return JSON.stringify(found)
+        }
+
+        // Connected (with the simulated device's note), disconnected, connecting, failed and connected again:
+        // a click aimed at a button in one state finds it in the next.
+        function test_theConnectionMovesNothing_data() {
+            return [{ tag: "1440", width: 1440 }, { tag: "1100", width: 1100 }]
+        }
+        function test_theConnectionMovesNothing(data) {
+            var ribbon = createTemporaryObject(ribbonComponent, scene, { width: data.width })
+            verify(ribbon !== null)
+            tryVerify(function() { return findChild(ribbon, "device_0") !== null }, 20000, "the device is listed")
+            var note = findChild(ribbon, "connectedDeviceNote")
+            tryCompare(note, "visible", true, 10000)
+            sendName("A preset name long enough to go on two lines of the title")
+            var connected = controlPlaces(ribbon)
+            saveScreenshot(ribbon, "upper_ribbon_states_connected_" + data.tag)
+
+            mouseClick(findChild(ribbon, "disconnectButton"))
+            tryCompare(findChild(ribbon, "connectionStatusText"), "text", "Not connected", 20000)
+            tryCompare(note, "visible", false, 10000)
+            compare(controlPlaces(ribbon), connected, "disconnecting moves nothing")
+            saveScreenshot(ribbon, "upper_ribbon_states_disconnected_" + data.tag)
+
+            // The device's answers wait, so the attempt stays under way.
+            scriptedPeer.holdDeviceAnswers(true)
+            mouseClick(findChild(ribbon, "device_0"))
+            mouseClick(findChild(ribbon, "connectButton"))
+            tryCompare(findChild(ribbon, "connectionStatusText"), "text", "Connecting\u2026", 10000)
+            compare(findChild(ribbon, "disconnectButton").text, "Stop Connecting")
+            compare(controlPlaces(ribbon), connected, "connecting moves nothing")
+            saveScreenshot(ribbon, "upper_ribbon_states_connecting_" + data.tag)
+
+            mouseClick(findChild(ribbon, "disconnectButton"))
+            tryCompare(findChild(ribbon, "connectionStatusText"), "text", "Not connected", 20000)
+            scriptedPeer.holdDeviceAnswers(false)
+            // What the device manager posts once its retries are spent.
+            PostalService.postMessage(MailboxEventType.ConnectionUnsuccessful)
+            tryCompare(findChild(ribbon, "connectionStatusText"), "text", "Connection failed", 10000)
+            var reason = findChild(ribbon, "connectionFailureReason")
+            compare(reason.visible, true)
+            compare(reason.truncated, false, reason.text)
+            compare(controlPlaces(ribbon), connected, "a failed connection moves nothing")
+            saveScreenshot(ribbon, "upper_ribbon_states_failed_" + data.tag)
+            PostalService.discardMessage(MailboxEventType.ConnectionUnsuccessful)
+
+            var connect = findChild(ribbon, "connectButton")
+            tryCompare(connect, "enabled", true, 20000)
+            mouseClick(connect)
+            tryCompare(findChild(ribbon, "connectionStatusText"), "text", "Connected", 20000)
+            tryCompare(note, "visible", true, 10000)
+            compare(controlPlaces(ribbon), connected, "connecting again moves nothing")
+            verifyInsideAndInOrder(ribbon)
+        }
 
         function test_theRibbonHoldsWithTheTunerOn_data() {
             return [{ tag: "1440", width: 1440 }, { tag: "1100", width: 1100 }]
