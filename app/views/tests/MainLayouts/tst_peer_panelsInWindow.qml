@@ -182,9 +182,11 @@ Item {
                     || item.cursorPosition !== undefined || (item.pressed !== undefined && item.hovered !== undefined)
                     || item.flicking !== undefined
         }
-        // The topmost item under the window's point (x, y) that would take a press there.
+        // The topmost item under the window's point (x, y) that would take a press there. A greyed settings
+        // page lays a grip over its content so that a drag there does not scroll the page; the controls under
+        // it are the ones that take the presses once the device serves the page, so the grip is looked through.
         function pressTaker(item, x, y) {
-            if (!item.visible || item.opacity === 0)
+            if (!item.visible || item.opacity === 0 || item.objectName === "greyedContentGrip")
                 return null
             var local = item.mapFromItem(window(), x, y)
             var within = local.x >= 0 && local.y >= 0 && local.x < item.width && local.y < item.height
