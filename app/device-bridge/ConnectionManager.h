@@ -200,7 +200,6 @@ public:
                                   zorv::DisplayDataVariant data) override;
     void disableAllActiveDisplayParameters() override;
     std::vector<zorv::DisplayParameterData> getActiveDisplayParameters() const override;
-    void dropAwaitedPresetAccounts() override;
     QMetaObject::Connection callOnNodeEditRefused(const QObject* context,
                                                   std::function<void(NodeEdit)> callback) override;
 
@@ -629,8 +628,9 @@ signals:
     // on the sending thread), or a change the device reported (false, on the device worker).
     void parameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId, zorv::DisplayDataVariant data,
                                  bool isLocal);
-    // The device echoed a change this application made: it took it (emitted on the device worker).
-    void parameterChangeConfirmed(NodeId nodeId, zorv::ParameterId parameterId);
+    // The device echoed a change this application made: it took it (emitted on the device worker);
+    // `settled` when no later change of the parameter made here still waits for its echo.
+    void parameterChangeConfirmed(NodeId nodeId, zorv::ParameterId parameterId, bool settled);
     // The device's structural edits of the current chain, emitted on the device worker. A position is the
     // node before which the node stands; an empty node id means the end of its group.
     void nodeInserted(zorv::NodeData node, NodeId pos, std::string displayData);

@@ -123,13 +123,6 @@ void ConnectionManager::activateDisplayParameter(const zorv::GroupId& /*groupId*
 
 void ConnectionManager::disableAllActiveDisplayParameters() {}
 
-void ConnectionManager::dropAwaitedPresetAccounts()
-{
-    if (mDevice) {
-        mDevice->mPresetInterface.dropAwaitedAccounts();
-    }
-}
-
 std::vector<zorv::DisplayParameterData> ConnectionManager::getActiveDisplayParameters() const
 {
     return {};

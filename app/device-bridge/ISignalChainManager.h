@@ -76,9 +76,6 @@ public:
                                           zorv::DisplayDataVariant data) = 0;
     virtual void disableAllActiveDisplayParameters() = 0;
     virtual std::vector<zorv::DisplayParameterData> getActiveDisplayParameters() const = 0;
-    // The device's answers to the parameter refusals were waited for their time and are not waited for any
-    // longer: the preset data that comes next is a preset of its own, with nothing of the wait put over it.
-    virtual void dropAwaitedPresetAccounts() = 0;
 
     // The device refused an insert, replace, move or remove this application sent: no report of it comes.
     virtual QMetaObject::Connection callOnNodeEditRefused(const QObject* context,

@@ -64,9 +64,10 @@ void ParameterOperationsAdapter::setDevice(zorv::CalvexVexa* device)
                const zorv::DisplayDataVariant& value,
                bool isLocal) { onParameterChanged(groupName, nodeId, parameterId, value, isLocal); })));
     mConnections.emplace_back(preset.ParameterChangeConfirmed.connect(mGate.guard(
-        [this](const std::string& groupName, const std::string& nodeId, const std::string& parameterId) {
+        [this](const std::string& groupName, const std::string& nodeId, const std::string& parameterId,
+               bool settled) {
             if (const auto node = nodeIdOf(nodeId, groupName)) {
-                emit parameterChangeConfirmed(*node, parameterId);
+                emit parameterChangeConfirmed(*node, parameterId, settled);
             }
         })));
     mConnections.emplace_back(preset.FxLoop1BypassChanged.connect(

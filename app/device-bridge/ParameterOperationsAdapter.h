@@ -43,8 +43,9 @@ signals:
     // application sent; the effects loops' reports always carry false.
     void parameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId, zorv::DisplayDataVariant data,
                                  bool isLocal);
-    // Emitted on the device worker: the device echoed a change this application made, so it took it.
-    void parameterChangeConfirmed(NodeId nodeId, zorv::ParameterId parameterId);
+    // Emitted on the device worker: the device echoed a change this application made, so it took it;
+    // `settled` when no later change of the parameter made here still waits for its echo.
+    void parameterChangeConfirmed(NodeId nodeId, zorv::ParameterId parameterId, bool settled);
 
 private:
     void onParameterChanged(const std::string& groupName, const std::string& nodeId,

@@ -53,6 +53,9 @@ public:
     // The device's account did not come in its time: a control changed here since the device's last word
     // on it keeps what was sent and says that the device did not confirm it. Most kinds have nothing to say.
     virtual void handleAccountNotConfirmed() {}
+    // The device echoed a change made here, so it took it; with `settled` no later change of the control
+    // made here waits for its echo, and the device holds what is shown: nothing is left to account for.
+    virtual void handleChangeConfirmed(bool settled) { static_cast<void>(settled); }
 
 signals:
     void updateRequested(zorv::DisplayDataVariant data);

@@ -114,6 +114,15 @@ void AbstractRegularParameter::handleAccountNotConfirmed()
     }
 }
 
+void AbstractRegularParameter::handleChangeConfirmed(bool settled)
+{
+    if (!settled) {
+        return;
+    }
+    mChangedHere = false;
+    setUnconfirmed(false);
+}
+
 void AbstractRegularParameter::changedHere()
 {
     setRefused(false);

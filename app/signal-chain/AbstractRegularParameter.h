@@ -54,6 +54,7 @@ public:
     // Marks the control refused when the account of a change made here changes the value it shows.
     void handleDeviceAccount(const zorv::DisplayDataVariant& data, bool accounted) override;
     void handleAccountNotConfirmed() override;
+    void handleChangeConfirmed(bool settled) override;
 
     // The ids to look artwork up with: the placeholder block's when the unit has none of its own.
     QString uiQuarneId() const;
@@ -91,7 +92,8 @@ private:
 
     bool mRefused = false;
     bool mUnconfirmed = false;
-    // Changed here since the device's last word on the control.
+    // Changed here since the device's last word on the control (a report, an account, or the echo of the
+    // last change sent).
     bool mChangedHere = false;
     // While an account is taken: its report leaves the notes to the account.
     bool mTakingAccount = false;

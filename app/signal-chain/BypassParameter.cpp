@@ -132,6 +132,17 @@ void BypassParameter::handleDeviceAccount(const zorv::DisplayDataVariant& data, 
     setUnreported(false);
 }
 
+void BypassParameter::handleChangeConfirmed(bool settled)
+{
+    // The device's echo of the last flip made here: it holds the state shown, which a refusal's account
+    // goes back from. A loop's bypass is confirmed by its report instead.
+    if (mAwaitsReport || !settled) {
+        return;
+    }
+    mReported = mToggled;
+    setUnreported(false);
+}
+
 void BypassParameter::handleAccountNotConfirmed()
 {
     // A loop's flip has a wait of its own.

@@ -29,6 +29,7 @@ public:
     void handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal) override;
     void handleDeviceAccount(const zorv::DisplayDataVariant& data, bool accounted) override;
     void handleAccountNotConfirmed() override;
+    void handleChangeConfirmed(bool settled) override;
 
     bool isPending() const;
     bool isUnreported() const;

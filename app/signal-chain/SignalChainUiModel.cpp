@@ -7,6 +7,7 @@
 #include "library/PresetsProvider.h"
 #include "log/Logger.h"
 #include "shell/NodeCategory.h"
+#include "signal-chain/BypassParameter.h"
 #include "signal-chain/Cabinet2ParametersModel.h"
 #include "signal-chain/GroupUiModel.h"
 #include "signal-chain/MultiParameter.h"
@@ -136,7 +137,7 @@ SignalChainUiModel::SignalChainUiModel(
     });
     // The device's account after a refusal has the time of every other wait. When it runs out, the
     // controls changed here since the device's last word show what was sent and say that the device did
-    // not confirm it, and the next chain is a chain of its own.
+    // not confirm it. The answer is still awaited, however late: it is then taken in place all the same.
     connect(&mAccountTimer, &ConfirmationTimer::timeout, this, [this] {
         for (const Groups* groups : {&mGuitarGroups, &mMicGroups}) {
             for (const auto& group : *groups) {
@@ -148,7 +149,6 @@ SignalChainUiModel::SignalChainUiModel(
                 points->handleAccountNotConfirmed();
             }
         }
-        dropAccountWait();
     });
     mSignalChainManager.callOnNodeEditRefused(this, [this](NodeEdit edit) { onNodeEditRefused(edit); });
     // A refused template sends no report: the preset stays on its template.
@@ -451,12 +451,13 @@ void SignalChainUiModel::onCurrentSignalChainChanged(zorv::SignalChain model, bo
         }
     }
     // Only the device's answers to the requests that follow parameter refusals give its account, one
-    // answer to each refusal; any chain between them of the same nodes (a template switch, published from
-    // the library's model) is built anew and leaves the wait to the answers. A chain of other nodes, answer
-    // or not, is a preset of its own, with nothing to say: the answers still to come are presets too.
+    // answer to each refusal, whether it comes in its time or after: the device library tells them from any
+    // other chain (a scene's data, a template switch published from its model), which is built anew and
+    // leaves the wait to the answers. A chain of other nodes, answer or not, is a preset of its own, with
+    // nothing to say: the answers still to come are presets too.
     if (mAwaitsDeviceAccount) {
         if (!holdsNodesOf(model)) {
-            dropAccountWait();
+            endAccountWait();
         } else if (model.answersParameterRefusal) {
             // An account moves no block: a drag waiting for the device waits on for its own report.
             takeAwaitedAccount(model);
@@ -817,12 +818,6 @@ void SignalChainUiModel::endAccountWait()
     mAccountTimer.stop();
 }
 
-void SignalChainUiModel::dropAccountWait()
-{
-    endAccountWait();
-    mSignalChainManager.dropAwaitedPresetAccounts();
-}
-
 bool SignalChainUiModel::holdsNodesOf(const zorv::SignalChain& chain) const
 {
     const auto sameNodes = [](const Groups& groups, const std::vector<std::vector<zorv::NodeData>>& lists) {
@@ -858,7 +853,7 @@ void SignalChainUiModel::takeAwaitedAccount(const zorv::SignalChain& chain)
     if (chain.awaitedAccountsAfter == 0) {
         endAccountWait();
     } else {
-        // The next answer has its own time.
+        // The next answer has its own time, also after an answer that came late.
         mAccountTimer.start();
     }
 }
@@ -892,11 +887,21 @@ void SignalChainUiModel::onParameterUpdateReceived(NodeId nodeId, zorv::Paramete
     }
 }
 
-void SignalChainUiModel::onParameterChangeConfirmed(NodeId nodeId, zorv::ParameterId parameterId)
+void SignalChainUiModel::onParameterChangeConfirmed(NodeId nodeId, zorv::ParameterId parameterId, bool settled)
 {
     auto* node = nodeModelForId(nodeId);
     auto* parameters = node ? node->parametersModel() : nullptr;
-    if (auto* parameter = parameters ? parameters->parameterById(parameterId) : nullptr) {
+    if (parameters == nullptr) {
+        return;
+    }
+    AbstractParameter* parameter = nullptr;
+    if (parameterId == ParametersModel::kBypassId) {
+        parameter = parameters->bypass();
+    } else {
+        parameter = parameters->parameterById(parameterId);
+    }
+    if (parameter != nullptr) {
+        parameter->handleChangeConfirmed(settled);
         emit parameter->confirmed();
     }
 }

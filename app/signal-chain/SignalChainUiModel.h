@@ -217,14 +217,15 @@ public slots:
     void onNodeMoved(NodeId node, NodeId inFrontOf, std::string newNodeId);
     void onParameterUpdateReceived(NodeId nodeId, zorv::ParameterId parameterId,
                                    zorv::DisplayDataVariant data, bool isLocal);
-    // The device echoed a change made here: the parameter tells whoever waits for the device's word on it.
-    void onParameterChangeConfirmed(NodeId nodeId, zorv::ParameterId parameterId);
+    // The device echoed a change made here: the parameter tells whoever waits for the device's word on it,
+    // and with `settled` (no later change of it on its way) it holds the device's word.
+    void onParameterChangeConfirmed(NodeId nodeId, zorv::ParameterId parameterId, bool settled);
     void onNodeEditRefused(NodeEdit edit);
     // The device refused a parameter change sent from here without naming it, and has been asked for its
     // account of the preset. Nothing moves until that account comes: the chain it brings then sets every
     // control of the nodes shown, and the controls changed here that it moves say the device refused the
-    // change. Every refusal has its answer; while any is awaited, each answer is taken so. One that does
-    // not come in the confirmation time leaves "not confirmed" where the user acted.
+    // change. Every refusal has its answer, each taken so. One that does not come in the confirmation time
+    // leaves "not confirmed" where the user acted, until it comes.
     void onParameterChangeFailed();
     // The device connection was made or lost: no answer of the old connection is awaited.
     void onConnectionChanged();
@@ -240,10 +241,9 @@ private:
     // the wait with the last answer awaited.
     void takeAwaitedAccount(const zorv::SignalChain& chain);
     void takeDeviceAccount(const zorv::SignalChain& chain);
-    // No refusal's answer is awaited any more; dropAccountWait also tells the device library so, whose
-    // next preset data is then a preset of its own.
+    // No refusal's answer is awaited any more: the last one came, or none will (a preset load, a chain of
+    // other nodes, a new connection). Its time running out ends no wait.
     void endAccountWait();
-    void dropAccountWait();
     void moveNodeModel(const NodeId& node, const NodeId& inFrontOf, const std::string& newNodeId);
     void updateCurrentPresetInfo(Selection::Choice choice, int displayIndex);
     const Groups& groupsOf(GroupType::Type type) const;
@@ -271,8 +271,8 @@ private:
     bool mIsDirty = false;
     // Set once a node model has moved on the device's report, until the chain that brings the new node ids.
     bool mNodeMovedLocally = false;
-    // A parameter refusal came and the device's account of the preset has not yet, nor has the wait run
-    // out (mAccountTimer).
+    // A parameter refusal came and the device's account of the preset has not yet. When its time runs out
+    // (mAccountTimer) the controls say so, and the answer is still taken as one when it comes.
     bool mAwaitsDeviceAccount = false;
     ConfirmationTimer mAccountTimer;
     bool mMoveRequested = false;

@@ -108,8 +108,9 @@ void Whistleblower::setupPresetInterfaceConnections()
                                   displayDataText(displayData), isLocal);
            });
     attach(preset.ParameterChangeConfirmed,
-           [](const std::string& groupId, const std::string& nodeId, const std::string& parameterId) {
-               writeParameterLine("ParameterChangeConfirmed", groupId, nodeId, parameterId);
+           [](const std::string& groupId, const std::string& nodeId, const std::string& parameterId,
+              bool settled) {
+               writeParameterLine("ParameterChangeConfirmed", groupId, nodeId, parameterId, settled);
            });
     attach(preset.FxLoop1EnableChanged,
            [](bool enabled) { writeParameterLine("FxLoop1EnableChanged", enabled); });

@@ -158,6 +158,9 @@ public:
     // The next parameter change reaches no device, which neither takes nor echoes it: the test answers it as
     // the device, a refusal for one.
     void leaveNextParameterChangeToTheTest() { mParameterChangesForTheTest.fetch_add(1); }
+    // While on, every parameter change reaches no device, as leaveNextParameterChangeToTheTest: a change
+    // recorded while it was on stays unheard, whenever it is turned off.
+    void leaveParameterChangesToTheTest(bool leave) { mLeavesParameterChanges.store(leave); }
 
 private:
     void run(zorv::FrameQueue& fromSdk, zorv::FrameQueue& toSdk, std::atomic<bool>& stop,
@@ -234,10 +237,14 @@ private:
             while (fromSdk.try_dequeue(frame)) {
                 copies.enqueue(std::make_unique<std::vector<uint8_t>>(*frame));
                 // A whole message per frame: a request the device is not to hear is recorded, never passed on.
+                // The mode is read before the change is recorded, so that a test that saw it recorded knows
+                // which way it went.
+                const bool leavesChanges = mLeavesParameterChanges.load();
                 const Arrived arrived = record();
                 const bool unheard = (arrived.connectionRequest && takeOne(mUnansweredConnectionRequests)) ||
                                      (arrived.presetDataRequest && takeOne(mPresetDataRequestsForTheTest)) ||
-                                     (arrived.parameterChange && takeOne(mParameterChangesForTheTest));
+                                     (arrived.parameterChange &&
+                                      (leavesChanges || takeOne(mParameterChangesForTheTest)));
                 if (!unheard) {
                     toDevice.enqueue(std::move(frame));
                 }
@@ -282,6 +289,7 @@ private:
     std::atomic<int> mPresetDataRequestsForTheTest{0};
     // Parameter changes the test answers (see leaveNextParameterChangeToTheTest).
     std::atomic<int> mParameterChangesForTheTest{0};
+    std::atomic<bool> mLeavesParameterChanges{false};
 
     // Whole frames from the test's thread to the tap's.
     zorv::FrameQueue mInjectedFrames;

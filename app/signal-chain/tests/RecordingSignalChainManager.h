@@ -11,8 +11,6 @@ class RecordingSignalChainManager : public ISignalChainManager
 {
 public:
     using WireChange = std::tuple<std::string, zorv::NodeId, zorv::ParameterId, float>;
-    // How often the chain model gave up waiting for the device's answers to parameter refusals.
-    int droppedAccountWaits = 0;
 
     void auditionNode(const NodeAuditionData&) override {}
     void cancelNodeAuditioning() override {}
@@ -61,7 +59,6 @@ public:
     }
     void disableAllActiveDisplayParameters() override {}
     std::vector<zorv::DisplayParameterData> getActiveDisplayParameters() const override { return {}; }
-    void dropAwaitedPresetAccounts() override { ++droppedAccountWaits; }
     QMetaObject::Connection callOnNodeEditRefused(const QObject*, std::function<void(NodeEdit)>) override
     {
         return {};

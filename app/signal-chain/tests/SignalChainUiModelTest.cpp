@@ -1,6 +1,7 @@
 #include "signal-chain/SignalChainUiModel.h"
 
 #include "shell/testing/HeldConfirmations.h"
+#include "signal-chain/BypassParameter.h"
 #include "signal-chain/GroupUiModel.h"
 #include "signal-chain/NodeUiModel.h"
 #include "signal-chain/ParametersModel.h"
@@ -464,8 +465,8 @@ TEST_F(SignalChainUiModelTest, TheChainAfterAParameterRefusalSetsTheControlsShow
 
 // Every refusal has its answer, however many come before them: while any is awaited, each answer of the same
 // nodes is taken in place, and a refusal said stays said; the wait ends with the last answer. One that does
-// not come in its time leaves "not confirmed" on the controls changed here since the device's last word,
-// and tells the device library to wait no longer; a chain of other nodes ends the wait the same way. After
+// not come in its time leaves "not confirmed" on the controls changed here since the device's last word
+// until it comes, late, and is taken in place all the same; a chain of other nodes ends the wait. After
 // it, the next chain is a chain of its own.
 TEST_F(SignalChainUiModelTest, EveryRefusalIsAccountedForAndTheWaitEndsInTime)
 {
@@ -528,7 +529,6 @@ TEST_F(SignalChainUiModelTest, EveryRefusalIsAccountedForAndTheWaitEndsInTime)
         load(answer(chainOfSwitches(!shown, true), false, 0));
         EXPECT_EQ(take().front(), "aboutToBeLoaded") << "no answer is awaited any more";
     }
-    EXPECT_EQ(mManager.droppedAccountWaits, 0);
 
     // An account moves no block: a drag waiting for the device waits on for its own report.
     load(chainOfSwitches(false, false));
@@ -542,7 +542,8 @@ TEST_F(SignalChainUiModelTest, EveryRefusalIsAccountedForAndTheWaitEndsInTime)
     EXPECT_TRUE(modeOf(0)->isRefused());
     EXPECT_EQ(mChain.pendingMoveNode(), "G1$B") << "the drag still waits";
 
-    // An answer that never comes: the flip shows what was sent and says so; the next chain is its own.
+    // An answer that comes after its time: until then the flip shows what was sent and says so; the answer
+    // is the account of the flip all the same, the block stays, and the next chain is its own.
     const HeldConfirmations held;
     load(chainOfSwitches(false, false));
     take();
@@ -554,18 +555,81 @@ TEST_F(SignalChainUiModelTest, EveryRefusalIsAccountedForAndTheWaitEndsInTime)
     EXPECT_TRUE(a->isUnconfirmed());
     EXPECT_FALSE(a->isRefused());
     EXPECT_FALSE(modeOf(1)->isUnconfirmed()) << "nobody flipped B here";
-    EXPECT_EQ(mManager.droppedAccountWaits, 1) << "the device library waits no longer either";
+    load(answer(chainOfSwitches(false, false), true, 0));
+    EXPECT_EQ(take(), Strings{}) << "the late answer is taken in place";
+    ASSERT_EQ(modeOf(0), a) << "no block is built anew";
+    EXPECT_EQ(a->getPosition(), 0) << "the device's state";
+    EXPECT_TRUE(a->isRefused());
+    EXPECT_FALSE(a->isUnconfirmed());
     load(chainOfSwitches(false, false));
-    EXPECT_EQ(take().front(), "aboutToBeLoaded") << "a new preset of the same nodes is built anew";
+    EXPECT_EQ(take().front(), "aboutToBeLoaded") << "after the answer, a chain of the same nodes is its own";
+
+    // Two refusals, the first answer late: the second answer has its own time, and is taken when it comes.
+    load(chainOfSwitches(false, false));
+    take();
+    a = modeOf(0);
+    flip("A", true);
+    mChain.onParameterChangeFailed();
+    mChain.onParameterChangeFailed();
+    ConfirmationTimer::runOutForTest();
+    load(answer(chainOfSwitches(true, false), true, 1));
+    EXPECT_EQ(take(), Strings{});
+    EXPECT_FALSE(a->isRefused()) << "the device took the flip";
+    EXPECT_FALSE(a->isUnconfirmed());
+    flip("A", false);
+    ConfirmationTimer::runOutForTest();
+    EXPECT_TRUE(a->isUnconfirmed()) << "the second answer's time ran out too";
+    // The flip back came after both requests: the answer holds it, put back over it, and tells nothing of it.
+    load(answer(chainOfSwitches(false, false), false, 0));
+    EXPECT_EQ(take(), Strings{});
+    ASSERT_EQ(modeOf(0), a);
+    EXPECT_EQ(a->getPosition(), 0);
+    EXPECT_FALSE(a->isRefused());
+    EXPECT_FALSE(a->isUnconfirmed());
 
     // A chain of other nodes while answers are awaited is a preset of its own, and ends the wait.
     mChain.onParameterChangeFailed();
     mChain.onParameterChangeFailed();
     load(chainOfSwitches(false, false, "C"));
     EXPECT_EQ(take().front(), "aboutToBeLoaded");
-    EXPECT_EQ(mManager.droppedAccountWaits, 2);
     load(answer(chainOfSwitches(false, false, "C"), true, 1));
     EXPECT_EQ(take().front(), "aboutToBeLoaded") << "no answer is awaited any more";
+}
+
+// The device's echo of the last change of a control made here says the device holds it: a refusal's answer
+// that does not come in its time leaves nothing unconfirmed there, on a switch or a block's bypass. An echo
+// with a later change of the control still on its way leaves it to the account.
+TEST_F(SignalChainUiModelTest, AnEchoOfTheLastChangeMadeHereIsTheDevicesWord)
+{
+    const HeldConfirmations held;
+    for (const bool settled : {true, false}) {
+        SCOPED_TRACE(settled ? "the last change echoed" : "a later change on its way");
+        zorv::SignalChain chain = chainOf({});
+        chain.guitarGroups.push_back({zorv::NodeData{
+            "A", "ACD_Chorus", {switchParameter("mode", false), switchParameter("bypass", false)}}});
+        load(chain);
+        take();
+        ParametersModel* parameters =
+            mChain.guitarGroupModelForIndex(0)->nodeModelForIndex(0)->parametersModel();
+        auto* mode = qobject_cast<SwitchParameter*>(parameters->parameterById(std::string("mode")));
+        BypassParameter* bypass = parameters->bypass();
+        ASSERT_NE(mode, nullptr);
+        ASSERT_NE(bypass, nullptr);
+        QSignalSpy bypassNotConfirmed(bypass, &BypassParameter::notConfirmed);
+        mChain.onParameterUpdateReceived(g(0, "A"), "mode", zorv::TwoPositionSwitchDisplayData{{"On", ""}, true},
+                                         true);
+        bypass->setToggledState(true);
+        mChain.onParameterChangeConfirmed(g(0, "A"), "mode", settled);
+        mChain.onParameterChangeConfirmed(g(0, "A"), "bypass", settled);
+        EXPECT_EQ(bypass->isUnreported(), !settled);
+
+        mChain.onParameterChangeFailed();
+        ConfirmationTimer::runOutForTest();
+        EXPECT_EQ(mode->isUnconfirmed(), !settled);
+        EXPECT_EQ(bypassNotConfirmed.count(), settled ? 0 : 1);
+        EXPECT_EQ(mode->getPosition(), 1) << "what was sent stays shown";
+        EXPECT_TRUE(bypass->isToggled());
+    }
 }
 
 TEST_F(SignalChainUiModelTest, UnitsAndPlacesInTheGuitarAndMicGroups)

@@ -142,8 +142,8 @@ const EventRow kEvents[] = {
                                              false);
      },
      "ParameterChanged called with parameters: [a] [b] [c] [TwoPositionSwitchDisplayData { On, 1 }] [false] "},
-    {"ParameterChangeConfirmed", [](Device& d) { fire(d.mPresetInterface.ParameterChangeConfirmed, "a", "b", "c"); },
-     "ParameterChangeConfirmed called with parameters: [a] [b] [c] "},
+    {"ParameterChangeConfirmed", [](Device& d) { fire(d.mPresetInterface.ParameterChangeConfirmed, "a", "b", "c", true); },
+     "ParameterChangeConfirmed called with parameters: [a] [b] [c] [true] "},
     {"FxLoop1EnableChanged", [](Device& d) { fire(d.mPresetInterface.FxLoop1EnableChanged, true); },
      "FxLoop1EnableChanged called with parameters: [true] "},
     {"FxLoop2EnableChanged", [](Device& d) { fire(d.mPresetInterface.FxLoop2EnableChanged, false); },

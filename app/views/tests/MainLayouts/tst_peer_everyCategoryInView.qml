@@ -145,6 +145,8 @@ Item {
             var before = places()
             var bypass = shown.node.parametersModel.bypass
             var sent = scriptedPeer.deviceCommands().length
+            // A device that refuses the flip neither takes nor echoes it.
+            scriptedPeer.leaveNextParameterChangeToTheTest()
             mouseClick(button)
             tryVerify(function() { return scriptedPeer.deviceCommands().length > sent }, 5000, "the flip is sent")
             sent = scriptedPeer.deviceCommands().length

@@ -92,10 +92,11 @@ QString NodePeer::demoPreset() const
     return QString::fromUtf8(zorv::PresetKV30BrilliantV2_0);
 }
 
-void NodePeer::sendPreset(const QString& presetJson)
+void NodePeer::sendPreset(const QString& presetJson, bool sceneLoaded)
 {
     try {
-        mTap.sendToSdk(PresetMessageHelper::getCurrentPresetDataChanged(compressed(presetJson.toStdString()), false));
+        mTap.sendToSdk(
+            PresetMessageHelper::getCurrentPresetDataChanged(compressed(presetJson.toStdString()), sceneLoaded));
     } catch (const std::exception& error) {
         qWarning("Node peer: %s", error.what());
     }

@@ -28,8 +28,9 @@ public:
     Q_INVOKABLE void sendDemoProductProfile();
     // The simulated device's own preset document, for a test to change before it sends it.
     Q_INVOKABLE QString demoPreset() const;
-    // Loads `presetJson` as the current preset, as the device reports it.
-    Q_INVOKABLE void sendPreset(const QString& presetJson);
+    // Loads `presetJson` as the current preset, as the device reports it; with `sceneLoaded` as the data of
+    // a scene loaded on the device's own panel, which the device sends unasked.
+    Q_INVOKABLE void sendPreset(const QString& presetJson, bool sceneLoaded = false);
     Q_INVOKABLE void sendNodeInserted(const QString& group, const QString& insertLocation,
                                       const QString& nodeJson);
     Q_INVOKABLE void sendNodeRemoved(const QString& group, const QString& nodeId);

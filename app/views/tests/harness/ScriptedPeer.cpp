@@ -547,6 +547,11 @@ void ScriptedPeer::leaveNextParameterChangeToTheTest()
     mTap.leaveNextParameterChangeToTheTest();
 }
 
+void ScriptedPeer::leaveParameterChangesToTheTest(bool leave)
+{
+    mTap.leaveParameterChangesToTheTest(leave);
+}
+
 void ScriptedPeer::sendPresetError(int code)
 {
     if (static_cast<zorv::PresetError>(code) == zorv::PresetError::ChangeParameterFailed) {

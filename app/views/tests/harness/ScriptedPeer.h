@@ -157,4 +157,7 @@ public:
     // The next parameter change reaches no device, which neither takes nor echoes it: a test that refuses it
     // (sendPresetError(3)) speaks for a device that did not take it first.
     Q_INVOKABLE void leaveNextParameterChangeToTheTest();
+    // While on, no parameter change reaches the device (as leaveNextParameterChangeToTheTest, for a drag of
+    // many); one that reached the recorded commands while it was on stays unheard.
+    Q_INVOKABLE void leaveParameterChangesToTheTest(bool leave);
 };

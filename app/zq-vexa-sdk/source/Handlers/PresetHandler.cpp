@@ -410,7 +410,13 @@ void PresetHandler::handleCurrentPresetDataChanged(const CurrentPresetDataChange
     // Sent even after a faulty document, so that the views show what the model holds now.
     SignalChain chain = model.getCurrentSignalChain();
     if (!mAwaitedAccounts.empty()) {
-        takeAwaitedAccount(before, chain);
+        // A scene loaded on the device sends the preset's data unasked; only the data that answers the
+        // request is the account.
+        if (message.sceneloaded()) {
+            takeSceneDataWhileAwaited(before, chain);
+        } else {
+            takeAwaitedAccount(before, chain);
+        }
     } else {
         // The device's own account of the whole preset: every change made before it is its word now.
         mChangedSinceAccount.clear();
@@ -498,16 +504,34 @@ void PresetHandler::handleCurrentPresetDataJsonResponse(const CurrentPresetDataJ
     mFacade.CurrentPresetDataReceived(text);
 }
 
+bool PresetHandler::keepsAwaitedAccounts(const SignalChain& before, const SignalChain& data)
+{
+    if (holdSameNodes(before, data)) {
+        return true;
+    }
+    // A preset of its own (loaded on the device's panel, say): no account of the changes made on the one
+    // before, and none of them belongs on it. Answers still to come are presets of their own too.
+    ZQ_INFO(TAG, "Preset data of other nodes while %zu refusal answers are awaited: taken as a new preset.",
+            mAwaitedAccounts.size());
+    mAwaitedAccounts.clear();
+    mChangedSinceAccount.clear();
+    return false;
+}
+
+bool PresetHandler::takeSceneDataWhileAwaited(const SignalChain& before, SignalChain& scene)
+{
+    if (!keepsAwaitedAccounts(before, scene)) {
+        return false;
+    }
+    // The oldest request's changes after it are every change sent after any awaited request.
+    reapplyChangesAfterAccountRequest(mAwaitedAccounts.front().changesAfter);
+    scene = mModels.currentPresetModel.getCurrentSignalChain();
+    return true;
+}
+
 bool PresetHandler::takeAwaitedAccount(const SignalChain& before, SignalChain& answer)
 {
-    if (!holdSameNodes(before, answer)) {
-        // A preset of its own (loaded on the device's panel, say): no account of the changes made on the
-        // one before, and none of them belongs on it. Answers still to come are presets of their own too.
-        ZQ_INFO(TAG,
-                "Preset data of other nodes while %zu refusal answers are awaited: taken as a new preset.",
-                mAwaitedAccounts.size());
-        mAwaitedAccounts.clear();
-        mChangedSinceAccount.clear();
+    if (!keepsAwaitedAccounts(before, answer)) {
         return false;
     }
     const AwaitedAccount account = std::move(mAwaitedAccounts.front());
@@ -520,17 +544,6 @@ bool PresetHandler::takeAwaitedAccount(const SignalChain& before, SignalChain& a
         answer.accountedParameters.push_back({toGroupId(entry.groupId), entry.nodeId, entry.parameterId});
     }
     return true;
-}
-
-void PresetHandler::dropAwaitedAccounts()
-{
-    // What they were to account for is still changed here without the device's word on it.
-    for (const AwaitedAccount& account : mAwaitedAccounts) {
-        for (const PendingParameterChange& entry : account.accounted) {
-            noteChangedSinceAccount(entry);
-        }
-    }
-    mAwaitedAccounts.clear();
 }
 
 void PresetHandler::noteChangedSinceAccount(const PendingParameterChange& entry)

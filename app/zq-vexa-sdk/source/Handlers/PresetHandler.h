@@ -122,11 +122,9 @@ public:
                                            const std::string& parameterId);
     // Local changes still waiting for the device's echo.
     size_t localParameterChangeCount() const { return mPendingParameterChanges.size(); }
-    // The application waited its time for the device's answers to parameter refusals and gave up on them:
-    // preset data that comes from now on is the device's alone, with no change put back over it. The
-    // parameters those answers were to account for wait for the next one.
-    void dropAwaitedAccounts();
-    // Refusals whose answer has not come (for tests and the trace).
+    // Refusals whose answer has not come (for tests and the trace). An answer is awaited until it comes,
+    // however late: only a preset load or preset data of other nodes ends the wait here (a new connection
+    // has a handler of its own).
     size_t awaitedAccountCount() const { return mAwaitedAccounts.size(); }
 
     // The active display parameters live in the current-preset model; every change is published whole
@@ -281,6 +279,13 @@ private:
     // Takes the oldest awaited account for the preset data just read into the model, when it is its answer:
     // false, and no account awaited any more, when the data holds other nodes than `before`.
     bool takeAwaitedAccount(const SignalChain& before, SignalChain& answer);
+    // Preset data of a scene loaded on the device while answers are awaited: not an answer, which is still
+    // to come. The changes sent after the oldest awaited request reach the device after the scene, so they
+    // go back on top of it. False, and no account awaited any more, when it holds other nodes than `before`.
+    bool takeSceneDataWhileAwaited(const SignalChain& before, SignalChain& scene);
+    // Data of other nodes than `before` while answers are awaited: a preset of its own, with nothing to say
+    // of the changes made on the one before; the answers still to come are presets of their own too.
+    bool keepsAwaitedAccounts(const SignalChain& before, const SignalChain& data);
     void reportUnexpected(const PresetMessage& message);
     void handleParameterChanged(const ParameterChanged& report);
     void handleProductProfileResponse(const ProductProfileResponse& response);
@@ -351,10 +356,13 @@ private:
 
     std::vector<PendingParameterChange> mPendingParameterChanges;
     // The parameters changed here whose fate the device has not told since (by an account after a refusal,
-    // or by its echo of the change), one entry each: what the next refusal's answer accounts for.
+    // or by its echo of the last change of the parameter sent), one entry each: what the next refusal's
+    // answer accounts for.
     std::vector<PendingParameterChange> mChangedSinceAccount;
     // A parameter refusal's request for the current preset, until the preset data that answers it. The
-    // device answers its requests in order, each with the preset as it held it when the request came.
+    // device answers its requests in order, each with the preset as it held it when the request came, so
+    // the n-th answer that comes is the n-th request's as long as none is forgotten here: a wait the
+    // application gives up keeps its place. Preset data of a scene loaded on the device is no answer.
     struct AwaitedAccount
     {
         // The parameters changed here whose fate the answer tells.

@@ -185,9 +185,20 @@ void PresetHandler::handleParameterChanged(const ParameterChanged& report)
                                                   entry.parameterId == parameterId;
                                        });
         if (echo != mPendingParameterChanges.end()) {
-            // Applied and shown when it was made here; a wait for the device's word on it ends.
+            // Applied and shown when it was made here; a wait for the device's word on it ends. Once no later
+            // change of it waits for its echo, the device holds what is shown: no refusal's answer has its
+            // fate to tell any more. A later change still on its way keeps it for the answer.
             mPendingParameterChanges.erase(echo);
-            mFacade.ParameterChangeConfirmed(groupId, nodeId, parameterId);
+            const bool settled =
+                std::none_of(mPendingParameterChanges.begin(), mPendingParameterChanges.end(),
+                             [&](const PendingParameterChange& entry) {
+                                 return entry.groupId == groupId && entry.nodeId == nodeId &&
+                                        entry.parameterId == parameterId;
+                             });
+            if (settled) {
+                forgetChangedSinceAccount(groupId, nodeId, parameterId);
+            }
+            mFacade.ParameterChangeConfirmed(groupId, nodeId, parameterId, settled);
             return;
         }
     } else {

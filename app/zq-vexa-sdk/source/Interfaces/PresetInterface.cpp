@@ -174,11 +174,6 @@ void PresetInterface::getCurrentSignalChain()
     queue(&PresetHandler::getCurrentSignalChain);
 }
 
-void PresetInterface::dropAwaitedAccounts()
-{
-    queue(&PresetHandler::dropAwaitedAccounts);
-}
-
 void PresetInterface::changeParameter(GroupId groupId, const NodeId& nodeId, const ParameterId& parameterId,
                                       const DisplayDataVariant& displayData)
 {

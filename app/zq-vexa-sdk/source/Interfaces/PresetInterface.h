@@ -102,9 +102,6 @@ public:
     void getProductProfile();
     // Re-emits the chain shown to the user through SignalChainUpdated (scene-loaded flag false).
     void getCurrentSignalChain();
-    // The device's answers to the parameter refusals are no longer awaited: preset data that comes from now
-    // on is taken for what it is (PresetHandler::dropAwaitedAccounts).
-    void dropAwaitedAccounts();
     // Shown at once (ParameterChanged with isLocal true), then sent in the parameter's wire form.
     void changeParameter(GroupId groupId, const NodeId& nodeId, const ParameterId& parameterId,
                          const DisplayDataVariant& displayData);
@@ -264,7 +261,10 @@ public:
         ParameterChanged;
     // The device's echo of a change this application made: the device took it. The value was shown when the
     // change was made, so the echo itself is not published as a change (it could be older than a later one).
-    Signal<void(std::string groupId, std::string nodeId, std::string parameterId)> ParameterChangeConfirmed;
+    // `settled` is true when no later change of the parameter made here still waits for its echo: the device
+    // then holds what is shown.
+    Signal<void(std::string groupId, std::string nodeId, std::string parameterId, bool settled)>
+        ParameterChangeConfirmed;
     Signal<void(std::string destGroup, std::string sourceGroup, std::string movedNodeId,
                 std::string nodeIdInsertLocation, std::string newNodeId, std::string displayName)>
         NodeMoved;

@@ -123,6 +123,7 @@ ViewTestCase {
     }
 
     function cleanup() {
+        scriptedPeer.leaveParameterChangesToTheTest(false)
         BlockSelection.node = null
     }
 
@@ -258,8 +259,11 @@ ViewTestCase {
         var image = node.staticSeriesNodeImage
         var category = node.nodeVisualCategory
         var sent = scriptedPeer.deviceCommands().length
+        // A device that refuses the choice neither takes nor echoes it.
+        scriptedPeer.leaveParameterChangesToTheTest(true)
         var combo = pickByKeys(choice, 1)
         waitForChange(sent, cabAmp, "cabsimid")
+        scriptedPeer.leaveParameterChangesToTheTest(false)
         tryVerify(function () { return cabinet.currentCabinetId !== before }, 5000, "the cabinet shows the choice")
         var asked = scriptedPeer.deviceCommands().length
         scriptedPeer.sendPresetError(3)

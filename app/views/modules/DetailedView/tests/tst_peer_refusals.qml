@@ -11,7 +11,9 @@ import DetailedView 1.0
 // sends when told) names no parameter: nothing moves on it, and the editor asks the device for the current
 // preset. The test answers that request as the device, with the preset it holds; the controls the answer
 // moves go back with "The device refused the change", and a change the device took stays without a word.
-// Against the simulated device, which takes and echoes every change, they stay.
+// Against the simulated device, which takes and echoes every change, they stay: the echo of a change is the
+// device's word on it. A change the device is to refuse reaches no device here (turnUnheard, clickUnheard),
+// as a device that refuses a change neither takes nor echoes it.
 ViewTestCase {
     id: testCase
     name: "ParameterRefusals"
@@ -61,6 +63,7 @@ ViewTestCase {
     }
 
     function cleanup() {
+        scriptedPeer.leaveParameterChangesToTheTest(false)
         releaseWatches()
         BlockSelection.node = null
         stage.width = Qt.binding(function () { return testCase.width })
@@ -118,6 +121,11 @@ ViewTestCase {
         verify(scriptedPeer.sendDeviceText('presetMessage { currentPresetInfoChanged { displayName: "' + name + '" } }'))
         tryCompare(backend.signalChain, "presetName", name, 10000, "the device's reports so far are taken")
     }
+    // The time for the device's answer runs out, once the editor has taken the refusal that started it.
+    function runOutAnswerTime() {
+        takenInOrder()
+        runOutWatches()
+    }
     // The device's setting of a knob at the value it shows.
     function held(parameter) {
         var settings = {}
@@ -145,6 +153,8 @@ ViewTestCase {
         tryVerify(function () { return backend.device.isConnected }, 30000, "the simulated device connects")
         nodePeer.sendProductProfile({ "combos": ["ACD_KV30Brilliant"], "vexabox": [boost], "delay": [delay] })
         loads.clear()
+        // Loaded as the device loads a preset: no answer a test before left awaited is awaited any more.
+        verify(scriptedPeer.sendDeviceText('presetMessage { presetLoaded { tabEnum: 1 presetSlot: 3 } }'))
         nodePeer.sendPreset(presetWith({}, {}))
         tryVerify(function () {
             var g = group()
@@ -206,15 +216,30 @@ ViewTestCase {
         return moves
     }
 
-    // Moves a knob of the delay other than `turned` to an end of its range by a wire value, which the device
-    // reports back as its word: once the knob shows it, the device's answers to everything sent before are
-    // in too.
-    function awaitDeviceAnswers(turned) {
+    // A turn or a click the device neither takes nor echoes: every change of it is left to the test.
+    function turnUnheard(knob) {
+        scriptedPeer.leaveParameterChangesToTheTest(true)
+        var moves = turn(knob)
+        scriptedPeer.leaveParameterChangesToTheTest(false)
+        return moves
+    }
+    function clickUnheard(item, nodeId, parameterId) {
+        var sent = scriptedPeer.deviceCommands().length
+        scriptedPeer.leaveParameterChangesToTheTest(true)
+        mouseClick(item)
+        waitForChange(sent, nodeId, parameterId)
+        scriptedPeer.leaveParameterChangesToTheTest(false)
+    }
+
+    // Moves a knob of the delay other than `turned` (and `alsoTurned`) to an end of its range by a wire value,
+    // which the device reports back as its word: once the knob shows it, the device's answers to everything
+    // sent before are in too.
+    function awaitDeviceAnswers(turned, alsoTurned) {
         var node = group().nodeModelForIndex(1)
         var other = null
         var params = node.parametersModel.regularParameters
         for (var i = 0; other === null && i < params.length; ++i) {
-            if (params[i] instanceof KnobParameter && params[i] !== turned)
+            if (params[i] instanceof KnobParameter && params[i] !== turned && params[i] !== alsoTurned)
                 other = params[i]
         }
         verify(other !== null, "the delay has another knob")
@@ -237,7 +262,7 @@ ViewTestCase {
         var placeBefore = knob.control.mapToItem(stage, 0, 0)
         var otherPlace = found[1].control.mapToItem(stage, 0, 0)
         var sent = scriptedPeer.deviceCommands().length
-        turn(knob)
+        turnUnheard(knob)
         tryVerify(function () { return parameter.position !== before }, 5000, "the knob moved")
         waitForChange(sent, delay, parameter.parameterId)
         verify(!noteOf(knob).visible)
@@ -291,8 +316,10 @@ ViewTestCase {
         verify(takenAt !== refusedBefore || !data.sameKnob, "the first turn moved the knob")
         // What the device holds once it took the first turn.
         var holds = held(taken.parameter)
+        // The device's echoes of the first turn are in: they are its word on it.
+        awaitDeviceAnswers(taken.parameter, refused.parameter)
         sent = scriptedPeer.deviceCommands().length
-        turn(refused)
+        turnUnheard(refused)
         waitForChange(sent, delay, refused.parameter.parameterId)
         verify(refused.parameter.position !== (data.sameKnob ? takenAt : refusedBefore), "the second turn moved")
 
@@ -327,7 +354,7 @@ ViewTestCase {
         var refusedBefore = refused.parameter.position
         var laterBefore = later.parameter.position
         var sent = scriptedPeer.deviceCommands().length
-        turn(refused)
+        turnUnheard(refused)
         waitForChange(sent, delay, refused.parameter.parameterId)
         refuse([refused.parameter, later.parameter])
 
@@ -384,7 +411,7 @@ ViewTestCase {
         var beforeText = knob.parameter.displayText
         var laterBefore = later.parameter.position
         var sent = scriptedPeer.deviceCommands().length
-        var changes = turn(knob)
+        var changes = turnUnheard(knob)
         waitForChange(sent, delay, knob.parameter.parameterId)
         var refusals = data.refusals > 0 ? data.refusals : changes
         if (data.refusals === 0)
@@ -448,7 +475,7 @@ ViewTestCase {
         var untouched = found[1].parameter
         var before = knob.parameter.position
         var sent = scriptedPeer.deviceCommands().length
-        turn(knob)
+        turnUnheard(knob)
         waitForChange(sent, delay, knob.parameter.parameterId)
         refuse([knob.parameter, untouched])
 
@@ -466,30 +493,49 @@ ViewTestCase {
         saveScreenshot(stage, "detailed_untouched_moved_by_answer")
     }
 
-    // An answer that never comes: after the confirmation time, the knob shows what was sent and says that
-    // the device did not confirm it; the next preset the device sends is a preset of its own, built anew.
-    function test_anAnswerThatNeverComesIsSaid() {
-        loadAndSelect(delay)
+    // An answer that comes after its time: until it comes, the knob shows what was sent and says that the
+    // device did not confirm it, and the editor asks nothing more; the answer is the account all the same,
+    // taken in place: the turn goes back with the refusal's note, the block stays selected and its editor
+    // open. The next preset the device sends is a preset of its own, built anew.
+    function test_anAnswerAfterItsTimeIsTakenInPlace() {
+        var node = loadAndSelect(delay)
         var found = knobs()
         var knob = found[0]
         var id = knob.parameter.parameterId
+        var before = knob.parameter.position
         var sent = scriptedPeer.deviceCommands().length
-        turn(knob)
+        turnUnheard(knob)
         waitForChange(sent, delay, id)
         var turnedAt = knob.parameter.position
         refuse([knob.parameter, found[1].parameter])
         verify(!noteOf(knob).visible, "nothing said while the device may still answer")
 
-        runOutWatches()
+        runOutAnswerTime()
         var note = noteOf(knob)
         tryVerify(function () { return note.visible }, 5000, "the knob says the device did not confirm the turn")
         compare(findItem(note, "parameterNoteText").text, "Not confirmed by the device")
         compare(knob.parameter.position, turnedAt, "the knob shows what was sent")
         verify(!noteOf(found[1]).visible, "the knob not turned says nothing")
         waitForRendering(stage)
-        saveScreenshot(stage, "detailed_answer_never_comes")
+        saveScreenshot(stage, "detailed_answer_not_in_time")
 
-        // A new preset of the same blocks: built as a new chain, without a note.
+        sent = scriptedPeer.deviceCommands().length
+        loads.clear()
+        answer({}, {})
+        tryCompare(knob.parameter, "position", before, 5000, "the late answer takes the refused turn back")
+        tryCompare(findItem(note, "parameterNoteText"), "text", "The device refused the change", 5000)
+        verify(note.visible)
+        takenInOrder()
+        compare(loads.count, 0, "the late answer builds nothing anew")
+        compare(BlockSelection.node, node, "the block stays selected")
+        verify(!findItem(detail, "noBlockText").visible, "the detailed view stays open")
+        verify(!noteOf(found[1]).visible, "the knob not turned says nothing")
+        compare(commandsSince(sent).filter(function (c) { return c.indexOf("currentPresetDataRequest") === 0 }).length,
+                0, "the editor asked nothing more")
+        waitForRendering(stage)
+        saveScreenshot(stage, "detailed_answer_late")
+
+        // After it, a new preset of the same blocks: built as a new chain, without a note.
         loads.clear()
         answer({}, {})
         tryVerify(function () { return loads.count > 0 }, 10000, "the next preset is built as a new chain")
@@ -503,6 +549,145 @@ ViewTestCase {
         verify(!rebuilt.refused && !rebuilt.unconfirmed)
     }
 
+    // A late answer is its own refusal's, not a later one's: two turns refused, the first answer late, and a
+    // turn of the first knob again after both requests, which the device takes. Each answer is taken in
+    // place; the second knob goes back with the note, and the first keeps its last turn.
+    function test_aLateAnswerIsNotALaterRefusalsAnswer() {
+        var node = loadAndSelect(delay)
+        var found = knobs()
+        var first = found[0]
+        var second = found[1]
+        var secondBefore = second.parameter.position
+        var sent = scriptedPeer.deviceCommands().length
+        turnUnheard(first)
+        waitForChange(sent, delay, first.parameter.parameterId)
+        refuse([first.parameter, second.parameter])
+        runOutAnswerTime()
+        tryVerify(function () { return noteOf(first).visible }, 5000, "the first turn is not confirmed")
+
+        sent = scriptedPeer.deviceCommands().length
+        turnUnheard(second)
+        waitForChange(sent, delay, second.parameter.parameterId)
+        refuse([first.parameter, second.parameter])
+        sent = scriptedPeer.deviceCommands().length
+        turn(first)
+        waitForChange(sent, delay, first.parameter.parameterId)
+        var firstAt = first.parameter.position
+        var firstText = first.parameter.displayText
+
+        loads.clear()
+        // What the device held at each request: none of the turns.
+        answer({}, {})
+        answer({}, {})
+        tryCompare(second.parameter, "position", secondBefore, 5000, "the second refused turn goes back")
+        tryVerify(function () { return noteOf(second).visible }, 5000, "and says so")
+        compare(findItem(noteOf(second), "parameterNoteText").text, "The device refused the change")
+        // The device's echoes of the last turn are in, and dropped as echoes.
+        awaitDeviceAnswers(first.parameter, second.parameter)
+        compare(loads.count, 0, "no answer builds the chain anew")
+        compare(BlockSelection.node, node, "the block stays selected")
+        compare(first.parameter.position, firstAt, "the turn the device took after both requests stays")
+        compare(findItem(first.control, "knobValue").text, firstText)
+        verify(!noteOf(first).visible, "and says nothing")
+        waitForRendering(stage)
+        saveScreenshot(stage, "detailed_late_answer_own_request")
+    }
+
+    // The device's echo of a change made here is its word on it: a knob turned and a block flipped from the
+    // toolbar, both echoed, say nothing when a later refusal's account does not come; the knob whose change
+    // the device did not echo says that the device did not confirm it.
+    function test_anEchoedChangeIsNeverSaidUnconfirmed() {
+        var node = loadAndSelect(delay)
+        var found = knobs()
+        var taken = found[0]
+        var unheard = found[1]
+        var bypass = node.parametersModel.bypass
+        var button = findItem(path, "bypassButton")
+        var toolbarNote = findItem(path, "toolbarNote")
+        verify(button !== null && toolbarNote !== null)
+        var sent = scriptedPeer.deviceCommands().length
+        mouseClick(button)
+        tryCompare(bypass, "toggled", true, 5000)
+        waitForChange(sent, delay, "bypass")
+        sent = scriptedPeer.deviceCommands().length
+        turn(taken)
+        waitForChange(sent, delay, taken.parameter.parameterId)
+        var takenAt = taken.parameter.position
+        awaitDeviceAnswers(taken.parameter, unheard.parameter)
+
+        sent = scriptedPeer.deviceCommands().length
+        turnUnheard(unheard)
+        waitForChange(sent, delay, unheard.parameter.parameterId)
+        refuse([taken.parameter, unheard.parameter, bypass])
+        runOutAnswerTime()
+        tryVerify(function () { return noteOf(unheard).visible }, 5000, "the knob the device did not echo says so")
+        compare(findItem(noteOf(unheard), "parameterNoteText").text, "Not confirmed by the device")
+        takenInOrder()
+        verify(!noteOf(taken).visible, "the echoed turn says nothing")
+        compare(taken.parameter.position, takenAt)
+        verify(bypass.toggled, "the echoed flip stays")
+        compare(toolbarNote.text, "", "and says nothing")
+        waitForRendering(stage)
+        saveScreenshot(stage, "detailed_echoed_not_unconfirmed")
+    }
+
+    // The data of a scene loaded on the device's own panel is no answer: it is built as the scene it is,
+    // with the turn the device takes after it on top, before the answer or after it; the answer still tells
+    // the fate of the turn refused before it, in place.
+    function test_aScenesDataIsNoAnswer_data() {
+        return [ { tag: "before the answer", sceneFirst: true }, { tag: "after the answer", sceneFirst: false } ]
+    }
+    function test_aScenesDataIsNoAnswer(data) {
+        loadAndSelect(delay)
+        var found = knobs()
+        var refusedId = found[0].parameter.parameterId
+        var laterId = found[1].parameter.parameterId
+        var refusedBefore = found[0].parameter.position
+        var sent = scriptedPeer.deviceCommands().length
+        turnUnheard(found[0])
+        waitForChange(sent, delay, refusedId)
+        refuse([found[0].parameter, found[1].parameter])
+        sent = scriptedPeer.deviceCommands().length
+        turn(found[1])
+        waitForChange(sent, delay, laterId)
+        var laterAt = found[1].parameter.position
+        var laterText = found[1].parameter.displayText
+        // Once the device took the later turn, its scenes' data hold it.
+        var afterTurn = held(found[1].parameter)
+        awaitDeviceAnswers(found[1].parameter, found[0].parameter)
+
+        var parameterOf = function (id) {
+            var g = group()
+            var n = g !== null && g.size === 2 ? g.nodeModelForIndex(1) : null
+            return n !== null ? n.parametersModel.parameterById(id) : null
+        }
+        var scene = function (settings) {
+            loads.clear()
+            nodePeer.sendPreset(presetWith({}, settings), true)
+            tryVerify(function () { return loads.count > 0 }, 10000, "the scene's data is built as a chain")
+            tryVerify(function () { return parameterOf(laterId) !== null }, 10000, "the delay is there again")
+            compare(parameterOf(laterId).position, laterAt, "the turn the device took stays")
+            compare(parameterOf(laterId).displayText, laterText)
+        }
+        if (data.sceneFirst)
+            scene({})
+        loads.clear()
+        answer({}, {})
+        tryCompare(parameterOf(refusedId), "position", refusedBefore, 5000, "the device's value")
+        // The scene's data set the refused knob to the scene's value already: only an answer that moves it
+        // says more.
+        if (!data.sceneFirst)
+            tryVerify(function () { return parameterOf(refusedId).refused }, 5000, "the device refused the turn")
+        takenInOrder()
+        compare(loads.count, 0, "the answer builds nothing anew")
+        compare(parameterOf(laterId).position, laterAt, "the turn the device took stays")
+        verify(!parameterOf(laterId).refused && !parameterOf(laterId).unconfirmed)
+        if (!data.sceneFirst)
+            scene(afterTurn)
+        waitForRendering(stage)
+        saveScreenshot(stage, "detailed_scene_" + (data.sceneFirst ? "before" : "after") + "_answer")
+    }
+
     // A preset loaded while a refusal's answer is awaited ends the wait: the loaded preset is built anew, and
     // the late answer is a preset of its own too.
     function test_aPresetLoadBeforeTheAnswerEndsTheWait() {
@@ -511,7 +696,7 @@ ViewTestCase {
         var id = knob.parameter.parameterId
         var before = knob.parameter.position
         var sent = scriptedPeer.deviceCommands().length
-        turn(knob)
+        turnUnheard(knob)
         waitForChange(sent, delay, id)
         refuse([knob.parameter], 2)
         // The first answer comes, the second is still on its way when the preset is loaded.
@@ -556,7 +741,7 @@ ViewTestCase {
         var knob = knobs()[0]
         var before = knob.parameter.position
         sent = scriptedPeer.deviceCommands().length
-        turn(knob)
+        turnUnheard(knob)
         waitForChange(sent, delay, knob.parameter.parameterId)
 
         refuse([bypass, knob.parameter])
@@ -591,10 +776,8 @@ ViewTestCase {
         var before = parameter.position
         var segment = findItem(control, "switchSegment" + (1 - before))
         verify(segment !== null)
-        var sent = scriptedPeer.deviceCommands().length
-        mouseClick(segment)
+        clickUnheard(segment, delay, parameter.parameterId)
         tryCompare(parameter, "position", 1 - before, 5000, "the switch shows the flip")
-        waitForChange(sent, delay, parameter.parameterId)
         var note = findItem(control, "parameterNote")
         verify(!note.visible)
 
@@ -633,10 +816,8 @@ ViewTestCase {
             return false
         }, 10000, "the delay shows a switch")
         var before = parameter.position
-        var sent = scriptedPeer.deviceCommands().length
-        mouseClick(findItem(control, "switchSegment" + (1 - before)))
+        clickUnheard(findItem(control, "switchSegment" + (1 - before)), delay, parameter.parameterId)
         tryCompare(parameter, "position", 1 - before, 5000, "the switch shows the flip")
-        waitForChange(sent, delay, parameter.parameterId)
         refuse([parameter])
         answer({}, {})
         var note = findItem(control, "parameterNote")
@@ -675,7 +856,7 @@ ViewTestCase {
         var id = knob.parameter.parameterId
         var before = knob.parameter.position
         var sent = scriptedPeer.deviceCommands().length
-        turn(knob)
+        turnUnheard(knob)
         waitForChange(sent, delay, id)
         var turnedAt = knob.parameter.position
         refuse([knob.parameter])
@@ -707,7 +888,7 @@ ViewTestCase {
         var before = knob.parameter.position
         var beforeText = knob.parameter.displayText
         var sent = scriptedPeer.deviceCommands().length
-        turn(knob)
+        turnUnheard(knob)
         waitForChange(sent, delay, id)
         refuse([knob.parameter])
         answer({}, {})
@@ -765,10 +946,8 @@ ViewTestCase {
         verify(button !== null)
         var note = findItem(data.tag === "tile" ? lane() : (data.tag === "toolbar" ? path : detail), data.note)
         verify(note !== null)
-        var sent = scriptedPeer.deviceCommands().length
-        mouseClick(button)
+        clickUnheard(button, boost, "bypass")
         tryCompare(bypass, "toggled", true, 5000)
-        waitForChange(sent, boost, "bypass")
 
         refuse([bypass])
         answer({}, {})
@@ -779,7 +958,7 @@ ViewTestCase {
         saveScreenshot(stage, "bypass_refused_" + data.tag.replace(" ", "_"))
 
         // A flip the device takes stays.
-        sent = scriptedPeer.deviceCommands().length
+        var sent = scriptedPeer.deviceCommands().length
         mouseClick(button)
         tryCompare(bypass, "toggled", true, 5000)
         waitForChange(sent, boost, "bypass")

@@ -62,11 +62,11 @@ void recordSignals(PresetInterface& facade, EventLog& events)
         events.add(zorv::format("ParameterChanged(%s,%s,%s,%s,%d)", group.c_str(), node.c_str(),
                                 parameter.c_str(), describe(data).c_str(), isLocal ? 1 : 0));
     });
-    facade.ParameterChangeConfirmed.connect(
-        [&events](const std::string& group, const std::string& node, const std::string& parameter) {
-            events.add(zorv::format("ParameterChangeConfirmed(%s,%s,%s)", group.c_str(), node.c_str(),
-                                    parameter.c_str()));
-        });
+    facade.ParameterChangeConfirmed.connect([&events](const std::string& group, const std::string& node,
+                                                      const std::string& parameter, bool settled) {
+        events.add(zorv::format("ParameterChangeConfirmed(%s,%s,%s%s)", group.c_str(), node.c_str(),
+                                parameter.c_str(), settled ? "" : ",later one awaited"));
+    });
     facade.DisplayParametersChanged.connect([&events](const std::vector<DisplayParameterData>& parameters) {
         std::string text = "DisplayParametersChanged(";
         for (const DisplayParameterData& entry : parameters) {
@@ -182,7 +182,7 @@ TEST_F(PresetParameters, EchoesAreMatchedOneByOneAndOnlyByTheirOwnParameter)
     EXPECT_EQ(handler.localParameterChangeCount(), 2u);
 
     EXPECT_EQ(report(1, "G1", kAmp, "volume", 0.2f),
-              Strings{"ParameterChangeConfirmed(G1,ACD_KV30Brilliant,volume)"});
+              Strings{"ParameterChangeConfirmed(G1,ACD_KV30Brilliant,volume,later one awaited)"});
     EXPECT_EQ(report(1, "G1", kAmp, "volume", 0.3f),
               Strings{"ParameterChangeConfirmed(G1,ACD_KV30Brilliant,volume)"});
     EXPECT_EQ(handler.localParameterChangeCount(), 0u);
@@ -480,10 +480,23 @@ TEST_F(PresetParameters, EveryRefusalIsAnsweredInOrderWithTheChangesSentAfterIts
     EXPECT_EQ(answerWithTheDemoPreset(), "answer accounted=[] after=0 volume=0.5 bass=0.7");
 }
 
-// A wait for the device's answers ends with the time the application gives it, a preset load, or preset data
-// of other nodes: the data that comes next is a preset of its own, with nothing put back over it. The
-// changes an answer dropped was to account for are accounted for by the next refusal's answer.
-TEST_F(PresetParameters, TheWaitForAnswersEndsInTimeOnAPresetLoadOrWithOtherNodes)
+// The demo preset with the amp's volume, treble and bass at the values given.
+std::string demoPresetWith(float volume, float treble, float bass)
+{
+    std::string preset = PresetKV30BrilliantV2_0;
+    const std::string knobs = R"json("volume":0.5,"treble":0.5,"bass":0.5)json";
+    const std::size_t at = preset.find(knobs);
+    if (at != std::string::npos) {
+        preset.replace(at, knobs.size(),
+                       zorv::format(R"json("volume":%g,"treble":%g,"bass":%g)json", static_cast<double>(volume),
+                                    static_cast<double>(treble), static_cast<double>(bass)));
+    }
+    return preset;
+}
+
+// A wait for the device's answers ends with a preset load or preset data of other nodes: the data that
+// comes next is a preset of its own, with nothing put back over it.
+TEST_F(PresetParameters, TheWaitForAnswersEndsOnAPresetLoadOrWithOtherNodes)
 {
     std::string emptyGroup = PresetKV30BrilliantV2_0;
     const std::string amp = R"json({"nodeId":"ACD_KV30Brilliant","nodeType":"dspUnit",)json"
@@ -497,7 +510,6 @@ TEST_F(PresetParameters, TheWaitForAnswersEndsInTimeOnAPresetLoadOrWithOtherNode
     facade.SignalChainUpdated.connect(
         [&published](const SignalChain& chain, bool) { published.push_back(describeAccount(chain)); });
     const std::vector<std::pair<std::string, std::function<void()>>> endings = {
-        {"the time ran out", [&] { handler.dropAwaitedAccounts(); }},
         {"a preset loaded",
          [&] { receive(PresetMessageHelper::getPresetLoaded(TabType::UserPresets, 0, 0, 0, 0, 1, false)); }},
         {"other nodes",
@@ -520,15 +532,115 @@ TEST_F(PresetParameters, TheWaitForAnswersEndsInTimeOnAPresetLoadOrWithOtherNode
         receive(PresetMessageHelper::getCurrentPresetDataChanged(compressedDemoPreset(), false));
         EXPECT_EQ(published, Strings{"chain volume=0.5 bass=0.5"}) << "a preset of its own, nothing put back";
     }
-    // After the time ran out, the next refusal's answer accounts for what the dropped ones were to.
-    raisedBy([&] { handler.changeParameter(GroupId::G1, kAmp, "volume", knobAt(0.2f)); });
-    receive(PresetMessageHelper::getPresetErrorMessage(PresetError::ChangeParameterFailed));
-    handler.dropAwaitedAccounts();
-    receive(PresetMessageHelper::getPresetErrorMessage(PresetError::ChangeParameterFailed));
-    published.clear();
-    receive(PresetMessageHelper::getCurrentPresetDataChanged(compressedDemoPreset(), false));
-    EXPECT_EQ(published,
-              Strings{"answer accounted=[G1,ACD_KV30Brilliant,volume;] after=0 volume=0.5 bass=0.5"});
+}
+
+// Each answer is its own request's, however late it comes (the application's wait running out forgets
+// nothing here), and nothing else is an answer: the preset data of a scene loaded on the device comes
+// unasked, before or after the answer, and is taken for what it is, with the changes the device gets after
+// it on top. An echo of the last change of a parameter sent tells its fate: no answer accounts for it. The
+// device's data is written with the amp's volume, treble and bass; a published chain as describeAccount
+// gives it, "scene " before the data of a scene.
+TEST_F(PresetParameters, EachAnswerIsItsOwnRequestsAndNoOtherDataIsAnAnswer)
+{
+    std::vector<std::string> published;
+    facade.SignalChainUpdated.connect([&published](const SignalChain& chain, bool sceneLoaded) {
+        published.push_back((sceneLoaded ? "scene " : "") + describeAccount(chain));
+    });
+    using Step = std::function<void()>;
+    const auto change = [&](const std::string& parameter, float value) -> Step {
+        return [this, parameter, value] {
+            raisedBy([&] { handler.changeParameter(GroupId::G1, kAmp, parameter, knobAt(value)); });
+        };
+    };
+    const auto echo = [&](const std::string& parameter, float value) -> Step {
+        return [this, parameter, value] {
+            for (const std::string& raised : report(1, "G1", kAmp, parameter, value)) {
+                EXPECT_EQ(raised.rfind("ParameterChanged(", 0), std::string::npos) << "dropped: " << raised;
+            }
+        };
+    };
+    const Step refuse = [this] {
+        receive(PresetMessageHelper::getPresetErrorMessage(PresetError::ChangeParameterFailed));
+    };
+    const auto data = [&](bool scene, float volume, float treble, float bass) -> Step {
+        return [this, scene, volume, treble, bass] {
+            receive(PresetMessageHelper::getCurrentPresetDataChanged(
+                compressed(demoPresetWith(volume, treble, bass)), scene));
+        };
+    };
+    const auto answer = [&](float volume, float treble, float bass) { return data(false, volume, treble, bass); };
+    const auto scene = [&](float volume, float treble, float bass) { return data(true, volume, treble, bass); };
+    const Step load = [this] {
+        receive(PresetMessageHelper::getPresetLoaded(TabType::UserPresets, 0, 0, 0, 0, 1, false));
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+        Strings published;
+        // The amp's volume, treble and bass in the model at the end.
+        std::string held;
+    };
+    const std::vector<Case> cases = {
+        {"a late answer is its own request's, not a later refusal's",
+         // The device refuses the volume and then the bass, and takes the treble sent after both requests.
+         {change("volume", 0.2f), refuse, change("bass", 0.8f), refuse, change("treble", 0.3f),
+          answer(0.5f, 0.5f, 0.5f), answer(0.5f, 0.5f, 0.5f), echo("treble", 0.3f)},
+         {"answer accounted=[G1,ACD_KV30Brilliant,volume;] after=1 volume=0.5 bass=0.8",
+          "answer accounted=[G1,ACD_KV30Brilliant,bass;] after=0 volume=0.5 bass=0.5"},
+         "0.5 0.3 0.5"},
+        {"an answer comes once: the same data again is a chain",
+         {change("volume", 0.2f), refuse, answer(0.5f, 0.5f, 0.5f), answer(0.5f, 0.5f, 0.5f)},
+         {"answer accounted=[G1,ACD_KV30Brilliant,volume;] after=0 volume=0.5 bass=0.5",
+          "chain volume=0.5 bass=0.5"},
+         "0.5 0.5 0.5"},
+        {"a scene's data before the answer",
+         {change("volume", 0.2f), refuse, change("bass", 0.8f), scene(0.4f, 0.5f, 0.5f), answer(0.4f, 0.5f, 0.5f),
+          echo("bass", 0.8f)},
+         {"scene chain volume=0.4 bass=0.8",
+          "answer accounted=[G1,ACD_KV30Brilliant,volume;] after=0 volume=0.4 bass=0.8"},
+         "0.4 0.5 0.8"},
+        {"a scene's data after the answer",
+         {change("volume", 0.2f), refuse, answer(0.5f, 0.5f, 0.5f), scene(0.5f, 0.5f, 0.3f)},
+         {"answer accounted=[G1,ACD_KV30Brilliant,volume;] after=0 volume=0.5 bass=0.5",
+          "scene chain volume=0.5 bass=0.3"},
+         "0.5 0.5 0.3"},
+        {"a scene's data between two answers",
+         {change("volume", 0.2f), refuse, change("bass", 0.8f), refuse, answer(0.5f, 0.5f, 0.5f),
+          scene(0.5f, 0.5f, 0.5f), answer(0.5f, 0.5f, 0.5f)},
+         {"answer accounted=[G1,ACD_KV30Brilliant,volume;] after=1 volume=0.5 bass=0.8",
+          "scene chain volume=0.5 bass=0.5",
+          "answer accounted=[G1,ACD_KV30Brilliant,bass;] after=0 volume=0.5 bass=0.5"},
+         "0.5 0.5 0.5"},
+        {"an answer that never comes before a preset load",
+         {change("volume", 0.2f), refuse, load, answer(0.5f, 0.5f, 0.5f)},
+         {"chain volume=0.5 bass=0.5"},
+         "0.5 0.5 0.5"},
+        {"an echo ends the account of the change it confirms",
+         {change("volume", 0.2f), echo("volume", 0.2f), change("bass", 0.8f), refuse, answer(0.2f, 0.5f, 0.5f)},
+         {"answer accounted=[G1,ACD_KV30Brilliant,bass;] after=0 volume=0.2 bass=0.5"},
+         "0.2 0.5 0.5"},
+        {"a later change of it still on its way keeps it for the answer",
+         {change("volume", 0.6f), change("volume", 0.7f), echo("volume", 0.6f), refuse, answer(0.6f, 0.5f, 0.5f)},
+         {"answer accounted=[G1,ACD_KV30Brilliant,volume;] after=0 volume=0.6 bass=0.5"},
+         "0.6 0.5 0.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Every case starts from the device's own preset, with nothing awaited.
+        load();
+        receive(PresetMessageHelper::getCurrentPresetDataChanged(compressedDemoPreset(), false));
+        sent();
+        published.clear();
+        for (const Step& step : c.steps) {
+            step();
+        }
+        EXPECT_EQ(published, c.published);
+        EXPECT_EQ(zorv::format("%g %g %g", static_cast<double>(ampVolume()), static_cast<double>(ampKnob("treble")),
+                               static_cast<double>(ampKnob("bass"))),
+                  c.held);
+        EXPECT_EQ(handler.awaitedAccountCount(), 0u);
+    }
 }
 
 TEST_F(PresetParameters, DisplayParametersAreListedInOrderAndMetersKeepTheFirstCurrent)
