@@ -158,6 +158,13 @@ public:
     // The next parameter change reaches no device, which neither takes nor echoes it: the test answers it as
     // the device, a refusal for one.
     void leaveNextParameterChangeToTheTest() { mParameterChangesForTheTest.fetch_add(1); }
+    // The requests left to the test that have not arrived yet reach the device after all: a test that ends
+    // before them leaves the next one nothing to miss.
+    void leaveNothingToTheTest()
+    {
+        mPresetDataRequestsForTheTest.store(0);
+        mParameterChangesForTheTest.store(0);
+    }
 
 private:
     void run(zorv::FrameQueue& fromSdk, zorv::FrameQueue& toSdk, std::atomic<bool>& stop,

@@ -542,6 +542,12 @@ void ScriptedPeer::leaveNextParameterChangeToTheTest()
     mTap.leaveNextParameterChangeToTheTest();
 }
 
+void ScriptedPeer::releaseHolds()
+{
+    mTap.holdDeviceFrames(false);
+    mTap.leaveNothingToTheTest();
+}
+
 void ScriptedPeer::sendPresetError(int code)
 {
     if (static_cast<zorv::PresetError>(code) == zorv::PresetError::ChangeParameterFailed) {

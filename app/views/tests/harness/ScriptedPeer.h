@@ -155,4 +155,7 @@ public:
     // The next parameter change reaches no device, which neither takes nor echoes it: a test that refuses it
     // (sendPresetError(3)) speaks for a device that did not take it first.
     Q_INVOKABLE void leaveNextParameterChangeToTheTest();
+    // Ends every hold a test took: the device's answers pass again, and no request still to come is left to
+    // the test (a parameter change or a preset request it meant to answer itself). For cleanup().
+    Q_INVOKABLE void releaseHolds();
 };

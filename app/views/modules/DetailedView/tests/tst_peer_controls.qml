@@ -123,6 +123,8 @@ ViewTestCase {
     }
 
     function cleanup() {
+        scriptedPeer.releaseHolds()
+        releaseWatches()
         BlockSelection.node = null
     }
 

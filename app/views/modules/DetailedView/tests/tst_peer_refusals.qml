@@ -61,6 +61,7 @@ ViewTestCase {
     }
 
     function cleanup() {
+        scriptedPeer.releaseHolds()
         releaseWatches()
         BlockSelection.node = null
         stage.width = Qt.binding(function () { return testCase.width })

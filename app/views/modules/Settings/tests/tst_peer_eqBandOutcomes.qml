@@ -88,6 +88,8 @@ Item {
             verify(scriptedPeer, "the scripted peer")
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
         }
+        // A case that fails while it holds the waits leaves the next one its own time.
+        function cleanup() { releaseWatches() }
 
         function test_aBandChangeIsTheDevicesOnlyWhenTheDeviceReportsIt_data() {
             var ways = [

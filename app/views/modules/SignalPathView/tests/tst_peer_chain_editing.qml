@@ -78,6 +78,7 @@ ViewTestCase {
         path.showRouting = false
     }
     function cleanup() {
+        scriptedPeer.releaseHolds()
         path.outcome.watch.timeout = 3000
         // A test that holds the waits and fails half-way must not leave the next one held.
         releaseWatches()

@@ -61,9 +61,10 @@ Item {
             tryCompare(song, "slot", 1, 10000)
             tryCompare(song, "initialized", true, 10000)
             tryVerify(function() { return !song.getAssignment(1).isEmpty }, 10000, "the footswitches")
-            holdWatches()
         }
-        function cleanupTestCase() { releaseWatches() }
+        // Every case holds the waits, so that only the device's refusal ends them; each gives them back.
+        function init() { holdWatches() }
+        function cleanup() { releaseWatches() }
 
         function test_aRefusedSongEditGoesBackAndIsSaid_data() {
             var tempo = function() { return item("songTempoButton").text }
