@@ -992,6 +992,9 @@ public:
                                                      std::function<void(zorv::UserEq)> callback) override;
     QMetaObject::Connection callOnUserEqNamesChanged(
         const QObject* context,
+    QMetaObject::Connection
+    callOnEqChannelStateReported(const QObject* context,
+                                 std::function<void(zorv::MixerOutputID, bool)> callback) override;
         std::function<void(const std::string&, const std::string&, const std::string&, const std::string&)>
             callback) override;
 
@@ -1160,8 +1163,12 @@ signals:
     // Every EQ report of the device itself, the echo of a change already shown included.
     void globalEqReported(GlobalEqBandLevels bandLevels, float overallGain);
     // The mixer's re-amp mode; the settings' re-amp switch is reampModeActiveChanged.
+    // An output's fader as the device itself reports it, the echo of a change already shown included.
+    void outputMixerFaderReported(zorv::MixerOutputID id, float level);
     void reAmpModeChanged(bool isActive);
     void masterVolumeLevelChanged(float level);
+    // The same switches as the device itself reports them, the echo of a change already shown included.
+    void eqChannelStateReported(zorv::MixerOutputID id, bool state);
     void userEqStateChanged(zorv::UserEq userEq);
     // Spelled as the views' bindings spell it.
     void userEqNamesChagned(std::string userEq1Name, std::string userEq2Name, std::string userEq3Name,

@@ -578,6 +578,12 @@ public:
         std::function<void(const std::string&, const std::string&, const std::string&, const std::string&)>
             callback) override
     {
+    QMetaObject::Connection
+    callOnEqChannelStateReported(const QObject* context,
+                                 std::function<void(zorv::MixerOutputID, bool)> callback) override
+    {
+        return keep("callOnEqChannelStateReported", context, std::move(callback));
+    }
         return keep("callOnUserEqNamesChanged", context, std::move(callback));
     }
     void setMasterVolumeLevel(float level) override

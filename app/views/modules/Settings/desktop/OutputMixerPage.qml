@@ -81,6 +81,7 @@ SettingsPageFrame {
             delegate: MixerChannelStrip {
                 objectName: "mixerStrip_" + model.name
                 name: model.name
+                reportedFaderLevel: model.reportedFaderLevel
                 faderLevel: model.faderLevel
                 mute: model.mute
                 solo: model.solo

@@ -136,7 +136,13 @@ Item {
             compare(note.shown, false)
         }
 
-        function test_aFaderMoveTheDeviceDoesNotTakeIsSaidSo() {
+        // The row shows a move at once; only the device's own report of the fader confirms it. A device that
+        // goes on reporting its old level or says nothing leaves the move unconfirmed.
+        function test_aFaderMoveTheDeviceDoesNotTakeIsSaidSo_data() {
+            return [{ tag: "the device reports its own level" }, { tag: "the device says nothing" }]
+        }
+        function test_aFaderMoveTheDeviceDoesNotTakeIsSaidSo(data) {
+            var silent = data.tag === "the device says nothing"
             var page = openPage(5, "outputMixerPage")
             scriptedPeer.sendMixerChannels([0.5, 0.5, 0.5, 0.5, 0.5, 0.5])
             var strip
@@ -148,19 +154,21 @@ Item {
             fader.forceActiveFocus()
             keyClick(Qt.Key_Up)
             awaitCommand("setChannelFaderLevel", sent)
-            // The device goes on reporting its own level.
-            scriptedPeer.sendMixerChannels([0.5, 0.5, 0.5, 0.5, 0.5, 0.5])
+            if (!silent)
+                scriptedPeer.sendMixerChannels([0.5, 0.5, 0.5, 0.5, 0.5, 0.5])
             awaitNote(note, [fader, item(strip, "muteButton"), findChild(page, "mixerStrip_output_1")])
-            compare(fader.valueText, "50%")
-            saveScreenshot(page, "settings_peer_mixer_fader_not_confirmed")
+            // Taken back by the device's report; shown as sent where the device said nothing.
+            compare(fader.valueText, silent ? "51%" : "50%")
+            saveScreenshot(page, "settings_peer_mixer_fader_not_confirmed" + (silent ? "_silent" : ""))
 
             keyClick(Qt.Key_Up)
             awaitCommand("setChannelFaderLevel", sent + 1)
             compare(note.shown, false)
-            scriptedPeer.sendMixerChannels([0.51, 0.51, 0.51, 0.51, 0.51, 0.51])
-            tryCompare(fader, "valueText", "51%", 5000)
-            // The row shows a move at once, so the watch holds until its time is up.
-            tryCompare(note, "pending", false, 3000 + 5000)
+            var level = silent ? 0.52 : 0.51
+            scriptedPeer.sendMixerChannels([level, level, level, level, level, level])
+            tryCompare(fader, "valueText", Math.round(level * 100) + "%", 5000)
+            // The device's report confirms the move at once.
+            tryCompare(note, "pending", false, 5000)
             compare(note.shown, false)
         }
     }
