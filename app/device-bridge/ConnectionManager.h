@@ -905,6 +905,10 @@ public:
                                                        std::function<void(int)> callback) override;
     QMetaObject::Connection callOnMicInputGainChanged(const QObject* context,
                                                       std::function<void(int)> callback) override;
+    QMetaObject::Connection callOnLineInputGainReported(const QObject* context,
+                                                        std::function<void(int)> callback) override;
+    QMetaObject::Connection callOnMicInputGainReported(const QObject* context,
+                                                       std::function<void(int)> callback) override;
     QMetaObject::Connection callOnPlus45PhantomPowerChanged(const QObject* context,
                                                             std::function<void(bool)> callback) override;
     QMetaObject::Connection
@@ -988,13 +992,13 @@ public:
     QMetaObject::Connection
     callOnEqChannelStateChanged(const QObject* context,
                                 std::function<void(zorv::MixerOutputID, bool)> callback) override;
+    QMetaObject::Connection
+    callOnEqChannelStateReported(const QObject* context,
+                                 std::function<void(zorv::MixerOutputID, bool)> callback) override;
     QMetaObject::Connection callOnUserEqStateChanged(const QObject* context,
                                                      std::function<void(zorv::UserEq)> callback) override;
     QMetaObject::Connection callOnUserEqNamesChanged(
         const QObject* context,
-    QMetaObject::Connection
-    callOnEqChannelStateReported(const QObject* context,
-                                 std::function<void(zorv::MixerOutputID, bool)> callback) override;
         std::function<void(const std::string&, const std::string&, const std::string&, const std::string&)>
             callback) override;
 
@@ -1142,6 +1146,9 @@ signals:
     // Also the SDK's immediate echo of a gain this application set.
     void lineInputGainChanged(int gain);
     void micInputGainChanged(int gain);
+    // The gains as the device itself reports them, the echo of a gain already shown included.
+    void lineInputGainReported(int gain);
+    void micInputGainReported(int gain);
     void plus45PhantomPowerChanged(bool enabled);
     void loop3LevelChanged(zorv::GlobalSettings::Loop3Level level);
     void loop4LevelChanged(zorv::GlobalSettings::Loop4Level level);
@@ -1156,19 +1163,19 @@ signals:
     void bluetoothUnpairAllDevicesFailed();
     // The output mixer. Its channel meters arrive while a view polls them.
     void outputMixerChannelStateChanged(zorv::MixerOutputID id, OutputChannelState state);
+    // An output's fader as the device itself reports it, the echo of a change already shown included.
+    void outputMixerFaderReported(zorv::MixerOutputID id, float level);
     // Channels 1 and 2 (ids 0 and 1) only, after their state report.
     void eqChannelStateChanged(zorv::MixerOutputID id, bool state);
+    // The same switches as the device itself reports them, the echo of a change already shown included.
+    void eqChannelStateReported(zorv::MixerOutputID id, bool state);
     void outputMixerChannelDataChanged(zorv::MixerOutputID id, OutputChannelData data);
     void globalEqDisplayInfoChanged(GlobalEqBandLevels bandLevels, float overallGain);
     // Every EQ report of the device itself, the echo of a change already shown included.
     void globalEqReported(GlobalEqBandLevels bandLevels, float overallGain);
     // The mixer's re-amp mode; the settings' re-amp switch is reampModeActiveChanged.
-    // An output's fader as the device itself reports it, the echo of a change already shown included.
-    void outputMixerFaderReported(zorv::MixerOutputID id, float level);
     void reAmpModeChanged(bool isActive);
     void masterVolumeLevelChanged(float level);
-    // The same switches as the device itself reports them, the echo of a change already shown included.
-    void eqChannelStateReported(zorv::MixerOutputID id, bool state);
     void userEqStateChanged(zorv::UserEq userEq);
     // Spelled as the views' bindings spell it.
     void userEqNamesChagned(std::string userEq1Name, std::string userEq2Name, std::string userEq3Name,

@@ -3,9 +3,9 @@ import QtTest 1.15
 import ViewTests 1.0
 import Settings 1.0
 
-// The settings pages' sliders, name fields and mixer faders against a scripted peer that stays silent
-// until told otherwise: a change the device never confirms says "Not confirmed by the device" beside its
-// control, and a change the device confirms says nothing.
+// The settings pages' sliders, name fields, input gains and mixer faders against a scripted peer that stays
+// silent until told otherwise: a change the device never confirms says "Not confirmed by the device" beside
+// its control, and a change the device confirms says nothing.
 Item {
     id: scene
     width: 1100
@@ -170,6 +170,50 @@ Item {
             // The device's report confirms the move at once.
             tryCompare(note, "pending", false, 5000)
             compare(note.shown, false)
+        }
+
+        function device(text) { verify(scriptedPeer.sendDeviceText(text), text) }
+        // A case that holds the waits gives them back, whether it passed or not.
+        function cleanup() { releaseWatches() }
+
+        // The device's link shows a gain's step at once; only the device's own report, its echo of the step
+        // included, confirms it. Silence says so after the time, and a report after that takes the note away.
+        function test_aGainStepIsTheDevicesOnlyWhenTheDeviceReportsIt_data() {
+            return [{ tag: "line, unanswered", setting: "lineGainSetting", leaf: "lineInputGain" },
+                    { tag: "line, echoed", setting: "lineGainSetting", leaf: "lineInputGain" },
+                    { tag: "line, reported", setting: "lineGainSetting", leaf: "lineInputGain" },
+                    { tag: "mic, unanswered then echoed", setting: "micGainSetting", leaf: "micInputGain" }]
+        }
+        function test_aGainStepIsTheDevicesOnlyWhenTheDeviceReportsIt(data) {
+            var page = openPage(2, "inputsOutputsPage")
+            var stepper = item(page, data.setting)
+            var value = item(stepper, "stepperValue")
+            var note = item(stepper, "settingNote")
+            device("settingsMessage { " + data.leaf + " { value: 2 } }")
+            tryCompare(value, "text", "2", 5000)
+            holdWatches()
+            mouseClick(item(stepper, "stepUp"))
+            // The device's link shows the step at once.
+            tryCompare(value, "text", "3", 5000)
+            compare(note.shown, false, "nothing said while the device is asked")
+            var echo = "settingsMessage { " + data.leaf + " { value: 3 originatorId: 1 } }"
+            if (data.tag.indexOf("unanswered") >= 0) {
+                runOutWatches()
+                tryCompare(note, "shown", true, 5000)
+                compare(note.text, "Not confirmed by the device")
+                compare(value.text, "3", "the gain shows what was sent")
+                if (data.tag.indexOf("echoed") >= 0) {
+                    device(echo)
+                    tryCompare(note, "shown", false, 5000)
+                }
+            } else {
+                device(data.tag === "line, echoed" ? echo : "settingsMessage { " + data.leaf + " { value: 3 } }")
+                tryCompare(note, "pending", false, 5000)
+                runOutWatches()
+                compare(note.shown, false, "the device reported the gain")
+                compare(value.text, "3")
+            }
+            saveScreenshot(page, "settings_peer_gain_step_" + data.tag.replace(/[ ,]+/g, "_"))
         }
     }
 }
