@@ -101,7 +101,8 @@ void InputOutputUiSettings::subscribe()
         emit micInputGainChanged(value);
     });
     mManager->callOnLineInputGainReported(this, [this](int value) {
-        storeIfChanged(mReportedLineInputGain, value, [this](int v) { emit reportedLineInputGainChanged(v); });
+        storeIfChanged(mReportedLineInputGain, value,
+                       [this](int v) { emit reportedLineInputGainChanged(v); });
     });
     mManager->callOnMicInputGainReported(this, [this](int value) {
         storeIfChanged(mReportedMicInputGain, value, [this](int v) { emit reportedMicInputGainChanged(v); });

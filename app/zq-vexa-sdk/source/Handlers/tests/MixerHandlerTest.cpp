@@ -238,12 +238,14 @@ TEST_F(MixerHandlerTest, EveryEqReportOfTheDeviceIsToldAsTheDevicesWordTheEchoOf
 // A channel change shown at once (a fader, an output's global EQ switch) is only what was asked for: the
 // device's word on it comes with the device's report, which is told even where it is the echo that
 // ChannelDisplayStateChanged leaves out.
-TEST_F(MixerHandlerTest, EveryChannelReportOfTheDeviceIsToldAsTheDevicesWordTheEchoOfAChangeShownAtOnceIncluded)
+TEST_F(MixerHandlerTest,
+       EveryChannelReportOfTheDeviceIsToldAsTheDevicesWordTheEchoOfAChangeShownAtOnceIncluded)
 {
     mixer().ChannelDisplayStateReported.connect(
-        [this](MixerOutputID id, bool isStereo, float fader, bool link, bool mute, bool solo, bool cut, bool mono,
-               bool eq, const std::map<StereoOutputChannelSource, bool>& sources, bool pre) {
-            events.add("Reported" + describeState(id, isStereo, fader, link, mute, solo, cut, mono, eq, sources, pre));
+        [this](MixerOutputID id, bool isStereo, float fader, bool link, bool mute, bool solo, bool cut,
+               bool mono, bool eq, const std::map<StereoOutputChannelSource, bool>& sources, bool pre) {
+            events.add("Reported" +
+                       describeState(id, isStereo, fader, link, mute, solo, cut, mono, eq, sources, pre));
         });
     EXPECT_EQ(reportStates({channelState(kOut1, 0.5f)}, 2),
               (Strings{"State(0,0,0.5,0,0,0,0,0,0,{},0)", "ReportedState(0,0,0.5,0,0,0,0,0,0,{},0)"}));
