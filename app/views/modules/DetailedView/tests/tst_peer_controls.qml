@@ -285,6 +285,15 @@ ViewTestCase {
         compare(note.visible, false, "the next choice takes the note away")
     }
 
+    // Returns once the editor has taken everything the device sent before: a report of the preset's name,
+    // which comes after them.
+    property int syncs: 0
+    function takenInOrder() {
+        var name = "Sync " + (++syncs)
+        verify(scriptedPeer.sendDeviceText('presetMessage { currentPresetInfoChanged { displayName: "' + name + '" } }'))
+        tryCompare(backend.signalChain, "presetName", name, 10000, "the device's reports so far are taken")
+    }
+
     // A cabinet chosen here, or the second cabinet switched on or off, that the device refuses without taking
     // or echoing it first, and whose account of the preset then never comes: after the confirmation time the
     // control shows what was sent and says "Not confirmed by the device"; the device's next preset, a late
@@ -323,6 +332,9 @@ ViewTestCase {
         tryVerify(function () {
             return commandsSince(asked).some(function (c) { return c.indexOf("currentPresetDataRequest") === 0 })
         }, 10000, "the editor asks the device for the current preset")
+        // The device library asks before the editor has heard of the refusal: the wait for the account
+        // starts once the editor has taken it, which a report sent after it shows.
+        takenInOrder()
         compare(note.visible, false, "nothing is said while the device may still answer")
 
         runOutWatches()
