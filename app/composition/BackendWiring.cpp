@@ -207,6 +207,8 @@ void Backend::setupSignals()
             queued);
     connect(bridge, &ConnectionManager::outputMixerChannelDataChanged, mixer, &OutputMixerUiSettings::handleDataUpdate,
             queued);
+    connect(bridge, &ConnectionManager::outputMixerFaderReported, mixer,
+            &OutputMixerUiSettings::handleFaderReport, queued);
     connect(device, &DeviceUiModel::isConnectedChanged, mixer, &OutputMixerUiSettings::onDeviceConnectedChanged, queued);
     connect(device, &DeviceUiModel::isConnectedChanged, mGlobalSettings.globalEqSettings(),
             &GlobalEqUiSettings::onDeviceConnectedChanged);

@@ -907,6 +907,10 @@ public:
                                                        std::function<void(int)> callback) override;
     QMetaObject::Connection callOnMicInputGainChanged(const QObject* context,
                                                       std::function<void(int)> callback) override;
+    QMetaObject::Connection callOnLineInputGainReported(const QObject* context,
+                                                        std::function<void(int)> callback) override;
+    QMetaObject::Connection callOnMicInputGainReported(const QObject* context,
+                                                       std::function<void(int)> callback) override;
     QMetaObject::Connection callOnPlus45PhantomPowerChanged(const QObject* context,
                                                             std::function<void(bool)> callback) override;
     QMetaObject::Connection
@@ -990,6 +994,9 @@ public:
     QMetaObject::Connection
     callOnEqChannelStateChanged(const QObject* context,
                                 std::function<void(zorv::MixerOutputID, bool)> callback) override;
+    QMetaObject::Connection
+    callOnEqChannelStateReported(const QObject* context,
+                                 std::function<void(zorv::MixerOutputID, bool)> callback) override;
     QMetaObject::Connection callOnUserEqStateChanged(const QObject* context,
                                                      std::function<void(zorv::UserEq)> callback) override;
     QMetaObject::Connection callOnUserEqNamesChanged(
@@ -1141,6 +1148,9 @@ signals:
     // Also the SDK's immediate echo of a gain this application set.
     void lineInputGainChanged(int gain);
     void micInputGainChanged(int gain);
+    // The gains as the device itself reports them, the echo of a gain already shown included.
+    void lineInputGainReported(int gain);
+    void micInputGainReported(int gain);
     void plus45PhantomPowerChanged(bool enabled);
     void loop3LevelChanged(zorv::GlobalSettings::Loop3Level level);
     void loop4LevelChanged(zorv::GlobalSettings::Loop4Level level);
@@ -1155,8 +1165,12 @@ signals:
     void bluetoothUnpairAllDevicesFailed();
     // The output mixer. Its channel meters arrive while a view polls them.
     void outputMixerChannelStateChanged(zorv::MixerOutputID id, OutputChannelState state);
+    // An output's fader as the device itself reports it, the echo of a change already shown included.
+    void outputMixerFaderReported(zorv::MixerOutputID id, float level);
     // Channels 1 and 2 (ids 0 and 1) only, after their state report.
     void eqChannelStateChanged(zorv::MixerOutputID id, bool state);
+    // The same switches as the device itself reports them, the echo of a change already shown included.
+    void eqChannelStateReported(zorv::MixerOutputID id, bool state);
     void outputMixerChannelDataChanged(zorv::MixerOutputID id, OutputChannelData data);
     void globalEqDisplayInfoChanged(GlobalEqBandLevels bandLevels, float overallGain);
     // Every EQ report of the device itself, the echo of a change already shown included.

@@ -280,6 +280,18 @@ QMetaObject::Connection ConnectionManager::callOnMicInputGainChanged(const QObje
     return subscribe(this, &ConnectionManager::micInputGainChanged, context, std::move(callback));
 }
 
+QMetaObject::Connection ConnectionManager::callOnLineInputGainReported(const QObject* context,
+                                                                       std::function<void(int)> callback)
+{
+    return subscribe(this, &ConnectionManager::lineInputGainReported, context, std::move(callback));
+}
+
+QMetaObject::Connection ConnectionManager::callOnMicInputGainReported(const QObject* context,
+                                                                      std::function<void(int)> callback)
+{
+    return subscribe(this, &ConnectionManager::micInputGainReported, context, std::move(callback));
+}
+
 QMetaObject::Connection ConnectionManager::callOnPlus45PhantomPowerChanged(const QObject* context,
                                                                            std::function<void(bool)> callback)
 {

@@ -36,6 +36,14 @@ void ConnectionManager::setupMixerWifiObservables()
                             emit eqChannelStateChanged(id, globalEq);
                         }
                     });
+    attachEventSlot(mixer.ChannelDisplayStateReported,
+                    [this](zorv::MixerOutputID id, bool, float faderLevel, bool, bool, bool, bool, bool,
+                           bool globalEq, const zorv::MixerInterface::SourceStates&, bool) {
+                        emit outputMixerFaderReported(id, faderLevel);
+                        if (id == zorv::MixerOutputID::Channel1 || id == zorv::MixerOutputID::Channel2) {
+                            emit eqChannelStateReported(id, globalEq);
+                        }
+                    });
     attachEventSlot(mixer.ChannelDisplayDataChanged, [this](zorv::MixerOutputID id, unsigned int timestamp,
                                                             float sumSquaresLeft, float sumSquaresRight,
                                                             bool clipLeft, bool clipRight) {
@@ -247,6 +255,13 @@ ConnectionManager::callOnEqChannelStateChanged(const QObject* context,
                                                std::function<void(zorv::MixerOutputID, bool)> callback)
 {
     return subscribe(this, &ConnectionManager::eqChannelStateChanged, context, std::move(callback));
+}
+
+QMetaObject::Connection
+ConnectionManager::callOnEqChannelStateReported(const QObject* context,
+                                                std::function<void(zorv::MixerOutputID, bool)> callback)
+{
+    return subscribe(this, &ConnectionManager::eqChannelStateReported, context, std::move(callback));
 }
 
 QMetaObject::Connection

@@ -73,6 +73,8 @@ void ConnectionManager::setupGlobalSettingsObservables()
                     [this](bool active) { emit instrumentInputPadChanged(active); });
     attachEventSlot(settings.LineInputGainChanged, [this](int gain) { emit lineInputGainChanged(gain); });
     attachEventSlot(settings.MicInputGainChanged, [this](int gain) { emit micInputGainChanged(gain); });
+    attachEventSlot(settings.LineInputGainReported, [this](int gain) { emit lineInputGainReported(gain); });
+    attachEventSlot(settings.MicInputGainReported, [this](int gain) { emit micInputGainReported(gain); });
     attachEventSlot(settings.Plus45PhantomPowerChanged,
                     [this](bool enabled) { emit plus45PhantomPowerChanged(enabled); });
     attachEventSlot(settings.Loop3LevelChanged, [this](Loop3Level level) { emit loop3LevelChanged(level); });

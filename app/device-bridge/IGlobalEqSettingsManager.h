@@ -44,6 +44,11 @@ public:
     virtual QMetaObject::Connection
     callOnEqChannelStateChanged(const QObject* context,
                                 std::function<void(zorv::MixerOutputID, bool)> callback) = 0;
+    // The same switches as the device itself reports them. A switch set from here shows through
+    // callOnEqChannelStateChanged before the device has taken it; only this tells that it has.
+    virtual QMetaObject::Connection
+    callOnEqChannelStateReported(const QObject* context,
+                                 std::function<void(zorv::MixerOutputID, bool)> callback) = 0;
     virtual QMetaObject::Connection callOnUserEqStateChanged(const QObject* context,
                                                              std::function<void(zorv::UserEq)> callback) = 0;
     // The four names, user EQ 1 to 4, in one call.

@@ -56,6 +56,12 @@ public:
                                                                std::function<void(int)> callback) = 0;
     virtual QMetaObject::Connection callOnMicInputGainChanged(const QObject* context,
                                                               std::function<void(int)> callback) = 0;
+    // The gains as the device itself reports them. A gain set from here shows through the two above before
+    // the device has taken it; only these tell that it has.
+    virtual QMetaObject::Connection callOnLineInputGainReported(const QObject* context,
+                                                                std::function<void(int)> callback) = 0;
+    virtual QMetaObject::Connection callOnMicInputGainReported(const QObject* context,
+                                                               std::function<void(int)> callback) = 0;
     virtual QMetaObject::Connection callOnPlus45PhantomPowerChanged(const QObject* context,
                                                                     std::function<void(bool)> callback) = 0;
     virtual QMetaObject::Connection

@@ -106,7 +106,7 @@ void SongUiModel::subscribe(IScenesManager* scenesManager)
                 // The device's word on the tempo: nothing shown is the request's any more.
                 mBpmActiveBeforeRequest = false;
                 setNotes(QString::fromStdString(entry.songNotes));
-                setBpmActive(entry.songBpmActive);
+                takeReportedBpmActive(entry.songBpmActive);
                 setBpm(entry.songBpm);
                 return;
             }
@@ -181,7 +181,7 @@ bool SongUiModel::update(unsigned slot, const std::array<zorv::SongPresetListEnt
 {
     setSlot(slot, true);
     setNotes(notes);
-    setBpmActive(bpmActive);
+    takeReportedBpmActive(bpmActive);
     setBpm(bpm);
     for (std::size_t index = 0; index < mAssignments.size(); ++index) {
         mAssignments[index].reset(entries[index]);
@@ -356,6 +356,15 @@ void SongUiModel::setNotes(const QString& notes)
     if (notes != mNotes) {
         mNotes = notes;
         emit notesChanged(notes);
+    }
+}
+
+void SongUiModel::takeReportedBpmActive(bool active)
+{
+    setBpmActive(active);
+    if (active != mReportedSongBpmActive) {
+        mReportedSongBpmActive = active;
+        emit reportedSongBpmActiveChanged(active);
     }
 }
 

@@ -27,6 +27,9 @@ class SongUiModel : public QObject
     Q_PROPERTY(bool initialized READ isInitialized NOTIFY initializedChanged)
     Q_PROPERTY(bool songBpmActive READ getSongBpmActive WRITE setSongBpmActive NOTIFY songBpmActiveChanged)
     Q_PROPERTY(float songBpm READ getSongBpm NOTIFY songBpmChanged)
+    // Whether the song's tempo is on as the device itself last reported it; songBpmActive shows switching
+    // off at once.
+    Q_PROPERTY(bool reportedSongBpmActive READ getReportedSongBpmActive NOTIFY reportedSongBpmActiveChanged)
 
 public:
     static constexpr int kFootswitchCount = 6;
@@ -46,6 +49,7 @@ public:
     unsigned getSlot() const { return mSlot; }
     QString getNotes() const { return mNotes; }
     bool getSongBpmActive() const { return mSongBpmActive; }
+    bool getReportedSongBpmActive() const { return mReportedSongBpmActive; }
     float getSongBpm() const { return mSongBpm; }
     void setSongBpmActive(bool active);
 
@@ -70,6 +74,7 @@ signals:
     void notesChanged(QString notes);
     void initializedChanged(bool initialized);
     void songBpmActiveChanged(bool songBpmActive);
+    void reportedSongBpmActiveChanged(bool songBpmActive);
     void songBpmChanged(float songBpm);
     void assignmentsUpdated();
     void assignmentRequested(uint songSlot, uint songPresetSlot, uint userPresetSlot);
@@ -82,6 +87,8 @@ private:
     void sendAssignment(const SongFootswitchEntry& entry);
     void setNotes(const QString& notes);
     void setBpmActive(bool active);
+    // The device's word on the tempo switch: shown, and kept as what the device holds.
+    void takeReportedBpmActive(bool active);
     void setBpm(float bpm);
 
     ISongsManager* mSongsManager;
@@ -89,6 +96,7 @@ private:
     unsigned mSlot = 0;
     QString mNotes;
     bool mSongBpmActive = false;
+    bool mReportedSongBpmActive = false;
     // The tempo was on when the views last switched it off, which shows at once.
     bool mBpmActiveBeforeRequest = false;
     float mSongBpm = 120.0f;

@@ -190,6 +190,13 @@ GlobalEqUiSettings::GlobalEqUiSettings(IGlobalEqSettingsManager* manager)
             setOutput2(on, FromDevice);
         }
     });
+    mManager->callOnEqChannelStateReported(this, [this](zorv::MixerOutputID output, bool on) {
+        if (output == zorv::MixerOutputID::Channel1) {
+            storeIfChanged(mReportedOutput1, on, [this](bool value) { emit reportedOutput1Changed(value); });
+        } else {
+            storeIfChanged(mReportedOutput2, on, [this](bool value) { emit reportedOutput2Changed(value); });
+        }
+    });
 }
 
 GlobalEqUiSettings::EqPresetType

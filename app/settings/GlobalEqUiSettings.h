@@ -104,6 +104,9 @@ class GlobalEqUiSettings : public QObject
     Q_PROPERTY(EqPresetType reportedPresetType READ reportedPresetType NOTIFY reportedPresetTypeChanged)
     Q_PROPERTY(bool output1 READ output1 WRITE setOutput1FromUi NOTIFY output1Changed)
     Q_PROPERTY(bool output2 READ output2 WRITE setOutput2FromUi NOTIFY output2Changed)
+    // The switches as the device itself last reported them; output1 and output2 show a request at once.
+    Q_PROPERTY(bool reportedOutput1 READ reportedOutput1 NOTIFY reportedOutput1Changed)
+    Q_PROPERTY(bool reportedOutput2 READ reportedOutput2 NOTIFY reportedOutput2Changed)
     Q_PROPERTY(QString userEq1Name READ userEq1Name NOTIFY userEqNamesChanged)
     Q_PROPERTY(QString userEq2Name READ userEq2Name NOTIFY userEqNamesChanged)
     Q_PROPERTY(QString userEq3Name READ userEq3Name NOTIFY userEqNamesChanged)
@@ -141,6 +144,8 @@ public:
     void setPresetType(EqPresetType type);
     bool output1() const { return mOutput1; }
     bool output2() const { return mOutput2; }
+    bool reportedOutput1() const { return mReportedOutput1; }
+    bool reportedOutput2() const { return mReportedOutput2; }
     void setOutput1(bool on, DataOrigin origin);
     void setOutput2(bool on, DataOrigin origin);
     QString userEq1Name() const { return mUserEqNames[0]; }
@@ -165,6 +170,8 @@ signals:
     void changeRefused(const QString& setting);
     void output1Changed(bool output1);
     void output2Changed(bool output2);
+    void reportedOutput1Changed(bool on);
+    void reportedOutput2Changed(bool on);
     void userEqNamesChanged();
 
 private:
@@ -182,6 +189,8 @@ private:
     std::optional<std::pair<zorv::MixerOutputID, bool>> mEqStateBefore;
     bool mOutput1 = false;
     bool mOutput2 = false;
+    bool mReportedOutput1 = false;
+    bool mReportedOutput2 = false;
     // Whether the overall gain in a report is the device's: once the device of the current connection
     // reported all ten bands, or once the views set the gain themselves over it.
     bool mGainKnown = false;

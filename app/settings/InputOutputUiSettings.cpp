@@ -100,6 +100,13 @@ void InputOutputUiSettings::subscribe()
         mMicInputGainKnown = true;
         emit micInputGainChanged(value);
     });
+    mManager->callOnLineInputGainReported(this, [this](int value) {
+        storeIfChanged(mReportedLineInputGain, value,
+                       [this](int v) { emit reportedLineInputGainChanged(v); });
+    });
+    mManager->callOnMicInputGainReported(this, [this](int value) {
+        storeIfChanged(mReportedMicInputGain, value, [this](int v) { emit reportedMicInputGainChanged(v); });
+    });
     mManager->callOnPlus45PhantomPowerChanged(this, [this](bool value) {
         storeIfChanged(mPlus45PhantomPower, value, [this](bool v) { emit plus45PhantomPowerChanged(v); });
     });

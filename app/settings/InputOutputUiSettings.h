@@ -23,6 +23,9 @@ class InputOutputUiSettings : public QObject
     // Whether the device has reported the gain at all; until then its 0 is no level of the device's.
     Q_PROPERTY(bool lineInputGainKnown READ lineInputGainKnown NOTIFY lineInputGainChanged)
     Q_PROPERTY(bool micInputGainKnown READ micInputGainKnown NOTIFY micInputGainChanged)
+    // The gains as the device itself last reported them; lineInputGain and micInputGain show a step at once.
+    Q_PROPERTY(int reportedLineInputGain READ reportedLineInputGain NOTIFY reportedLineInputGainChanged)
+    Q_PROPERTY(int reportedMicInputGain READ reportedMicInputGain NOTIFY reportedMicInputGainChanged)
     Q_PROPERTY(bool plus45PhantomPower READ plus45PhantomPower WRITE setPlus45PhantomPower NOTIFY
                    plus45PhantomPowerChanged)
     Q_PROPERTY(IOLevel::Level loop3level READ loop3level WRITE setLoop3level NOTIFY loop3levelChanged)
@@ -82,6 +85,8 @@ public:
     int micInputGain() const { return mMicInputGain; }
     bool lineInputGainKnown() const { return mLineInputGainKnown; }
     bool micInputGainKnown() const { return mMicInputGainKnown; }
+    int reportedLineInputGain() const { return mReportedLineInputGain; }
+    int reportedMicInputGain() const { return mReportedMicInputGain; }
     bool plus45PhantomPower() const { return mPlus45PhantomPower; }
     IOLevel::Level loop3level() const { return mLoop3level; }
     IOLevel::Level loop4level() const { return mLoop4level; }
@@ -143,6 +148,8 @@ signals:
     void changeRefused(const QString& setting);
     void lineInputGainChanged(int value);
     void micInputGainChanged(int value);
+    void reportedLineInputGainChanged(int value);
+    void reportedMicInputGainChanged(int value);
     void plus45PhantomPowerChanged(bool value);
     void loop3levelChanged(IOLevel::Level value);
     void loop4levelChanged(IOLevel::Level value);
@@ -177,6 +184,8 @@ private:
     int mMicInputGain = 0;
     bool mLineInputGainKnown = false;
     bool mMicInputGainKnown = false;
+    int mReportedLineInputGain = 0;
+    int mReportedMicInputGain = 0;
     std::optional<int> mLineInputGainBefore;
     std::optional<int> mMicInputGainBefore;
     bool mPlus45PhantomPower = false;

@@ -51,7 +51,7 @@ void OutputChannelMeter::reset(float value, bool clip)
 
 OutputList::OutputChannel::OutputChannel(zorv::MixerOutputID id, const OutputChannelState& state)
     : name(outputNames().at(id)), processed(!state.sources.empty()), preActive(state.sources.empty()),
-      assigned(state.linkedToMasterLevel), faderLevel(state.faderLevel),
+      assigned(state.linkedToMasterLevel), faderLevel(state.faderLevel), reportedFaderLevel(state.faderLevel),
       bluetooth(sourceOn(state, zorv::StereoOutputChannelSource::BT)),
       aux(sourceOn(state, zorv::StereoOutputChannelSource::Aux)), solo(state.soloActive),
       mute(state.muteActive), pre(state.preEnabled)
@@ -144,6 +144,8 @@ QVariant OutputList::data(const QModelIndex& index, int role) const
         return row.assigned;
     case FaderLevelRole:
         return row.faderLevel;
+    case ReportedFaderLevelRole:
+        return row.reportedFaderLevel;
     case BluetoothRole:
         return row.bluetooth;
     case AuxRole:
@@ -265,7 +267,8 @@ QHash<int, QByteArray> OutputList::roleNames() const
             {SoloRole, "solo"},
             {MuteRole, "mute"},
             {MetersRole, "meters"},
-            {PreRole, "pre"}};
+            {PreRole, "pre"},
+            {ReportedFaderLevelRole, "reportedFaderLevel"}};
 }
 
 bool OutputList::contains(zorv::MixerOutputID id) const
@@ -292,7 +295,10 @@ bool OutputList::update(zorv::MixerOutputID id, const OutputChannelState& state)
     if (!contains(id)) {
         return false;
     }
-    mRows[id] = OutputChannel(id, state);
+    // A state shown at once is not the device's word on the fader: that stays as the device reported it.
+    OutputChannel next(id, state);
+    next.reportedFaderLevel = mRows[id].reportedFaderLevel;
+    mRows[id] = next;
     int row = 0;
     while (mOrder[static_cast<size_t>(row)] != id) {
         ++row;
@@ -300,6 +306,25 @@ bool OutputList::update(zorv::MixerOutputID id, const OutputChannelState& state)
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed,
                      {AssignedRole, FaderLevelRole, BluetoothRole, AuxRole, SoloRole, MuteRole, PreRole});
+    return true;
+}
+
+bool OutputList::reportFaderLevel(zorv::MixerOutputID id, float level)
+{
+    const auto found = mRows.find(id);
+    if (found == mRows.end()) {
+        return false;
+    }
+    if (found->second.reportedFaderLevel == level) {
+        return true;
+    }
+    found->second.reportedFaderLevel = level;
+    int row = 0;
+    while (mOrder[static_cast<size_t>(row)] != id) {
+        ++row;
+    }
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, {ReportedFaderLevelRole});
     return true;
 }
 

@@ -56,6 +56,8 @@ public:
         MuteRole,
         MetersRole,
         PreRole,
+        // The fader as the device itself last reported it; FaderLevelRole shows an edit at once.
+        ReportedFaderLevelRole,
     };
     Q_ENUM(Roles)
 
@@ -70,6 +72,7 @@ public:
         bool preActive = false;
         bool assigned = false;
         float faderLevel = 0.0f;
+        float reportedFaderLevel = 0.0f;
         bool bluetooth = false;
         bool aux = false;
         bool solo = false;
@@ -111,6 +114,9 @@ public:
     bool insert(zorv::MixerOutputID id, const OutputChannel& channel);
     bool update(zorv::MixerOutputID id, const OutputChannelState& state);
     bool update(zorv::MixerOutputID id, const OutputChannelData& data);
+    // The device's own report of the output's fader, its echo of an edit made here included. False for an
+    // output not listed.
+    bool reportFaderLevel(zorv::MixerOutputID id, float level);
     void resetTimestamps();
     // The device refused the last edit of `role`: its row shows again what it showed before that edit. False
     // when the last edit was of another role, or its output is gone.

@@ -111,6 +111,11 @@ void OutputMixerUiSettings::handleStateUpdate(zorv::MixerOutputID id, OutputChan
     }
 }
 
+void OutputMixerUiSettings::handleFaderReport(zorv::MixerOutputID id, float level)
+{
+    mModel.reportFaderLevel(id, level);
+}
+
 void OutputMixerUiSettings::handleDataUpdate(zorv::MixerOutputID id, OutputChannelData data)
 {
     mModel.update(id, data);

@@ -49,6 +49,8 @@ public:
 public slots:
     void handleStateUpdate(zorv::MixerOutputID id, OutputChannelState state);
     void handleDataUpdate(zorv::MixerOutputID id, OutputChannelData data);
+    // The device's own report of an output's fader, the echo of an edit shown at once included.
+    void handleFaderReport(zorv::MixerOutputID id, float level);
     // A new connection's first meter reading counts whatever its timestamp; the level of the device that went is
     // no longer known.
     void onDeviceConnectedChanged(bool connected);

@@ -10,9 +10,11 @@
 // Watches one setting a view asked the device to change. The view binds `value` to what the model holds
 // (the device's word) and calls `expect` with what it asked for; when the value has not become that within
 // `timeout` milliseconds, `unconfirmed` turns true, until the value arrives or the next request. A request
-// for a step, whose outcome the view does not know, waits for any change (`expectChange`). A model that shows
-// a request at once and takes it back when the device reports otherwise is watched with `holdUntilTimeout`:
-// the request counts as confirmed only if the value still holds it when the time is up.
+// for a step, whose outcome the view does not know, waits for any change (`expectChange`). Where the model
+// shows a request at once, the view binds `value` to what the device itself last reported, so that silence
+// says the request was not confirmed. Only a model that shows a request at once and has no report of the
+// device's own to give is watched with `holdUntilTimeout`: the request counts as confirmed if the value still
+// holds it when the time is up.
 //
 // A request the device refuses ends at once: `refuse` ends the wait with `refused` true (and `refusalText`
 // to say so) instead of waiting for the time to run out. A watch handed the model it writes to

@@ -1,7 +1,5 @@
 #include "signal-chain/Cabinet2ParametersModel.h"
 
-#include "signal-chain/SwitchParameter.h"
-
 #include <utility>
 
 Cabinet2ParametersModel::Cabinet2ParametersModel()

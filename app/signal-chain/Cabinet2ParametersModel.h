@@ -2,9 +2,9 @@
 
 #include "signal-chain/CabinetParametersModel.h"
 
-#include <string>
+#include "signal-chain/SwitchParameter.h"
 
-class SwitchParameter;
+#include <string>
 
 // The second cabinet, which the user switches on and off and blends with the first. Its enabled state is
 // the enable switch's position, so it follows the device rather than the last request.
@@ -12,6 +12,8 @@ class Cabinet2ParametersModel : public CabinetParametersModel
 {
     Q_OBJECT
     Q_PROPERTY(KnobParameter* blend READ blend CONSTANT)
+    // The switch behind `enabled`, whose notes (refused, not confirmed) the on/off button says.
+    Q_PROPERTY(SwitchParameter* enableSwitch READ getCabEnabledParameter CONSTANT)
 
 public:
     inline static const std::string kBlendParamId = "dualcabblend";

@@ -104,6 +104,8 @@ void CabinetParameter::changeCabinet(const QString& cabId)
     }
     const QString name = getCabinetDisplayName(cabinetIdToQuarneId(cabId));
     setRefused(false);
+    setUnconfirmed(false);
+    mChangedHere = true;
     emit updateRequested(
         zorv::CabDisplayData{zorv::DisplayNames{name.toStdString(), std::string()}, cabId.toStdString()});
 }
@@ -112,6 +114,8 @@ void CabinetParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool i
 {
     if (!isLocal) {
         setRefused(false);
+        setUnconfirmed(false);
+        mChangedHere = false;
     }
     applyUpdate(data);
 }
@@ -124,7 +128,25 @@ void CabinetParameter::handleDeviceAccount(const zorv::DisplayDataVariant& data,
     // otherwise was changed elsewhere (the device's own panel) and says nothing.
     if (accounted) {
         setRefused(mRefused || mCurrentCabinetId != shown);
+        mChangedHere = false;
     }
+    setUnconfirmed(false);
+}
+
+void CabinetParameter::handleAccountNotConfirmed()
+{
+    if (mChangedHere) {
+        setUnconfirmed(true);
+    }
+}
+
+void CabinetParameter::setUnconfirmed(bool unconfirmed)
+{
+    if (unconfirmed == mUnconfirmed) {
+        return;
+    }
+    mUnconfirmed = unconfirmed;
+    emit unconfirmedChanged(mUnconfirmed);
 }
 
 void CabinetParameter::setRefused(bool refused)

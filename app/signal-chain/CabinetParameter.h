@@ -21,6 +21,10 @@ class CabinetParameter : public AbstractParameter
     // The device refused a cabinet chosen here: its account of the preset, asked for after the refusal,
     // took the choice back. Said until the next choice made here or the device's next report.
     Q_PROPERTY(bool refused READ isRefused NOTIFY refusedChanged)
+    // The device's account of a cabinet chosen here, asked for after a refusal, did not come in its time:
+    // the control shows the cabinet sent, which the device may not hold. Said until the next choice made
+    // here or the device's next word on the cabinet.
+    Q_PROPERTY(bool unconfirmed READ isUnconfirmed NOTIFY unconfirmedChanged)
 
 public:
     CabinetParameter(ParameterServiceData serviceData, const zorv::CabControlData& controlData);
@@ -43,7 +47,9 @@ public:
     void handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal) override;
     // Marks the choice refused when the account shows another cabinet than the one shown.
     void handleDeviceAccount(const zorv::DisplayDataVariant& data, bool accounted) override;
+    void handleAccountNotConfirmed() override;
     bool isRefused() const { return mRefused; }
+    bool isUnconfirmed() const { return mUnconfirmed; }
 
 signals:
     void currentCabinetIdChanged(QString currentCabinetId);
@@ -51,10 +57,12 @@ signals:
     void currentCabinetNameChanged(QString name);
     void currentCabinetImageChanged(QString currentCabinetImage);
     void refusedChanged(bool refused);
+    void unconfirmedChanged(bool unconfirmed);
 
 private:
     void applyUpdate(const zorv::DisplayDataVariant& data);
     void setRefused(bool refused);
+    void setUnconfirmed(bool unconfirmed);
 
     NodeListModel* mSupportedCabinets;
     QString mCurrentCabinetId;
@@ -62,4 +70,7 @@ private:
     QString mCurrentCabinetNameShort;
     QString mCurrentCabinetImage;
     bool mRefused = false;
+    bool mUnconfirmed = false;
+    // Chosen here since the device's last word on the cabinet.
+    bool mChangedHere = false;
 };

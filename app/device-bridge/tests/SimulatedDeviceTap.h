@@ -161,6 +161,14 @@ public:
     // While on, every parameter change reaches no device, as leaveNextParameterChangeToTheTest: a change
     // recorded while it was on stays unheard, whenever it is turned off.
     void leaveParameterChangesToTheTest(bool leave) { mLeavesParameterChanges.store(leave); }
+    // The requests left to the test that have not arrived yet reach the device after all: a test that ends
+    // before them leaves the next one nothing to miss.
+    void leaveNothingToTheTest()
+    {
+        mPresetDataRequestsForTheTest.store(0);
+        mParameterChangesForTheTest.store(0);
+        mLeavesParameterChanges.store(false);
+    }
 
 private:
     void run(zorv::FrameQueue& fromSdk, zorv::FrameQueue& toSdk, std::atomic<bool>& stop,

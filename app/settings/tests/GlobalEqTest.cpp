@@ -65,6 +65,33 @@ TEST_F(GlobalEqTest, ARefusedEqSwitchGoesBack)
     EXPECT_EQ(settings, (QStringList{"bandLevel", "presetType", "output1", "output2"}));
 }
 
+// A switch shows its request at once, and the device's link its echo of it; what the device holds moves only
+// with the device's own report, which the views wait for.
+TEST_F(GlobalEqTest, TheReportedSwitchesMoveOnlyWithTheDevicesOwnReport)
+{
+    using SwitchReport = void(zorv::MixerOutputID, bool);
+    QSignalSpy reported1(&model, &GlobalEqUiSettings::reportedOutput1Changed);
+    QSignalSpy reported2(&model, &GlobalEqUiSettings::reportedOutput2Changed);
+    model.setProperty("output1", true);
+    device.report<SwitchReport>("callOnEqChannelStateChanged", zorv::MixerOutputID::Channel1, true);
+    EXPECT_TRUE(model.output1());
+    EXPECT_FALSE(model.reportedOutput1()) << "not yet the device's word";
+    EXPECT_EQ(reported1.count(), 0);
+
+    device.report<SwitchReport>("callOnEqChannelStateReported", zorv::MixerOutputID::Channel1, true);
+    EXPECT_TRUE(model.property("reportedOutput1").toBool());
+    EXPECT_EQ(reported1.count(), 1);
+    device.report<SwitchReport>("callOnEqChannelStateReported", zorv::MixerOutputID::Channel1, true);
+    EXPECT_EQ(reported1.count(), 1) << "the same word twice is one change";
+    EXPECT_FALSE(model.reportedOutput2());
+    EXPECT_EQ(reported2.count(), 0);
+
+    device.report<SwitchReport>("callOnEqChannelStateReported", zorv::MixerOutputID::Channel2, true);
+    EXPECT_TRUE(model.property("reportedOutput2").toBool());
+    EXPECT_EQ(reported2.count(), 1);
+    EXPECT_TRUE(model.reportedOutput1());
+}
+
 // The device's link keeps a refused band level as if it were the device's: the row never shows a level only
 // asked for, and a refusal of a level asks the device for its whole EQ instead.
 TEST_F(GlobalEqTest, ARefusedLevelIsNeverShownAndTheDeviceIsAskedForItsEq)

@@ -387,6 +387,16 @@ public:
     {
         return keep("callOnMicInputGainChanged", context, std::move(callback));
     }
+    QMetaObject::Connection callOnLineInputGainReported(const QObject* context,
+                                                        std::function<void(int)> callback) override
+    {
+        return keep("callOnLineInputGainReported", context, std::move(callback));
+    }
+    QMetaObject::Connection callOnMicInputGainReported(const QObject* context,
+                                                       std::function<void(int)> callback) override
+    {
+        return keep("callOnMicInputGainReported", context, std::move(callback));
+    }
     QMetaObject::Connection callOnPlus45PhantomPowerChanged(const QObject* context,
                                                             std::function<void(bool)> callback) override
     {
@@ -567,6 +577,12 @@ public:
                                 std::function<void(zorv::MixerOutputID, bool)> callback) override
     {
         return keep("callOnEqChannelStateChanged", context, std::move(callback));
+    }
+    QMetaObject::Connection
+    callOnEqChannelStateReported(const QObject* context,
+                                 std::function<void(zorv::MixerOutputID, bool)> callback) override
+    {
+        return keep("callOnEqChannelStateReported", context, std::move(callback));
     }
     QMetaObject::Connection callOnUserEqStateChanged(const QObject* context,
                                                      std::function<void(zorv::UserEq)> callback) override

@@ -471,6 +471,27 @@ TEST_F(InputOutputUiSettingsTest, ReportsAreShownOnChangeExceptTheGainsWhichAreA
     EXPECT_EQ(log.linesContaining("SendMidiClock report failed"), 1);
 }
 
+// The device's link shows a gain set here at once; what the device holds moves only with the device's own
+// report, which the views wait for.
+TEST_F(InputOutputUiSettingsTest, TheReportedGainsMoveOnlyWithTheDevicesOwnReport)
+{
+    QSignalSpy reportedLine(&model, &InputOutputUiSettings::reportedLineInputGainChanged);
+    QSignalSpy reportedMic(&model, &InputOutputUiSettings::reportedMicInputGainChanged);
+    device.report<void(int)>("callOnLineInputGainChanged", 4);
+    device.report<void(int)>("callOnMicInputGainChanged", 9);
+    EXPECT_EQ(model.lineInputGain(), 4);
+    EXPECT_EQ(model.reportedLineInputGain(), 0) << "not yet the device's word";
+    EXPECT_EQ(reportedLine.count(), 0);
+
+    device.report<void(int)>("callOnLineInputGainReported", 4);
+    device.report<void(int)>("callOnLineInputGainReported", 4);
+    device.report<void(int)>("callOnMicInputGainReported", 9);
+    EXPECT_EQ(model.property("reportedLineInputGain").toInt(), 4);
+    EXPECT_EQ(model.property("reportedMicInputGain").toInt(), 9);
+    EXPECT_EQ(reportedLine.count(), 1) << "the same word twice is one change";
+    EXPECT_EQ(reportedMic.count(), 1);
+}
+
 // The gains of a device that went are not the next device's: they read as unknown until it reports.
 TEST_F(InputOutputUiSettingsTest, TheGainsAreUnknownAgainOnceTheDeviceGoes)
 {

@@ -549,6 +549,47 @@ TEST_F(ChoiceParameterTest, CabinetsListTheirChoicesAndChangeOnlyWhenTheDeviceAn
     EXPECT_EQ(images.count(), 0);
 }
 
+// A cabinet chosen here whose account, asked for after a refusal, never comes shows the cabinet sent and says
+// that the device did not confirm it; a cabinet nobody chose here says nothing. The next choice, the
+// device's report of the cabinet and a late account take the note away.
+TEST_F(ChoiceParameterTest, ACabinetChosenHereWhoseAccountNeverComesSaysSo)
+{
+    const zorv::CabControlData control{
+        {"Cab4x12", "Cab1x12", "Cab2x12"}, {{"4x12 Vintage", "4x12"}, "Cab4x12"}, {"Cab", "CAB"}};
+    const auto cabinet = std::make_unique<CabinetParameter>(service("cabsimid"), control);
+    QSignalSpy unconfirmed(cabinet.get(), &CabinetParameter::unconfirmedChanged);
+    cabinet->handleAccountNotConfirmed();
+    EXPECT_FALSE(cabinet->isUnconfirmed()) << "nothing was chosen here";
+
+    const zorv::CabDisplayData chosen{{"1x12 Open", "1x12"}, "Cab1x12"};
+    cabinet->changeCabinet(QStringLiteral("Cab1x12"));
+    cabinet->handleUpdate(chosen, true);
+    cabinet->handleAccountNotConfirmed();
+    EXPECT_TRUE(cabinet->isUnconfirmed());
+    EXPECT_TRUE(cabinet->property("unconfirmed").toBool());
+    EXPECT_EQ(cabinet->getCurrentCabinetId(), QStringLiteral("Cab1x12")) << "the cabinet sent";
+    EXPECT_FALSE(cabinet->isRefused());
+    EXPECT_EQ(unconfirmed.count(), 1);
+
+    cabinet->changeCabinet(QStringLiteral("Cab2x12"));
+    EXPECT_FALSE(cabinet->isUnconfirmed()) << "a new choice, a new outcome";
+    cabinet->handleAccountNotConfirmed();
+    EXPECT_TRUE(cabinet->isUnconfirmed());
+    cabinet->handleUpdate(zorv::CabDisplayData{{"2x12 Blue", "2x12"}, "Cab2x12"}, false);
+    EXPECT_FALSE(cabinet->isUnconfirmed()) << "the device's report is its word";
+    cabinet->handleAccountNotConfirmed();
+    EXPECT_FALSE(cabinet->isUnconfirmed()) << "nothing of ours awaits the device's word";
+
+    cabinet->changeCabinet(QStringLiteral("Cab1x12"));
+    cabinet->handleUpdate(chosen, true);
+    cabinet->handleAccountNotConfirmed();
+    cabinet->handleDeviceAccount(chosen, true);
+    EXPECT_FALSE(cabinet->isUnconfirmed()) << "the account came late, and holds the choice";
+    EXPECT_FALSE(cabinet->isRefused());
+    cabinet->handleAccountNotConfirmed();
+    EXPECT_FALSE(cabinet->isUnconfirmed());
+}
+
 TEST_F(ChoiceParameterTest, UpdatesOfAnotherKindAreLoggedAndOnlyStored)
 {
     auto choice = multi(kSpeeds, 0);

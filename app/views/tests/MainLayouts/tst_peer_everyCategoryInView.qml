@@ -38,7 +38,10 @@ Item {
         // The preset showBlock loaded last, as the device holds it.
         property string loadedPreset: ""
 
-        function cleanup() { BlockSelection.node = null }
+        function cleanup() {
+            scriptedPeer.releaseHolds()
+            BlockSelection.node = null
+        }
         // The next test file of this process finds every unit offered, and the simulated device's preset.
         function cleanupTestCase() {
             nodePeer.sendDemoProductProfile()

@@ -552,6 +552,12 @@ void ScriptedPeer::leaveParameterChangesToTheTest(bool leave)
     mTap.leaveParameterChangesToTheTest(leave);
 }
 
+void ScriptedPeer::releaseHolds()
+{
+    mTap.holdDeviceFrames(false);
+    mTap.leaveNothingToTheTest();
+}
+
 void ScriptedPeer::sendPresetError(int code)
 {
     if (static_cast<zorv::PresetError>(code) == zorv::PresetError::ChangeParameterFailed) {

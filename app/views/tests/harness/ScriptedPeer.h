@@ -160,4 +160,7 @@ public:
     // While on, no parameter change reaches the device (as leaveNextParameterChangeToTheTest, for a drag of
     // many); one that reached the recorded commands while it was on stays unheard.
     Q_INVOKABLE void leaveParameterChangesToTheTest(bool leave);
+    // Ends every hold a test took: the device's answers pass again, and no request still to come is left to
+    // the test (a parameter change or a preset request it meant to answer itself). For cleanup().
+    Q_INVOKABLE void releaseHolds();
 };

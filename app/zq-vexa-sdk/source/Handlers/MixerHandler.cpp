@@ -362,6 +362,13 @@ void MixerHandler::emitChannelState(const MixerChannelState& state)
         state.cutActive, state.monoOutActive, state.globalEqActive, state.sourceActive, state.preEnabled);
 }
 
+void MixerHandler::emitChannelReported(const MixerChannelState& state)
+{
+    mFacade.ChannelDisplayStateReported(
+        state.id, state.isStereo, state.faderLevel, state.linkToMasterLvl, state.muteActive, state.soloActive,
+        state.cutActive, state.monoOutActive, state.globalEqActive, state.sourceActive, state.preEnabled);
+}
+
 void MixerHandler::handleChannelDisplayDataChanged(const ChannelDisplayDataChanged& report)
 {
     for (const ChannelDisplayData& record : report.record()) {
@@ -404,6 +411,8 @@ void MixerHandler::handleChannelDisplayStateChanged(const ChannelDisplayStateCha
             continue;
         }
         if (ownReport && takePending(mPendingChannelStates, state)) {
+            // Already shown, and the cache holds it; but only now is it the device's word.
+            emitChannelReported(state);
             continue;
         }
 
@@ -416,6 +425,7 @@ void MixerHandler::handleChannelDisplayStateChanged(const ChannelDisplayStateCha
             text(state.soloActive), text(state.monoOutActive), text(state.globalEqActive),
             text(state.preEnabled));
         emitChannelState(state);
+        emitChannelReported(state);
         *cached = std::move(state);
     }
 }

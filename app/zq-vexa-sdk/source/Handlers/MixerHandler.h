@@ -118,6 +118,8 @@ private:
     void handleGlobalEqDisplayInfoChanged(const GlobalEqDisplayInfoChanged& report);
     void handleMixerError(const MixerErrorMessage& error);
     void emitChannelState(const MixerChannelState& state);
+    // The device's own word on a channel (ChannelDisplayStateReported), an echo included.
+    void emitChannelReported(const MixerChannelState& state);
 
     ServerComm& mServerComm;
     MixerInterface& mFacade;

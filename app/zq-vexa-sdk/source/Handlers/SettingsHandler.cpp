@@ -566,6 +566,7 @@ void SettingsHandler::handleSettingsMessage(const SettingsMessage& message)
         if (!consumeEcho(leaf.value(), leaf.originatorid(), mPendingMicInputGains)) {
             mFacade.MicInputGainChanged(leaf.value());
         }
+        mFacade.MicInputGainReported(leaf.value());
         break;
     }
     case SettingsMessage::kLineInputGain: {
@@ -573,6 +574,7 @@ void SettingsHandler::handleSettingsMessage(const SettingsMessage& message)
         if (!consumeEcho(leaf.value(), leaf.originatorid(), mPendingLineInputGains)) {
             mFacade.LineInputGainChanged(leaf.value());
         }
+        mFacade.LineInputGainReported(leaf.value());
         break;
     }
     case SettingsMessage::kBluetoothUnpairAllResponse:
@@ -867,9 +869,11 @@ void SettingsHandler::handleInputSettings(const GlobalSettingsMessage::InputSett
 {
     mFacade.InstrumentInputPadActiveChanged(settings.instrumentinputpadactive().value());
     mFacade.LineInputGainChanged(settings.lineinputgain().value());
+    mFacade.LineInputGainReported(settings.lineinputgain().value());
     mFacade.Loop3LevelChanged(setting<GlobalSettings::Loop3Level>(settings.loop3level()));
     mFacade.Loop4LevelChanged(setting<GlobalSettings::Loop4Level>(settings.loop4level()));
     mFacade.MicInputGainChanged(settings.micinputgain().value());
+    mFacade.MicInputGainReported(settings.micinputgain().value());
     mFacade.Plus45PhantomPowerChanged(settings.plus45phantompower().value());
 }
 

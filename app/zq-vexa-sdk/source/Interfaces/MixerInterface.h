@@ -58,6 +58,13 @@ public:
                 bool soloActive, bool cutActive, bool monoOutActive, bool globalEqActive,
                 const SourceStates& sourceActive, bool preEnabled)>
         ChannelDisplayStateChanged;
+    // Every report of a channel's state by the device: also the one ChannelDisplayStateChanged leaves out as
+    // the device's echo of a change it already showed. The change shown at once is only what was asked; this
+    // is what the device holds. The map is valid during the slot call only.
+    Signal<void(MixerOutputID id, bool isStereo, float faderLevel, bool linkToMasterLvl, bool muteActive,
+                bool soloActive, bool cutActive, bool monoOutActive, bool globalEqActive,
+                const SourceStates& sourceActive, bool preEnabled)>
+        ChannelDisplayStateReported;
     // A device report always carries all ten bands; a change shown at once carries the bands known so far.
     // The map is valid during the slot call only.
     Signal<void(const BandLevels& bandLevels, float overallGain)> GlobalEqDisplayInfoChanged;

@@ -158,6 +158,10 @@ public:
     Signal<void(bool)> InstrumentInputPadActiveChanged;
     Signal<void()> setLineInputGainFailed;
     Signal<void(int)> LineInputGainChanged;
+    // Every report of the gain by the device: also the one LineInputGainChanged leaves out as the device's
+    // echo of a gain it already showed. The gain shown at once is only what was asked; this is what the
+    // device holds. Likewise MicInputGainReported.
+    Signal<void(int)> LineInputGainReported;
     Signal<void()> setLoop3LevelFailed;
     Signal<void(GlobalSettings::Loop3Level)> Loop3LevelChanged;
     Signal<void()> setLoop4LevelFailed;
@@ -166,6 +170,7 @@ public:
     Signal<void(GlobalSettings::LooperPosition)> LooperPositionChanged;
     Signal<void()> setMicInputGainFailed;
     Signal<void(int)> MicInputGainChanged;
+    Signal<void(int)> MicInputGainReported;
     Signal<void()> setMidiMappingFailed;
     Signal<void(GlobalSettings::MidiMapping)> MidiMappingChanged;
     Signal<void()> setMidiOutThruMergeFailed;

@@ -21,12 +21,25 @@ Column {
         visible: root.title !== "" || root.second
         SectionHeader { text: root.title; width: Theme.libraryWidth; visible: root.title !== "" }
         FlatButton {
+            id: enableButton
             objectName: "cabinetEnabledButton"
             visible: root.second
             checkable: true
             checked: root.cabModel !== null && root.cabModel.enabled
             text: checked ? qsTr("On") : qsTr("Off")
             onClicked: root.cabModel.enabled = !root.cabModel.enabled
+        }
+        // What became of a flip of the button, said beside it, clear of the button and of the cabinet below.
+        Item {
+            objectName: "cabinetEnabledNoteRoom"
+            visible: root.second
+            width: Theme.libraryWidth
+            height: enableButton.height
+            ParameterNote {
+                objectName: "cabinetEnabledNote"
+                x: 0
+                parameter: root.second && root.cabModel ? root.cabModel.enableSwitch : null
+            }
         }
     }
     Row {

@@ -123,7 +123,8 @@ ViewTestCase {
     }
 
     function cleanup() {
-        scriptedPeer.leaveParameterChangesToTheTest(false)
+        scriptedPeer.releaseHolds()
+        releaseWatches()
         BlockSelection.node = null
     }
 
@@ -285,6 +286,76 @@ ViewTestCase {
         pickByKeys(choice, 1)
         waitForChange(sent, cabAmp, "cabsimid")
         compare(note.visible, false, "the next choice takes the note away")
+    }
+
+    // Returns once the editor has taken everything the device sent before: a report of the preset's name,
+    // which comes after them.
+    property int syncs: 0
+    function takenInOrder() {
+        var name = "Sync " + (++syncs)
+        verify(scriptedPeer.sendDeviceText('presetMessage { currentPresetInfoChanged { displayName: "' + name + '" } }'))
+        tryCompare(backend.signalChain, "presetName", name, 10000, "the device's reports so far are taken")
+    }
+
+    // A cabinet chosen here, or the second cabinet switched on or off, that the device refuses without taking
+    // or echoing it first, and whose account of the preset then never comes: after the confirmation time the
+    // control shows what was sent and says "Not confirmed by the device"; the device's next preset, a late
+    // account built anew, takes the note away.
+    function test_aCabinetChangeWhoseAccountNeverComesIsSaid_data() {
+        return [{ tag: "cabinet" }, { tag: "second cabinet on or off" }]
+    }
+    function test_aCabinetChangeWhoseAccountNeverComesIsSaid(data) {
+        var node = loadAndSelect([cabAmp], cabAmp)
+        holdWatches()
+        var second = data.tag !== "cabinet"
+        var cabModel = second ? node.parametersModel.cab2ParametersModel : node.parametersModel.cab1ParametersModel
+        verify(cabModel !== null && cabModel.cabinet !== null, "the amp has the cabinet")
+        showDetailPage(detail, second ? "cabinet2" : "cabinet")
+        var editor = findItem(detail, second ? "cabinetEditor2" : "cabinetEditor1")
+        var note = second ? findItem(editor, "cabinetEnabledNote") : findItem(findItem(editor, "cabinetChoice"), "parameterNote")
+        verify(note !== null, "the control has its note")
+        compare(note.visible, false)
+        var parameterId = second ? "cabsim2enabled" : "cabsimid"
+        var shown = function () { return second ? cabModel.enabled : cabModel.cabinet.currentCabinetId }
+        var before = shown()
+        var sent = scriptedPeer.deviceCommands().length
+        scriptedPeer.leaveNextParameterChangeToTheTest()
+        if (second) {
+            var button = findItem(editor, "cabinetEnabledButton")
+            reveal(button)
+            mouseClick(button)
+        } else {
+            pickByKeys(findItem(editor, "cabinetChoice"), 1)
+        }
+        waitForChange(sent, cabAmp, parameterId)
+        tryVerify(function () { return shown() !== before }, 5000, "the control shows the change")
+        var sentValue = shown()
+        var asked = scriptedPeer.deviceCommands().length
+        scriptedPeer.sendPresetError(3)
+        tryVerify(function () {
+            return commandsSince(asked).some(function (c) { return c.indexOf("currentPresetDataRequest") === 0 })
+        }, 10000, "the editor asks the device for the current preset")
+        // The device library asks before the editor has heard of the refusal: the wait for the account
+        // starts once the editor has taken it, which a report sent after it shows.
+        takenInOrder()
+        compare(note.visible, false, "nothing is said while the device may still answer")
+
+        runOutWatches()
+        tryCompare(note, "visible", true, 5000)
+        compare(findItem(note, "parameterNoteText").text, "Not confirmed by the device")
+        compare(shown(), sentValue, "the control shows what was sent")
+        waitForRendering(detail)
+        saveScreenshot(stage, "detailed_" + (second ? "second_cabinet_switch" : "cabinet") + "_not_confirmed")
+
+        // The account comes late: a preset of its own, built anew with the device's cabinet and no note.
+        loads.clear()
+        nodePeer.sendPreset(loadedPreset)
+        tryVerify(function () { return loads.count > 0 }, 10000, "the late account is built as a new chain")
+        var rebuilt = group().nodeModelForIndex(0).parametersModel
+        var rebuiltModel = second ? rebuilt.cab2ParametersModel : rebuilt.cab1ParametersModel
+        compare(second ? rebuiltModel.enabled : rebuiltModel.cabinet.currentCabinetId, before, "the device's cabinet")
+        var parameter = second ? rebuiltModel.enableSwitch : rebuiltModel.cabinet
+        verify(!parameter.unconfirmed && !parameter.refused)
     }
 
     // The cabinet editor of an amp with two cabinets: the cabinet, the microphone, the second cabinet and the

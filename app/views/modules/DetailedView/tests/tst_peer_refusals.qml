@@ -63,7 +63,7 @@ ViewTestCase {
     }
 
     function cleanup() {
-        scriptedPeer.leaveParameterChangesToTheTest(false)
+        scriptedPeer.releaseHolds()
         releaseWatches()
         BlockSelection.node = null
         stage.width = Qt.binding(function () { return testCase.width })

@@ -54,6 +54,7 @@ ViewTestCase {
     function screenText(row, line) { return findItem(cell(row), line).text }
 
     function cleanup() {
+        scriptedPeer.releaseHolds()
         BlockSelection.node = null
         view.page = "footswitches"
     }

@@ -32,6 +32,15 @@ Item {
             })
         }
 
+        // The note whose wait a case stretched past every wait of its own, given its time back in cleanup().
+        property QtObject stretchedNote: null
+        function cleanup() {
+            scriptedPeer.releaseHolds()
+            if (stretchedNote)
+                stretchedNote.timeout = 3000
+            stretchedNote = null
+        }
+
         function init() {
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
             mouseClick(findChild(library, "userTab"))
@@ -259,6 +268,7 @@ Item {
         function test_refusalsEndTheWaitAtOnce(data) {
             var list = findChild(library, "vexaList")
             var note = findChild(library, data.note)
+            stretchedNote = note
             note.timeout = 60000
             var undo = function() {}
             // The slot the case acts on: a preset, loaded where the bar acts on the loaded one.
@@ -384,7 +394,6 @@ Item {
 
             scriptedPeer.holdDeviceAnswers(false)
             undo()
-            note.timeout = 3000
             mouseClick(findChild(library, "userTab"))
         }
 

@@ -57,7 +57,7 @@ Item {
             tryVerify(function() { return list.presets.size >= 8 && rowOf(list, 7) !== null }, 20000, "user presets listed")
         }
         function cleanup() {
-            scriptedPeer.holdDeviceAnswers(false)
+            scriptedPeer.releaseHolds()
             releaseWatches()
         }
 

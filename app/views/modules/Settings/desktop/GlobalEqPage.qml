@@ -127,8 +127,8 @@ SettingsPageFrame {
             label: qsTr("Output 1")
             checked: root.eq ? root.eq.output1 : false
             refusals: root.eq; setting: "output1"
-            // The switch shows a request at once.
-            holdUntilTimeout: true
+            // The device's link shows a request at once; only the device's own report confirms it.
+            reportedChecked: root.eq ? root.eq.reportedOutput1 : false
             onToggleRequested: root.eq.output1 = checked
         }
         OnOffSetting {
@@ -136,8 +136,8 @@ SettingsPageFrame {
             label: qsTr("Output 2")
             checked: root.eq ? root.eq.output2 : false
             refusals: root.eq; setting: "output2"
-            // The switch shows a request at once.
-            holdUntilTimeout: true
+            // The device's link shows a request at once; only the device's own report confirms it.
+            reportedChecked: root.eq ? root.eq.reportedOutput2 : false
             onToggleRequested: root.eq.output2 = checked
         }
     }

@@ -41,8 +41,8 @@ SettingsPageFrame {
             enabled: root.io !== null && root.io.lineInputGainKnown
             valueText: root.io && root.io.lineInputGainKnown ? String(root.io.lineInputGain) : "\u2014"
             refusals: root.io; setting: "lineInputGain"
-            // The gain shows a step at once.
-            holdUntilTimeout: true
+            // The device's link shows a step at once; only the device's own report confirms it.
+            reportedValueText: root.io ? String(root.io.reportedLineInputGain) : ""
             onStepRequested: root.io.lineInputGain = root.io.lineInputGain + step
         }
         StepperSetting {
@@ -51,8 +51,8 @@ SettingsPageFrame {
             enabled: root.io !== null && root.io.micInputGainKnown
             valueText: root.io && root.io.micInputGainKnown ? String(root.io.micInputGain) : "\u2014"
             refusals: root.io; setting: "micInputGain"
-            // The gain shows a step at once.
-            holdUntilTimeout: true
+            // The device's link shows a step at once; only the device's own report confirms it.
+            reportedValueText: root.io ? String(root.io.reportedMicInputGain) : ""
             onStepRequested: root.io.micInputGain = root.io.micInputGain + step
         }
         OnOffSetting {

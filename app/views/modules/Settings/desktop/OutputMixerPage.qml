@@ -60,9 +60,8 @@ SettingsPageFrame {
             UnconfirmedNote {
                 id: masterNote
                 objectName: "masterLevelNote"
-                // Compared as shown: the device keeps the level in whole percent. The model may show a move
-                // before the device's report takes it back.
-                holdUntilTimeout: true
+                // Compared as shown: the device keeps the level in whole percent. The model shows only the
+                // level the device reports, so the report alone confirms a move.
                 value: root.mixer ? Math.round(root.mixer.masterVolumeLevel * 100) : -1
                 Layout.maximumWidth: Theme.blockWidth * 1.5
             }
@@ -82,6 +81,7 @@ SettingsPageFrame {
                 objectName: "mixerStrip_" + model.name
                 name: model.name
                 faderLevel: model.faderLevel
+                reportedFaderLevel: model.reportedFaderLevel
                 mute: model.mute
                 solo: model.solo
                 pre: model.pre

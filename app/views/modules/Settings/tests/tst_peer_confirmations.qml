@@ -3,9 +3,9 @@ import QtTest 1.15
 import ViewTests 1.0
 import Settings 1.0
 
-// The settings pages' sliders, name fields and mixer faders against a scripted peer that stays silent
-// until told otherwise: a change the device never confirms says "Not confirmed by the device" beside its
-// control, and a change the device confirms says nothing.
+// The settings pages' sliders, name fields, input gains and mixer faders against a scripted peer that stays
+// silent until told otherwise: a change the device never confirms says "Not confirmed by the device" beside
+// its control, and a change the device confirms says nothing.
 Item {
     id: scene
     width: 1100
@@ -136,7 +136,13 @@ Item {
             compare(note.shown, false)
         }
 
-        function test_aFaderMoveTheDeviceDoesNotTakeIsSaidSo() {
+        // The row shows a move at once; only the device's own report of the fader confirms it. A device that
+        // goes on reporting its old level or says nothing leaves the move unconfirmed.
+        function test_aFaderMoveTheDeviceDoesNotTakeIsSaidSo_data() {
+            return [{ tag: "the device reports its own level" }, { tag: "the device says nothing" }]
+        }
+        function test_aFaderMoveTheDeviceDoesNotTakeIsSaidSo(data) {
+            var silent = data.tag === "the device says nothing"
             var page = openPage(5, "outputMixerPage")
             scriptedPeer.sendMixerChannels([0.5, 0.5, 0.5, 0.5, 0.5, 0.5])
             var strip
@@ -148,20 +154,66 @@ Item {
             fader.forceActiveFocus()
             keyClick(Qt.Key_Up)
             awaitCommand("setChannelFaderLevel", sent)
-            // The device goes on reporting its own level.
-            scriptedPeer.sendMixerChannels([0.5, 0.5, 0.5, 0.5, 0.5, 0.5])
+            if (!silent)
+                scriptedPeer.sendMixerChannels([0.5, 0.5, 0.5, 0.5, 0.5, 0.5])
             awaitNote(note, [fader, item(strip, "muteButton"), findChild(page, "mixerStrip_output_1")])
-            compare(fader.valueText, "50%")
-            saveScreenshot(page, "settings_peer_mixer_fader_not_confirmed")
+            // Taken back by the device's report; shown as sent where the device said nothing.
+            compare(fader.valueText, silent ? "51%" : "50%")
+            saveScreenshot(page, "settings_peer_mixer_fader_not_confirmed" + (silent ? "_silent" : ""))
 
             keyClick(Qt.Key_Up)
             awaitCommand("setChannelFaderLevel", sent + 1)
             compare(note.shown, false)
-            scriptedPeer.sendMixerChannels([0.51, 0.51, 0.51, 0.51, 0.51, 0.51])
-            tryCompare(fader, "valueText", "51%", 5000)
-            // The row shows a move at once, so the watch holds until its time is up.
-            tryCompare(note, "pending", false, 3000 + 5000)
+            var level = silent ? 0.52 : 0.51
+            scriptedPeer.sendMixerChannels([level, level, level, level, level, level])
+            tryCompare(fader, "valueText", Math.round(level * 100) + "%", 5000)
+            // The device's report confirms the move at once.
+            tryCompare(note, "pending", false, 5000)
             compare(note.shown, false)
+        }
+
+        function device(text) { verify(scriptedPeer.sendDeviceText(text), text) }
+        // A case that holds the waits gives them back, whether it passed or not.
+        function cleanup() { releaseWatches() }
+
+        // The device's link shows a gain's step at once; only the device's own report, its echo of the step
+        // included, confirms it. Silence says so after the time, and a report after that takes the note away.
+        function test_aGainStepIsTheDevicesOnlyWhenTheDeviceReportsIt_data() {
+            return [{ tag: "line, unanswered", setting: "lineGainSetting", leaf: "lineInputGain" },
+                    { tag: "line, echoed", setting: "lineGainSetting", leaf: "lineInputGain" },
+                    { tag: "line, reported", setting: "lineGainSetting", leaf: "lineInputGain" },
+                    { tag: "mic, unanswered then echoed", setting: "micGainSetting", leaf: "micInputGain" }]
+        }
+        function test_aGainStepIsTheDevicesOnlyWhenTheDeviceReportsIt(data) {
+            var page = openPage(2, "inputsOutputsPage")
+            var stepper = item(page, data.setting)
+            var value = item(stepper, "stepperValue")
+            var note = item(stepper, "settingNote")
+            device("settingsMessage { " + data.leaf + " { value: 2 } }")
+            tryCompare(value, "text", "2", 5000)
+            holdWatches()
+            mouseClick(item(stepper, "stepUp"))
+            // The device's link shows the step at once.
+            tryCompare(value, "text", "3", 5000)
+            compare(note.shown, false, "nothing said while the device is asked")
+            var echo = "settingsMessage { " + data.leaf + " { value: 3 originatorId: 1 } }"
+            if (data.tag.indexOf("unanswered") >= 0) {
+                runOutWatches()
+                tryCompare(note, "shown", true, 5000)
+                compare(note.text, "Not confirmed by the device")
+                compare(value.text, "3", "the gain shows what was sent")
+                if (data.tag.indexOf("echoed") >= 0) {
+                    device(echo)
+                    tryCompare(note, "shown", false, 5000)
+                }
+            } else {
+                device(data.tag === "line, echoed" ? echo : "settingsMessage { " + data.leaf + " { value: 3 } }")
+                tryCompare(note, "pending", false, 5000)
+                runOutWatches()
+                compare(note.shown, false, "the device reported the gain")
+                compare(value.text, "3")
+            }
+            saveScreenshot(page, "settings_peer_gain_step_" + data.tag.replace(/[ ,]+/g, "_"))
         }
     }
 }

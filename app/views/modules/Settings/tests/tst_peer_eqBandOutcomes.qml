@@ -7,7 +7,7 @@ import Settings 1.0
 // only when told: the device's link shows the change at once, but only the device's own report confirms
 // it. A change the device does not report in time says so under the bands, one the device refuses goes
 // back to the device's level and says so, one the device reports says nothing. A built-in curve chosen
-// for all bands at once fares the same.
+// for all bands at once fares the same, and so does an output's EQ switch.
 Item {
     id: scene
     width: 1100
@@ -88,6 +88,8 @@ Item {
             verify(scriptedPeer, "the scripted peer")
             tryVerify(function() { return backend.device.isConnected }, 20000, "connected")
         }
+        // A case that fails while it holds the waits leaves the next one its own time.
+        function cleanup() { releaseWatches() }
 
         function test_aBandChangeIsTheDevicesOnlyWhenTheDeviceReportsIt_data() {
             var ways = [
@@ -182,6 +184,63 @@ Item {
             // Flat again, as the tests after this one find it.
             device(eqReport(0.5))
             tryCompare(knob, "valueText", "0%", 5000)
+        }
+
+        // Output 1's state as the device reports it: the EQ switch `on`, everything else at rest; `originator`
+        // set names the report's originator (1: the echo of a change this editor made).
+        function outputReport(on, originator) {
+            return "mixerMessage { channelDisplayStateChanged { record { idEnum: 0 globalEqActive: " + on + " }"
+                    + (originator !== undefined ? " originatorId: " + originator : "") + " } }"
+        }
+
+        // The device's link shows a switch at once; only the device's own report, its echo of the change
+        // included, confirms it. Silence says so after the time, and a report after that takes the note away.
+        function test_anOutputSwitchIsTheDevicesOnlyWhenTheDeviceReportsIt_data() {
+            return [ { tag: "unanswered" }, { tag: "refused" }, { tag: "echoed" }, { tag: "reported" },
+                     { tag: "echoed late" } ]
+        }
+
+        function test_anOutputSwitchIsTheDevicesOnlyWhenTheDeviceReportsIt(data) {
+            var page = openPage(4, "globalEqPage")
+            var output = item(page, "eqOutput1Setting")
+            device(outputReport(false))
+            tryCompare(output, "position", 0, 5000)
+            settle()
+            holdWatches()
+            var sent = commands("setChannelGlobalEqState").length
+            mouseClick(item(output, "switchSegment1"))
+            tryVerify(function() { return commands("setChannelGlobalEqState").length > sent }, 5000, "the switch sent")
+            // The device's link shows the switch at once.
+            tryCompare(output, "position", 1, 5000)
+            settle()
+            compare(output.note, "", "nothing said while the device is asked")
+
+            if (data.tag === "unanswered" || data.tag === "echoed late") {
+                runOutWatches()
+                tryCompare(output, "note", "Not confirmed by the device", 5000)
+                compare(output.position, 1, "the switch shows what was sent")
+                if (data.tag === "echoed late") {
+                    device(outputReport(true, 1))
+                    tryCompare(output, "note", "", 5000)
+                    compare(output.position, 1)
+                }
+            } else if (data.tag === "refused") {
+                verify(scriptedPeer.sendRefusal("mixer", 5))
+                tryCompare(output, "note", "The device refused the change", 5000)
+                compare(output.position, 0, "back to the device's state")
+            } else {
+                device(data.tag === "echoed" ? outputReport(true, 1) : outputReport(true))
+                settle()
+                runOutWatches()
+                settle()
+                compare(output.note, "", "the device reported the switch")
+                compare(output.position, 1)
+            }
+            saveScreenshot(page, "settings_peer_eq_output_" + data.tag.replace(/ /g, "_"))
+            releaseWatches()
+            // Off again, as the tests after this one find it.
+            device(outputReport(false))
+            tryCompare(output, "position", 0, 5000)
         }
 
         function test_aChosenCurveIsTheDevicesOnlyWhenTheDeviceReportsIt_data() {

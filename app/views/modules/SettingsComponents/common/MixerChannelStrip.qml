@@ -10,6 +10,8 @@ Rectangle {
     // The row's roles, handed in by the delegate.
     property string name: ""
     property real faderLevel: 0
+    // The fader as the device itself last reported it; `faderLevel` shows a move at once.
+    property real reportedFaderLevel: faderLevel
     property bool mute: false
     property bool solo: false
     property bool pre: false
@@ -74,10 +76,9 @@ Rectangle {
         UnconfirmedNote {
             id: faderNote
             objectName: "faderNote"
-            // Compared as shown, in whole percent, as the device reports its levels. The row shows a move at
-            // once and the device's next report takes back one it refused.
-            value: Math.round(root.faderLevel * 100)
-            holdUntilTimeout: true
+            // Compared in whole percent, as the device reports its levels. The row shows a move at once; only
+            // the device's own report of the fader confirms it.
+            value: Math.round(root.reportedFaderLevel * 100)
             refusals: root.refusals
             setting: "faderLevel"
             Layout.fillWidth: true

@@ -4,10 +4,12 @@ import com.quarne.Settings 1.0
 
 // An on/off setting. It shows the model's value and asks for the other one; a change the device refuses
 // never shows, since the switch follows only what its owner binds back, and one it does not confirm says so
-// beside the caption.
+// beside the caption. A model that shows a request at once, before the device has taken it, gives what the
+// device itself reported as `reportedChecked`, which alone confirms.
 Switch {
     id: root
     property bool checked: false
+    property bool reportedChecked: checked
     property string offText: qsTr("Off")
     property string onText: qsTr("On")
 
@@ -19,12 +21,12 @@ Switch {
     // so at once.
     property alias refusals: watch.refusals
     property alias setting: watch.setting
-    // For a model that shows a request at once: the request counts as taken only if it still holds when the
-    // time is up, and a refusal ends it at once.
+    // For a model that shows a request at once and has no report of the device's own to give: the request
+    // counts as taken only if it still holds when the time is up, and a refusal ends it at once.
     property alias holdUntilTimeout: watch.holdUntilTimeout
     ConfirmationWatch {
         id: watch
-        value: root.checked
+        value: root.reportedChecked
     }
     readonly property string unconfirmedText: qsTr("Not confirmed by the device")
     noteRoom: unconfirmedText.length >= watch.refusalText.length ? unconfirmedText : watch.refusalText

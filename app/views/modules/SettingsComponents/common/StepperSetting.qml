@@ -9,12 +9,15 @@ FocusScope {
     id: root
     property string label: ""
     property string valueText: ""
+    // The value as the device itself last reported it, for a model that shows a step at once: only a change
+    // of it confirms a step.
+    property string reportedValueText: valueText
     // The model the setting is written to and the setting's name there: a step the device refuses says so
     // at once.
     property alias refusals: note.refusals
     property alias setting: note.setting
-    // For a model that shows a step at once: the step counts as taken only if it still holds when the time
-    // is up, and a refusal ends it at once.
+    // For a model that shows a step at once and has no report of the device's own to give: the step counts
+    // as taken only if it still holds when the time is up, and a refusal ends it at once.
     property alias holdUntilTimeout: note.holdUntilTimeout
 
     signal stepRequested(int step)
@@ -41,7 +44,7 @@ FocusScope {
             }
             UnconfirmedNote {
                 id: note
-                value: root.valueText
+                value: root.reportedValueText
             }
         }
         RowLayout {

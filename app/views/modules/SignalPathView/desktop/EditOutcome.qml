@@ -54,6 +54,14 @@ QtObject {
         }
         if (edit.kind === "add")
             edit.countBefore = chain.getNodesCount(edit.groupType)
+        if (edit.file) {
+            if (edit.file !== triedFile) {
+                triedFile = edit.file
+                fileChangesSent = 0
+                fileEchoes = 0
+            }
+            edit.fileChange = ++fileChangesSent
+        }
         pendingEdit = edit
         pendingEditPlace = place
         watch.expectChange()
@@ -137,11 +145,19 @@ QtObject {
     }
     // Another file in the impulse response on trial is a parameter change: the device's echo of it says it
     // took the file; its refusal names no parameter, and its account of the preset, which the editor asks
-    // for then, marks the file refused.
+    // for then, marks the file refused. The device echoes the file changes in the order they were sent, so
+    // the echoes are counted: a try's wait ends with the echo of its own change, not with that of a try
+    // before it whose echo was still on its way.
+    property QtObject triedFile: null
+    property int fileChangesSent: 0
+    property int fileEchoes: 0
     property Connections fileOutcome: Connections {
-        target: outcome.pendingEdit && outcome.pendingEdit.file ? outcome.pendingEdit.file : null
+        target: outcome.triedFile
         function onConfirmed() {
-            if (outcome.watch.pending && outcome.pendingEdit.kind === "try")
+            outcome.fileEchoes++
+            var edit = outcome.pendingEdit
+            if (outcome.watch.pending && edit && edit.kind === "try" && edit.file === outcome.triedFile
+                    && outcome.fileEchoes >= edit.fileChange)
                 outcome.answers++
         }
         function onRefusedChanged(refused) {

@@ -78,6 +78,7 @@ ViewTestCase {
         path.showRouting = false
     }
     function cleanup() {
+        scriptedPeer.releaseHolds()
         path.outcome.watch.timeout = 3000
         // A test that holds the waits and fails half-way must not leave the next one held.
         releaseWatches()
@@ -347,6 +348,76 @@ ViewTestCase {
         verify(hint.text !== "Waiting for the device" || !hint.visible, "the wait has ended")
         waitForRendering(path)
         saveScreenshot(path, "signal_path_second_user_ir_refused")
+        findItem(library, "librarySearch").text = ""
+    }
+
+    // Two quick tries of other files in the impulse response on trial: the second starts while the device's
+    // echo of the first is still on its way. That echo answers the first try only: the second still waits,
+    // and when the device refuses it, the block goes back to the first file and the library says so.
+    SignalSpy {
+        id: fileEchoes
+        signalName: "confirmed"
+    }
+    function test_eachOfTwoQuickTriesEndsWithItsOwnAnswer() {
+        // Only an answer ends a wait here, however busy the machine.
+        holdWatches()
+        nodePeer.sendProductProfile({ "combos": [amp], "delay": [delay, otherDelay], "IR": [impulseResponse] })
+        mouseClick(findItem(lane(), "addBlockButton"))
+        var library = findItem(path, "blockLibrary")
+        tryVerify(function () { return library.visible })
+        scriptedPeer.sendUserIRList(["Room Verb", "Hall Verb", "Plate Verb"])
+        var first = searchedRow(library, impulseResponse, "Room Verb")
+        mouseClick(first, first.width / 3, first.height / 2)
+        tryVerify(function () { return findItem(library, "auditionButton").enabled }, 5000, "Room Verb may be tried")
+        var sent = nodePeer.nodeCommands().length
+        mouseClick(findItem(library, "auditionButton"))
+        tryVerify(function () { return nodePeer.nodeCommands().slice(sent).indexOf("insert G1,," + impulseResponse) >= 0 },
+                  10000, "Room Verb is tried")
+        nodePeer.sendNodeInserted("G1", "", nodeJson(impulseResponse))
+        tryVerify(function () { return quarneIdAt(2) === impulseResponse && group().size === 3 }, 10000, "on trial")
+        var node = group().nodeModelForIndex(2)
+        tryCompare(node, "nodeName", "Room Verb", 10000)
+        fileEchoes.target = node.parametersModel.parameterById("file")
+        fileEchoes.clear()
+        var hint = findItem(library, "auditionHint")
+
+        // Hall Verb: the device takes it, but its echo waits.
+        scriptedPeer.holdDeviceAnswers(true)
+        findItem(library, "librarySearch").text = ""
+        var second = searchedRow(library, impulseResponse, "Hall Verb")
+        var sentToDevice = scriptedPeer.deviceCommands().length
+        mouseDoubleClickSequence(second, second.width / 3, second.height / 2)
+        var change = "changeParameter groupId=G1 nodeId=" + impulseResponse + " parameterId=file stringVal="
+        tryVerify(function () { return scriptedPeer.deviceCommands().slice(sentToDevice).indexOf(change + "Hall Verb") >= 0 },
+                  10000, "Hall Verb is tried")
+        compare(hint.text, "Waiting for the device")
+
+        // Plate Verb: the device neither takes nor echoes it, and refuses it once the echo of Hall Verb is in.
+        findItem(library, "librarySearch").text = ""
+        var third = searchedRow(library, impulseResponse, "Plate Verb")
+        scriptedPeer.leaveNextParameterChangeToTheTest()
+        mouseDoubleClickSequence(third, third.width / 3, third.height / 2)
+        tryVerify(function () { return scriptedPeer.deviceCommands().slice(sentToDevice).indexOf(change + "Plate Verb") >= 0 },
+                  10000, "Plate Verb is tried")
+        tryCompare(node, "nodeName", "Plate Verb", 10000)
+        scriptedPeer.holdDeviceAnswers(false)
+        tryCompare(fileEchoes, "count", 1, 10000, "the echo of Hall Verb")
+        compare(hint.text, "Waiting for the device", "Plate Verb's try still waits for its own answer")
+        compare(findItem(library, "tryNote").text, "")
+
+        var asked = scriptedPeer.deviceCommands().length
+        scriptedPeer.sendPresetError(3)
+        tryVerify(function () { return devicePrefix(asked, "currentPresetDataRequest").length > 0 }, 10000,
+                  "the editor asks the device for the current preset")
+        var withHall = '{"nodeId":"' + impulseResponse + '","nodeType":"dspUnit","QuarneId":"' + impulseResponse
+                + '","dspUnitParameters":{"bypass":false,"bypassType":"Post","file":"Hall Verb"}}'
+        nodePeer.sendPreset(presetWithDelay().replace('],"G2"', ',' + withHall + '],"G2"'))
+        tryCompare(node, "nodeName", "Hall Verb", 10000)
+        tryCompare(findItem(tile(impulseResponse), "blockName"), "text", "Hall Verb", 5000)
+        tryCompare(findItem(library, "tryNote"), "text", "The device refused the change", 5000)
+        verify(hint.text !== "Waiting for the device" || !hint.visible, "the wait has ended")
+        waitForRendering(path)
+        saveScreenshot(path, "signal_path_second_of_two_quick_tries_refused")
         findItem(library, "librarySearch").text = ""
     }
 

@@ -210,9 +210,8 @@ Rectangle {
                     id: tempoNote
                     objectName: "songTempoNote"
                     x: tempoButton.x
-                    value: root.ready && root.song.songBpmActive
-                    // Switching off shows at once, and the device's refusal puts it back.
-                    holdUntilTimeout: true
+                    // Switching off shows at once; only the device's own report of the song confirms it.
+                    value: root.ready && root.song.reportedSongBpmActive
                     refusals: root.song
                     setting: "setSongBpmActive"
                 }

@@ -4,7 +4,8 @@ import ViewTests 1.0
 import Songs 1.0
 
 // A song edit the device refuses goes back to the device's value, and the refusal is said under the control
-// that asked for it; the refusal of another command says nothing there.
+// that asked for it; the refusal of another command says nothing there. A tempo switch the device leaves
+// unanswered says so too, though switching off shows at once.
 Item {
     id: scene
     width: 1200
@@ -61,9 +62,10 @@ Item {
             tryCompare(song, "slot", 1, 10000)
             tryCompare(song, "initialized", true, 10000)
             tryVerify(function() { return !song.getAssignment(1).isEmpty }, 10000, "the footswitches")
-            holdWatches()
         }
-        function cleanupTestCase() { releaseWatches() }
+        // Every case holds the waits, so that only the device's refusal ends them; each gives them back.
+        function init() { holdWatches() }
+        function cleanup() { releaseWatches() }
 
         function test_aRefusedSongEditGoesBackAndIsSaid_data() {
             var tempo = function() { return item("songTempoButton").text }
@@ -136,6 +138,29 @@ Item {
             compare(note.text, data.words)
             compare(data.shown(), before, "the device's value")
             saveScreenshot(songs, "song_refused_" + data.tag.replace(/ /g, "_"))
+        }
+
+        function test_aTempoSwitchTheDeviceLeavesUnansweredIsSaid_data() {
+            return [{ tag: "switched off", bpmActive: true, shown: "Song tempo: off" },
+                    { tag: "switched on", bpmActive: false, shown: "Song tempo: off" }]
+        }
+        function test_aTempoSwitchTheDeviceLeavesUnansweredIsSaid(data) {
+            reportSong("", data.bpmActive, 100)
+            var note = item("songTempoNote")
+            var sent = scriptedPeer.libraryCommands().length
+            clickSettled(item("songTempoButton"))
+            var command = "song bpmActive 1 " + (data.bpmActive ? "0" : "1")
+            tryVerify(function() { return songCommandsSince(sent).indexOf(command) >= 0 }, 10000,
+                      songCommandsSince(sent).join(" | "))
+            compare(item("songTempoButton").text, data.shown, data.bpmActive ? "shown at once" : "only asked")
+            compare(note.shown, false, "nothing said while the device is asked")
+            runOutWatches()
+            tryCompare(note, "shown", true, 5000)
+            compare(note.text, "Not confirmed by the device")
+            saveScreenshot(songs, "song_tempo_unanswered_" + data.tag.replace(/ /g, "_"))
+            // The device's report after the time: the switch shows what it holds, and the note goes.
+            reportSong("", !data.bpmActive, 100)
+            tryCompare(note, "shown", false, 5000)
         }
 
         property int marks: 0

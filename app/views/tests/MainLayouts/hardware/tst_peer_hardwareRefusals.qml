@@ -56,6 +56,7 @@ Item {
         }
 
         function cleanup() {
+            scriptedPeer.releaseHolds()
             BlockSelection.node = null
             showScreen("play")
         }

@@ -70,8 +70,10 @@ Item {
             verify(presetNavigator.loadedUserSlot > 0)
         }
         function cleanup() {
-            scriptedPeer.holdDeviceAnswers(false)
+            scriptedPeer.releaseHolds()
             releaseWatches()
+            // A case may stretch the rename note's wait past its own.
+            findItem(layout, "hardwarePresetRenameNote").timeout = 3000
             Qt.inputMethod.hide()
         }
         function storedName(slot) {
@@ -124,7 +126,6 @@ Item {
             tryVerify(function() { return sentSince(undo, "renameCurrentPreset").length === 1 }, 10000, "put back")
             tryCompare(backend.signalChain, "presetName", stored, 10000)
             compare(sentSince(sent, "saveCurrentPreset"), [], "nothing saved under either name")
-            note.timeout = 3000
         }
 
         function test_aNameTooLongForTheDeviceIsNotSent() {

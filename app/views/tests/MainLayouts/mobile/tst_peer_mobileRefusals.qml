@@ -55,6 +55,7 @@ Item {
         }
 
         function cleanup() {
+            scriptedPeer.releaseHolds()
             BlockSelection.node = null
             navigate("presets")
         }

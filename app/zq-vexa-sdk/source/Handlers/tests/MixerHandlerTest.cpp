@@ -235,6 +235,36 @@ TEST_F(MixerHandlerTest, EveryEqReportOfTheDeviceIsToldAsTheDevicesWordTheEchoOf
                        "Reported({0:0,1:0,2:0,3:0,4:0,5:0.75,6:0,7:0,8:0,9:0},0.25)"}));
 }
 
+// A channel change shown at once (a fader, an output's global EQ switch) is only what was asked for: the
+// device's word on it comes with the device's report, which is told even where it is the echo that
+// ChannelDisplayStateChanged leaves out.
+TEST_F(MixerHandlerTest,
+       EveryChannelReportOfTheDeviceIsToldAsTheDevicesWordTheEchoOfAChangeShownAtOnceIncluded)
+{
+    mixer().ChannelDisplayStateReported.connect(
+        [this](MixerOutputID id, bool isStereo, float fader, bool link, bool mute, bool solo, bool cut,
+               bool mono, bool eq, const std::map<StereoOutputChannelSource, bool>& sources, bool pre) {
+            events.add("Reported" +
+                       describeState(id, isStereo, fader, link, mute, solo, cut, mono, eq, sources, pre));
+        });
+    EXPECT_EQ(reportStates({channelState(kOut1, 0.5f)}, 2),
+              (Strings{"State(0,0,0.5,0,0,0,0,0,0,{},0)", "ReportedState(0,0,0.5,0,0,0,0,0,0,{},0)"}));
+
+    EXPECT_EQ(raisedBy([&] { mixer().setChannelGlobalEqState(kOut1, true); }),
+              Strings{"State(0,0,0.5,0,0,0,0,0,1,{},0)"})
+        << "shown at once, but not the device's word";
+    auto switchedOn = channelState(kOut1, 0.5f);
+    switchedOn.set_globaleqactive(true);
+    EXPECT_EQ(reportStates({switchedOn}, 1), Strings{"ReportedState(0,0,0.5,0,0,0,0,0,1,{},0)"})
+        << "the echo: not shown again, but now the device's word";
+
+    // Several channels in one report: each is told.
+    EXPECT_EQ(raisedBy([&] { mixer().setChannelFaderLevel(kOut2, 0.25f); }).size(), 1u);
+    EXPECT_EQ(reportStates({channelState(kOut2, 0.25f), channelState(kPhones, 0.75f)}, 1),
+              (Strings{"ReportedState(1,0,0.25,0,0,0,0,0,0,{},0)", "State(2,0,0.75,0,0,0,0,0,0,{},0)",
+                       "ReportedState(2,0,0.75,0,0,0,0,0,0,{},0)"}));
+}
+
 TEST_F(MixerHandlerTest, RepliesRaiseTheirSignals)
 {
     struct Case

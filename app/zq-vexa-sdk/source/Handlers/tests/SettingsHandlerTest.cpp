@@ -413,6 +413,25 @@ TEST_F(SettingsHandlerState, TempoAndMicGainFollowTheSameRuleWithListsOfTheirOwn
     EXPECT_EQ(currentPresetModel.tempo, 95.0f);
 }
 
+// A gain shown at once is only what was asked for: the device's word on it comes with the device's report,
+// which is told even where it is the echo that the Changed signals leave out.
+TEST_F(SettingsHandlerState, EveryGainReportOfTheDeviceIsToldAsTheDevicesWordTheEchoIncluded)
+{
+    record(facade.LineInputGainReported, "LineInputGainReported", events);
+    record(facade.MicInputGainReported, "MicInputGainReported", events);
+    currentPresetModel.originatorId = 1;
+    handler.setLineInputGain(-6);
+    handler.setMicInputGain(12);
+    EXPECT_EQ(events.take(), (Events{"LineInputGainChanged(-6)", "MicInputGainChanged(12)"}))
+        << "shown at once, but not the device's word";
+    handler.handleSettingsMessage(lineEcho(-6, 1)->settingsmessage());
+    handler.handleSettingsMessage(Helper::getMicInputGain(12, 1)->settingsmessage());
+    EXPECT_EQ(events.take(), (Events{"LineInputGainReported(-6)", "MicInputGainReported(12)"}))
+        << "the echoes: not shown again, but now the device's word";
+    handler.handleSettingsMessage(lineEcho(-3, 0)->settingsmessage());
+    EXPECT_EQ(events.take(), (Events{"LineInputGainChanged(-3)", "LineInputGainReported(-3)"}));
+}
+
 TEST_F(SettingsHandlerState, EveryPublishedTempoBecomesThePresetTempoButTheAnsweredRequestDoesNot)
 {
     handler.handleSettingsMessage(Helper::getTapTempoBpm(133.0f, 0)->settingsmessage());
