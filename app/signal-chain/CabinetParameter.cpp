@@ -140,6 +140,15 @@ void CabinetParameter::handleAccountNotConfirmed()
     }
 }
 
+void CabinetParameter::handleChangeConfirmed(bool settled)
+{
+    // The device echoed the last choice made here: no later account has anything to tell of it.
+    if (settled) {
+        mChangedHere = false;
+        setUnconfirmed(false);
+    }
+}
+
 void CabinetParameter::setUnconfirmed(bool unconfirmed)
 {
     if (unconfirmed == mUnconfirmed) {

@@ -48,6 +48,7 @@ public:
     // Marks the choice refused when the account shows another cabinet than the one shown.
     void handleDeviceAccount(const zorv::DisplayDataVariant& data, bool accounted) override;
     void handleAccountNotConfirmed() override;
+    void handleChangeConfirmed(bool settled) override;
     bool isRefused() const { return mRefused; }
     bool isUnconfirmed() const { return mUnconfirmed; }
 

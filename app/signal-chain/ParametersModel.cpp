@@ -594,6 +594,23 @@ void ParametersModel::deliver(const zorv::ParameterId& id, const zorv::DisplayDa
     isAccount ? parameter->handleDeviceAccount(shown, accounted) : parameter->handleUpdate(shown, isLocal);
 }
 
+AbstractParameter* ParametersModel::anyParameterById(const zorv::ParameterId& id) const
+{
+    if (isIRParameter(id)) {
+        return mIRParametersModel.getParameter(id);
+    }
+    if (isCab1Parameter(id)) {
+        return mCab1ParametersModel.getParameter(id);
+    }
+    if (isCab2Parameter(id)) {
+        return mCab2ParametersModel.getParameter(id);
+    }
+    if (isCommonAmpParameter(id)) {
+        return (id == kBypassId ? mBypass : (id == kAmpLevelId ? mAmpLevel : mNoiseGate)).get();
+    }
+    return find(id);
+}
+
 const NodeUiModel* ParametersModel::node() const
 {
     return qobject_cast<const NodeUiModel*>(parent());

@@ -152,6 +152,9 @@ public:
     // The device's account did not come in time: the controls changed here since its last word say so
     // (AbstractParameter::handleAccountNotConfirmed).
     void handleAccountNotConfirmed();
+    // Whichever object of the node holds `id`: a regular control, the common amp controls, the bypass, or one
+    // of the impulse-response and cabinet editors' controls; null for an id the node does not hold.
+    AbstractParameter* anyParameterById(const zorv::ParameterId& id) const;
 
 public slots:
     void onParameterUpdateReceived(const NodeId& nodeId, const zorv::ParameterId& id,

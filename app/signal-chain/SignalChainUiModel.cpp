@@ -894,13 +894,7 @@ void SignalChainUiModel::onParameterChangeConfirmed(NodeId nodeId, zorv::Paramet
     if (parameters == nullptr) {
         return;
     }
-    AbstractParameter* parameter = nullptr;
-    if (parameterId == ParametersModel::kBypassId) {
-        parameter = parameters->bypass();
-    } else {
-        parameter = parameters->parameterById(parameterId);
-    }
-    if (parameter != nullptr) {
+    if (AbstractParameter* parameter = parameters->anyParameterById(parameterId)) {
         parameter->handleChangeConfirmed(settled);
         emit parameter->confirmed();
     }

@@ -588,6 +588,16 @@ TEST_F(ChoiceParameterTest, ACabinetChosenHereWhoseAccountNeverComesSaysSo)
     EXPECT_FALSE(cabinet->isRefused());
     cabinet->handleAccountNotConfirmed();
     EXPECT_FALSE(cabinet->isUnconfirmed());
+
+    // The device's echo of the choice is its word, unless a later choice is still on its way.
+    cabinet->changeCabinet(QStringLiteral("Cab2x12"));
+    cabinet->handleChangeConfirmed(false);
+    cabinet->handleAccountNotConfirmed();
+    EXPECT_TRUE(cabinet->isUnconfirmed()) << "a later choice awaits its echo";
+    cabinet->changeCabinet(QStringLiteral("Cab1x12"));
+    cabinet->handleChangeConfirmed(true);
+    cabinet->handleAccountNotConfirmed();
+    EXPECT_FALSE(cabinet->isUnconfirmed()) << "the device echoed the last choice";
 }
 
 TEST_F(ChoiceParameterTest, UpdatesOfAnotherKindAreLoggedAndOnlyStored)

@@ -171,7 +171,10 @@ TEST_F(ParametersModelTest, EachControlGoesToTheHeldSlotSubModelOrListItsIdAndTh
         Strings places;
         for (const std::string& id : ids) {
             places.push_back(placeOf(model, id));
+            // The device's echo of a change reaches the object wherever it lives.
+            EXPECT_EQ(model.anyParameterById(id), objectOf(model, id)) << id;
         }
+        EXPECT_EQ(model.anyParameterById("nothing"), nullptr);
         Strings expected = {"held", "held",   "held",    "regular", "cab2",
                             "cab2", "slider", "display", "regular", "regular"};
         expected.insert(expected.end(), c.places.begin(), c.places.end());

@@ -299,8 +299,8 @@ ViewTestCase {
 
     // A cabinet chosen here, or the second cabinet switched on or off, that the device refuses without taking
     // or echoing it first, and whose account of the preset then never comes: after the confirmation time the
-    // control shows what was sent and says "Not confirmed by the device"; the device's next preset, a late
-    // account built anew, takes the note away.
+    // control shows what was sent and says "Not confirmed by the device"; a late account is taken in place and
+    // says that the device refused it.
     function test_aCabinetChangeWhoseAccountNeverComesIsSaid_data() {
         return [{ tag: "cabinet" }, { tag: "second cabinet on or off" }]
     }
@@ -347,15 +347,20 @@ ViewTestCase {
         waitForRendering(detail)
         saveScreenshot(stage, "detailed_" + (second ? "second_cabinet_switch" : "cabinet") + "_not_confirmed")
 
-        // The account comes late: a preset of its own, built anew with the device's cabinet and no note.
+        // The account comes late: taken in place, as one in time is. The block and its editor stay, and the
+        // control shows the device's cabinet and says that the device refused the change.
         loads.clear()
         nodePeer.sendPreset(loadedPreset)
-        tryVerify(function () { return loads.count > 0 }, 10000, "the late account is built as a new chain")
-        var rebuilt = group().nodeModelForIndex(0).parametersModel
-        var rebuiltModel = second ? rebuilt.cab2ParametersModel : rebuilt.cab1ParametersModel
-        compare(second ? rebuiltModel.enabled : rebuiltModel.cabinet.currentCabinetId, before, "the device's cabinet")
-        var parameter = second ? rebuiltModel.enableSwitch : rebuiltModel.cabinet
-        verify(!parameter.unconfirmed && !parameter.refused)
+        tryVerify(function () { return shown() === before }, 10000, "the late account shows the device's cabinet")
+        tryCompare(note, "visible", true, 5000)
+        compare(findItem(note, "parameterNoteText").text, "The device refused the change")
+        compare(loads.count, 0, "the late account builds no chain anew")
+        compare(group().nodeModelForIndex(0), node, "the block is the one shown")
+        compare(BlockSelection.node, node, "the block stays selected")
+        var parameter = second ? cabModel.enableSwitch : cabModel.cabinet
+        verify(!parameter.unconfirmed && parameter.refused)
+        waitForRendering(detail)
+        saveScreenshot(stage, "detailed_" + (second ? "second_cabinet_switch" : "cabinet") + "_refused_late")
     }
 
     // The cabinet editor of an amp with two cabinets: the cabinet, the microphone, the second cabinet and the
