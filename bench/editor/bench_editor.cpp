@@ -139,6 +139,23 @@ void sendPreset(const QString& json)
     QMetaObject::invokeMethod(gEditor.nodePeer, "sendPreset", Q_ARG(QString, json));
 }
 
+// Turns the event loop until the window has drawn `count` frames more: items are placed (polished) before
+// a frame is drawn, so an item's place read afterwards is where a press lands.
+bool waitForFrames(int count)
+{
+    int drawn = 0;
+    const auto onFrame = QObject::connect(gEditor.window, &QQuickWindow::frameSwapped, [&] {
+        ++drawn;
+        if (drawn < count) {
+            gEditor.window->update();
+        }
+    });
+    gEditor.window->update();
+    const bool ok = waitFor([&] { return drawn >= count; });
+    QObject::disconnect(onFrame);
+    return ok;
+}
+
 void BM_PresetChangeToSignalPathDrawn(benchmark::State& state)
 {
     bool withDelay = tile(kDelay) != nullptr;
@@ -171,9 +188,19 @@ void BM_PresetChangeToSignalPathDrawn(benchmark::State& state)
 
 void BM_KnobDragToSdkCommand(benchmark::State& state)
 {
-    // The amp alone, selected, its first knob in the detailed view.
+    // The amp alone, selected, its first knob in the detailed view. The device's preset rebuilds the chain
+    // (and drops the selection) when the editor takes it, so the block is clicked only once it has.
+    auto* chain = qobject_cast<SignalChainUiModel*>(objectProperty(gEditor.backend, "signalChain"));
+    if (!chain) {
+        skipBeforeLoop(state, "the editor has no signal chain");
+        return;
+    }
+    bool loaded = false;
+    const auto onLoaded = QObject::connect(chain, &SignalChainUiModel::signalChainLoaded, [&] { loaded = true; });
     sendPreset(gEditor.onlyAmp);
-    if (!waitFor([] { return tile(kAmp) && !tile(kDelay); })) {
+    const bool amp = waitFor([&] { return loaded && tile(kAmp) && !tile(kDelay); });
+    QObject::disconnect(onLoaded);
+    if (!amp) {
         skipBeforeLoop(state, "the amp is not shown");
         return;
     }
@@ -181,21 +208,32 @@ void BM_KnobDragToSdkCommand(benchmark::State& state)
         skipBeforeLoop(state, "the window is not shown");
         return;
     }
-    // Let the replaced chain's blocks go before one is clicked.
+    // Let the replaced chain's blocks go, and the new ones take their places, before one is clicked.
     waitFor([] { return false; }, 200);
-    QQuickItem* block = tile(kAmp);
+    QQuickItem* block = waitForFrames(2) ? tile(kAmp) : nullptr;
+    if (!block) {
+        skipBeforeLoop(state, "the amp is not shown");
+        return;
+    }
     const QPointF blockCentre = block->mapToScene(QPointF(block->width() / 2, block->height() / 2 + 10));
     QTest::mouseClick(gEditor.window, Qt::LeftButton, Qt::NoModifier, blockCentre.toPoint());
+    const auto findDial = [] {
+        return findItem(findItem(gEditor.detail, QStringLiteral("regularParameters")),
+                        QStringLiteral("knobMouseArea"));
+    };
     QQuickItem* dial = nullptr;
     ParametersModel* parameters = nullptr;
     const bool ready = waitFor([&] {
-        dial = findItem(findItem(gEditor.detail, QStringLiteral("regularParameters")),
-                        QStringLiteral("knobMouseArea"));
         NodeUiModel* node = firstNode();
         parameters = node ? node->parametersModel() : nullptr;
-        return shown(dial) && parameters;
+        return shown(findDial()) && parameters;
     });
-    if (!ready) {
+    // The detailed view places the block's controls when it next draws: the knob and its place are read
+    // after that.
+    if (ready && waitForFrames(2)) {
+        dial = findDial();
+    }
+    if (!shown(dial)) {
         skipBeforeLoop(state, "no knob is shown");
         return;
     }
