@@ -196,7 +196,8 @@ void BM_KnobDragToSdkCommand(benchmark::State& state)
         return;
     }
     bool loaded = false;
-    const auto onLoaded = QObject::connect(chain, &SignalChainUiModel::signalChainLoaded, [&] { loaded = true; });
+    const auto onLoaded =
+        QObject::connect(chain, &SignalChainUiModel::signalChainLoaded, [&] { loaded = true; });
     sendPreset(gEditor.onlyAmp);
     const bool amp = waitFor([&] { return loaded && tile(kAmp) && !tile(kDelay); });
     QObject::disconnect(onLoaded);
@@ -244,9 +245,9 @@ void BM_KnobDragToSdkCommand(benchmark::State& state)
             handed = Clock::now();
         }
     });
-    // A move within the drag threshold of the press turns nothing (a press and a tremor are no turn): the drag
-    // is taken past it first, untimed, the way the knob measures it, and every timed move stays well beyond
-    // it. It goes away from the nearer end of the knob's travel, so that no move is stopped at an end.
+    // A move within the drag threshold of the press turns nothing (a press and a tremor are no turn): the
+    // drag is taken past it first, untimed, the way the knob measures it, and every timed move stays well
+    // beyond it. It goes away from the nearer end of the knob's travel, so that no move is stopped at an end.
     const int threshold = QGuiApplication::styleHints()->startDragDistance();
     QQuickItem* knob = dial;
     while (knob && !knob->property("normalizedValue").isValid()) {
@@ -269,7 +270,8 @@ void BM_KnobDragToSdkCommand(benchmark::State& state)
         moveTo(distance);
     }
     if (!waitFor([&] { return handed.has_value(); })) {
-        QTest::mouseRelease(gEditor.window, Qt::LeftButton, Qt::NoModifier, centre + QPoint(0, away * distance));
+        QTest::mouseRelease(gEditor.window, Qt::LeftButton, Qt::NoModifier,
+                            centre + QPoint(0, away * distance));
         QObject::disconnect(onCommand);
         skipBeforeLoop(state, "the knob's change never reached the SDK");
         return;
@@ -306,8 +308,14 @@ void BM_KnobDragToSdkCommand(benchmark::State& state)
     state.counters["ratio_vs_frame"] = meanMs / kFrameMs;
 }
 
-BENCHMARK(BM_PresetChangeToSignalPathDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchIterations(40));
-BENCHMARK(BM_KnobDragToSdkCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchIterations(200));
+BENCHMARK(BM_PresetChangeToSignalPathDrawn)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(benchIterations(40));
+BENCHMARK(BM_KnobDragToSdkCommand)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(benchIterations(200));
 
 bool setUp()
 {
