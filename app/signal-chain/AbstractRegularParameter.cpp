@@ -19,7 +19,7 @@ QString nameOrFallback(const std::string& name)
 AbstractRegularParameter::AbstractRegularParameter(ParameterServiceData serviceData,
                                                    const zorv::ControlDataVariant& controlData,
                                                    bool panelAssets)
-    : AbstractParameter(std::move(serviceData), controlData), mQuarneId(QString::fromStdString(quarneId())),
+    : AccountedParameter(std::move(serviceData), controlData), mQuarneId(QString::fromStdString(quarneId())),
       mParameterIdText(QString::fromStdString(mParameterId)), mPanelAssets(panelAssets)
 {
     const zorv::DisplayNames names =
@@ -94,68 +94,11 @@ bool AbstractRegularParameter::isLabelHidden() const
 void AbstractRegularParameter::handleDeviceAccount(const zorv::DisplayDataVariant& data, bool accounted)
 {
     // Every kind changes its text exactly when it moves, so the text tells whether the account moved it.
-    const QString shown = mValue;
-    mTakingAccount = true;
-    handleUpdate(data, false);
-    mTakingAccount = false;
-    // A control nobody changed here that the account moves was moved by someone else (the device's own
-    // panel, say); one changed after the request shows that change, which the account holds.
-    if (accounted) {
-        setRefused(mRefused || mValue != shown);
-        mChangedHere = false;
-    }
-    setUnconfirmed(false);
-}
-
-void AbstractRegularParameter::handleAccountNotConfirmed()
-{
-    if (mChangedHere) {
-        setUnconfirmed(true);
-    }
-}
-
-void AbstractRegularParameter::handleChangeConfirmed(bool settled)
-{
-    if (!settled) {
-        return;
-    }
-    mChangedHere = false;
-    setUnconfirmed(false);
-}
-
-void AbstractRegularParameter::changedHere()
-{
-    setRefused(false);
-    setUnconfirmed(false);
-    mChangedHere = true;
-}
-
-void AbstractRegularParameter::deviceSpoke()
-{
-    if (mTakingAccount) {
-        return;
-    }
-    setRefused(false);
-    setUnconfirmed(false);
-    mChangedHere = false;
-}
-
-void AbstractRegularParameter::setUnconfirmed(bool unconfirmed)
-{
-    if (unconfirmed == mUnconfirmed) {
-        return;
-    }
-    mUnconfirmed = unconfirmed;
-    emit unconfirmedChanged(mUnconfirmed);
-}
-
-void AbstractRegularParameter::setRefused(bool refused)
-{
-    if (refused == mRefused) {
-        return;
-    }
-    mRefused = refused;
-    emit refusedChanged(mRefused);
+    takeAccount(accounted, [&] {
+        const QString shown = mValue;
+        handleUpdate(data, false);
+        return mValue != shown;
+    });
 }
 
 QString AbstractRegularParameter::uiQuarneId() const

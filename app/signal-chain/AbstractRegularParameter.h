@@ -1,13 +1,13 @@
 #pragma once
 
-#include "signal-chain/AbstractParameter.h"
+#include "signal-chain/AccountedParameter.h"
 
 #include <QString>
 #include <QUrl>
 
 // A control drawn with a name, a value text and images. The names, ids and furniture images are fixed at
 // construction; the value texts and the control image follow the control's state.
-class AbstractRegularParameter : public AbstractParameter
+class AbstractRegularParameter : public AccountedParameter
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ getName CONSTANT)
@@ -23,13 +23,6 @@ class AbstractRegularParameter : public AbstractParameter
     Q_PROPERTY(QUrl legend READ getLegend CONSTANT)
     Q_PROPERTY(QUrl shadow READ getShadow CONSTANT)
     Q_PROPERTY(bool isLabelHidden READ isLabelHidden CONSTANT)
-    // The device refused a change made here: its account of the preset, asked for after the refusal, moved
-    // the control back. Said until the next change made here or the device's next report.
-    Q_PROPERTY(bool refused READ isRefused NOTIFY refusedChanged)
-    // The device's account of a change made here, asked for after a refusal, did not come in its time: the
-    // control shows what was sent, which the device may not hold. Said until the next change made here or
-    // the device's next word on the control.
-    Q_PROPERTY(bool unconfirmed READ isUnconfirmed NOTIFY unconfirmedChanged)
 
 public:
     // With `panelAssets` the legend, shadow and label visibility come from the unit's panel artwork.
@@ -48,13 +41,9 @@ public:
     QUrl getLegend() const;
     QUrl getShadow() const;
     bool isLabelHidden() const;
-    bool isRefused() const { return mRefused; }
-    bool isUnconfirmed() const { return mUnconfirmed; }
 
     // Marks the control refused when the account of a change made here changes the value it shows.
     void handleDeviceAccount(const zorv::DisplayDataVariant& data, bool accounted) override;
-    void handleAccountNotConfirmed() override;
-    void handleChangeConfirmed(bool settled) override;
 
     // The ids to look artwork up with: the placeholder block's when the unit has none of its own.
     QString uiQuarneId() const;
@@ -64,15 +53,8 @@ signals:
     void valueChanged(QString value);
     void shortValueChanged(QString shortValue);
     void controlChanged(QUrl control);
-    void refusedChanged(bool refused);
-    void unconfirmedChanged(bool unconfirmed);
 
 protected:
-    // A change made here: the notes go, and the device has yet to tell its fate.
-    void changedHere();
-    // The device's word on the control (its report): the notes go, and nothing of ours awaits its fate.
-    void deviceSpoke();
-
     QString mQuarneId;
     QString mParameterIdText;
     QString mName;
@@ -85,16 +67,4 @@ protected:
     QUrl mLegend;
     QUrl mShadow;
     bool mIsLabelHidden = false;
-
-private:
-    void setRefused(bool refused);
-    void setUnconfirmed(bool unconfirmed);
-
-    bool mRefused = false;
-    bool mUnconfirmed = false;
-    // Changed here since the device's last word on the control (a report, an account, or the echo of the
-    // last change sent).
-    bool mChangedHere = false;
-    // While an account is taken: its report leaves the notes to the account.
-    bool mTakingAccount = false;
 };

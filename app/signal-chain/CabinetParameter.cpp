@@ -22,7 +22,7 @@ QString fromUtf8(const std::string& text)
 } // namespace
 
 CabinetParameter::CabinetParameter(ParameterServiceData serviceData, const zorv::CabControlData& controlData)
-    : AbstractParameter(std::move(serviceData), controlData),
+    : AccountedParameter(std::move(serviceData), controlData),
       mSupportedCabinets(new NodeListModel(*mAssetsProvider, this))
 {
     QQmlEngine::setObjectOwnership(mSupportedCabinets, QQmlEngine::CppOwnership);
@@ -103,9 +103,7 @@ void CabinetParameter::changeCabinet(const QString& cabId)
         return;
     }
     const QString name = getCabinetDisplayName(cabinetIdToQuarneId(cabId));
-    setRefused(false);
-    setUnconfirmed(false);
-    mChangedHere = true;
+    changedHere();
     emit updateRequested(
         zorv::CabDisplayData{zorv::DisplayNames{name.toStdString(), std::string()}, cabId.toStdString()});
 }
@@ -113,58 +111,20 @@ void CabinetParameter::changeCabinet(const QString& cabId)
 void CabinetParameter::handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal)
 {
     if (!isLocal) {
-        setRefused(false);
-        setUnconfirmed(false);
-        mChangedHere = false;
+        deviceSpoke();
     }
     applyUpdate(data);
 }
 
 void CabinetParameter::handleDeviceAccount(const zorv::DisplayDataVariant& data, bool accounted)
 {
-    const QString shown = mCurrentCabinetId;
-    applyUpdate(data);
     // Only a choice made here that the account tells the fate of was refused; a cabinet the account moves
     // otherwise was changed elsewhere (the device's own panel) and says nothing.
-    if (accounted) {
-        setRefused(mRefused || mCurrentCabinetId != shown);
-        mChangedHere = false;
-    }
-    setUnconfirmed(false);
-}
-
-void CabinetParameter::handleAccountNotConfirmed()
-{
-    if (mChangedHere) {
-        setUnconfirmed(true);
-    }
-}
-
-void CabinetParameter::handleChangeConfirmed(bool settled)
-{
-    // The device echoed the last choice made here: no later account has anything to tell of it.
-    if (settled) {
-        mChangedHere = false;
-        setUnconfirmed(false);
-    }
-}
-
-void CabinetParameter::setUnconfirmed(bool unconfirmed)
-{
-    if (unconfirmed == mUnconfirmed) {
-        return;
-    }
-    mUnconfirmed = unconfirmed;
-    emit unconfirmedChanged(mUnconfirmed);
-}
-
-void CabinetParameter::setRefused(bool refused)
-{
-    if (refused == mRefused) {
-        return;
-    }
-    mRefused = refused;
-    emit refusedChanged(mRefused);
+    takeAccount(accounted, [&] {
+        const QString shown = mCurrentCabinetId;
+        applyUpdate(data);
+        return mCurrentCabinetId != shown;
+    });
 }
 
 void CabinetParameter::applyUpdate(const zorv::DisplayDataVariant& data)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "signal-chain/AbstractParameter.h"
+#include "signal-chain/AccountedParameter.h"
 #include "signal-chain/NodeListModel.h"
 
 #include <QString>
 
 // The cabinet of an amp or cabinet node, with the list of cabinets the control offers. A user's choice is
 // only a request: the cabinet changes when the device's update arrives.
-class CabinetParameter : public AbstractParameter
+class CabinetParameter : public AccountedParameter
 {
     Q_OBJECT
     Q_PROPERTY(NodeListModel* supportedCabinets READ getSupportedCabinets CONSTANT)
@@ -18,13 +18,6 @@ class CabinetParameter : public AbstractParameter
     Q_PROPERTY(QString currentCabinetImage READ getCurrentCabinetImage NOTIFY currentCabinetImageChanged)
     Q_PROPERTY(
         QString currentCabinetParallelImage READ getCurrentCabinetImage NOTIFY currentCabinetImageChanged)
-    // The device refused a cabinet chosen here: its account of the preset, asked for after the refusal,
-    // took the choice back. Said until the next choice made here or the device's next report.
-    Q_PROPERTY(bool refused READ isRefused NOTIFY refusedChanged)
-    // The device's account of a cabinet chosen here, asked for after a refusal, did not come in its time:
-    // the control shows the cabinet sent, which the device may not hold. Said until the next choice made
-    // here or the device's next word on the cabinet.
-    Q_PROPERTY(bool unconfirmed READ isUnconfirmed NOTIFY unconfirmedChanged)
 
 public:
     CabinetParameter(ParameterServiceData serviceData, const zorv::CabControlData& controlData);
@@ -47,31 +40,19 @@ public:
     void handleUpdate(const zorv::DisplayDataVariant& data, bool isLocal) override;
     // Marks the choice refused when the account shows another cabinet than the one shown.
     void handleDeviceAccount(const zorv::DisplayDataVariant& data, bool accounted) override;
-    void handleAccountNotConfirmed() override;
-    void handleChangeConfirmed(bool settled) override;
-    bool isRefused() const { return mRefused; }
-    bool isUnconfirmed() const { return mUnconfirmed; }
 
 signals:
     void currentCabinetIdChanged(QString currentCabinetId);
     // Carries whichever of the two names changed.
     void currentCabinetNameChanged(QString name);
     void currentCabinetImageChanged(QString currentCabinetImage);
-    void refusedChanged(bool refused);
-    void unconfirmedChanged(bool unconfirmed);
 
 private:
     void applyUpdate(const zorv::DisplayDataVariant& data);
-    void setRefused(bool refused);
-    void setUnconfirmed(bool unconfirmed);
 
     NodeListModel* mSupportedCabinets;
     QString mCurrentCabinetId;
     QString mCurrentCabinetNameLong;
     QString mCurrentCabinetNameShort;
     QString mCurrentCabinetImage;
-    bool mRefused = false;
-    bool mUnconfirmed = false;
-    // Chosen here since the device's last word on the cabinet.
-    bool mChangedHere = false;
 };
