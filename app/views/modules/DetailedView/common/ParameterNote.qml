@@ -4,8 +4,8 @@ import Singletones 1.0
 // "The device refused the change" on a control whose change the device refused (the control is back at the
 // device's value by then), or "Not confirmed by the device" where the device's account of a change made here
 // did not come in time (the control shows what was sent). It floats rather than making room, so that no control moves when it shows, and
-// it stays inside its control: over a knob's dial (its `dialArea`) or a slider's track, never over the value
-// text, which reads the device's value, nor over a neighbour. The words wrap to the control's width, in a
+// it stays inside its control: over a knob's dial (its `dialArea`), a slider's track or a choice's caption
+// (its `captionArea`), never over the value text, which reads the device's value, nor over a neighbour. The words wrap to the control's width, in a
 // smaller type where a word would not fit. A switch's note sits under the switch, in the room its row
 // leaves. The next turn or the device's next report takes it away.
 Rectangle {
@@ -13,6 +13,7 @@ Rectangle {
     property QtObject parameter: null
     // Where the control draws its position, when it says so; else the note sits at its foot.
     readonly property Item over: parent && parent.dialArea !== undefined ? parent.dialArea : null
+    readonly property Item overCaption: parent && parent.captionArea !== undefined ? parent.captionArea : null
     readonly property real room: parent ? parent.width : noteText.implicitWidth + Theme.spacing
     readonly property real padding: Theme.borderWidth + 2
     // Just under its control, for a control with no part the note may cover: a switch's segments are
@@ -31,7 +32,7 @@ Rectangle {
     width: noteText.width + 2 * padding
     height: noteText.height + 2 * padding
     x: parent ? (parent.width - width) / 2 : 0
-    y: !parent ? 0 : under ? parent.height + Theme.spacing / 2 : over ? Math.max(0, over.y + (over.height - height) / 2) : parent.height - height
+    y: !parent || overCaption ? 0 : under ? parent.height + Theme.spacing / 2 : over ? Math.max(0, over.y + (over.height - height) / 2) : parent.height - height
     radius: Theme.radius
     color: Theme.panelRaised
     border.color: Theme.error

@@ -5,12 +5,13 @@ import SharedComponents 1.0
 import Singletones 1.0
 import DetailedView 1.0
 
-// "The device refused the change" on the middle one of three knobs (and of two sliders) set as the detailed
-// view sets them: the note stays inside its own control, whole, and covers no value text, its own included.
+// "The device refused the change" on the middle one of three knobs (and of three sliders, and of three
+// choices) set as the detailed view sets them: the note stays inside its own control, whole, and covers no
+// value text, its own included.
 Item {
     id: scene
     width: 600
-    height: 260
+    height: 360
 
     // Stands in for a parameter whose turn the device refused.
     QtObject {
@@ -49,6 +50,23 @@ Item {
         }
     }
 
+    Row {
+        id: choices
+        x: Theme.spacing
+        y: sliders.y + sliders.height + 2 * Theme.spacing
+        spacing: Theme.spacing * 2
+        Repeater {
+            model: [{ label: "Mic", value: "Cond Z414" }, { label: "Mic Axis", value: "on" }, { label: "Mic Pos", value: "cap" }]
+            delegate: ChoiceList {
+                objectName: "choice_" + index
+                label: modelData.label
+                values: [modelData.value, "other"]
+                currentIndex: 0
+                ParameterNote { parameter: index === 1 ? refusedParameter : null }
+            }
+        }
+    }
+
     ViewTestCase {
         name: "ParameterNote"
 
@@ -67,7 +85,8 @@ Item {
 
         function test_theNoteCoversNoValue_data() {
             return [{ tag: "knob", control: "knob_", value: "knobValue" },
-                    { tag: "slider", control: "slider_", value: "sliderValue" }]
+                    { tag: "slider", control: "slider_", value: "sliderValue" },
+                    { tag: "choice", control: "choice_", value: "choiceText" }]
         }
         function test_theNoteCoversNoValue(data) {
             waitForRendering(scene)

@@ -20,6 +20,8 @@ Item {
     // Shown, dimmed, while nothing is chosen.
     property string placeholder: ""
     property alias popupOpened: combo.popup.visible
+    // The caption's row, above the combo box: where a note laid over the control covers no chosen text.
+    readonly property Item captionArea: caption
 
     signal choiceRequested(int index)
 
@@ -91,6 +93,7 @@ Item {
             FocusRing { shown: combo.activeFocus }
         }
         contentItem: Text {
+            objectName: "choiceText"
             leftPadding: Theme.spacing
             readonly property bool nothingChosen: combo.currentIndex < 0 || combo.currentIndex >= combo.count
             text: nothingChosen ? root.placeholder : combo.displayText
