@@ -75,12 +75,8 @@ ViewTestCase {
                                       "delay": [delay, otherDelay], "IR": [userIR],
                                       "eq": [backend.signalChain.parametricEq5QuarneId] })
         var nodes = units.map(function (u) { return nodeJson(u, parameters ? parameters[u] : undefined) })
-        var preset = nodePeer.demoPreset()
-        var start = preset.indexOf('"G1":[')
-        var end = preset.indexOf('],"G2"')
-        verify(start > 0 && end > start, "the demo preset's first group is where expected")
         loads.clear()
-        loadedPreset = preset.substring(0, start) + '"G1":[' + nodes.join(",") + preset.substring(end)
+        loadedPreset = demoPresetWithFirstGroup(nodes)
         nodePeer.sendPreset(loadedPreset)
         tryVerify(function () {
             var g = group()

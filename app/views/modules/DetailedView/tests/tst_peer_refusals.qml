@@ -80,12 +80,7 @@ ViewTestCase {
     }
     // The demo preset with a first guitar group of the boost and the delay, each with its settings.
     function presetWith(boostSettings, delaySettings) {
-        var preset = nodePeer.demoPreset()
-        var start = preset.indexOf('"G1":[')
-        var end = preset.indexOf('],"G2"')
-        verify(start > 0 && end > start, "the demo preset's first group is where expected")
-        return preset.substring(0, start) + '"G1":[' + nodeJson(boost, boostSettings) + ","
-                + nodeJson(delay, delaySettings) + preset.substring(end)
+        return demoPresetWithFirstGroup([nodeJson(boost, boostSettings), nodeJson(delay, delaySettings)])
     }
     // Refuses the parameter changes sent so far, as the device does (`times` refusals, one by default), and
     // checks that nothing moves until the device's account of the preset comes: the editor asks for it,

@@ -144,14 +144,10 @@ Item {
             nodePeer.sendProductProfile({ "combos": ["ACD_KV30Brilliant", "ACD_KV30BrilliantCabIR"],
                                           "eq": [backend.signalChain.parametricEq5QuarneId],
                                           "IR": ["ACD_UserIRZQV"] })
-            var preset = nodePeer.demoPreset()
-            var start = preset.indexOf('"G1":[')
-            var end = preset.indexOf('],"G2"')
-            verify(start > 0 && end > start, "the demo preset's first group is where expected")
             var node = '{"nodeId":"' + unit + '","nodeType":"dspUnit","QuarneId":"' + unit
                     + '","dspUnitParameters":{"bypass":false,"bypassType":"Post"}}'
             loads.clear()
-            nodePeer.sendPreset(preset.substring(0, start) + '"G1":[' + node + preset.substring(end))
+            nodePeer.sendPreset(demoPresetWithFirstGroup([node]))
             tryVerify(function() {
                 var g = backend.signalChain.guitarGroupModelForIndex(0)
                 return loads.count > 0 && g !== null && g.size === 1 && g.nodeModelForIndex(0).quarneId === unit

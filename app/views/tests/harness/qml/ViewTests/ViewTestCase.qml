@@ -177,6 +177,16 @@ TestCase {
         saveScreenshot(item.Window.window.contentItem, name)
     }
 
+    // The device's demo preset with its first guitar group made of `nodes` (each node's JSON text), for a
+    // test that speaks as the device (the scripted peer's nodePeer).
+    function demoPresetWithFirstGroup(nodes) {
+        var preset = nodePeer.demoPreset()
+        var start = preset.indexOf('"G1":[')
+        var end = preset.indexOf('],"G2"')
+        verify(start > 0 && end > start, "the demo preset's first group is where expected")
+        return preset.substring(0, start) + '"G1":[' + nodes.join(",") + preset.substring(end)
+    }
+
     // Confirmation watches held by the test: the views' watches and the models' own waits (a footswitch's
     // settings, a drag, an effects loop's bypass). A view draws a request as waiting only for its watch's time
     // (3 s): a test that must see that state holds the watches first, so that a busy machine cannot end it
