@@ -53,6 +53,12 @@ Item {
         }
 
         function verifyInsideAndInOrder(ribbon) {
+            // Read once the ribbon's layouts have placed the last change: a busy machine draws it later
+            // (the words' column still stood as it was before the device's note came).
+            for (var p = 0; p < parts.length; ++p)
+                verify(waitForLayout(findChild(ribbon, parts[p])), parts[p] + " is placed")
+            for (var w = 0; w < words.length; ++w)
+                verify(waitForLayout(findChild(ribbon, words[w])), words[w] + " is placed")
             var previousEnd = 0
             for (var i = 0; i < parts.length; ++i) {
                 var item = findChild(ribbon, parts[i])
@@ -99,11 +105,13 @@ Item {
             "device_0", "connectedDeviceNoteSlot", "connectionStatus", "connectButton", "disconnectButton",
             "rescanButton", "reportProblemButton"]
 
+        // Read once the layouts have placed the last change, so that a move still to be drawn is seen.
         function controlPlaces(ribbon) {
             var found = {}
             for (var i = 0; i < controls.length; ++i) {
                 var item = findChild(ribbon, controls[i])
                 verify(item !== null, controls[i])
+                verify(waitForLayout(item), controls[i] + " is placed")
                 var at = item.mapToItem(ribbon, 0, 0)
                 found[controls[i]] = Math.round(at.x) + "+" + Math.round(item.width)
             }
